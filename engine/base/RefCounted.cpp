@@ -1,0 +1,48 @@
+#include "engine/base/RefCounted.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+RefCounted::~RefCounted() {
+    if (pendingReleases_ > 0)
+        logAt(LogLevel::Error, "object %p deleted while %u release(s) wait in the release pool",
+              static_cast<void*>(this), pendingReleases_);
+}
+
+void RefCounted::retain() { ++references_; }
+
+void RefCounted::release() {
+    if (references_ == 0) {
+        logAt(LogLevel::Error, "release of object %p with no reference left", static_cast<void*>(this));
+        return;
+    }
+    if (--references_ == 0)
+        delete this;
+}
+
+RefCounted* RefCounted::autorelease() {
+    ReleasePool::shared().add(this);
+    return this;
+}
+
+ReleasePool& ReleasePool::shared() {
+    static ReleasePool pool;
+    return pool;
+}
+
+void ReleasePool::add(RefCounted* object) {
+    ++object->pendingReleases_;
+    objects_.push_back(object);
+}
+
+void ReleasePool::drain() {
+    std::vector<RefCounted*> batch;
+    batch.swap(objects_);
+    for (RefCounted* object : batch) {
+        --object->pendingReleases_;
+        object->release();
+    }
+}
+
+} // namespace engine

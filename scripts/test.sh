@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: a plain build, then one with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Installs what the build needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc 2>/dev/null || echo 4)
+
+bash scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+bash scripts/build.sh build-asan -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 900)
+echo "test: all tests passed"
