@@ -1,0 +1,62 @@
+// One director step over a large tree: 5,000 nodes, 200 running actions, 500 schedules.
+#include "engine/scene/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Moves its node a little each step and never finishes.
+class DriftAction : public engine::IntervalAction {
+public:
+    static DriftAction* create() { return engine::createAutoreleased<DriftAction>(); }
+    bool init() { return initWithDuration(1.0e9f); }
+    void update(float progress) override { target()->setPosition(progress, progress); }
+};
+
+void DirectorStep(benchmark::State& state) {
+    engine::Director& director = engine::Director::shared();
+    director.resetForTests();
+    director.setDesignResolution(1280, 960, engine::ResolutionPolicy::NoBorder);
+    engine::Scene* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    director.step(1.f / 30.f);
+
+    // The scene, 50 groups and 4,949 children: 5,000 nodes.
+    constexpr int kGroups = 50;
+    constexpr int kPerGroup = 99;
+    constexpr int kChildren = 4949;
+    int made = 0;
+    long long fired = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        engine::Node* group = engine::Node::create();
+        scene->addChild(group, g % 7, g);
+        for (int i = 0; i < kPerGroup && made < kChildren; ++i, ++made) {
+            engine::Node* node = engine::Node::create();
+            node->setPosition(static_cast<float>(i), static_cast<float>(g));
+            group->addChild(node, i % 5, i);
+            if (made < 200)
+                node->runAction(DriftAction::create());
+            if (made % 9 == 0 && made / 9 < 500)
+                node->schedule(
+                    "tick", [&fired](float) { ++fired; }, (made % 3) * 0.05f);
+        }
+    }
+    director.step(1.f / 30.f);
+
+    for (auto _ : state)
+        director.step(1.f / 30.f);
+
+    state.counters["nodes"] = static_cast<double>(made + kGroups + 1);
+    state.counters["actions"] = static_cast<double>(director.actionManager().totalActionCount());
+    state.counters["schedules"] = static_cast<double>(director.scheduler().timerCount());
+    benchmark::DoNotOptimize(fired);
+    director.resetForTests();
+}
+BENCHMARK(DirectorStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,300 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Keeps a handler that is also an engine object alive while one of its calls runs.
+template <class Handler> Retained<RefCounted> holdDuringCall(Handler* handler) {
+    return Retained<RefCounted>(dynamic_cast<RefCounted*>(handler));
+}
+
+} // namespace
+
+TouchDispatcher::TouchDispatcher() = default;
+TouchDispatcher::~TouchDispatcher() = default;
+
+void TouchDispatcher::addTargetedHandler(TargetedTouchHandler* handler, int priority, bool swallows) {
+    if (!handler)
+        return;
+    if (isRegistered(handler)) {
+        logAt(LogLevel::Debug, "touch dispatcher: handler %p is already registered", static_cast<void*>(handler));
+        return;
+    }
+    if (dispatchDepth_ > 0) {
+        PendingAdd add;
+        add.targeted = handler;
+        add.priority = priority;
+        add.swallows = swallows;
+        pending_.push_back(add);
+        return;
+    }
+    insertTargeted(handler, priority, swallows);
+}
+
+void TouchDispatcher::addStandardHandler(StandardTouchHandler* handler, int priority) {
+    if (!handler)
+        return;
+    if (isRegistered(handler)) {
+        logAt(LogLevel::Debug, "touch dispatcher: handler %p is already registered", static_cast<void*>(handler));
+        return;
+    }
+    if (dispatchDepth_ > 0) {
+        PendingAdd add;
+        add.standard = handler;
+        add.priority = priority;
+        pending_.push_back(add);
+        return;
+    }
+    insertStandard(handler, priority);
+}
+
+void TouchDispatcher::insertTargeted(TargetedTouchHandler* handler, int priority, bool swallows) {
+    auto entry = std::make_shared<TargetedEntry>();
+    entry->handler = handler;
+    entry->priority = priority;
+    entry->swallows = swallows;
+    auto at = std::upper_bound(targeted_.begin(), targeted_.end(), priority,
+                               [](int p, const std::shared_ptr<TargetedEntry>& e) { return p < e->priority; });
+    targeted_.insert(at, entry);
+}
+
+void TouchDispatcher::insertStandard(StandardTouchHandler* handler, int priority) {
+    auto entry = std::make_shared<StandardEntry>();
+    entry->handler = handler;
+    entry->priority = priority;
+    auto at = std::upper_bound(standard_.begin(), standard_.end(), priority,
+                               [](int p, const std::shared_ptr<StandardEntry>& e) { return p < e->priority; });
+    standard_.insert(at, entry);
+}
+
+void TouchDispatcher::removeHandler(TargetedTouchHandler* handler) {
+    if (!handler)
+        return;
+    pending_.erase(
+        std::remove_if(pending_.begin(), pending_.end(), [&](const PendingAdd& p) { return p.targeted == handler; }),
+        pending_.end());
+    for (auto& entry : targeted_) {
+        if (entry->handler == handler && !entry->removed) {
+            entry->removed = true;
+            entry->claimed.clear();
+            needsCompact_ = true;
+        }
+    }
+    if (dispatchDepth_ == 0)
+        applyPending();
+}
+
+void TouchDispatcher::removeHandler(StandardTouchHandler* handler) {
+    if (!handler)
+        return;
+    pending_.erase(
+        std::remove_if(pending_.begin(), pending_.end(), [&](const PendingAdd& p) { return p.standard == handler; }),
+        pending_.end());
+    for (auto& entry : standard_) {
+        if (entry->handler == handler && !entry->removed) {
+            entry->removed = true;
+            needsCompact_ = true;
+        }
+    }
+    if (dispatchDepth_ == 0)
+        applyPending();
+}
+
+void TouchDispatcher::removeAllHandlers() {
+    pending_.clear();
+    for (auto& entry : targeted_) {
+        entry->removed = true;
+        entry->claimed.clear();
+    }
+    for (auto& entry : standard_)
+        entry->removed = true;
+    needsCompact_ = true;
+    if (dispatchDepth_ == 0)
+        applyPending();
+}
+
+void TouchDispatcher::setPriority(TargetedTouchHandler* handler, int priority) {
+    bool swallows = false;
+    bool found = false;
+    for (const auto& entry : targeted_) {
+        if (entry->handler == handler && !entry->removed) {
+            swallows = entry->swallows;
+            found = true;
+        }
+    }
+    for (const auto& add : pending_) {
+        if (add.targeted == handler) {
+            swallows = add.swallows;
+            found = true;
+        }
+    }
+    if (!found) {
+        logAt(LogLevel::Debug, "touch dispatcher: cannot set the priority of unregistered handler %p",
+              static_cast<void*>(handler));
+        return;
+    }
+    removeHandler(handler);
+    addTargetedHandler(handler, priority, swallows);
+}
+
+bool TouchDispatcher::isRegistered(const TargetedTouchHandler* handler) const {
+    for (const auto& entry : targeted_)
+        if (entry->handler == handler && !entry->removed)
+            return true;
+    for (const auto& add : pending_)
+        if (add.targeted == handler)
+            return true;
+    return false;
+}
+
+bool TouchDispatcher::isRegistered(const StandardTouchHandler* handler) const {
+    for (const auto& entry : standard_)
+        if (entry->handler == handler && !entry->removed)
+            return true;
+    for (const auto& add : pending_)
+        if (add.standard == handler)
+            return true;
+    return false;
+}
+
+std::size_t TouchDispatcher::handlerCount() const {
+    std::size_t count = pending_.size();
+    for (const auto& entry : targeted_)
+        count += entry->removed ? 0 : 1;
+    for (const auto& entry : standard_)
+        count += entry->removed ? 0 : 1;
+    return count;
+}
+
+void TouchDispatcher::applyPending() {
+    if (needsCompact_) {
+        targeted_.erase(std::remove_if(targeted_.begin(), targeted_.end(), [](const auto& e) { return e->removed; }),
+                        targeted_.end());
+        standard_.erase(std::remove_if(standard_.begin(), standard_.end(), [](const auto& e) { return e->removed; }),
+                        standard_.end());
+        needsCompact_ = false;
+    }
+    std::vector<PendingAdd> adds;
+    adds.swap(pending_);
+    for (const PendingAdd& add : adds) {
+        if (add.targeted)
+            insertTargeted(add.targeted, add.priority, add.swallows);
+        else if (add.standard)
+            insertStandard(add.standard, add.priority);
+    }
+}
+
+void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    std::vector<Retained<Touch>> held;
+    std::vector<Touch*> touches;
+    for (const TouchPoint& point : points) {
+        auto found = active_.find(point.id);
+        if (phase == TouchPhase::Began) {
+            if (found != active_.end()) {
+                logAt(LogLevel::Debug, "touch dispatcher: finger %d is already down", point.id);
+                continue;
+            }
+            Retained<Touch> touch(Touch::create(point.id, point.location));
+            active_.emplace(point.id, touch);
+            held.push_back(touch);
+            touches.push_back(touch.get());
+            continue;
+        }
+        if (found == active_.end())
+            continue;
+        Retained<Touch> touch = found->second;
+        touch->moveTo(point.location);
+        held.push_back(touch);
+        touches.push_back(touch.get());
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+            active_.erase(found);
+    }
+    if (!touches.empty())
+        dispatch(phase, touches);
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
+    if (!enabled_ || touches.empty())
+        return;
+    ++dispatchDepth_;
+    std::vector<Touch*> remaining = touches;
+    dispatchTargeted(phase, touches, remaining);
+    if (!remaining.empty())
+        dispatchStandard(phase, remaining);
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0)
+        applyPending();
+}
+
+void TouchDispatcher::dispatchTargeted(TouchPhase phase, const std::vector<Touch*>& touches,
+                                       std::vector<Touch*>& remaining) {
+    const bool finishing = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    // Handlers added during the dispatch are queued, so the list keeps its length here.
+    const std::vector<std::shared_ptr<TargetedEntry>> entries = targeted_;
+    for (Touch* touch : touches) {
+        for (const auto& entry : entries) {
+            if (entry->removed)
+                continue;
+            bool swallowed = false;
+            if (phase == TouchPhase::Began) {
+                Retained<RefCounted> hold = holdDuringCall(entry->handler);
+                bool claimed = entry->handler->onTouchBegan(touch);
+                if (claimed) {
+                    if (!entry->removed)
+                        entry->claimed.insert(touch);
+                    swallowed = entry->swallows;
+                }
+            } else if (entry->claimed.count(touch)) {
+                if (finishing)
+                    entry->claimed.erase(touch);
+                Retained<RefCounted> hold = holdDuringCall(entry->handler);
+                if (phase == TouchPhase::Moved)
+                    entry->handler->onTouchMoved(touch);
+                else if (phase == TouchPhase::Ended)
+                    entry->handler->onTouchEnded(touch);
+                else
+                    entry->handler->onTouchCancelled(touch);
+                swallowed = entry->swallows;
+            }
+            if (swallowed) {
+                remaining.erase(std::remove(remaining.begin(), remaining.end(), touch), remaining.end());
+                break;
+            }
+        }
+    }
+}
+
+void TouchDispatcher::dispatchStandard(TouchPhase phase, const std::vector<Touch*>& touches) {
+    const std::vector<std::shared_ptr<StandardEntry>> entries = standard_;
+    for (const auto& entry : entries) {
+        if (entry->removed)
+            continue;
+        Retained<RefCounted> hold = holdDuringCall(entry->handler);
+        switch (phase) {
+        case TouchPhase::Began:
+            entry->handler->onTouchesBegan(touches);
+            break;
+        case TouchPhase::Moved:
+            entry->handler->onTouchesMoved(touches);
+            break;
+        case TouchPhase::Ended:
+            entry->handler->onTouchesEnded(touches);
+            break;
+        case TouchPhase::Cancelled:
+            entry->handler->onTouchesCancelled(touches);
+            break;
+        }
+    }
+}
+
+void TouchDispatcher::forgetTouches() {
+    active_.clear();
+    for (auto& entry : targeted_)
+        entry->claimed.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefCounted.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scheduler.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// How the design resolution is fitted into the frame.
+enum class ResolutionPolicy {
+    // Scale to cover the whole frame, keeping the aspect ratio, cropping the excess.
+    NoBorder,
+    // Scale to fit inside the frame, keeping the aspect ratio (the rest stays empty).
+    ShowAll,
+    // Stretch each axis to the frame.
+    ExactFit,
+};
+
+// The main loop and the scene stack. There is one director (`shared()`); it owns the scheduler,
+// the action manager and the input dispatchers.
+//
+// Scene changes requested during a frame (run, replace, push, pop) take effect in the scene
+// switch of the next `step`; until then `runningScene()` is the old scene. In a switch the old
+// scene exits (and is cleaned up when it leaves the stack: replace and pop) before the new
+// scene enters; the new scene's onEnterTransitionDidFinish follows its onEnter.
+//
+// Sizes: the frame is the device surface in pixels; the design resolution is the space the
+// game lays out in. `winSize()` is the design size; `visibleSize()` and `visibleOrigin()` give
+// the part of the design space that the frame shows (all in design units).
+//
+// Time never comes from a clock: `step(dt)` runs one frame with the given seconds.
+class Director {
+public:
+    static Director& shared();
+
+    Scheduler& scheduler() { return *scheduler_; }
+    ActionManager& actionManager() { return *actionManager_; }
+    TouchDispatcher& touchDispatcher() { return *touchDispatcher_; }
+    KeypadDispatcher& keypadDispatcher() { return *keypadDispatcher_; }
+
+    // Scene stack.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Pops the top scene; popping the last one ends the director.
+    void popScene();
+    Scene* runningScene() const;
+    std::size_t sceneCount() const { return stack_.size(); }
+
+    // Sizes.
+    void setFrameSize(float width, float height);
+    Size frameSize() const { return frameSize_; }
+    void setDesignResolution(float width, float height, ResolutionPolicy policy);
+    Size designResolution() const { return designSize_; }
+    ResolutionPolicy resolutionPolicy() const { return policy_; }
+    Size winSize() const { return designSize_; }
+    Size winSizeInPixels() const { return designSize_ * contentScaleFactor_; }
+    Size visibleSize() const;
+    Point visibleOrigin() const;
+    // Frame pixels per design unit on each axis.
+    float viewScaleX() const { return scaleX_; }
+    float viewScaleY() const { return scaleY_; }
+    void setContentScaleFactor(float factor);
+    float contentScaleFactor() const { return contentScaleFactor_; }
+    // Between frame pixels (origin top-left, y down) and design units (origin bottom-left, y up).
+    Point screenToDesign(const Point& screen) const;
+    Point designToScreen(const Point& design) const;
+
+    // Frames.
+    void setAnimationInterval(double seconds);
+    double animationInterval() const { return animationInterval_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Ends the director at the next step: the scenes exit and are cleaned up, no frame runs
+    // any more, and `hasEnded()` turns true.
+    void end() { endRequested_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // One main-loop iteration with `dt` seconds: the main-thread queue, the scheduler (actions
+    // first), the pending scene switch, the release pool. Does nothing while the animation is
+    // stopped or after the end, and then returns false.
+    bool step(float dt);
+    unsigned long long frameCount() const { return frames_; }
+
+    // Back to the state of a new director: the scenes exit and are cleaned up, every schedule,
+    // action, touch handler and keypad delegate is dropped, the main-thread queue is emptied,
+    // the sizes and settings return to their defaults and the release pool is drained.
+    void resetForTests();
+
+private:
+    Director();
+    ~Director();
+    void applyPendingScene();
+    void updateViewport();
+    void finishEnd();
+
+    std::unique_ptr<Scheduler> scheduler_;
+    ActionManager* actionManager_ = nullptr;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+
+    std::vector<Retained<Scene>> stack_;
+    Retained<Scene> running_;
+    Retained<Scene> next_;
+
+    Size frameSize_;
+    Size designSize_;
+    ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
+    bool designSet_ = false;
+    float scaleX_ = 1.f;
+    float scaleY_ = 1.f;
+    Point viewportOrigin_;
+    float contentScaleFactor_ = 1.f;
+    double animationInterval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    unsigned long long frames_ = 0;
+};
+
+} // namespace engine
