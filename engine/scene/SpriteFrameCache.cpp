@@ -1,0 +1,233 @@
+#include "engine/scene/SpriteFrameCache.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/ObjectArray.h"
+#include "engine/base/ObjectDictionary.h"
+#include "engine/base/PropertyList.h"
+#include "engine/base/Values.h"
+#include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
+
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::string resolveQuietly(const std::string& name) {
+    FileUtils& files = FileUtils::shared();
+    const bool notice = files.missingFileNotice();
+    files.setMissingFileNotice(false);
+    std::string full = files.fullPathFor(name);
+    files.setMissingFileNotice(notice);
+    return full;
+}
+
+struct ParsedFrame {
+    Rect rect;
+    bool rotated = false;
+    Point offset;
+    Size originalSize;
+    std::vector<std::string> aliases;
+};
+
+// Reads one frame description in any of the atlas forms; false when it has none of them.
+bool parseFrame(const StringDictionary& d, ParsedFrame& out) {
+    if (d.has("frame")) {
+        out.rect = rectFromString(d.stringFor("frame"));
+        out.rotated = d.boolFor("rotated", false);
+        out.offset = pointFromString(d.stringFor("offset"));
+        out.originalSize = d.has("sourceSize") ? sizeFromString(d.stringFor("sourceSize")) : out.rect.size;
+        return true;
+    }
+    if (d.has("textureRect")) {
+        const Rect place = rectFromString(d.stringFor("textureRect"));
+        const Size size = d.has("spriteSize") ? sizeFromString(d.stringFor("spriteSize")) : place.size;
+        out.rect = Rect(place.origin, size);
+        out.rotated = d.boolFor("textureRotated", false);
+        out.offset = pointFromString(d.stringFor("spriteOffset"));
+        out.originalSize = d.has("spriteSourceSize") ? sizeFromString(d.stringFor("spriteSourceSize")) : size;
+        if (const ObjectArray* aliases = d.arrayFor("aliases"))
+            for (RefCounted* alias : *aliases)
+                if (auto* text = dynamic_cast<StringValue*>(alias))
+                    out.aliases.push_back(text->text());
+        return true;
+    }
+    if (d.has("x") && d.has("y") && d.has("width") && d.has("height")) {
+        out.rect = Rect(d.floatFor("x"), d.floatFor("y"), d.floatFor("width"), d.floatFor("height"));
+        out.offset = Point(d.floatFor("offsetX"), d.floatFor("offsetY"));
+        out.originalSize = Size(std::fabs(d.floatFor("originalWidth", out.rect.size.width)),
+                                std::fabs(d.floatFor("originalHeight", out.rect.size.height)));
+        return true;
+    }
+    return false;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+bool SpriteFrameCache::loadAtlas(const std::string& plistPath) {
+    return loadAtlas(plistPath, nullptr, nullptr);
+}
+
+bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string& texturePath) {
+    return loadAtlas(plistPath, &texturePath, nullptr);
+}
+
+bool SpriteFrameCache::loadAtlas(const std::string& plistPath, Texture* texture) {
+    if (!texture) {
+        logAt(LogLevel::Error, "sprite frame cache: atlas %s given without a texture", plistPath.c_str());
+        return false;
+    }
+    return loadAtlas(plistPath, nullptr, texture);
+}
+
+bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string* texturePath, Texture* texture) {
+    // The property-list reader logs a missing or broken file itself.
+    StringDictionary* atlas = PropertyList::readFile(plistPath);
+    if (atlas->empty())
+        return false;
+    const StringDictionary* frames = atlas->dictionaryFor("frames");
+    if (!frames) {
+        logAt(LogLevel::Error, "sprite frame cache: atlas %s has no \"frames\" dictionary", plistPath.c_str());
+        return false;
+    }
+    const StringDictionary* metadata = atlas->dictionaryFor("metadata");
+    if (metadata && metadata->has("format")) {
+        const int format = metadata->intFor("format", -1);
+        if (format < 0 || format > 3) {
+            logAt(LogLevel::Error, "sprite frame cache: atlas %s has the unknown format %d", plistPath.c_str(), format);
+            return false;
+        }
+    }
+    const std::string plistFull = resolveQuietly(plistPath);
+    if (!texture) {
+        std::string path;
+        if (texturePath) {
+            path = *texturePath;
+        } else {
+            const std::string named = metadata ? metadata->stringFor("textureFileName") : std::string();
+            if (named.empty()) {
+                logAt(LogLevel::Error, "sprite frame cache: atlas %s names no texture", plistPath.c_str());
+                return false;
+            }
+            path = FileUtils::isAbsolute(named) ? named : folderOf(plistFull) + named;
+        }
+        texture = TextureCache::shared().loadTexture(path);
+        if (!texture)
+            return false; // the texture cache has logged why
+    }
+
+    Atlas record;
+    record.load = ++loads_;
+    std::size_t skipped = 0;
+    for (const auto& item : *frames) {
+        const auto* description = dynamic_cast<const StringDictionary*>(item.second);
+        ParsedFrame parsed;
+        if (!description || !parseFrame(*description, parsed)) {
+            ++skipped;
+            continue;
+        }
+        // Held by the cache alone (not by the release pool), so that an unused frame can go at once.
+        Retained<SpriteFrame> frame(new SpriteFrame());
+        frame->release();
+        frame->init(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
+        parsed.aliases.insert(parsed.aliases.begin(), item.first);
+        for (const std::string& name : parsed.aliases) {
+            frames_[name] = Entry{frame, record.load};
+            record.names.push_back(name);
+        }
+    }
+    if (skipped > 0)
+        logAt(LogLevel::Error, "sprite frame cache: atlas %s: %zu frame descriptions not understood", plistPath.c_str(),
+              skipped);
+    atlases_[plistFull] = std::move(record);
+    return true;
+}
+
+void SpriteFrameCache::addFrame(SpriteFrame* frame, const std::string& name) {
+    if (!frame) {
+        logAt(LogLevel::Error, "sprite frame cache: no frame given for %s", name.c_str());
+        return;
+    }
+    frames_[name] = Entry{Retained<SpriteFrame>(frame), 0};
+}
+
+SpriteFrame* SpriteFrameCache::frameNamed(const std::string& name) const {
+    auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second.frame.get();
+}
+
+void SpriteFrameCache::removeFrameNamed(const std::string& name) {
+    frames_.erase(name);
+}
+
+std::map<std::string, SpriteFrameCache::Atlas>::const_iterator
+SpriteFrameCache::findAtlas(const std::string& plistPath) const {
+    auto found = atlases_.find(plistPath);
+    if (found != atlases_.end() || FileUtils::isAbsolute(plistPath))
+        return found;
+    return atlases_.find(resolveQuietly(plistPath));
+}
+
+void SpriteFrameCache::removeFramesOfAtlas(const std::string& plistPath) {
+    auto atlas = findAtlas(plistPath);
+    if (atlas == atlases_.end()) {
+        logAt(LogLevel::Info, "sprite frame cache: atlas %s is not loaded", plistPath.c_str());
+        return;
+    }
+    for (const std::string& name : atlas->second.names) {
+        auto found = frames_.find(name);
+        if (found != frames_.end() && found->second.load == atlas->second.load)
+            frames_.erase(found);
+    }
+    atlases_.erase(atlas);
+}
+
+void SpriteFrameCache::removeFramesOfTexture(const Texture* texture) {
+    if (!texture)
+        return;
+    for (auto it = frames_.begin(); it != frames_.end();)
+        it = it->second.frame->texture() == texture ? frames_.erase(it) : std::next(it);
+}
+
+std::size_t SpriteFrameCache::removeUnusedFrames() {
+    // A frame known under several names is held once per name; it is unused when those are
+    // all its references. Decide first, then remove, as removing changes the counts.
+    std::unordered_map<const SpriteFrame*, unsigned> holds;
+    for (const auto& entry : frames_)
+        ++holds[entry.second.frame.get()];
+    std::unordered_set<const SpriteFrame*> unused;
+    for (const auto& hold : holds)
+        if (hold.first->referenceCount() == hold.second)
+            unused.insert(hold.first);
+    std::size_t removed = 0;
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        if (unused.count(it->second.frame.get())) {
+            it = frames_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void SpriteFrameCache::removeAllFrames() {
+    frames_.clear();
+    atlases_.clear();
+}
+
+} // namespace engine

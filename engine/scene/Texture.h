@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefCounted.h"
+#include "engine/scene/ImageInfo.h"
+
+#include <string>
+
+namespace engine {
+
+// A factor of the blending equation: how much of the source (the picture being drawn) and of
+// the destination (what is already drawn) goes into the result.
+enum class BlendFactor {
+    Zero,
+    One,
+    SourceColor,
+    OneMinusSourceColor,
+    SourceAlpha,
+    OneMinusSourceAlpha,
+    DestinationColor,
+    OneMinusDestinationColor,
+    DestinationAlpha,
+    OneMinusDestinationAlpha,
+};
+
+// How a textured node is blended onto what is drawn below it.
+struct BlendFunction {
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+
+    constexpr BlendFunction() = default;
+    constexpr BlendFunction(BlendFactor src, BlendFactor dst) : source(src), destination(dst) {}
+    constexpr bool operator==(const BlendFunction& o) const {
+        return source == o.source && destination == o.destination;
+    }
+    constexpr bool operator!=(const BlendFunction& o) const { return !(*this == o); }
+
+    // Normal alpha blending for pictures whose colours are already multiplied by their alpha.
+    static constexpr BlendFunction forPremultipliedAlpha() {
+        return {BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
+    }
+    // Normal alpha blending for pictures with straight (not premultiplied) alpha.
+    static constexpr BlendFunction forStraightAlpha() {
+        return {BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha};
+    }
+};
+
+// A picture loaded from an image file. At this stage a texture knows what the image header says
+// (size, stored pixel format) and the settings of the texture cache that were in force when it
+// was loaded; the pixels themselves are not read yet. Textures are made by the TextureCache.
+class Texture : public RefCounted {
+public:
+    // The full path of the image file; also the texture's key in the cache.
+    const std::string& key() const { return key_; }
+
+    int pixelWidth() const { return info_.width; }
+    int pixelHeight() const { return info_.height; }
+    Size pixelSize() const { return Size(float(info_.width), float(info_.height)); }
+    // The layout of the image's stored pixels (PNG and JPEG: as decoded; PVR: as stored).
+    PixelFormat imageFormat() const { return info_.format; }
+    ImageKind imageKind() const { return info_.kind; }
+    // The cache's default pixel format when this texture was loaded: the layout that decoded
+    // PNG and JPEG pixels are converted to (PVR data keeps its own layout).
+    PixelFormat defaultFormatAtLoad() const { return defaultFormatAtLoad_; }
+    bool hasAlpha() const { return pixelFormatHasAlpha(info_.format); }
+    // PVR version 3 says so in its header; for PVR version 2 the texture cache's setting in force
+    // at load decides; PNG and JPEG pictures are straight alpha.
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+    // The blending a sprite of this texture starts with.
+    BlendFunction defaultBlendFunction() const {
+        return premultiplied_ ? BlendFunction::forPremultipliedAlpha() : BlendFunction::forStraightAlpha();
+    }
+
+private:
+    friend class TextureCache;
+    Texture(std::string key, const ImageInfo& info, PixelFormat defaultFormat, bool pvrPremultiplied);
+    void assign(const ImageInfo& info, bool pvrPremultiplied);
+
+    std::string key_;
+    ImageInfo info_;
+    PixelFormat defaultFormatAtLoad_;
+    bool premultiplied_ = false;
+};
+
+} // namespace engine

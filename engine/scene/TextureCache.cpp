@@ -1,0 +1,131 @@
+#include "engine/scene/TextureCache.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Resolves a name through the search paths without the missing-file notice.
+std::string resolveQuietly(const std::string& name) {
+    FileUtils& files = FileUtils::shared();
+    const bool notice = files.missingFileNotice();
+    files.setMissingFileNotice(false);
+    std::string full = files.fullPathFor(name);
+    files.setMissingFileNotice(notice);
+    return full;
+}
+
+} // namespace
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
+
+std::map<std::string, Texture*>::const_iterator TextureCache::lookup(const std::string& key) const {
+    auto found = textures_.find(key);
+    if (found != textures_.end() || key.empty() || FileUtils::isAbsolute(key))
+        return found;
+    return textures_.find(resolveQuietly(key));
+}
+
+Texture* TextureCache::loadTexture(const std::string& path) {
+    if (path.empty()) {
+        logAt(LogLevel::Error, "texture cache: empty image path");
+        return nullptr;
+    }
+    auto cached = lookup(path);
+    if (cached != textures_.end())
+        return cached->second;
+    // Resolving gives the missing-file notice once when the file is nowhere.
+    const std::string full = FileUtils::shared().fullPathFor(path);
+    if (!FileUtils::isAbsolute(full))
+        return nullptr;
+    const ImageInfo info = ImageInfo::readFile(full);
+    if (!info.valid)
+        return nullptr;
+    auto* texture = new Texture(full, info, defaultFormat_, pvrPremultiplied_);
+    textures_.emplace(full, texture); // the cache keeps the creator's reference
+    return texture;
+}
+
+Texture* TextureCache::findTexture(const std::string& key) const {
+    auto found = lookup(key);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+bool TextureCache::removeTexture(Texture* texture) {
+    if (!texture)
+        return false;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second == texture) {
+            textures_.erase(it);
+            texture->release();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TextureCache::removeTextureByKey(const std::string& key) {
+    auto found = lookup(key);
+    if (found == textures_.end())
+        return false;
+    Texture* texture = found->second;
+    textures_.erase(found);
+    texture->release();
+    return true;
+}
+
+std::size_t TextureCache::removeUnusedTextures() {
+    std::size_t removed = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Texture* texture = it->second;
+        if (texture->referenceCount() == 1) {
+            it = textures_.erase(it);
+            texture->release();
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void TextureCache::removeAllTextures() {
+    std::map<std::string, Texture*> textures;
+    textures.swap(textures_);
+    for (auto& entry : textures)
+        entry.second->release();
+}
+
+std::size_t TextureCache::reloadAllTextures() {
+    std::size_t reloaded = 0;
+    for (auto& entry : textures_) {
+        Texture* texture = entry.second;
+        const ImageInfo info = ImageInfo::readFile(texture->key());
+        if (!info.valid) {
+            logAt(LogLevel::Error, "texture cache: could not reload %s; keeping what it had", texture->key().c_str());
+            continue;
+        }
+        texture->assign(info, texture->hasPremultipliedAlpha());
+        ++reloaded;
+    }
+    return reloaded;
+}
+
+void TextureCache::resetForTests() {
+    removeAllTextures();
+    defaultFormat_ = PixelFormat::RGBA8888;
+    pvrPremultiplied_ = false;
+}
+
+} // namespace engine
