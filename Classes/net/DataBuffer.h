@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Cuts the byte stream of the connection back into frames: each frame is a 4-byte big-endian length
+// followed by that many bytes of envelope. Bytes are kept in one fixed buffer; once a frame length
+// has been read its prefix is gone, so the buffer starts with the frame's own bytes and a frame is
+// always contiguous.
+//
+// A frame length above the buffer's capacity (which includes every length with the top bit set) is
+// a protocol error: the buffer stops taking frames and reports it until it is cleared. Zero-length
+// frames carry nothing and are skipped. Used by one thread at a time.
+class DataBuffer {
+public:
+    static constexpr int kCapacity = 32768;
+
+    DataBuffer();
+    ~DataBuffer();
+    DataBuffer(const DataBuffer&) = delete;
+    DataBuffer& operator=(const DataBuffer&) = delete;
+
+    // Appends bytes after the held ones, as many as fit, and returns how many were taken (nothing
+    // once a protocol error was seen). Taking the complete frames out makes room.
+    int addBuffer(const std::string& bytes);
+    int addBuffer(const char* bytes, int length);
+    // Reads the next frame length when none is pending and at least 4 bytes are held.
+    void readDataLen();
+    // The next complete frame's envelope bytes, or an empty string when no frame is complete.
+    std::string getData();
+
+    // Back to empty: no bytes, no pending length, no protocol error.
+    void clear();
+
+    int heldBytes() const { return held_; }
+    int freeSpace() const { return kCapacity - held_; }
+    // The length of the frame being collected; 0 when none has been read.
+    int frameLength() const { return static_cast<int>(frameLength_); }
+    bool hasProtocolError() const { return protocolError_; }
+    // The offending length of a protocol error.
+    uint32_t badFrameLength() const { return badLength_; }
+
+private:
+    void consume(int count);
+
+    char* bytes_;
+    uint32_t frameLength_ = 0;
+    int held_ = 0;
+    bool protocolError_ = false;
+    uint32_t badLength_ = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/RefCounted.h"
+
+#include <string>
+
+// One received response: module, command, the extra flag (1 marks an error reply re-posted in the
+// name of the request it answers) and the payload bytes. The payload is either the record's own
+// copy or bytes borrowed from someone else (records made for scripts); a borrowing record is only
+// valid while the owner of the bytes lives.
+class ResponseData : public engine::RefCounted {
+public:
+    ResponseData();
+    // Own a copy of the payload; extra flag 0 unless given.
+    ResponseData(int module, int command, std::string payload);
+    ResponseData(int module, int command, int extra, std::string payload);
+    // Borrow `length` bytes; extra flag 0 unless given.
+    ResponseData(int module, int command, int length, const char* bytes);
+    ResponseData(int module, int command, int extra, int length, const char* bytes);
+    ~ResponseData() override;
+
+    // The borrowing form, handed to the release pool.
+    static ResponseData* create(int module, int command, int extra, int length, const char* bytes);
+
+    // A new record (reference count 1, owned by the caller) with the same values that owns a copy
+    // of the payload bytes.
+    ResponseData* copyWithZone() const;
+    // Takes the other's values and borrows its payload bytes.
+    void copyFrom(ResponseData* other);
+
+    // A copy of the own payload; empty for a record that borrows its bytes.
+    std::string getData() const { return ownPayload_; }
+
+    int getEvent1() const { return module_; }
+    int getEvent2() const { return command_; }
+    int getState() const { return extra_; }
+    int getLen() const { return length_; }
+    // The payload bytes, own or borrowed, as a string of getLen() bytes.
+    std::string getBuffer() const;
+    const char* payloadBytes() const { return bytes_; }
+
+private:
+    void ownCopy();
+
+    int length_ = 0;
+    const char* bytes_ = nullptr;
+    std::string ownPayload_;
+    int module_ = 0;
+    int command_ = 0;
+    int extra_ = 0;
+};

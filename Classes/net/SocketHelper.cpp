@@ -1,0 +1,347 @@
+#include "net/SocketHelper.h"
+
+#include "app/ConfigDataHelper.h"
+#include "app/SceneManager.h"
+#include "app/XDataDictElement.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/UserDefaults.h"
+#include "engine/base/Values.h"
+#include "main.pb.h"
+#include "net/ClientSocket.h"
+#include "net/DataBuffer.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/ServerClock.h"
+#include "net/StreamDataOut.h"
+
+#include <climits>
+#include <cstring>
+#include <pthread.h>
+#include <utility>
+
+// The built-in default game server; the host is a setting of the build.
+#ifndef GAME_DEFAULT_SERVER_HOST
+#define GAME_DEFAULT_SERVER_HOST "127.0.0.1"
+#endif
+
+namespace {
+SocketHelper* instance = nullptr;
+constexpr int kReceiveChunk = 1024;
+constexpr const char* kDefaultServerTable = "默认服务器";
+constexpr int kDefaultServerRow = 3;
+constexpr const char* kDisconnectedTip = "Koneksi terputus, silahkan login ulang!";
+} // namespace
+
+struct SocketHelper::ReceiveJob {
+    std::shared_ptr<ClientSocket> socket;
+    SocketHelper* owner;
+};
+
+SocketHelper* SocketHelper::sharedSocketHelper() {
+    if (!instance)
+        instance = new SocketHelper();
+    return instance;
+}
+
+SocketHelper::SocketHelper() {
+    currentServer_.setServerName("内部测试服");
+    currentServer_.setHost(GAME_DEFAULT_SERVER_HOST);
+    currentServer_.setPort(8001);
+    currentServer_.setServerNum(9999);
+    currentServer_.setStatus(0);
+    readServerFromConfig(&currentServer_, kDefaultServerRow);
+    const std::string saved = engine::UserDefaults::shared().getString(kServerInfoKey);
+    if (!saved.empty())
+        currentServer_.copyFromString(saved.c_str());
+}
+
+SocketHelper::~SocketHelper() = default;
+
+void SocketHelper::readServerFromConfig(ServerObject* server, int row) {
+    if (!server)
+        return;
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    XDataArray* table = config->dataDict ? config->dataDict->valueForKey(kDefaultServerTable) : nullptr;
+    if (!table || row < 0 || row >= table->count())
+        return;
+    auto* cells = dynamic_cast<XDataDictionary*>(table->objectAtIndex(row));
+    if (!cells)
+        return;
+    if (XDataDictElement* name = cells->valueForKey("c"))
+        server->setServerName(name->getCString());
+    if (XDataDictElement* host = cells->valueForKey("b"))
+        server->setHost(host->getCString());
+    if (XDataDictElement* port = cells->valueForKey("d"))
+        server->setPort(port->intValue());
+    if (XDataDictElement* number = cells->valueForKey("e"))
+        server->setServerNum(number->intValue());
+}
+
+void SocketHelper::setServerInfo(ServerObject* server) {
+    currentServer_.copyFrom(server);
+}
+
+void SocketHelper::saveServerInfo() {
+    engine::UserDefaults& defaults = engine::UserDefaults::shared();
+    defaults.setString(kServerInfoKey, currentServer_.objectToString());
+    defaults.flush();
+}
+
+void SocketHelper::postEvent(int event) {
+    engine::NotificationCenter::shared().post(kEventNotification, engine::StringValue::createWithFormat("%d", event));
+}
+
+// Ends the current connection without an event: its receive thread wakes up and ends quietly, and
+// the descriptor is closed once neither side holds the socket any more.
+void SocketHelper::dropConnection() {
+    if (!socket_)
+        return;
+    socket_->markClosedByClient();
+    socket_->setConnected(false);
+    socket_->Shutdown();
+    socket_.reset();
+}
+
+int SocketHelper::startConnectThread() {
+    const std::string host = currentServer_.getHost();
+    const int port = currentServer_.getPort();
+    engine::log("server: %s:%d", host.c_str(), port);
+    // The response queue and its dispatch timer belong to the main thread: make them here, before
+    // the receive thread first queues a response.
+    MessageCenter::shared()->ensureDispatching();
+    if (socket_) {
+        engine::log("closing the previous connection to %s:%d", socket_->host().c_str(), socket_->port());
+        dropConnection();
+    }
+    auto socket = std::make_shared<ClientSocket>(host.c_str(), port);
+    socket_ = socket;
+    auto* job = new ReceiveJob{socket, this};
+    pthread_t thread;
+    liveThreads_.fetch_add(1);
+    const int created = pthread_create(&thread, nullptr, &SocketHelper::receiveLoop, job);
+    if (created == 0) {
+        pthread_detach(thread);
+        postEvent(socket->connectResult());
+        return 0;
+    }
+    liveThreads_.fetch_sub(1);
+    delete job;
+    engine::log("SocketException was caught:%s", std::strerror(created));
+    const int result = socket->connectResult();
+    dropConnection();
+    postEvent(result);
+    // Nothing will read this connection: it ends here as a receive thread would have ended it.
+    postEvent(5);
+    return created;
+}
+
+void SocketHelper::exitConnectThread() {
+    dropConnection();
+    postEvent(5);
+}
+
+bool SocketHelper::isConnected() const {
+    return socket_ && socket_->isConnected();
+}
+
+void* SocketHelper::receiveLoop(void* argument) {
+    std::unique_ptr<ReceiveJob> job(static_cast<ReceiveJob*>(argument));
+    ClientSocket& socket = *job->socket;
+    // Each connection reassembles into a buffer of its own, so no byte of an earlier connection can
+    // precede the first frame of a new one.
+    auto buffer = std::make_unique<DataBuffer>();
+    char chunk[kReceiveChunk];
+    int event = 0;
+    for (;;) {
+        const int received = socket.Recv(chunk, kReceiveChunk);
+        if (received == 0) {
+            socket.setConnected(false);
+            if (!socket.isClosedByClient()) {
+                engine::log("Server disconnected!");
+                event = 4;
+            }
+            break;
+        }
+        if (received < 0) {
+            socket.setConnected(false);
+            if (!socket.isClosedByClient()) {
+                engine::log("receive data error!");
+                event = 5;
+            }
+            break;
+        }
+        job->owner->receivedBytes_.fetch_add(received);
+        socket.setConnected(true);
+        // A close from the main thread may have come in between: it wins, and what arrived after it
+        // is not decoded.
+        if (socket.isClosedByClient()) {
+            socket.setConnected(false);
+            break;
+        }
+        if (!receiveBytes(*buffer, chunk, received)) {
+            socket.setConnected(false);
+            const bool closedByClient = socket.isClosedByClient();
+            socket.markClosedByClient();
+            socket.Shutdown();
+            if (!closedByClient) {
+                engine::log("protocol error: frame length %u, connection closed", buffer->badFrameLength());
+                event = 5;
+            }
+            break;
+        }
+    }
+    // The connection is over whichever way it ended: the peer sees its end at once.
+    socket.Shutdown();
+    if (event != 0)
+        engine::NotificationCenter::shared().postTextFromAnyThread(kEventNotification, std::to_string(event));
+    SocketHelper* owner = job->owner;
+    job.reset();
+    owner->liveThreads_.fetch_sub(1);
+    return nullptr;
+}
+
+bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int length) {
+    while (length > 0) {
+        const int taken = buffer.addBuffer(bytes, length);
+        bytes += taken;
+        length -= taken;
+        for (;;) {
+            const std::string frame = buffer.getData();
+            if (frame.empty())
+                break;
+            doGCResponse(frame.data(), static_cast<int>(frame.size()));
+        }
+        if (buffer.hasProtocolError())
+            return false;
+        if (taken == 0 && length > 0) {
+            // Unreachable while frame lengths are bounded by the buffer; never spin.
+            engine::log("reassembly buffer full without a complete frame");
+            return false;
+        }
+    }
+    return true;
+}
+
+void SocketHelper::doGCResponse(const char* bytes, int length) {
+    game::GMsg::CMsg envelope;
+    if (!envelope.ParseFromArray(bytes, length)) {
+        engine::log("parse CMsg error!");
+        return;
+    }
+    const int module = envelope.has_event1() ? envelope.event1() : -1;
+    const int command = envelope.has_event2() ? envelope.event2() : -1;
+    if (envelope.has_servertime())
+        ServerClock::set(envelope.servertime());
+    engine::log("Receive from Server :Event(%d,%d)--data(%d-%d)", module, command, length,
+                static_cast<int>(envelope.msgbody().size()));
+    MessageCenter::shared()->addMessage(new ResponseData(module, command, 0, std::move(*envelope.mutable_msgbody())));
+}
+
+void SocketHelper::addSent(int bytes) {
+    if (bytes > 0)
+        sentBytes_.store(static_cast<int>(static_cast<unsigned>(sentBytes_.load()) + static_cast<unsigned>(bytes)));
+}
+
+void SocketHelper::showLoading(int loadingKind, int module, int command) {
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    if (loadingKind == kLongLoading) {
+        scenes->longLoadingModule = module;
+        scenes->longLoadingCommand = command;
+        scenes->showLongLoading();
+    } else if (loadingKind == kQuickLoading) {
+        scenes->quickLoadingModule = module;
+        scenes->quickLoadingCommand = command;
+        scenes->showQuickLoading();
+    }
+}
+
+int SocketHelper::sendMessage(int module, int command, const google::protobuf::MessageLite& body) {
+    const size_t size = body.ByteSizeLong();
+    if (size == 0)
+        return -1;
+    std::string bytes;
+    if (size > static_cast<size_t>(INT_MAX) || !body.SerializeToString(&bytes)) {
+        engine::log("sendMessage error!");
+        return -1;
+    }
+    StreamDataOut stream(module, command, bytes.data(), static_cast<int>(bytes.size()));
+    const int result = sendMessage(module, command, &stream);
+    addSent(result);
+    return result;
+}
+
+int SocketHelper::sendMessage(int module, int command, const google::protobuf::MessageLite& body, int loadingKind) {
+    showLoading(loadingKind, module, command);
+    return sendMessage(module, command, body);
+}
+
+int SocketHelper::sendMessage(int module, int command) {
+    StreamDataOut stream(module, command);
+    const int result = sendMessage(&stream);
+    addSent(result);
+    if (!(module == 1 && command == 0))
+        engine::log("sendMessage : Event[%d,%d]---data(%d)", module, command, result);
+    return result;
+}
+
+int SocketHelper::sendMessage(int module, int command, int loadingKind) {
+    showLoading(loadingKind, module, command);
+    return sendMessage(module, command);
+}
+
+int SocketHelper::sendMessage(StreamDataOut* stream) {
+    return sendPrepared(0, 0, stream, false);
+}
+
+int SocketHelper::sendMessage(int module, int command, StreamDataOut* stream) {
+    return sendPrepared(module, command, stream, true);
+}
+
+int SocketHelper::refuseDisconnected(std::unique_lock<std::mutex>& lock) {
+    engine::log("now is disconnect!");
+    lock.unlock();
+    SceneManager::sharedSceneManager()->showQuickTip(kDisconnectedTip);
+    postEvent(4);
+    return -1;
+}
+
+int SocketHelper::sendPrepared(int module, int command, StreamDataOut* stream, bool framed) {
+    if (!stream || stream->failed()) {
+        engine::log("sendMessage error : request [%d,%d] could not be built", module, command);
+        return -1;
+    }
+    std::unique_lock<std::mutex> lock(sendLock_);
+    if (!isConnected())
+        return refuseDisconnected(lock);
+    if (!framed && stream->getLen() <= 4) {
+        engine::log("sendMessage error : stream->getLen() <= 4");
+        return -1;
+    }
+    const int result = socket_->Send(stream->getBuffer(), stream->getLen());
+    if (framed)
+        engine::log("sendMessage : Event[%d,%d]---data(%d)", module, command, result);
+    else
+        engine::log("sendMessage:len = %d", result);
+    return result;
+}
+
+int SocketHelper::sendLuaMessage(int module, int command) {
+    return sendMessage(module, command);
+}
+
+int SocketHelper::sendLuaMessage(int module, int command, int loadingKind) {
+    return sendMessage(module, command, loadingKind);
+}
+
+int SocketHelper::sendLuaMessage(int module, int command, const std::string& payload) {
+    if (payload.empty() || payload.size() > static_cast<size_t>(INT_MAX))
+        return -1;
+    StreamDataOut stream(module, command, payload.data(), static_cast<int>(payload.size()));
+    return sendMessage(module, command, &stream);
+}
+
+int SocketHelper::sendLuaMessage(int module, int command, const std::string& payload, int loadingKind) {
+    showLoading(loadingKind, module, command);
+    return sendLuaMessage(module, command, payload);
+}

@@ -1,0 +1,183 @@
+#include "net/DataBuffer.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/ServerClock.h"
+#include "net/SocketHelper.h"
+
+#include "main.pb.h"
+#include "tests/support/LogCapture.h"
+#include "tools/testserver/Frames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using testserver::bigEndianLength;
+using testserver::frame;
+
+struct Seen {
+    int module;
+    int command;
+    std::string body;
+    bool operator==(const Seen& o) const {
+        return std::tie(module, command, body) == std::tie(o.module, o.command, o.body);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    return out << "(" << s.module << "," << s.command << ",'" << s.body << "')";
+}
+
+std::vector<Seen> takeQueued() {
+    std::vector<Seen> seen;
+    while (ResponseData* response = MessageCenter::shared()->getAndRemoveMessage()) {
+        EXPECT_EQ(0, response->getState());
+        seen.push_back({response->getEvent1(), response->getEvent2(), response->getData()});
+        response->release();
+    }
+    return seen;
+}
+
+std::string envelopeBytes(const game::GMsg::CMsg& envelope) {
+    return envelope.SerializeAsString();
+}
+
+class FrameDecoding : public ::testing::Test {
+protected:
+    void SetUp() override { MessageCenter::shared()->removeAllMessage(); }
+    void TearDown() override { MessageCenter::shared()->removeAllMessage(); }
+    testsupport::LogCapture log;
+};
+
+// Whatever the reads look like, the same frames come out in the same order: every way of cutting
+// the stream into three reads is tried.
+TEST_F(FrameDecoding, AnyCutOfTheStreamYieldsTheSameResponses) {
+    game::GMsg::CMsg noModule;
+    noModule.set_event2(9);
+    const std::string stream = frame(10, 1, std::string("\x08\x2a", 2)) + bigEndianLength(0) + frame(20, 15) +
+                               bigEndianLength(0) + bigEndianLength(0) + testserver::frame(noModule) +
+                               frame(70, 8, std::string(300, 'p'));
+    const std::vector<Seen> expected = {
+        {10, 1, std::string("\x08\x2a", 2)}, {20, 15, ""}, {-1, 9, ""}, {70, 8, std::string(300, 'p')}};
+    for (size_t first = 0; first <= stream.size(); first += 3) {
+        for (size_t second = first; second <= stream.size(); second += 5) {
+            DataBuffer buffer;
+            ASSERT_TRUE(SocketHelper::receiveBytes(buffer, stream.data(), static_cast<int>(first)));
+            ASSERT_TRUE(SocketHelper::receiveBytes(buffer, stream.data() + first, static_cast<int>(second - first)));
+            ASSERT_TRUE(
+                SocketHelper::receiveBytes(buffer, stream.data() + second, static_cast<int>(stream.size() - second)));
+            ASSERT_EQ(expected, takeQueued()) << "cut at " << first << " and " << second;
+            EXPECT_EQ(0, buffer.heldBytes());
+        }
+    }
+}
+
+TEST_F(FrameDecoding, BufferTakesFramesOnlyWhenComplete) {
+    const std::string one = frame(5, 7, std::string("\x08\x01", 2));
+    const std::string two = frame(1, 0);
+    DataBuffer buffer;
+    // The length itself arrives in two pieces.
+    buffer.addBuffer(one.substr(0, 2));
+    EXPECT_EQ("", buffer.getData());
+    EXPECT_EQ(0, buffer.frameLength());
+    buffer.addBuffer(one.substr(2, 3));
+    EXPECT_EQ("", buffer.getData());
+    EXPECT_EQ(8, buffer.frameLength());
+    EXPECT_EQ(1, buffer.heldBytes());
+    buffer.addBuffer(one.substr(5) + two);
+    EXPECT_EQ(one.substr(4), buffer.getData());
+    // The next length was read at once; its frame is held whole.
+    EXPECT_EQ(4, buffer.frameLength());
+    EXPECT_EQ(two.substr(4), buffer.getData());
+    EXPECT_EQ(0, buffer.heldBytes());
+    EXPECT_EQ(0, buffer.frameLength());
+    EXPECT_EQ("", buffer.getData());
+}
+
+// The largest frame the buffer can hold arrives in the receive thread's 1024-byte reads followed by
+// another frame: the read that completes it holds more than the buffer's free space.
+TEST_F(FrameDecoding, LargestFrameFollowedByAnotherArrivesInSmallReads) {
+    const std::string body(DataBuffer::kCapacity - 8, 'z');
+    const std::string big = frame(80, 1, body);
+    ASSERT_EQ(static_cast<size_t>(DataBuffer::kCapacity + 4), big.size());
+    const std::string stream = big + frame(80, 2, std::string("tail"));
+    DataBuffer buffer;
+    for (size_t at = 0; at < stream.size(); at += 1024) {
+        const size_t n = std::min<size_t>(1024, stream.size() - at);
+        ASSERT_TRUE(SocketHelper::receiveBytes(buffer, stream.data() + at, static_cast<int>(n)));
+    }
+    const std::vector<Seen> expected = {{80, 1, body}, {80, 2, "tail"}};
+    EXPECT_EQ(expected, takeQueued());
+}
+
+TEST_F(FrameDecoding, LengthThatCannotFitIsAProtocolError) {
+    struct Case {
+        const char* what;
+        uint32_t length;
+        bool error;
+    };
+    const Case cases[] = {
+        {"buffer size", DataBuffer::kCapacity, false},
+        {"one above", DataBuffer::kCapacity + 1, true},
+        {"top bit set", 0x80000004u, true},
+        {"all bits set", 0xffffffffu, true},
+    };
+    for (const Case& c : cases) {
+        DataBuffer buffer;
+        const std::string bytes = frame(3, 1) + bigEndianLength(c.length) + std::string(16, 'x');
+        EXPECT_EQ(!c.error, SocketHelper::receiveBytes(buffer, bytes.data(), static_cast<int>(bytes.size()))) << c.what;
+        EXPECT_EQ(c.error, buffer.hasProtocolError()) << c.what;
+        // The frame before the bad length is still delivered.
+        EXPECT_EQ((std::vector<Seen>{{3, 1, ""}}), takeQueued()) << c.what;
+        if (c.error) {
+            EXPECT_EQ(c.length, buffer.badFrameLength()) << c.what;
+            EXPECT_EQ(0, buffer.addBuffer(frame(3, 2))) << c.what;
+            buffer.clear();
+            EXPECT_FALSE(buffer.hasProtocolError());
+        }
+    }
+}
+
+TEST_F(FrameDecoding, EnvelopeFieldsBecomeTheResponse) {
+    ServerClock::set(1234);
+    game::GMsg::CMsg timed;
+    timed.set_event1(2);
+    timed.set_event2(1);
+    timed.set_servertime(1700000000123LL);
+    game::GMsg::CMsg empty;
+    game::GMsg::CMsg bodied;
+    bodied.set_event1(160);
+    bodied.set_event2(4);
+    bodied.set_msgbody(std::string("\0\1\2", 3));
+
+    std::string bytes = envelopeBytes(empty);
+    SocketHelper::doGCResponse(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(1234, ServerClock::now()) << "a frame without serverTime leaves the clock alone";
+    bytes = envelopeBytes(timed);
+    SocketHelper::doGCResponse(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(1700000000123LL, ServerClock::now());
+    bytes = envelopeBytes(bodied);
+    SocketHelper::doGCResponse(bytes.data(), static_cast<int>(bytes.size()));
+
+    const std::vector<Seen> expected = {{-1, -1, ""}, {2, 1, ""}, {160, 4, std::string("\0\1\2", 3)}};
+    EXPECT_EQ(expected, takeQueued());
+    EXPECT_TRUE(log.contains("Receive from Server :Event(160,4)--data(" + std::to_string(bytes.size()) + "-3)"));
+}
+
+TEST_F(FrameDecoding, EnvelopeThatDoesNotParseIsDropped) {
+    const std::string garbage = "\x0a\xff\xff";
+    SocketHelper::doGCResponse(garbage.data(), static_cast<int>(garbage.size()));
+    EXPECT_TRUE(log.contains("parse CMsg error!"));
+    EXPECT_TRUE(takeQueued().empty());
+    // The connection carries on: the next frame decodes.
+    DataBuffer buffer;
+    const std::string stream = bigEndianLength(3) + garbage + frame(30, 2);
+    EXPECT_TRUE(SocketHelper::receiveBytes(buffer, stream.data(), static_cast<int>(stream.size())));
+    EXPECT_EQ((std::vector<Seen>{{30, 2, ""}}), takeQueued());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+// One step of what the server does on a connection.
+struct Step {
+    enum class Kind {
+        Expect, // read one request frame and compare it
+        Write,  // write bytes, in pieces cut at the split offsets
+        Pause,  // wait a while
+        Close,  // end the connection from the server side (an orderly close)
+        Hold,   // never answer: read and record requests until the client goes away
+    };
+    enum class Body { Any, Absent, Exact };
+
+    Kind kind = Kind::Hold;
+    int module = 0;
+    int command = 0;
+    Body body = Body::Any;
+    std::string bytes;          // the expected body (Exact) or the bytes to write
+    std::vector<size_t> splits; // offsets into `bytes` where a new write starts
+    int milliseconds = 0;       // Pause: the wait; Write: the gap between pieces
+};
+
+// What the server does on a connection, step by step. A script that runs out holds the connection
+// (as Hold). Builders return the script for chaining.
+class Script {
+public:
+    // The gap between the pieces of a split write, long enough for the client to read each piece on
+    // its own.
+    static constexpr int kSplitGapMs = 30;
+
+    Script& expect(int module, int command);
+    Script& expect(int module, int command, const std::string& body);
+    Script& expectNoBody(int module, int command);
+    // One write of the bytes (several frames may be joined), cut at the offsets.
+    Script& write(std::string bytes, std::vector<size_t> splitAt = {});
+    // One frame in a write of its own.
+    Script& reply(int module, int command, const std::optional<std::string>& body = std::nullopt,
+                  const std::optional<int64_t>& serverTime = std::nullopt);
+    Script& pause(int milliseconds);
+    Script& close();
+    Script& hold();
+
+    const std::vector<Step>& steps() const { return steps_; }
+
+    // The text form, one step per line ('#' starts a comment):
+    //   expect M C [HEX|-|none]      any body / exactly these bytes / empty body / no body field
+    //   frame M C [HEX|-] [time=MS]  appends a frame to the pending write
+    //   raw HEX                      appends raw bytes to the pending write
+    //   flush [split=O1,O2,...]      writes the pending bytes (cut at the offsets)
+    //   reply M C [HEX|-] [time=MS]  a frame in a write of its own
+    //   pause MS | close | hold
+    // Pending bytes are written before any other step and at the end. False with a message naming
+    // the line on a malformed line.
+    static bool parse(const std::string& text, Script& script, std::string& error);
+    static bool load(const std::string& path, Script& script, std::string& error);
+
+private:
+    std::vector<Step> steps_;
+};
+
+} // namespace testserver
