@@ -14,8 +14,6 @@
 
 #include "ProtoTestSupport.h"
 
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,49 +25,7 @@
 namespace {
 
 using google::protobuf::MessageLite;
-using google::protobuf::internal::WireFormatLite;
-using google::protobuf::io::CodedInputStream;
-using prototest::bytesFromHex;
-using prototest::hexOf;
-
-// 2^40 + 5: survives only in an int64 field.
-constexpr int64_t kBig = (int64_t{1} << 40) + 5;
-
-// The top-level fields of an encoding in wire order, as "number+kind": v varint,
-// l length-delimited, f 32-bit, d 64-bit; "bad" when the bytes are not a valid encoding.
-std::string tagsOf(const std::string& bytes) {
-    CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
-    std::string out;
-    while (uint32_t tag = in.ReadTag()) {
-        static const char kinds[] = "vdlsef??";
-        out += (out.empty() ? "" : " ") + std::to_string(tag >> 3) + kinds[tag & 7];
-        if (!WireFormatLite::SkipField(&in, tag))
-            return "bad";
-    }
-    return out;
-}
-
-// One field holding the values, either packed into one length-delimited record or one
-// varint record per value.
-std::string listField(uint32_t field, const std::vector<int64_t>& values, bool packed) {
-    std::string out;
-    for (int64_t v : values)
-        out += packed ? prototest::varint(static_cast<uint64_t>(v))
-                      : prototest::varintField(field, static_cast<uint64_t>(v));
-    return packed ? prototest::lengthField(field, out) : out;
-}
-
-template <class M, class Fill> std::string encodeWith(Fill fill) {
-    M m;
-    fill(m);
-    return m.SerializeAsString();
-}
-
-struct EncodeCase {
-    const char* what;
-    std::function<std::string()> encode;
-    const char* hex;
-};
+using namespace prototest;
 
 TEST(ActivityMessages, RequestsAndBodiesEncodeToTheExpectedBytes) {
     using namespace game;
@@ -197,34 +153,8 @@ TEST(ActivityMessages, RequestsAndBodiesEncodeToTheExpectedBytes) {
         {"come back at once", [] { return MBoss::Msg_290_4_().SerializeAsString(); }, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hexOf(c.encode()), c.hex) << c.what;
+        EXPECT_EQ(hexOf(c.encode()), c.hex) << c.name;
 }
-
-struct Decoded {
-    bool ok = false;
-    std::vector<int64_t> values;
-    std::string reencoded;
-};
-using Decoder = std::function<Decoded(const std::string&)>;
-
-template <class M, class List> Decoder listOf(List list) {
-    return [list](const std::string& bytes) {
-        M m;
-        Decoded d;
-        d.ok = m.ParseFromString(bytes);
-        const auto& values = list(m);
-        d.values.assign(values.begin(), values.end());
-        d.reencoded = m.SerializeAsString();
-        return d;
-    };
-}
-
-struct ListCase {
-    const char* what;
-    uint32_t field;
-    std::vector<int64_t> values;
-    Decoder decode;
-};
 
 // The server may pack repeated numbers; the client reads both forms, keeps the order and
 // writes one record per element when it encodes.
@@ -260,21 +190,8 @@ TEST(ActivityMessages, RepeatedNumbersAreReadPackedOrNotAndWrittenUnpacked) {
              return m.values();
          })},
     };
-    for (const auto& c : cases) {
-        const std::string unpacked = listField(c.field, c.values, false);
-        const std::string packed = listField(c.field, c.values, true);
-
-        Decoded fromPacked = c.decode(packed);
-        ASSERT_TRUE(fromPacked.ok) << c.what;
-        EXPECT_EQ(fromPacked.values, c.values) << c.what;
-        EXPECT_EQ(hexOf(fromPacked.reencoded), hexOf(unpacked)) << c.what;
-
-        Decoded mixed = c.decode(unpacked + packed);
-        ASSERT_TRUE(mixed.ok) << c.what;
-        std::vector<int64_t> twice = c.values;
-        twice.insert(twice.end(), c.values.begin(), c.values.end());
-        EXPECT_EQ(mixed.values, twice) << c.what;
-    }
+    for (const auto& c : cases)
+        expectReadPackedOrNot(c);
 }
 
 TEST(ActivityMessages, ASecondOccurrenceOfASingularMessageMergesIntoTheFirst) {
@@ -358,48 +275,8 @@ TEST(ActivityMessages, PartnerPositionNeedsBothCoordinates) {
     EXPECT_EQ(back.partnerpos().posy(), 6);
 }
 
-template <class M, class Fill> std::function<std::unique_ptr<MessageLite>()> filled(Fill fill) {
-    return [fill] {
-        auto m = std::make_unique<M>();
-        fill(*m);
-        return std::unique_ptr<MessageLite>(std::move(m));
-    };
-}
-
-template <class M> const M& as(const MessageLite& m) {
-    return static_cast<const M&>(m);
-}
-
-template <class Cart> void fillCart(Cart* c) {
-    c->set_rid(kBig);
-    c->set_arrivaltime(kBig + 9);
-    c->set_rolename("owner");
-    c->set_rolelevel(50);
-    c->set_type(4);
-    c->set_strength(1);
-    c->set_round(2);
-    c->set_expreward(3);
-    c->set_bindsilverreward(4);
-    c->set_insurance(1);
-    c->set_winexpreward(5);
-    c->set_winbindsilverreward(6);
-}
-
-void fillRob(game::GDelivery::MRobRecord* r, const char* robber) {
-    r->set_robberid(kBig);
-    r->set_robbername(robber);
-    r->set_robbeeid(kBig + 1);
-    r->set_robbeename("b");
-    r->set_type(2);
-    r->set_battleresult(1);
-    r->set_battlefileid(kBig + 2);
-    r->set_exp(3);
-    r->set_bindsilver(4);
-    r->set_color(4);
-}
-
 struct CrossCase {
-    const char* what;
+    const char* name;
     std::function<std::unique_ptr<MessageLite>()> build;
     std::function<std::unique_ptr<MessageLite>()> other;
     std::function<void(const MessageLite&)> check;
@@ -459,7 +336,7 @@ TEST(ActivityMessages, BodiesThatShareALayoutReadEachOther) {
          [](const MessageLite& m) { EXPECT_FLOAT_EQ(as<GHang::Msg_220_3_>(m).totaladd(), 0.25f); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.name);
         const std::string bytes = c.build()->SerializeAsString();
         std::unique_ptr<MessageLite> other = c.other();
         ASSERT_TRUE(other->ParseFromString(bytes));
@@ -470,13 +347,6 @@ TEST(ActivityMessages, BodiesThatShareALayoutReadEachOther) {
 
 // Round trips: each file's largest bodies filled in full encode with the field numbers
 // and wire kinds of the protocol, and decode back to the same values.
-struct RoundTripCase {
-    const char* what;
-    std::function<std::unique_ptr<MessageLite>()> build;
-    const char* tags;
-    std::function<void(const MessageLite&)> check;
-};
-
 TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
     using namespace game;
     const RoundTripCase cases[] = {
@@ -490,7 +360,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              e->set_begindrawtime(kBig + 2);
              e->set_enddrawtime(kBig + 3);
          }),
-         "1l", [](const MessageLite& m) { EXPECT_EQ(as<GActivity::Msg_370_3_>(m).mopenactivedata().enddrawtime(), kBig + 3); }},
+         "1d", [](const MessageLite& m) { EXPECT_EQ(as<GActivity::Msg_370_3_>(m).mopenactivedata().enddrawtime(), kBig + 3); }},
         {"activity: recharge ranking",
          filled<GActivity::Msg_370_10_>([](auto& m) {
              for (int rank = 1; rank <= 3; ++rank) {
@@ -501,23 +371,23 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
                  e->set_zoneid(12);
              }
          }),
-         "1l 1l 1l",
+         "1d 1d 1d",
          [](const MessageLite& m) {
              const auto& e = as<GActivity::Msg_370_10_>(m).chargerankdata(2);
-             EXPECT_EQ(tagsOf(e.SerializeAsString()), "1l 2v 3v 4v");
+             EXPECT_EQ(wireLayout(e.SerializeAsString()), "1d 2v 3v 4v");
              EXPECT_EQ(e.name(), "r3");
          }},
         {"activity: script ranking",
-         filled<GActivity::Msg_370_11_>([](auto& m) { m.add_chargerankdata()->set_rank(1); }), "1l", nullptr},
+         filled<GActivity::Msg_370_11_>([](auto& m) { m.add_chargerankdata()->set_rank(1); }), "1d", nullptr},
         {"activity: attributes",
          filled<GActivity::Msg_370_13_>([](auto& m) {
              auto* a = m.add_activeattribute();
              a->set_name("n");
              a->set_value("v");
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
-             EXPECT_EQ(tagsOf(as<GActivity::Msg_370_13_>(m).activeattribute(0).SerializeAsString()), "1l 2l");
+             EXPECT_EQ(wireLayout(as<GActivity::Msg_370_13_>(m).activeattribute(0).SerializeAsString()), "1d 2d");
          }},
         {"activity: bulletins",
          filled<GActivity::Msg_370_14_>([](auto& m) {
@@ -530,14 +400,14 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
                  b->set_buynum(4);
              }
          }),
-         "1v 2v 3l 3l", [](const MessageLite& m) { EXPECT_EQ(as<GActivity::Msg_370_14_>(m).bulletin(1).rolename(), "b"); }},
+         "1v 2v 3d 3d", [](const MessageLite& m) { EXPECT_EQ(as<GActivity::Msg_370_14_>(m).bulletin(1).rolename(), "b"); }},
         {"activity: statuses",
          filled<GActivity::Msg_370_0_>([](auto& m) {
              auto* s = m.add_activitylist();
              s->set_type(7100);
              s->set_status(2);
          }),
-         "1l", nullptr},
+         "1d", nullptr},
         {"activity: small bodies",
          filled<GActivity::Msg_370_15_>([](auto& m) {
              m.set_giftid(1);
@@ -556,7 +426,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_needcheckcount(2);
              m.set_checkcount(3);
          }),
-         "1l 2v 2v 3v 4v 5v",
+         "1d 2v 2v 3v 4v 5v",
          [](const MessageLite& m) {
              EXPECT_TRUE(as<GAward::Msg_250_3_>(m).awardlist(0).has_amount());
              EXPECT_EQ(as<GAward::Msg_250_3_>(m).checkdates(1), 2);
@@ -569,9 +439,9 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              counter->set_sortid(3);
              counter->set_count(2);
          }),
-         "1v 2l 3l",
+         "1v 2d 3d",
          [](const MessageLite& m) {
-             EXPECT_EQ(tagsOf(as<GAward::Msg_250_7_>(m).activelist(0).SerializeAsString()), "1v 2v");
+             EXPECT_EQ(wireLayout(as<GAward::Msg_250_7_>(m).activelist(0).SerializeAsString()), "1v 2v");
          }},
         {"award: one counter changed",
          filled<GAward::Msg_250_10_>([](auto& m) {
@@ -579,7 +449,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_activevalue(2);
              m.set_activeaward(1);
          }),
-         "1l 2v 3v", nullptr},
+         "1d 2v 3v", nullptr},
         {"award: make-up sign-in",
          filled<GAward::Msg_250_5_>([](auto& m) {
              m.set_theday(3);
@@ -593,7 +463,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.add_awardlist()->set_goodid(1001);
              m.set_daojishi(kBig);
          }),
-         "1l 2v", [](const MessageLite& m) { EXPECT_EQ(as<GAward::Msg_250_9_>(m).daojishi(), kBig); }},
+         "1d 2v", [](const MessageLite& m) { EXPECT_EQ(as<GAward::Msg_250_9_>(m).daojishi(), kBig); }},
         {"award: claimed online reward",
          filled<GAward::Msg_250_2_>([](auto& m) { m.set_daojishi(kBig); }), "2v",
          [](const MessageLite& m) { EXPECT_EQ(as<GAward::Msg_250_2_>(m).daojishi(), kBig); }},
@@ -605,9 +475,9 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
          }),
          "1v 2v 2v", nullptr},
         {"award: daily tasks",
-         filled<GAward::Msg_250_12_>([](auto& m) { m.add_dailytasklist()->set_sortid(4); }), "1l", nullptr},
+         filled<GAward::Msg_250_12_>([](auto& m) { m.add_dailytasklist()->set_sortid(4); }), "1d", nullptr},
         {"award: daily task changed",
-         filled<GAward::Msg_250_11_>([](auto& m) { m.mutable_dailytaskdata()->set_count(1); }), "1l", nullptr},
+         filled<GAward::Msg_250_11_>([](auto& m) { m.mutable_dailytaskdata()->set_count(1); }), "1d", nullptr},
         {"award: sign-in count", filled<GAward::Msg_250_17_>([](auto& m) { m.set_checkincount(9); }), "1v", nullptr},
         {"delivery: escort state",
          filled<GDelivery::Msg_260_1_>([](auto& m) {
@@ -617,11 +487,11 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              fillRob(m.add_personalrobrecordlist(), "a");
              fillRob(m.add_worldrobrecordlist(), "c");
          }),
-         "1l 2l 3l",
+         "1d 2d 3d",
          [](const MessageLite& m) {
              const auto& s = as<GDelivery::Msg_260_1_>(m);
-             EXPECT_EQ(tagsOf(s.deliverylist(0).SerializeAsString()), "1v 2v 3l 4v 5v 6v 7v 8v 9v 10v 11v 12v 13v");
-             EXPECT_EQ(tagsOf(s.worldrobrecordlist(0).SerializeAsString()), "1v 2l 3v 4l 5v 6v 7v 8v 9v 10v");
+             EXPECT_EQ(wireLayout(s.deliverylist(0).SerializeAsString()), "1v 2v 3d 4v 5v 6v 7v 8v 9v 10v 11v 12v 13v");
+             EXPECT_EQ(wireLayout(s.worldrobrecordlist(0).SerializeAsString()), "1v 2d 3v 4d 5v 6v 7v 8v 9v 10v");
              EXPECT_EQ(s.personalrobrecordlist(0).robbeeid(), kBig + 1);
              EXPECT_EQ(s.deliverylist(0).rid(), kBig);
          }},
@@ -633,7 +503,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              fillRob(m.add_personalrobrecord(), "a");
              fillRob(m.add_worldrobrecord(), "b");
          }),
-         "1l 2l 3l",
+         "1d 2d 3d",
          [](const MessageLite& m) {
              EXPECT_EQ(as<GBFDelivery::Msg_720_0_>(m).worldrobrecord(0).battlefileid(), kBig + 2);
          }},
@@ -664,12 +534,12 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_order(3);
              m.set_bossendtime(kBig + 1);
          }),
-         "1l 1l 2l 3l 4v 5v",
+         "1d 1d 2d 3d 4v 5v",
          [](const MessageLite& m) {
              const auto& s = as<MBoss::Msg_290_0_>(m);
-             EXPECT_EQ(tagsOf(s.bossdata().SerializeAsString()), "1v 2v 3v 4l 5v 6v");
-             EXPECT_EQ(tagsOf(s.rolebossrecord().SerializeAsString()), "1v 2v 3v");
-             EXPECT_EQ(tagsOf(s.damageorder(0).SerializeAsString()), "1l 2v");
+             EXPECT_EQ(wireLayout(s.bossdata().SerializeAsString()), "1v 2v 3v 4d 5v 6v");
+             EXPECT_EQ(wireLayout(s.rolebossrecord().SerializeAsString()), "1v 2v 3v");
+             EXPECT_EQ(wireLayout(s.damageorder(0).SerializeAsString()), "1d 2v");
              EXPECT_EQ(s.rolebossrecord().relivetime(), kBig);
              EXPECT_EQ(s.bossendtime(), kBig + 1);
          }},
@@ -688,7 +558,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_damage(2);
              m.set_order(3);
          }),
-         "1l 2v 3v 4v", nullptr},
+         "1d 2v 3v 4v", nullptr},
         {"boss: result",
          filled<MBoss::Msg_290_6_>([](auto& m) {
              m.set_order(1);
@@ -713,12 +583,12 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              card->set_state(4);
              card->set_bindtype(5);
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
-             EXPECT_EQ(tagsOf(as<GCangJingGe::Msg_280_2_>(m).lottery().SerializeAsString()), "1v 2v 3v 4v 5v");
+             EXPECT_EQ(wireLayout(as<GCangJingGe::Msg_280_2_>(m).lottery().SerializeAsString()), "1v 2v 3v 4v 5v");
          }},
         {"cangjingge: thrown card",
-         filled<GCangJingGe::Msg_280_4_>([](auto& m) { m.mutable_lottery()->set_goodid(2); }), "1l", nullptr},
+         filled<GCangJingGe::Msg_280_4_>([](auto& m) { m.mutable_lottery()->set_goodid(2); }), "1d", nullptr},
         {"cangjingge: shop",
          filled<GCangJingGe::Msg_280_7>([](auto& m) {
              m.set_goodid(1);
@@ -739,10 +609,10 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_fishingexp(kBig);
              m.set_nextfishingtime(kBig + 1);
          }),
-         "1v 2l 2l 3v 4v 5v",
+         "1v 2d 2d 3v 4v 5v",
          [](const MessageLite& m) {
              const auto& s = as<GFishing::Msg_330_1_>(m);
-             EXPECT_EQ(tagsOf(s.rolefishinglog(1).SerializeAsString()), "1l 2v 3v");
+             EXPECT_EQ(wireLayout(s.rolefishinglog(1).SerializeAsString()), "1d 2v 3v");
              EXPECT_EQ(s.fishingexp(), kBig);
              EXPECT_EQ(s.nextfishingtime(), kBig + 1);
          }},
@@ -760,7 +630,7 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_robcount(1);
              m.set_fishingexp(kBig);
          }),
-         "1l 2v 3v 4v", [](const MessageLite& m) { EXPECT_EQ(as<GFishing::Msg_330_4_>(m).fishingexp(), kBig); }},
+         "1d 2v 3v 4v", [](const MessageLite& m) { EXPECT_EQ(as<GFishing::Msg_330_4_>(m).fishingexp(), kBig); }},
         {"fishing: opening state",
          filled<GFishing::Msg_330_7_>([](auto& m) {
              m.set_onlinecount(1);
@@ -786,10 +656,10 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_currentpage(1);
              m.set_totalpage(2);
          }),
-         "1l 2v 3v",
+         "1d 2v 3v",
          [](const MessageLite& m) {
              const auto& f = as<GFishing::Msg_330_13_>(m).fisherlist(0);
-             EXPECT_EQ(tagsOf(f.SerializeAsString()), "1v 2l 3v 4v");
+             EXPECT_EQ(wireLayout(f.SerializeAsString()), "1v 2d 3v 4v");
              EXPECT_EQ(f.rid(), kBig);
          }},
         {"fishing: basket exchanged",
@@ -801,14 +671,14 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
          }),
          "1v 2v 3v 4v", nullptr},
         {"fishing: fisher list", filled<GFishing::Msg_330_5_>([](auto& m) { m.add_fisherlist()->set_rid(kBig); }),
-         "1l", [](const MessageLite& m) { EXPECT_EQ(as<GFishing::Msg_330_5_>(m).fisherlist(0).rid(), kBig); }},
+         "1d", [](const MessageLite& m) { EXPECT_EQ(as<GFishing::Msg_330_5_>(m).fisherlist(0).rid(), kBig); }},
         {"fishing: push during fishing",
          filled<GFishing::Msg_330_9_>([](auto& m) {
              m.set_onlinecount(1);
              m.mutable_rolefishinglog()->set_fishid(2);
              m.add_fishersex(1);
          }),
-         "1v 2l 3v", nullptr},
+         "1v 2d 3v", nullptr},
         {"fishing: other basket",
          filled<GFishing::Msg_330_8_>([](auto& m) {
              m.set_rid(kBig);
@@ -834,11 +704,11 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              entry->set_yuanbaocost(5);
              entry->set_silvercost(6);
          }),
-         "1v 2l 3l",
+         "1v 2d 3d",
          [](const MessageLite& m) {
              const auto& s = as<GFindExp::Msg_300_1_>(m);
-             EXPECT_EQ(tagsOf(s.worldexp().SerializeAsString()), "1v 2v 3v 4v 5v 6v 6v 6v 6v");
-             EXPECT_EQ(tagsOf(s.explist(0).SerializeAsString()), "1v 2v 3v 4v 5v 6v");
+             EXPECT_EQ(wireLayout(s.worldexp().SerializeAsString()), "1v 2v 3v 4v 5v 6v 6v 6v 6v");
+             EXPECT_EQ(wireLayout(s.explist(0).SerializeAsString()), "1v 2v 3v 4v 5v 6v");
              EXPECT_EQ(s.worldexp().mid(), -1);
              EXPECT_EQ(s.worldexp().values(3), kBig + 3);
              EXPECT_EQ(s.explist(0).id(), -3);
@@ -878,10 +748,10 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.add_bluelist()->set_index(2);
              m.add_purplelist()->set_index(3);
          }),
-         "1l 2l 3l",
+         "1d 2d 3d",
          [](const MessageLite& m) {
              const auto& s = as<GHang::Msg_220_6_>(m);
-             EXPECT_EQ(tagsOf(s.greenlist(0).SerializeAsString()), "1v 2v 3v 4l 5l 6v");
+             EXPECT_EQ(wireLayout(s.greenlist(0).SerializeAsString()), "1v 2v 3v 4d 5d 6v");
              EXPECT_EQ(s.greenlist(0).rid(), kBig);
              EXPECT_EQ(s.purplelist(0).index(), 3);
          }},
@@ -890,12 +760,12 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_result(2);
              m.mutable_updatedlingqiobj()->set_index(1);
          }),
-         "1v 2l", nullptr},
+         "1v 2d", nullptr},
         {"hang: seat left",
-         filled<GHang::Msg_220_7_>([](auto& m) { m.mutable_updatedlingqiobj()->set_rid(kBig); }), "1l",
+         filled<GHang::Msg_220_7_>([](auto& m) { m.mutable_updatedlingqiobj()->set_rid(kBig); }), "1d",
          [](const MessageLite& m) { EXPECT_EQ(as<GHang::Msg_220_7_>(m).updatedlingqiobj().rid(), kBig); }},
         {"hang: single idle list",
-         filled<GHang::Msg_220_9_>([](auto& m) { m.add_singlehanglist()->set_id(kBig); }), "1l",
+         filled<GHang::Msg_220_9_>([](auto& m) { m.add_singlehanglist()->set_id(kBig); }), "1d",
          [](const MessageLite& m) { EXPECT_EQ(as<GHang::Msg_220_9_>(m).singlehanglist(0).id(), kBig); }},
         {"hang: partner",
          filled<GHang::Msg_220_11_>([](auto& m) {
@@ -903,21 +773,12 @@ TEST(ActivityMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.mutable_partnerpos()->set_posx(5);
              m.mutable_partnerpos()->set_posy(6);
          }),
-         "1v 2l", nullptr},
+         "1v 2d", nullptr},
         {"hang: target", filled<GHang::Msg_220_10>([](auto& m) { m.set_targetrid(kBig); }), "1v",
          [](const MessageLite& m) { EXPECT_EQ(as<GHang::Msg_220_10>(m).targetrid(), kBig); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<MessageLite> original = c.build();
-        const std::string bytes = original->SerializeAsString();
-        EXPECT_EQ(tagsOf(bytes), c.tags);
-        std::unique_ptr<MessageLite> decoded(original->New());
-        ASSERT_TRUE(decoded->ParseFromString(bytes));
-        EXPECT_EQ(hexOf(decoded->SerializeAsString()), hexOf(bytes));
-        if (c.check)
-            c.check(*decoded);
-    }
+    for (const auto& c : cases)
+        expectRoundTrip(c);
 }
 
 } // namespace

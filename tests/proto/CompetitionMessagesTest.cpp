@@ -19,60 +19,15 @@
 
 #include "ProtoTestSupport.h"
 
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 using google::protobuf::MessageLite;
-using google::protobuf::internal::WireFormatLite;
-using google::protobuf::io::CodedInputStream;
-
-// 2^40 + 5: survives only in an int64 field.
-constexpr int64_t kBig = (int64_t{1} << 40) + 5;
-
-// The top-level fields of an encoding in wire order, as "number+kind": v varint,
-// l length-delimited, f 32-bit, d 64-bit; "bad" when the bytes are not a valid encoding.
-std::string tagsOf(const std::string& bytes) {
-    CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
-    std::string out;
-    while (uint32_t tag = in.ReadTag()) {
-        static const char kinds[] = "vdlsef??";
-        out += (out.empty() ? "" : " ") + std::to_string(tag >> 3) + kinds[tag & 7];
-        if (!WireFormatLite::SkipField(&in, tag))
-            return "bad";
-    }
-    return out;
-}
-
-// One field holding the values, either packed into one length-delimited record or one
-// varint record per value.
-std::string listField(uint32_t field, const std::vector<int64_t>& values, bool packed) {
-    std::string out;
-    for (int64_t v : values)
-        out += packed ? prototest::varint(static_cast<uint64_t>(v))
-                      : prototest::varintField(field, static_cast<uint64_t>(v));
-    return packed ? prototest::lengthField(field, out) : out;
-}
-
-template <class M, class Fill> std::string encodeWith(Fill fill) {
-    M m;
-    fill(m);
-    return m.SerializeAsString();
-}
-
-struct EncodeCase {
-    const char* what;
-    std::function<std::string()> encode;
-    const char* hex;
-};
+using namespace prototest;
 
 TEST(CompetitionMessages, RequestsAndBodiesEncodeToTheExpectedBytes) {
     using namespace game;
@@ -186,34 +141,8 @@ TEST(CompetitionMessages, RequestsAndBodiesEncodeToTheExpectedBytes) {
         {"competition events", [] { return GKFHsMedia::Msg_10010_4().SerializeAsString(); }, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(prototest::hexOf(c.encode()), c.hex) << c.what;
+        EXPECT_EQ(hexOf(c.encode()), c.hex) << c.name;
 }
-
-struct Decoded {
-    bool ok = false;
-    std::vector<int64_t> values;
-    std::string reencoded;
-};
-using Decoder = std::function<Decoded(const std::string&)>;
-
-template <class M, class List> Decoder listOf(List list) {
-    return [list](const std::string& bytes) {
-        M m;
-        Decoded d;
-        d.ok = m.ParseFromString(bytes);
-        const auto& values = list(m);
-        d.values.assign(values.begin(), values.end());
-        d.reencoded = m.SerializeAsString();
-        return d;
-    };
-}
-
-struct ListCase {
-    const char* what;
-    uint32_t field;
-    std::vector<int64_t> values;
-    Decoder decode;
-};
 
 // The server may pack repeated numbers; the client reads both forms, keeps the order and
 // writes one record per element when it encodes.
@@ -245,21 +174,8 @@ TEST(CompetitionMessages, RepeatedNumbersAreReadPackedOrNotAndWrittenUnpacked) {
         {"mount ranking stars", 4, {5, 4, 3}, listOf<GRank::Msg_180_3_>([](auto& m) -> auto& { return m.starlist(); })},
         {"kunlun points", 4, {100, 0, 50}, listOf<GRank::Msg_180_5_>([](auto& m) -> auto& { return m.point(); })},
     };
-    for (const auto& c : cases) {
-        const std::string unpacked = listField(c.field, c.values, false);
-        const std::string packed = listField(c.field, c.values, true);
-
-        Decoded fromPacked = c.decode(packed);
-        ASSERT_TRUE(fromPacked.ok) << c.what;
-        EXPECT_EQ(fromPacked.values, c.values) << c.what;
-        EXPECT_EQ(prototest::hexOf(fromPacked.reencoded), prototest::hexOf(unpacked)) << c.what;
-
-        Decoded mixed = c.decode(unpacked + packed);
-        ASSERT_TRUE(mixed.ok) << c.what;
-        std::vector<int64_t> twice = c.values;
-        twice.insert(twice.end(), c.values.begin(), c.values.end());
-        EXPECT_EQ(mixed.values, twice) << c.what;
-    }
+    for (const auto& c : cases)
+        expectReadPackedOrNot(c);
 }
 
 TEST(CompetitionMessages, ASecondOccurrenceOfASingularMessageMergesIntoTheFirst) {
@@ -295,7 +211,7 @@ TEST(CompetitionMessages, ServerBodiesDecodeWithAbsentPartsAndUndeclaredFields) 
     using namespace game;
     // Field 4 of the challenge reply is not declared: skipped, the fields around it kept.
     GCompete::Msg_190_1_ reply;
-    ASSERT_TRUE(reply.ParseFromString(prototest::bytesFromHex("08 05 20 07 28 09")));
+    ASSERT_TRUE(reply.ParseFromString(bytesFromHex("08 05 20 07 28 09")));
     EXPECT_EQ(reply.competetime(), 5);
     EXPECT_EQ(reply.competeorder(), 9);
     EXPECT_FALSE(reply.has_competecontinuwin());
@@ -307,13 +223,13 @@ TEST(CompetitionMessages, ServerBodiesDecodeWithAbsentPartsAndUndeclaredFields) 
     EXPECT_TRUE(arena.firstrecord().challengename().empty());
 
     MTower::Msg_240_2_ lost;
-    ASSERT_TRUE(lost.ParseFromString(prototest::bytesFromHex("08 00")));
+    ASSERT_TRUE(lost.ParseFromString(bytesFromHex("08 00")));
     EXPECT_TRUE(lost.has_issuccess());
     EXPECT_EQ(lost.layerbazhu().layer(), 0);
     EXPECT_EQ(lost.layerbazhu().rolebazhu_size(), 0);
 
     GKFMutilCompete::Msg_10001_2_ noBattle;
-    ASSERT_TRUE(noBattle.ParseFromString(prototest::bytesFromHex("08 01")));
+    ASSERT_TRUE(noBattle.ParseFromString(bytesFromHex("08 01")));
     EXPECT_EQ(&noBattle.battle(), &GScene::Msg_70_8_::default_instance());
 
     // A pet encoded without fight attributes reads back the default attributes.
@@ -341,17 +257,6 @@ TEST(CompetitionMessages, ServerBodiesDecodeWithAbsentPartsAndUndeclaredFields) 
 
 // Round trips: each file's largest bodies filled in full encode with the field numbers
 // and wire kinds of the protocol, and decode back to the same values.
-struct RoundTripCase {
-    const char* what;
-    std::function<std::unique_ptr<MessageLite>()> build;
-    const char* tags;
-    std::function<void(const MessageLite&)> check;
-};
-
-template <class M> const M& as(const MessageLite& m) {
-    return static_cast<const M&>(m);
-}
-
 void fillRecord(game::GCompete::MCompeteRecord* r) {
     r->set_challgentime(kBig);
     r->set_targetname("t");
@@ -429,41 +334,10 @@ void fillBattle(game::GScene::Msg_70_8_* b) {
     b->set_isvideo(1);
 }
 
-void fillRob(game::GDelivery::MRobRecord* r) {
-    r->set_robberid(kBig);
-    r->set_robbername("a");
-    r->set_robbeeid(kBig + 1);
-    r->set_robbeename("b");
-    r->set_type(2);
-    r->set_battleresult(1);
-    r->set_battlefileid(kBig + 2);
-    r->set_exp(3);
-    r->set_bindsilver(4);
-    r->set_color(4);
-}
-
+// A cross-server cart: the fields of every cart and a robbery count.
 void fillKFCart(game::MKFDeliveryDataObj* c) {
-    c->set_rid(kBig);
-    c->set_arrivaltime(kBig + 9);
-    c->set_rolename("o");
-    c->set_rolelevel(50);
-    c->set_type(4);
-    c->set_strength(1);
-    c->set_round(2);
-    c->set_expreward(3);
-    c->set_bindsilverreward(4);
-    c->set_insurance(1);
+    fillCart(c);
     c->set_jiecount(2);
-    c->set_winexpreward(5);
-    c->set_winbindsilverreward(6);
-}
-
-template <class M, class Fill> std::function<std::unique_ptr<MessageLite>()> filled(Fill fill) {
-    return [fill] {
-        auto m = std::make_unique<M>();
-        fill(*m);
-        return std::unique_ptr<MessageLite>(std::move(m));
-    };
 }
 
 TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
@@ -474,7 +348,7 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              fillContestant(m.add_challengelist()); fillContestant(m.add_challengelist());
              fillRecord(m.add_recordlist()); fillFirst(m.mutable_firstrecord());
          }),
-         "1l 1l 2l 3l",
+         "1d 1d 2d 3d",
          [](const MessageLite& m) {
              const auto& s = as<GCompete::Msg_190_0_>(m);
              EXPECT_EQ(s.challengelist(1).id(), kBig);
@@ -483,15 +357,15 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              EXPECT_EQ(s.firstrecord().targetid(), kBig + 1);
          }},
         {"compete: contestant", filled<GCompete::MCompeteRole>([](auto& m) { fillContestant(&m); }),
-         "1v 2l 3v 4v 5v 6v 7v 8v 9v 10v 11v 12v", nullptr},
+         "1v 2d 3v 4v 5v 6v 7v 8v 9v 10v 11v 12v", nullptr},
         {"compete: fight record", filled<GCompete::MCompeteRecord>([](auto& m) { fillRecord(&m); }),
-         "1v 2l 3v 4v 5v 6v 7v 8v", nullptr},
+         "1v 2d 3v 4v 5v 6v 7v 8v", nullptr},
         {"compete: challenge reply",
          filled<GCompete::Msg_190_1_>([](auto& m) {
              m.set_competetime(kBig); fillRecord(m.mutable_competerecord()); m.set_competecontinuwin(3);
              m.set_competeorder(4);
          }),
-         "1v 2l 3v 5v", [](const MessageLite& m) { EXPECT_EQ(as<GCompete::Msg_190_1_>(m).competetime(), kBig); }},
+         "1v 2d 3v 5v", [](const MessageLite& m) { EXPECT_EQ(as<GCompete::Msg_190_1_>(m).competetime(), kBig); }},
         {"compete: bought challenges",
          filled<GCompete::Msg_190_9_>([](auto& m) { m.set_competecount(1); m.set_buycompetecount(2); m.set_canbuycompetecount(3); }),
          "1v 2v 3v", nullptr},
@@ -502,11 +376,11 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              r->set_expitemid(6); r->set_layer(7); r->set_lingqi(8);
              m.set_isdead(1); m.set_relivecount(2);
          }),
-         "1l 2v 3v",
+         "1d 2v 3v",
          [](const MessageLite& m) {
              const auto& r = as<MTower::Msg_240_4_>(m).rewardlist(0);
              EXPECT_EQ(r.itemreward(), "1001_2,1002_1");
-             EXPECT_EQ(tagsOf(r.SerializeAsString()), "1v 2v 3l 4v 5v 6v 7v 8v");
+             EXPECT_EQ(wireLayout(r.SerializeAsString()), "1v 2v 3d 4v 5v 6v 7v 8v");
          }},
         {"tower: all overlord seats",
          filled<MTower::Msg_240_7_>([](auto& m) {
@@ -516,18 +390,18 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              holder->set_id(kBig); holder->set_name("h"); holder->set_sex(1); holder->set_job(3);
              m.add_bazhulist()->set_layer(24);
          }),
-         "1l 1l",
+         "1d 1d",
          [](const MessageLite& m) {
              const auto& seat = as<MTower::Msg_240_7_>(m).bazhulist(0);
-             EXPECT_EQ(tagsOf(seat.SerializeAsString()), "1v 2l 3v");
-             EXPECT_EQ(tagsOf(seat.rolebazhu(0).SerializeAsString()), "1v 2l 3v 4v");
+             EXPECT_EQ(wireLayout(seat.SerializeAsString()), "1v 2d 3v");
+             EXPECT_EQ(wireLayout(seat.rolebazhu(0).SerializeAsString()), "1v 2d 3v 4v");
              EXPECT_EQ(seat.rolebazhu(0).id(), kBig);
          }},
         {"rank: players",
          filled<GRank::Msg_180_1_>([](auto& m) {
              m.add_ranklist()->set_id(kBig); m.add_ranklist()->set_name("b"); m.set_nextupdatetime(kBig);
          }),
-         "1l 1l 2v",
+         "1d 1d 2v",
          [](const MessageLite& m) {
              EXPECT_EQ(as<GRank::Msg_180_1_>(m).ranklist(0).id(), kBig);
              EXPECT_EQ(as<GRank::Msg_180_1_>(m).nextupdatetime(), kBig);
@@ -537,25 +411,25 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              m.set_nextupdatetime(kBig); m.add_rolenamelist("a"); m.add_petstrengthlist(1); m.add_levellist(2);
              m.add_roleidlist(kBig); m.add_petnamelist("p"); m.add_magiclevel(3); m.add_magicstatus(4);
          }),
-         "1v 2l 3v 4v 5v 6l 7v 8v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_2_>(m).roleidlist(0), kBig); }},
+         "1v 2d 3v 4v 5v 6d 7v 8v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_2_>(m).roleidlist(0), kBig); }},
         {"rank: mounts",
          filled<GRank::Msg_180_3_>([](auto& m) {
              m.set_nextupdatetime(1); m.add_rolenamelist("a"); m.add_horsestrengthlist(1); m.add_starlist(2);
              m.add_roleidlist(kBig); m.add_modellist(5); m.add_magiclevel(3); m.add_magicstatus(4);
          }),
-         "1v 2l 3v 4v 5v 6v 7v 8v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_3_>(m).roleidlist(0), kBig); }},
+         "1v 2d 3v 4v 5v 6v 7v 8v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_3_>(m).roleidlist(0), kBig); }},
         {"rank: guilds",
          filled<GRank::Msg_180_4_>([](auto& m) {
              m.set_nextupdatetime(1); m.add_idlist(kBig); m.add_familynamelist("f"); m.add_leaderlist("l");
              m.add_levellist(3); m.add_richeslist(4);
          }),
-         "1v 2v 3l 4l 5v 6v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_4_>(m).idlist(0), kBig); }},
+         "1v 2v 3d 4d 5v 6v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_4_>(m).idlist(0), kBig); }},
         {"rank: kunlun",
          filled<GRank::Msg_180_5_>([](auto& m) {
              m.set_nextupdatetime(1); m.add_roleid(kBig); m.add_rolename("r"); m.add_point(3); m.add_killmonkey(4);
              m.add_killplayer(5);
          }),
-         "1v 2v 3l 4v 5v 6v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_5_>(m).roleid(0), kBig); }},
+         "1v 2v 3d 4v 5v 6v", [](const MessageLite& m) { EXPECT_EQ(as<GRank::Msg_180_5_>(m).roleid(0), kBig); }},
         {"head: sweep reply",
          filled<MHead::Msg_210_3_>([](auto& m) {
              m.set_headcurrentlayer(9);
@@ -563,27 +437,27 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              r->set_layer(1); r->set_yueli(2); r->set_xinfa(3); r->set_exp(4); r->set_itemreward("5_1"); r->set_bagfull(6);
              r->set_expvalue(7); r->set_expitemid(8);
          }),
-         "1v 2l",
+         "1v 2d",
          [](const MessageLite& m) {
-             EXPECT_EQ(tagsOf(as<MHead::Msg_210_3_>(m).rewardlist(0).SerializeAsString()), "1v 2v 3v 4v 5l 6v 7v 8v");
+             EXPECT_EQ(wireLayout(as<MHead::Msg_210_3_>(m).rewardlist(0).SerializeAsString()), "1v 2v 3v 4v 5d 6v 7v 8v");
          }},
         {"head: guild help counts",
          filled<MHead::Msg_210_6_>([](auto& m) {
              m.set_hightlayer(1); m.add_rolenamelist("a"); m.add_rolenamelist("b"); m.set_challengecount(3);
              m.set_totalchallagecount(4); m.set_helpcount(5); m.set_totalhelpcount(6);
          }),
-         "1v 2l 2l 3v 4v 5v 6v", nullptr},
+         "1v 2d 2d 3v 4v 5v 6v", nullptr},
         {"head: guild members",
-         filled<MHead::Msg_210_4_>([](auto& m) { m.add_members()->set_rid(kBig); }), "1l",
+         filled<MHead::Msg_210_4_>([](auto& m) { m.add_members()->set_rid(kBig); }), "1d",
          [](const MessageLite& m) { EXPECT_EQ(as<MHead::Msg_210_4_>(m).members(0).rid(), kBig); }},
         {"head: ladder personnel",
          filled<MHead::Msg_210_7_>([](auto& m) {
              auto* p = m.add_familypersonnel();
              p->set_name("n"); p->set_duty(1); p->set_level(2); p->set_strength(3); p->set_helpcount(4); p->set_totalhelpcount(5);
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
-             EXPECT_EQ(tagsOf(as<MHead::Msg_210_7_>(m).familypersonnel(0).SerializeAsString()), "1l 2v 3v 4v 5v 6v");
+             EXPECT_EQ(wireLayout(as<MHead::Msg_210_7_>(m).familypersonnel(0).SerializeAsString()), "1d 2v 3v 4v 5v 6v");
          }},
         {"head: help request", filled<MHead::Msg_210_10>([](auto& m) { m.set_rid(kBig); m.set_layer(3); }), "1v 2v",
          [](const MessageLite& m) { EXPECT_EQ(as<MHead::Msg_210_10>(m).rid(), kBig); }},
@@ -595,10 +469,10 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              team->mutable_rolelist(1)->set_name("second");
              team->set_formation("1,2"); team->set_type(3); team->set_mutilwin(4); team->set_teamid(kBig);
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
              const auto& team = as<GKFMutilCompete::Msg_10001_1>(m).team();
-             EXPECT_EQ(tagsOf(team.SerializeAsString()), "1v 2l 2l 3l 4v 5v 6v");
+             EXPECT_EQ(wireLayout(team.SerializeAsString()), "1v 2d 2d 3d 4v 5v 6v");
              EXPECT_EQ(team.rolelist(1).name(), "second");
              EXPECT_EQ(team.teamid(), kBig);
          }},
@@ -606,7 +480,7 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
          filled<GKFMutilCompete::Msg_10001_1_>([](auto& m) {
              m.set_state(1); m.add_rolelist(kBig); m.add_rolelist(2); fillBattle(m.add_battlelist()); m.set_teamid(7);
          }),
-         "1v 2v 2v 3l 4v",
+         "1v 2v 2v 3d 4v",
          [](const MessageLite& m) {
              EXPECT_EQ(as<GKFMutilCompete::Msg_10001_1_>(m).rolelist(0), kBig);
              EXPECT_EQ(as<GKFMutilCompete::Msg_10001_1_>(m).battlelist(0).battletype(), 24);
@@ -623,11 +497,11 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              b->set_winnerrid(kBig); b->set_winnername("w"); b->set_loserrid(kBig + 1); b->set_losername("l"); b->set_type(1);
              b->set_winnerpoint(2); b->set_loserpoint(3); b->set_winningstreak(4);
          }),
-         "1l 2l",
+         "1d 2d",
          [](const MessageLite& m) {
              const auto& s = as<GWuLin::Msg_430_4_>(m);
-             EXPECT_EQ(tagsOf(s.wulinrole().SerializeAsString()), "1v 2v 3v 4v 5v 6v 7v");
-             EXPECT_EQ(tagsOf(s.personalrecord().SerializeAsString()), "1v 2l 3v 4l 5v 6v 7v 8v");
+             EXPECT_EQ(wireLayout(s.wulinrole().SerializeAsString()), "1v 2v 3v 4v 5v 6v 7v");
+             EXPECT_EQ(wireLayout(s.personalrecord().SerializeAsString()), "1v 2d 3v 4d 5v 6v 7v 8v");
              EXPECT_EQ(s.personalrecord().loserrid(), kBig + 1);
          }},
         {"personCompete: cross-server arena state",
@@ -635,7 +509,7 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              fillContestant(m.add_challengelist()); fillRecord(m.add_recordlist()); fillFirst(m.mutable_firstrecord());
              m.set_point(300); m.set_kfcompeteorder(12);
          }),
-         "1l 2l 3l 4v 5v",
+         "1d 2d 3d 4v 5v",
          [](const MessageLite& m) {
              const auto& s = as<GPerosnCompete::Msg_710_0_>(m);
              EXPECT_EQ(s.challengelist(0).id(), kBig);
@@ -647,21 +521,21 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              auto* o = m.add_exchangeitems();
              o->set_itemno(1); o->set_itemid(2); o->set_limitcount(3); o->set_point(4); o->set_leftcount(5);
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
-             EXPECT_EQ(tagsOf(as<GPerosnCompete::Msg_710_7_>(m).exchangeitems(0).SerializeAsString()), "1v 2v 3v 4v 5v");
+             EXPECT_EQ(wireLayout(as<GPerosnCompete::Msg_710_7_>(m).exchangeitems(0).SerializeAsString()), "1v 2v 3v 4v 5v");
          }},
         {"personCompete: challenge reply",
          filled<GPerosnCompete::Msg_710_1_>([](auto& m) {
              fillRecord(m.mutable_competerecord()); m.set_competeorder(2); m.set_competecontinuwin(3);
          }),
-         "1l 2v 3v", nullptr},
+         "1d 2v 3v", nullptr},
         {"kfCompete: challenge outcome",
          filled<GKFCompete::Msg_10020_2_>([](auto& m) {
              m.set_rid(kBig); fillRecord(m.mutable_competerecord()); m.set_competecontinuwin(3); m.set_competeorder(4);
              fillBattle(m.mutable_battledata());
          }),
-         "1v 2l 3v 4v 5l",
+         "1v 2d 3v 4v 5d",
          [](const MessageLite& m) {
              const auto& s = as<GKFCompete::Msg_10020_2_>(m);
              EXPECT_EQ(s.rid(), kBig);
@@ -671,34 +545,34 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
          filled<GKFCompete::Msg_10020_0_>([](auto& m) {
              fillContestant(m.add_ranklist()); m.set_rid(kBig); m.set_roleorder(3); m.set_firstrecord("news");
          }),
-         "1l 2v 3v 4l", [](const MessageLite& m) { EXPECT_EQ(as<GKFCompete::Msg_10020_0_>(m).firstrecord(), "news"); }},
+         "1d 2v 3v 4d", [](const MessageLite& m) { EXPECT_EQ(as<GKFCompete::Msg_10020_0_>(m).firstrecord(), "news"); }},
         {"kfCompete: enter players",
-         filled<GKFCompete::Msg_10020_11>([](auto& m) { fillKFRole(m.add_kfrole()); fillKFRole(m.add_kfrole()); }), "1l 1l",
+         filled<GKFCompete::Msg_10020_11>([](auto& m) { fillKFRole(m.add_kfrole()); fillKFRole(m.add_kfrole()); }), "1d 1d",
          nullptr},
         {"kfCompete: rank notices",
          filled<GKFCompete::Msg_10020_7_>([](auto& m) {
              auto* n = m.add_data();
              n->set_rid(kBig); n->set_order(5);
          }),
-         "1l", [](const MessageLite& m) { EXPECT_EQ(as<GKFCompete::Msg_10020_7_>(m).data(0).rid(), kBig); }},
+         "1d", [](const MessageLite& m) { EXPECT_EQ(as<GKFCompete::Msg_10020_7_>(m).data(0).rid(), kBig); }},
         {"kfObject: role", filled<KFRole>([](auto& m) { fillKFRole(&m); }),
-         "1v 2l 3v 4v 5v 6l 7l 8l 9l 10v 11v 12v 13v 14v 15v 16l 17v 18v 19v 20v 21v",
+         "1v 2d 3v 4v 5v 6d 7d 8d 9d 10v 11v 12v 13v 14v 15v 16d 17v 18v 19v 20v 21v",
          [](const MessageLite& m) {
              const auto& r = as<KFRole>(m);
              EXPECT_EQ(r.id(), kBig);
              EXPECT_EQ(r.pet().id(), kBig + 1);
              EXPECT_EQ(r.skilljson(), "{\"s\":[1,2]}");
              EXPECT_FLOAT_EQ(r.fightattr().hit(), 0.5f);
-             EXPECT_EQ(tagsOf(r.pet().SerializeAsString()), "1v 2l 3v 4v 5l 6l 7l");
+             EXPECT_EQ(wireLayout(r.pet().SerializeAsString()), "1v 2d 3v 4v 5d 6d 7d");
          }},
         {"kfAccount: account request",
          filled<GKFAccount::Msg_10000_1>([](auto& m) { m.set_sign("abc"); m.set_zoneid("12"); m.set_time(kBig); m.set_status(1); }),
-         "1l 2l 3v 4v", [](const MessageLite& m) { EXPECT_EQ(as<GKFAccount::Msg_10000_1>(m).time(), kBig); }},
+         "1d 2d 3v 4v", [](const MessageLite& m) { EXPECT_EQ(as<GKFAccount::Msg_10000_1>(m).time(), kBig); }},
         {"kfDelivery: escort state",
          filled<GKFDelivery::Msg_10030_0_>([](auto& m) {
-             m.set_rid(kBig); fillKFCart(m.add_kfdeliverylist()); fillRob(m.add_kfworldrobrecord());
+             m.set_rid(kBig); fillKFCart(m.add_kfdeliverylist()); fillRob(m.add_kfworldrobrecord(), "a");
          }),
-         "1v 2l 3l",
+         "1v 2d 3d",
          [](const MessageLite& m) {
              const auto& s = as<GKFDelivery::Msg_10030_0_>(m);
              EXPECT_EQ(s.kfdeliverylist(0).arrivaltime(), kBig + 9);
@@ -709,16 +583,16 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              auto* u = m.add_updatedeliverys();
              u->set_rid(kBig); fillKFCart(u->mutable_kfdelivery()); u->set_type(2);
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
              const auto& u = as<GKFDelivery::Msg_10030_10_>(m).updatedeliverys(0);
-             EXPECT_EQ(tagsOf(u.SerializeAsString()), "1v 2l 3v");
+             EXPECT_EQ(wireLayout(u.SerializeAsString()), "1v 2d 3v");
              EXPECT_EQ(u.kfdelivery().jiecount(), 2);
          }},
         {"kfDelivery: finished runs",
-         filled<GKFDelivery::Msg_10030_9_>([](auto& m) { fillKFCart(m.add_completedeliverys()); }), "1l", nullptr},
+         filled<GKFDelivery::Msg_10030_9_>([](auto& m) { fillKFCart(m.add_completedeliverys()); }), "1d", nullptr},
         {"kfDelivery: robbery fight",
-         filled<GKFDelivery::Msg_10030_3_>([](auto& m) { m.set_rid(1); fillBattle(m.mutable_battledata()); }), "1v 2l",
+         filled<GKFDelivery::Msg_10030_3_>([](auto& m) { m.set_rid(1); fillBattle(m.mutable_battledata()); }), "1v 2d",
          [](const MessageLite& m) { EXPECT_EQ(as<GKFDelivery::Msg_10030_3_>(m).battledata().isvideo(), 1); }},
         {"kfDelivery: start run",
          filled<GKFDelivery::Msg_10030_1>([](auto& m) { m.set_rid(kBig); m.set_isinsurance(1); m.set_round(2); }),
@@ -732,11 +606,11 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
                  c->set_blessinglevelb(6);
              }
          }),
-         "1l 1l",
+         "1d 1d",
          [](const MessageLite& m) {
              const auto& s = as<GHsMedia::Msg_350_2_>(m);
              EXPECT_EQ(s.combatdata(1).tempa(), kBig + 1);
-             EXPECT_EQ(tagsOf(s.combatdata(0).SerializeAsString()), "1v 2v 3v 4v 5v 6v 7l 8v 9v 10v");
+             EXPECT_EQ(wireLayout(s.combatdata(0).SerializeAsString()), "1v 2v 3v 4v 5v 6v 7d 8v 9v 10v");
          }},
         {"hsmedia: one side",
          filled<GHsMedia::Msg_350_5_>([](auto& m) { m.set_tempa(kBig); m.set_ranklevel(1); m.set_blessinglevel(2); }),
@@ -747,19 +621,19 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              e->set_id(kBig); e->set_hsnumber(1); e->set_opentime(kBig + 3); e->set_state(2); e->set_isend(0);
              e->set_applyjson("[{\"a\":1}]");
          }),
-         "1l",
+         "1d",
          [](const MessageLite& m) {
              const auto& e = as<GKFHsMedia::Msg_10010_4_>(m).mkfhsmedia(0);
-             EXPECT_EQ(tagsOf(e.SerializeAsString()), "1v 2v 3v 4v 5v 6l");
+             EXPECT_EQ(wireLayout(e.SerializeAsString()), "1v 2v 3v 4v 5v 6d");
              EXPECT_EQ(e.opentime(), kBig + 3);
              EXPECT_EQ(e.applyjson(), "[{\"a\":1}]");
          }},
         {"kfHsMedia: role cards",
          filled<GKFHsMedia::Msg_10010_1>([](auto& m) { fillKFRole(m.add_rolelist()); fillKFRole(m.add_rolelist()); }),
-         "1l 1l", nullptr},
+         "1d 1d", nullptr},
         {"kfHsMedia: records of a role",
          filled<GKFHsMedia::Msg_10010_3_>([](auto& m) { m.set_rid(kBig); m.add_combatdata()->set_matchreport("x"); }),
-         "1v 2l", nullptr},
+         "1v 2d", nullptr},
         {"through: run change",
          filled<GThrough::Msg_310_1_>([](auto& m) {
              m.set_updatetype(1); m.set_rid(kBig); m.set_number(2); m.set_step(3); m.set_opponent(kBig + 1);
@@ -775,21 +649,12 @@ TEST(CompetitionMessages, LargestBodiesOfEveryFileRoundTrip) {
              auto* r = m.add_rolelist();
              r->mutable_role()->set_id(kBig); r->set_step(4);
          }),
-         "1l", [](const MessageLite& m) { EXPECT_EQ(as<GThrough::Msg_310_2_>(m).rolelist(0).role().id(), kBig); }},
+         "1d", [](const MessageLite& m) { EXPECT_EQ(as<GThrough::Msg_310_2_>(m).rolelist(0).role().id(), kBig); }},
         {"through: lottery",
-         filled<GThrough::Msg_310_8_>([](auto& m) { m.mutable_lottery()->set_goodid(5); }), "1l", nullptr},
+         filled<GThrough::Msg_310_8_>([](auto& m) { m.mutable_lottery()->set_goodid(5); }), "1d", nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<MessageLite> original = c.build();
-        const std::string bytes = original->SerializeAsString();
-        EXPECT_EQ(tagsOf(bytes), c.tags);
-        std::unique_ptr<MessageLite> decoded(original->New());
-        ASSERT_TRUE(decoded->ParseFromString(bytes));
-        EXPECT_EQ(prototest::hexOf(decoded->SerializeAsString()), prototest::hexOf(bytes));
-        if (c.check)
-            c.check(*decoded);
-    }
+    for (const auto& c : cases)
+        expectRoundTrip(c);
 }
 
 } // namespace

@@ -23,8 +23,6 @@
 #include "tianming.pb.h"
 #include "vip.pb.h"
 
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,43 +32,7 @@
 
 namespace {
 
-using prototest::bytesFromHex;
-using prototest::encode;
-using prototest::hexOf;
-
-constexpr int64_t kId40 = int64_t{1} << 40;
-// "剑客 Ω" in UTF-8: multi-byte characters of two lengths and an ASCII blank.
-const char* const kUtf8Name = "\xE5\x89\x91\xE5\xAE\xA2 \xCE\xA9";
-
-// The top-level keys of an encoding in wire order, each as its field number and a letter for
-// its wire type (v varint, d length-delimited, q fixed64, f fixed32): "1v 2d 2d 9v".
-std::string wireLayout(const std::string& bytes) {
-    google::protobuf::io::CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                              static_cast<int>(bytes.size()));
-    std::string out;
-    while (uint32_t tag = in.ReadTag()) {
-        static const char kLetters[] = "vqd??f";
-        uint32_t type = tag & 7;
-        if (!out.empty())
-            out += ' ';
-        out += std::to_string(tag >> 3);
-        out += type < 6 ? kLetters[type] : '?';
-        if (!google::protobuf::internal::WireFormatLite::SkipField(&in, tag))
-            return out + " <malformed>";
-    }
-    return out;
-}
-
-// Encodes a filled message, checks its top-level layout, decodes it into a fresh instance and
-// checks that nothing was lost or changed on the way.
-template <class M> M roundTrip(const M& original, const char* layout) {
-    std::string bytes = encode(original);
-    EXPECT_EQ(wireLayout(bytes), layout) << original.GetTypeName();
-    M decoded;
-    EXPECT_TRUE(decoded.ParseFromString(bytes)) << original.GetTypeName();
-    EXPECT_EQ(hexOf(encode(decoded)), hexOf(bytes)) << original.GetTypeName();
-    return decoded;
-}
+using namespace prototest;
 
 void fillGood(game::MGoodObj* good, int grid, int body) {
     game::MBagGrid* cell = good->mutable_grid();
@@ -84,14 +46,8 @@ void fillGood(game::MGoodObj* good, int grid, int body) {
 
 // ---------------------------------------------------------------------------------------------
 
-struct EncodingCase {
-    const char* name;
-    std::function<std::string()> encode;
-    const char* hex;
-};
-
 TEST(EconomyMessages, RequestsEncodeToTheExactBytes) {
-    const std::vector<EncodingCase> cases = {
+    const std::vector<EncodeCase> cases = {
         {"40/2 gridIndex 0, bodyIndex left at -1",
          [] {
              game::GEquip::Msg_40_2 m;
@@ -348,7 +304,7 @@ TEST(EconomyMessages, RequestsEncodeToTheExactBytes) {
         {"320/7", [] { return encode(game::GVIP::Msg_320_7()); }, ""},
         {"400/1 empty state list", [] { return encode(::Msg_400_1_()); }, ""},
     };
-    for (const EncodingCase& c : cases) {
+    for (const EncodeCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(hexOf(c.encode()), c.hex);
     }
@@ -402,37 +358,19 @@ TEST(EconomyMessages, MinusOneDefaultsWithoutPresence) {
 
 // Repeated numbers are written one key per element but read in packed form too; a packed list
 // read in comes back out unpacked.
-template <class M, class T>
-std::function<void()> packedList(const google::protobuf::RepeatedField<T>& (M::*list)() const, uint32_t field) {
-    return [=] {
-        const std::vector<int64_t> values = {3, 300, 0};
-        std::string payload;
-        for (int64_t v : values)
-            payload += prototest::varint(static_cast<uint64_t>(v));
-        M m;
-        ASSERT_TRUE(m.ParseFromString(prototest::lengthField(field, payload)));
-        EXPECT_EQ(std::vector<int64_t>((m.*list)().begin(), (m.*list)().end()), values);
-        std::string n = std::to_string(field) + "v";
-        EXPECT_EQ(wireLayout(encode(m)), n + " " + n + " " + n);
-        // A packed run after unpacked elements appends to them.
-        ASSERT_TRUE(m.ParseFromString(prototest::varintField(field, 9) + prototest::lengthField(field, payload)));
-        EXPECT_EQ((m.*list)().size(), 4);
-        EXPECT_EQ((m.*list)().Get(0), 9);
-    };
-}
-
 TEST(EconomyMessages, RepeatedNumbersAcceptPackedInput) {
     using namespace game;
+    const std::vector<int64_t> values = {3, 300, 0};
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"Msg_80_10.gridIndexList", packedList(&GBag::Msg_80_10::gridindexlist, 1)},
-        {"Msg_80_10_.gridIndexList", packedList(&GBag::Msg_80_10_::gridindexlist, 2)},
-        {"Msg_90_7.lockList", packedList(&GForge::Msg_90_7::locklist, 3)},
-        {"Msg_110_17.grids", packedList(&GPet::Msg_110_17::grids, 3)},
-        {"Msg_200_0_.icoList", packedList(&GTianMing::Msg_200_0_::icolist, 3)},
-        {"Msg_200_16.tmPassiveList", packedList(&GTianMing::Msg_200_16::tmpassivelist, 2)},
-        {"Msg_380_4_.giftList", packedList(&GGroupBuy::Msg_380_4_::giftlist, 2)},
-        {"Msg_390_6_.giftId", packedList(&GChargeLottery::Msg_390_6_::giftid, 1)},
-        {"Msg_410_2_.idList", packedList(&GQiFu::Msg_410_2_::idlist, 1)},
+        {"Msg_80_10.gridIndexList", packedList(&GBag::Msg_80_10::gridindexlist, 1, values)},
+        {"Msg_80_10_.gridIndexList", packedList(&GBag::Msg_80_10_::gridindexlist, 2, values)},
+        {"Msg_90_7.lockList", packedList(&GForge::Msg_90_7::locklist, 3, values)},
+        {"Msg_110_17.grids", packedList(&GPet::Msg_110_17::grids, 3, values)},
+        {"Msg_200_0_.icoList", packedList(&GTianMing::Msg_200_0_::icolist, 3, values)},
+        {"Msg_200_16.tmPassiveList", packedList(&GTianMing::Msg_200_16::tmpassivelist, 2, values)},
+        {"Msg_380_4_.giftList", packedList(&GGroupBuy::Msg_380_4_::giftlist, 2, values)},
+        {"Msg_390_6_.giftId", packedList(&GChargeLottery::Msg_390_6_::giftid, 1, values)},
+        {"Msg_410_2_.idList", packedList(&GQiFu::Msg_410_2_::idlist, 1, values)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -441,19 +379,9 @@ TEST(EconomyMessages, RepeatedNumbersAcceptPackedInput) {
 }
 
 // 64-bit ids and times keep every bit, also past 2^32 and for negative values.
-template <class M> std::function<void(int64_t)> int64Field(void (M::*set)(int64_t), int64_t (M::*get)() const) {
-    return [=](int64_t value) {
-        M m;
-        (m.*set)(value);
-        M back;
-        ASSERT_TRUE(back.ParseFromString(encode(m)));
-        EXPECT_EQ((back.*get)(), value);
-    };
-}
-
 TEST(EconomyMessages, Int64FieldsKeepEveryBit) {
     using namespace game;
-    const std::vector<std::pair<const char*, std::function<void(int64_t)>>> cases = {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"Msg_40_10.fashionEquipId",
          int64Field(&GEquip::Msg_40_10::set_fashionequipid, &GEquip::Msg_40_10::fashionequipid)},
         {"Msg_40_11.fashionEquipIdB",
@@ -471,8 +399,7 @@ TEST(EconomyMessages, Int64FieldsKeepEveryBit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        for (int64_t value : {kId40, int64_t{-1}, int64_t{1700000000123}, INT64_MIN})
-            c.second(value);
+        c.second();
     }
 }
 

@@ -28,12 +28,6 @@ using namespace prototest;
 
 namespace {
 
-struct EncodeCase {
-    const char* name;
-    std::function<std::string()> build;
-    const char* hex;
-};
-
 TEST(ProtoEncoding, WritesTheExpectedBytes) {
     const std::vector<EncodeCase> cases = {
         {"heartbeat envelope writes both events even when zero",
@@ -252,7 +246,7 @@ TEST(ProtoEncoding, WritesTheExpectedBytes) {
          "10 01 18 02"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(hexOf(c.build()), c.hex) << c.name;
+        EXPECT_EQ(hexOf(c.encode()), c.hex) << c.name;
     }
 }
 

@@ -14,9 +14,7 @@
 #include "share.pb.h"
 #include "team.pb.h"
 
-#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/stubs/logging.h>
-#include <google/protobuf/wire_format_lite.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,45 +24,7 @@
 
 namespace {
 
-using prototest::bytesFromHex;
-using prototest::encode;
-using prototest::hexOf;
-using prototest::lengthField;
-using prototest::varintField;
-
-constexpr int64_t kId40 = int64_t{1} << 40;
-// "剑客 Ω" in UTF-8: multi-byte characters of two lengths and an ASCII blank.
-const char* const kUtf8Name = "\xE5\x89\x91\xE5\xAE\xA2 \xCE\xA9";
-
-// The top-level keys of an encoding in wire order, each as its field number and a letter for
-// its wire type (v varint, d length-delimited, q fixed64, f fixed32): "1v 2d 2d 9v".
-std::string wireLayout(const std::string& bytes) {
-    google::protobuf::io::CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                              static_cast<int>(bytes.size()));
-    std::string out;
-    while (uint32_t tag = in.ReadTag()) {
-        static const char kLetters[] = "vqd??f";
-        uint32_t type = tag & 7;
-        if (!out.empty())
-            out += ' ';
-        out += std::to_string(tag >> 3);
-        out += type < 6 ? kLetters[type] : '?';
-        if (!google::protobuf::internal::WireFormatLite::SkipField(&in, tag))
-            return out + " <malformed>";
-    }
-    return out;
-}
-
-// Encodes a filled message, checks its top-level layout, decodes it into a fresh instance and
-// checks that nothing was lost or changed on the way.
-template <class M> M roundTrip(const M& original, const char* layout) {
-    std::string bytes = encode(original);
-    EXPECT_EQ(wireLayout(bytes), layout) << original.GetTypeName();
-    M decoded;
-    EXPECT_TRUE(decoded.ParseFromString(bytes)) << original.GetTypeName();
-    EXPECT_EQ(hexOf(encode(decoded)), hexOf(bytes)) << original.GetTypeName();
-    return decoded;
-}
+using namespace prototest;
 
 void fillMember(game::GFamily::MFamilyMember* member, int64_t rid) {
     member->set_rid(rid);
@@ -84,14 +44,8 @@ void fillMember(game::GFamily::MFamilyMember* member, int64_t rid) {
 
 // ---------------------------------------------------------------------------------------------
 
-struct EncodingCase {
-    const char* name;
-    std::function<std::string()> encode;
-    const char* hex;
-};
-
 TEST(SocialMessages, RequestsEncodeToTheExactBytes) {
-    const std::vector<EncodingCase> cases = {
+    const std::vector<EncodeCase> cases = {
         {"50/2 refuse",
          [] {
              game::GFriend::Msg_50_2 m;
@@ -232,7 +186,7 @@ TEST(SocialMessages, RequestsEncodeToTheExactBytes) {
         {"460/5", [] { return encode(game::GFamilyTask::Msg_460_5()); }, ""},
         {"120/32 with no field", [] { return encode(game::GFamily::Msg_120_32_()); }, ""},
     };
-    for (const EncodingCase& c : cases) {
+    for (const EncodeCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(hexOf(c.encode()), c.hex);
     }
@@ -290,23 +244,6 @@ TEST(SocialMessages, ChatBodiesNeedTheirRequiredFields) {
 }
 
 // Repeated numbers are written one key per element but read in packed form too.
-template <class M, class T>
-std::function<void()> packedList(const google::protobuf::RepeatedField<T>& (M::*list)() const, uint32_t field,
-                                 const std::vector<int64_t>& values) {
-    return [=] {
-        std::string payload;
-        for (int64_t v : values)
-            payload += prototest::varint(static_cast<uint64_t>(v));
-        M m;
-        ASSERT_TRUE(m.ParseFromString(lengthField(field, payload)));
-        EXPECT_EQ(std::vector<int64_t>((m.*list)().begin(), (m.*list)().end()), values);
-        std::string expected;
-        for (size_t i = 0; i < values.size(); ++i)
-            expected += (i ? " " : "") + std::to_string(field) + "v";
-        EXPECT_EQ(wireLayout(encode(m)), expected);
-    };
-}
-
 TEST(SocialMessages, RepeatedNumbersAcceptPackedInput) {
     using namespace game;
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
@@ -321,19 +258,9 @@ TEST(SocialMessages, RepeatedNumbersAcceptPackedInput) {
 }
 
 // 64-bit ids and times keep every bit, also past 2^32 and for negative values.
-template <class M> std::function<void(int64_t)> int64Field(void (M::*set)(int64_t), int64_t (M::*get)() const) {
-    return [=](int64_t value) {
-        M m;
-        (m.*set)(value);
-        M back;
-        ASSERT_TRUE(back.ParseFromString(encode(m)));
-        EXPECT_EQ((back.*get)(), value);
-    };
-}
-
 TEST(SocialMessages, Int64FieldsKeepEveryBit) {
     using namespace game;
-    const std::vector<std::pair<const char*, std::function<void(int64_t)>>> cases = {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"Msg_50_1.rid", int64Field(&GFriend::Msg_50_1::set_rid, &GFriend::Msg_50_1::rid)},
         {"Msg_50_19.friendId", int64Field(&GFriend::Msg_50_19::set_friendid, &GFriend::Msg_50_19::friendid)},
         {"MFriendMemo.date", int64Field(&GFriend::MFriendMemo::set_date, &GFriend::MFriendMemo::date)},
@@ -352,8 +279,7 @@ TEST(SocialMessages, Int64FieldsKeepEveryBit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        for (int64_t value : {kId40, int64_t{-1}, int64_t{1700000000123}, INT64_MIN})
-            c.second(value);
+        c.second();
     }
 }
 
