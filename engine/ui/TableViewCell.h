@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <climits>
+
+namespace engine {
+
+// One row (or column) of a table view. The table gives it its index while it is shown and takes
+// it back for reuse when it scrolls out of the window.
+class TableViewCell : public Node {
+public:
+    static constexpr unsigned kNoIndex = UINT_MAX;
+
+    static TableViewCell* create();
+    bool init() override;
+
+    // The index of the row the cell shows; kNoIndex while it waits for reuse.
+    unsigned index() const { return index_; }
+    void setIndex(unsigned index) { index_ = index; }
+    // Called when the table takes the cell back.
+    virtual void reset() { index_ = kNoIndex; }
+
+private:
+    unsigned index_ = kNoIndex;
+};
+
+} // namespace engine
