@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/ServerObject.h"
+#include "world/ServerObject.h"
 
 #include <atomic>
 #include <memory>

@@ -491,25 +491,6 @@ TEST_F(SocketHelperTest, ServerProgramServesAScriptFile) {
     EXPECT_NE(std::string::npos, rest.find("request 0 [1,0] (no body)")) << rest;
 }
 
-TEST(ServerObject, TextFormReadsFieldsInOrder) {
-    struct Case {
-        const char* text;
-        const char* result;
-    };
-    const Case cases[] = {
-        {"1.2.3.4_8001_7_north_1", "1.2.3.4_8001_7_north_1"},
-        {"1.2.3.4__8001_7_north_1", "1.2.3.4_8001_7_north_1"}, // empty pieces are skipped
-        {"5.6.7.8_9000", "5.6.7.8_9000_1__0"},                 // missing fields keep their values
-        {"a_1_2_b_3,c_4_5_d_6", "a_1_2_b_3"},                  // the first record only
-        {"", "_6000_1__0"},
-    };
-    for (const Case& c : cases) {
-        ServerObject server;
-        server.copyFromString(c.text);
-        EXPECT_EQ(c.result, server.objectToString()) << c.text;
-    }
-}
-
 } // namespace
 
 namespace {
