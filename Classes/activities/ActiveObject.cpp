@@ -1,0 +1,4 @@
+#include "activities/ActiveObject.h"
+
+ActiveObject::ActiveObject(const game::GAward::MActiveData& message)
+    : sortId(message.sortid()), count(message.count()) {}

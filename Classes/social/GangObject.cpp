@@ -1,0 +1,54 @@
+#include "social/GangObject.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+
+// A merged number: the other's value unless it is 0.
+void mergeNumber(int& target, int source) {
+    if (source != 0)
+        target = source;
+}
+
+} // namespace
+
+GangObject::GangObject(const game::MFamilyObj& message) {
+    if (message.has_id())
+        gangId = message.id();
+    if (message.has_name())
+        name = message.name();
+    if (message.has_leader())
+        leader = message.leader();
+    if (message.has_level())
+        level = message.level();
+    if (message.has_rank())
+        rank = message.rank();
+    if (message.has_membercount())
+        memberCount = message.membercount();
+    if (message.has_riches())
+        riches = message.riches();
+    if (message.has_message())
+        this->message = message.message();
+    if (message.has_joinstate())
+        joinState = message.joinstate();
+    if (message.has_leaderreward())
+        leaderReward = message.leaderreward();
+}
+
+void GangObject::copyFrom(const GangObject* other) {
+    if (!other) {
+        engine::log("GangObject::copyFrom: no record to copy from");
+        return;
+    }
+    if (other->gangId != 0)
+        gangId = other->gangId;
+    name = other->name;
+    leader = other->leader;
+    message = other->message;
+    mergeNumber(level, other->level);
+    mergeNumber(rank, other->rank);
+    mergeNumber(memberCount, other->memberCount);
+    mergeNumber(riches, other->riches);
+    mergeNumber(joinState, other->joinState);
+    mergeNumber(leaderReward, other->leaderReward);
+}
