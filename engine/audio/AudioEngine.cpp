@@ -83,7 +83,9 @@ void AudioEngine::resumeBackgroundMusic() {
     musicPaused_ = false;
 }
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return musicStarted_ && backend_->isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return musicStarted_ && backend_->isMusicPlaying();
+}
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume, "music");

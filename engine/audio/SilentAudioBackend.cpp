@@ -17,22 +17,34 @@ void SilentAudioBackend::stopMusic() {
     playing_ = false;
 }
 
-void SilentAudioBackend::pauseMusic() { record("pauseMusic"); }
+void SilentAudioBackend::pauseMusic() {
+    record("pauseMusic");
+}
 
-void SilentAudioBackend::resumeMusic() { record("resumeMusic"); }
+void SilentAudioBackend::resumeMusic() {
+    record("resumeMusic");
+}
 
-void SilentAudioBackend::setMusicVolume(float volume) { record("setMusicVolume", std::string(), false, volume); }
+void SilentAudioBackend::setMusicVolume(float volume) {
+    record("setMusicVolume", std::string(), false, volume);
+}
 
 bool SilentAudioBackend::playEffect(const std::string& path, float volume) {
     record("playEffect", path, false, volume);
     return true;
 }
 
-void SilentAudioBackend::pauseEffects() { record("pauseEffects"); }
+void SilentAudioBackend::pauseEffects() {
+    record("pauseEffects");
+}
 
-void SilentAudioBackend::resumeEffects() { record("resumeEffects"); }
+void SilentAudioBackend::resumeEffects() {
+    record("resumeEffects");
+}
 
-void SilentAudioBackend::setEffectsVolume(float volume) { record("setEffectsVolume", std::string(), false, volume); }
+void SilentAudioBackend::setEffectsVolume(float volume) {
+    record("setEffectsVolume", std::string(), false, volume);
+}
 
 void SilentAudioBackend::stopAll() {
     record("stopAll");

@@ -23,7 +23,9 @@ int abortWhenStopping(void* context, curl_off_t, curl_off_t, curl_off_t, curl_of
 
 // The address without its query and fragment: queries may carry keys and signatures, which are
 // never logged.
-std::string withoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+std::string withoutQuery(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 long toMilliseconds(double seconds) {
     if (!(seconds > 0.0))
@@ -39,9 +41,13 @@ HttpClient& HttpClient::shared() {
 }
 
 // The queue the worker posts to must outlive the client: made first, it is destroyed after it.
-HttpClient::HttpClient() { MainThreadQueue::shared(); }
+HttpClient::HttpClient() {
+    MainThreadQueue::shared();
+}
 
-HttpClient::~HttpClient() { stopWorker(); }
+HttpClient::~HttpClient() {
+    stopWorker();
+}
 
 void HttpClient::setConnectTimeout(double seconds) {
     if (!(seconds > 0.0)) {
@@ -201,8 +207,8 @@ void HttpClient::finish(uint64_t id) {
     else if (!ok)
         response->setErrorText("HTTP status " + std::to_string(result.code));
     if (!ok)
-        logAt(LogLevel::Info, "http: %s \"%s\" failed: %s", request->tag().c_str(), withoutQuery(request->url()).c_str(),
-              response->errorText().c_str());
+        logAt(LogLevel::Info, "http: %s \"%s\" failed: %s", request->tag().c_str(),
+              withoutQuery(request->url()).c_str(), response->errorText().c_str());
     if (request->completion())
         request->completion()(response.get());
 }

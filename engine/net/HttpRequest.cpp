@@ -2,7 +2,9 @@
 
 namespace engine {
 
-HttpRequest* HttpRequest::create() { return createAutoreleased<HttpRequest>(); }
+HttpRequest* HttpRequest::create() {
+    return createAutoreleased<HttpRequest>();
+}
 
 HttpRequest* HttpRequest::createGet(const std::string& url, const std::string& tag, Completion completion) {
     HttpRequest* request = create();

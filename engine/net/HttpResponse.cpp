@@ -2,7 +2,9 @@
 
 namespace engine {
 
-HttpResponse* HttpResponse::create(HttpRequest* request) { return createAutoreleased<HttpResponse>(request); }
+HttpResponse* HttpResponse::create(HttpRequest* request) {
+    return createAutoreleased<HttpResponse>(request);
+}
 
 bool HttpResponse::init(HttpRequest* request) {
     request_.reset(request);

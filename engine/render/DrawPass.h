@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
+
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// How the draw pass draws the nodes of one type. Each part may be empty.
+struct NodeDrawer {
+    using Step = std::function<void(Node&, DrawContext&)>;
+    // Before the first child (clips start here).
+    Step beforeChildren;
+    // The node's own picture, between the children of negative z and the others.
+    Step drawSelf;
+    // After the last child (clips end here).
+    Step afterChildren;
+    // False: the pass does not go into the children.
+    bool drawsChildren = true;
+};
+
+// Turns the visible tree into quads, in drawing order: a node's children of negative z, then
+// the node, then its other children, children of equal z in the order they arrived; invisible
+// subtrees are skipped. Every quad carries the node's world transform, its displayed colour and
+// opacity and its blend function; clipping nodes add clip commands around their children.
+//
+// What a node draws comes from its type: a node implementing CustomDrawing draws itself;
+// otherwise the drawer registered last for a type the node is of (sprites, colour layers and the
+// widgets of the engine are registered at start) draws it; other nodes draw nothing but their
+// children. Main thread only.
+class DrawPass {
+public:
+    static DrawPass& shared();
+
+    // Appends the quads of the tree under `root` to `out`. `parentToWorld` places the root.
+    void collect(Node* root, DrawList& out, const AffineTransform& parentToWorld = AffineTransform::identity());
+
+    // Registers the drawer of a type (and its subtypes, unless one of them is registered later).
+    template <class T> void registerDrawer(NodeDrawer drawer) {
+        registerDrawer([](Node& node) { return dynamic_cast<T*>(&node) != nullptr; }, std::move(drawer));
+    }
+    void registerDrawer(std::function<bool(Node&)> accepts, NodeDrawer drawer);
+
+    // Draws the node's own picture alone (no children, no clips) with the given transform, and
+    // the colour, opacity and blend function given (for replaying what a render texture
+    // recorded). `blend` may be null: the node's own.
+    void drawSingle(Node& node, const AffineTransform& nodeToWorld, DrawList& out, const Color3& color, uint8_t opacity,
+                    const BlendFunction* blend);
+
+    // Used by DrawContext.
+    void visit(Node* node, const AffineTransform& parentToWorld, DrawList& out);
+    void drawStandard(Node& node, DrawContext& context);
+
+private:
+    DrawPass();
+
+    struct Registration {
+        std::function<bool(Node&)> accepts;
+        NodeDrawer drawer;
+    };
+    struct TypeInfo {
+        const NodeDrawer* drawer = nullptr;
+        bool custom = false;
+    };
+    const TypeInfo& typeInfo(Node& node);
+
+    std::vector<Registration> registrations_;
+    std::unordered_map<std::type_index, TypeInfo> types_;
+};
+
+} // namespace engine

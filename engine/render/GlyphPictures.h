@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+
+class FontFace;
+class SystemFontLabel;
+
+// The pictures of system-font labels: each laid-out glyph rendered with FreeType from the label's
+// font (unhinted, anti-aliased, emboldened for bold fonts) at the label's pixel size, placed at its
+// pen position, white with the glyph's coverage as alpha (straight). The label's colour and
+// opacity come with the quad. Pictures are kept in the PictureCache by the label's layout; glyph
+// renderings are kept per face, size and glyph. Main thread only.
+class GlyphPictures {
+public:
+    static GlyphPictures& shared();
+
+    // Null for a label without glyphs to show or without a font file (logged once).
+    std::shared_ptr<const Image> pictureFor(const SystemFontLabel& label);
+    void clear();
+
+private:
+    GlyphPictures() = default;
+    struct Bitmap {
+        int width = 0, height = 0;
+        // From the pen position to the bitmap's left edge and up to its top row, in pixels.
+        int left = 0, top = 0;
+        std::vector<uint8_t> coverage;
+    };
+    const Bitmap& glyph(const FontFace& face, float pixelSize, float embolden, unsigned index);
+
+    // (font file, face, size and emboldening in 1/64 pixel, glyph) -> rendering
+    std::map<std::tuple<std::string, int, long, long, unsigned>, Bitmap> glyphs_;
+    bool noFontLogged_ = false;
+};
+
+} // namespace engine

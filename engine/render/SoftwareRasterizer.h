@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+
+#include <string>
+
+namespace engine {
+
+// Draws frames into an RGBA picture of the frame size, as a GPU with blending would: each pixel
+// whose centre lies in a quad takes the nearest picture pixel, multiplied by the quad's colour,
+// blended onto what is there with the quad's blend function; clip rectangles and masks limit
+// where drawing lands. The frame starts with the clear colour and ends opaque.
+class SoftwareRasterizer : public RenderBackend {
+public:
+    void drawFrame(const DrawList& list, const FrameGeometry& geometry) override;
+    const char* name() const override { return "software"; }
+
+    const Image& frame() const { return frame_; }
+    std::size_t framesDrawn() const { return frames_; }
+    void setClearColor(const Color4& color) { clear_ = color; }
+    const Color4& clearColor() const { return clear_; }
+    // Writes the last frame as a PNG file; false (logged) when no frame was drawn or writing fails.
+    bool writeFramePng(const std::string& path) const;
+
+    // Draws a list into any picture, over what it holds; `designToPixels` maps world space to the
+    // picture's pixel coordinates (y down from the top row). The alpha channel is kept as the
+    // blending leaves it.
+    static void draw(const DrawList& list, const AffineTransform& designToPixels, Image& target);
+
+private:
+    Image frame_;
+    Color4 clear_ = Color4(0, 0, 0, 255);
+    std::size_t frames_ = 0;
+};
+
+} // namespace engine

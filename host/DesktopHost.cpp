@@ -1,0 +1,284 @@
+#include "host/DesktopHost.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/scene/Director.h"
+#include "host/ClientEntry.h"
+#include "host/TestApplication.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#if GAME_HOST_WITH_SDL
+#include <SDL.h>
+#endif
+#if GAME_HOST_WITH_MIXER
+#include "host/SdlMixerAudioBackend.h"
+#endif
+
+namespace host {
+
+bool DesktopHost::prepareFolders() {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    if (!files.createFolder(options_.writableFolder)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: cannot create the writable folder %s",
+                      options_.writableFolder.c_str());
+        return false;
+    }
+    files.setWritablePath(options_.writableFolder);
+    if (!files.folderExists(options_.assetFolder))
+        engine::log("game-host: no asset folder at %s", options_.assetFolder.c_str());
+    // Downloads in the writable folder's "loaddir/" come before the package's own assets.
+    files.setSearchPaths({options_.writableFolder + "loaddir/", options_.assetFolder});
+    engine::log("game-host: assets %s, writable %s", options_.assetFolder.c_str(), options_.writableFolder.c_str());
+    return true;
+}
+
+bool DesktopHost::checkSettings() {
+    if (options_.settingsFile.empty())
+        return true;
+    std::string text;
+    if (!engine::FileUtils::shared().readAll(options_.settingsFile, text)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: cannot read the settings file %s",
+                      options_.settingsFile.c_str());
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    Json::Value root;
+    std::string errors;
+    std::istringstream in(text);
+    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
+        // The parser's message may quote the file's contents (secrets among them): not logged.
+        engine::logAt(engine::LogLevel::Error, "game-host: the settings file %s is not a JSON object",
+                      options_.settingsFile.c_str());
+        return false;
+    }
+    engine::log("game-host: settings file %s (%u keys)", options_.settingsFile.c_str(), root.size());
+    return true;
+}
+
+bool DesktopHost::takeScreenshots(int frame, const engine::SoftwareRasterizer& rasterizer) {
+    bool ok = true;
+    for (const HostOptions::Screenshot& shot : options_.screenshots)
+        if (shot.frame == frame) {
+            if (rasterizer.writeFramePng(shot.path))
+                engine::log("game-host: frame %d written to %s", frame, shot.path.c_str());
+            else
+                ok = false;
+        }
+    return ok;
+}
+
+int DesktopHost::run() {
+    if (!prepareFolders() || !checkSettings())
+        return 1;
+    auto rasterizerOwner = std::make_unique<engine::SoftwareRasterizer>();
+    engine::SoftwareRasterizer& rasterizer = *rasterizerOwner;
+    engine::Renderer::shared().setBackend(std::move(rasterizerOwner));
+
+    LaunchContext context;
+    context.assetFolder = options_.assetFolder;
+    context.writableFolder = options_.writableFolder;
+    context.settingsFile = options_.settingsFile;
+    ClientEntry entry(std::make_unique<TestApplication>(), context);
+
+    int code = options_.headless ? runHeadless(entry, rasterizer) : runWindow(entry, rasterizer);
+
+    engine::Director& director = engine::Director::shared();
+    if (!director.hasEnded()) {
+        director.end();
+        director.step(0.f);
+    }
+    engine::AudioEngine::shared().setBackend(nullptr);
+    engine::Renderer::shared().setBackend(nullptr);
+    return code;
+}
+
+int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer) {
+    if (!entry.surfaceCreated(options_.width, options_.height))
+        return 1;
+    engine::log("game-host: headless, surface %dx%d, %d frame(s)", options_.width, options_.height, options_.frames);
+    bool ok = true;
+    int ran = 0;
+    for (int frame = 1; frame <= options_.frames; ++frame) {
+        const float dt = float(engine::Director::shared().animationInterval());
+        if (!entry.frame(dt))
+            break;
+        ++ran;
+        ok = takeScreenshots(frame, rasterizer) && ok;
+    }
+    engine::log("game-host: ran %d frame(s)", ran);
+    return ok ? 0 : 1;
+}
+
+#if GAME_HOST_WITH_SDL
+
+namespace {
+
+// The window's first size: the surface scaled to fit 90% of the display.
+void initialWindowSize(int width, int height, int& w, int& h) {
+    SDL_Rect bounds;
+    w = width;
+    h = height;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
+        return;
+    const double scale = std::min({1.0, bounds.w * 0.9 / width, bounds.h * 0.9 / height});
+    w = std::max(1, int(width * scale));
+    h = std::max(1, int(height * scale));
+}
+
+} // namespace
+
+int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        engine::logAt(engine::LogLevel::Error, "game-host: no window (%s); try --headless", SDL_GetError());
+        return 1;
+    }
+    int w = 0, h = 0;
+    initialWindowSize(options_.width, options_.height, w, h);
+    SDL_Window* window =
+        SDL_CreateWindow("game-host", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                                        options_.width, options_.height)
+                                    : nullptr;
+    auto cleanup = [&] {
+        if (texture)
+            SDL_DestroyTexture(texture);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_StopTextInput();
+        engine::AudioEngine::shared().setBackend(nullptr);
+        SDL_Quit();
+    };
+    if (!texture) {
+        engine::logAt(engine::LogLevel::Error, "game-host: cannot open the window (%s)", SDL_GetError());
+        cleanup();
+        return 1;
+    }
+    // The frame is letterboxed into the window; mouse positions come back in frame pixels.
+    SDL_RenderSetLogicalSize(renderer, options_.width, options_.height);
+#if GAME_HOST_WITH_MIXER
+    if (auto audio = SdlMixerAudioBackend::open())
+        engine::AudioEngine::shared().setBackend(std::move(audio));
+#endif
+    SDL_StartTextInput();
+    engine::log("game-host: window %dx%d showing a %dx%d surface", w, h, options_.width, options_.height);
+
+    if (!entry.surfaceCreated(options_.width, options_.height)) {
+        cleanup();
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    bool ok = true, running = true, mouseDown = false;
+    int frames = 0;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown = true;
+                    entry.touch(engine::TouchPhase::Began, 0, float(event.button.x), float(event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown)
+                    entry.touch(engine::TouchPhase::Moved, 0, float(event.motion.x), float(event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    entry.touch(engine::TouchPhase::Ended, 0, float(event.button.x), float(event.button.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+                switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    entry.backKey();
+                    break;
+                case SDLK_MENU:
+                case SDLK_F2:
+                    entry.menuKey();
+                    break;
+                case SDLK_BACKSPACE:
+                    entry.deleteBackward();
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    entry.insertText("\n");
+                    break;
+                default:
+                    break;
+                }
+                break;
+            case SDL_TEXTINPUT:
+                entry.insertText(event.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    entry.pause();
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                         event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    entry.resume();
+                break;
+            default:
+                break;
+            }
+        }
+        const double interval = engine::Director::shared().animationInterval();
+        const Clock::time_point now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        if (running && elapsed >= interval) {
+            last = now;
+            // A long stall (a dragged window, a debugger) counts as one interval, not a jump.
+            const float dt = float(elapsed > 4 * interval ? interval : elapsed);
+            if (!entry.frame(dt)) {
+                running = false;
+            } else {
+                ++frames;
+                ok = takeScreenshots(frames, rasterizer) && ok;
+                const engine::Image& frame = rasterizer.frame();
+                if (!frame.empty())
+                    SDL_UpdateTexture(texture, nullptr, frame.pixels(), int(frame.rowBytes()));
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                SDL_RenderClear(renderer);
+                SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+                SDL_RenderPresent(renderer);
+                if (options_.frames >= 0 && frames >= options_.frames)
+                    running = false;
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    engine::log("game-host: ran %d frame(s) in the window", frames);
+    cleanup();
+    return ok ? 0 : 1;
+}
+
+#else
+
+int DesktopHost::runWindow(ClientEntry&, engine::SoftwareRasterizer&) {
+    engine::logAt(engine::LogLevel::Error, "game-host: built without SDL2; only --headless runs");
+    return 1;
+}
+
+#endif
+
+} // namespace host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/HostOptions.h"
+
+namespace engine {
+class SoftwareRasterizer;
+}
+
+namespace host {
+
+class ClientEntry;
+
+// The desktop form of the activity: prepares the folders, checks the settings file, creates the
+// client's entry and drives it, either in an SDL2 window (the software-rendered frame scaled to
+// fit, mouse as touches, Escape as the back key, typed text to the input method, focus as pause
+// and resume, sound through SDL2_mixer) or headless for a number of frames. Writes the
+// screenshots asked for.
+class DesktopHost {
+public:
+    explicit DesktopHost(HostOptions options) : options_(std::move(options)) {}
+    // The process's exit code: 0, or 1 when the run failed.
+    int run();
+
+private:
+    bool prepareFolders();
+    bool checkSettings();
+    int runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer);
+    int runWindow(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer);
+    // Writes the screenshots due after `frame` frames; false when one could not be written.
+    bool takeScreenshots(int frame, const engine::SoftwareRasterizer& rasterizer);
+
+    HostOptions options_;
+};
+
+} // namespace host

@@ -1,0 +1,125 @@
+#include "host/HostOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+
+bool parseInt(const std::string& text, long low, long high, int& out) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high)
+        return false;
+    out = int(value);
+    return true;
+}
+
+std::string asFolder(std::string path) {
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path;
+}
+
+} // namespace
+
+std::string HostOptions::defaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && home[0] ? home : ".") + "/.local/share";
+    }
+    return asFolder(base) + "game-client/";
+}
+
+const char* HostOptions::usage() {
+    return "usage: game-host [options]\n"
+           "  --assets DIR          the package's asset folder (default: <data>/assets/)\n"
+           "  --writable DIR        the writable folder (default: <data>/writable/)\n"
+           "  --settings FILE       the settings file (JSON)\n"
+           "  --size WxH            the surface size in pixels (default 1280x720)\n"
+           "  --headless            no window: run frames and write screenshots only\n"
+           "  --frames N            exit after N frames (headless default 60)\n"
+           "  --screenshot N:FILE   write the frame after N frames as a PNG file (repeatable)\n"
+           "  --help                this text\n"
+           "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
+}
+
+bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (option == "--headless") {
+            headless = true;
+        } else if (option == "--help" || option == "-h") {
+            help = true;
+        } else if (option == "--assets") {
+            if (!value(text))
+                return false;
+            assetFolder = asFolder(text);
+        } else if (option == "--writable") {
+            if (!value(text))
+                return false;
+            writableFolder = asFolder(text);
+        } else if (option == "--settings") {
+            if (!value(settingsFile))
+                return false;
+        } else if (option == "--frames") {
+            if (!value(text))
+                return false;
+            if (!parseInt(text, 0, 100000000L, frames)) {
+                error = "bad frame count \"" + text + "\"";
+                return false;
+            }
+        } else if (option == "--size") {
+            if (!value(text))
+                return false;
+            const std::size_t x = text.find('x');
+            if (x == std::string::npos || !parseInt(text.substr(0, x), 1, 16384, width) ||
+                !parseInt(text.substr(x + 1), 1, 16384, height)) {
+                error = "bad size \"" + text + "\" (expected WxH)";
+                return false;
+            }
+        } else if (option == "--screenshot") {
+            if (!value(text))
+                return false;
+            const std::size_t colon = text.find(':');
+            Screenshot shot;
+            if (colon == std::string::npos || !parseInt(text.substr(0, colon), 1, 100000000L, shot.frame) ||
+                colon + 1 >= text.size()) {
+                error = "bad screenshot \"" + text + "\" (expected N:FILE)";
+                return false;
+            }
+            shot.path = text.substr(colon + 1);
+            screenshots.push_back(shot);
+        } else {
+            error = "unknown option \"" + option + "\"";
+            return false;
+        }
+    }
+    const std::string data = defaultDataFolder();
+    if (assetFolder.empty())
+        assetFolder = data + "assets/";
+    if (writableFolder.empty())
+        writableFolder = data + "writable/";
+    if (headless && frames < 0)
+        frames = 60;
+    return true;
+}
+
+} // namespace host

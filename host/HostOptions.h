@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The command line of game-host.
+struct HostOptions {
+    struct Screenshot {
+        int frame = 0; // after this many frames (1 = the first)
+        std::string path;
+    };
+
+    // The package's asset folder and the writable folder (both end with "/").
+    std::string assetFolder;
+    std::string writableFolder;
+    // The settings file handed to the client ("" = the client's own look-up).
+    std::string settingsFile;
+    // The surface in pixels.
+    int width = 1280;
+    int height = 720;
+    bool headless = false;
+    // Frames to run before exiting; -1 = until the window is closed (headless: 60).
+    int frames = -1;
+    std::vector<Screenshot> screenshots;
+    bool help = false;
+
+    // Parses the arguments (argv[0] excluded). False with `error` set on a bad argument.
+    bool parse(const std::vector<std::string>& arguments, std::string& error);
+    // The folder that holds the defaults: $XDG_DATA_HOME, else $HOME/.local/share, then
+    // "game-client/".
+    static std::string defaultDataFolder();
+    static const char* usage();
+};
+
+} // namespace host
