@@ -181,12 +181,8 @@ TEST(PercentEncodingTest, KeepsUnreservedCharactersAndEncodesEveryOtherByte) {
         std::string in;
         std::string out;
     } cases[] = {
-        {"", ""},
-        {"AZaz09-._~", "AZaz09-._~"},
-        {"a b+c&d=e/f?g#h%", "a%20b%2Bc%26d%3De%2Ff%3Fg%23h%25"},
-        {"1.5.5", "1.5.5"},
-        {"\xE4\xB8\xAD", "%E4%B8%AD"},
-        {std::string("\0\x7f\xff", 3), "%00%7F%FF"},
+        {"", ""},           {"AZaz09-._~", "AZaz09-._~"},  {"a b+c&d=e/f?g#h%", "a%20b%2Bc%26d%3De%2Ff%3Fg%23h%25"},
+        {"1.5.5", "1.5.5"}, {"\xE4\xB8\xAD", "%E4%B8%AD"}, {std::string("\0\x7f\xff", 3), "%00%7F%FF"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::percentEncode(c.in), c.out) << c.in;

@@ -64,8 +64,7 @@ LocalHttpServer::LocalHttpServer() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 16) != 0) {
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0) {
         ::close(listener_);
         throw std::runtime_error("bind/listen");
     }
@@ -152,7 +151,8 @@ void LocalHttpServer::serve(int fd) {
     request.target = first.substr(space + 1, first.rfind(' ') - space - 1);
     while (lineEnd != std::string::npos && lineEnd < head.size()) {
         const std::size_t next = head.find("\r\n", lineEnd + 2);
-        request.headers.push_back(head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2));
+        request.headers.push_back(
+            head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2));
         lineEnd = next;
     }
     request.body = data.substr(headerEnd + 4, contentLength);
