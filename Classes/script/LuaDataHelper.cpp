@@ -1,0 +1,24 @@
+#include "script/LuaDataHelper.h"
+
+#include "app/GlobalDataHelper.h"
+#include "engine/base/FileUtils.h"
+
+LuaDataHelper* LuaDataHelper::sharedLuaDataHelper() {
+    static LuaDataHelper* instance = new LuaDataHelper();
+    return instance;
+}
+
+long long LuaDataHelper::getSystemTime() {
+    return GlobalDataHelper::sharedGlobalDataHelper()->serverTime.value();
+}
+
+RoleObject* LuaDataHelper::getMainRoleObject() {
+    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+}
+
+std::string LuaDataHelper::getFileDataForPath(const char* path) {
+    std::string content;
+    if (path && *path)
+        engine::FileUtils::shared().readAll(path, content);
+    return content;
+}

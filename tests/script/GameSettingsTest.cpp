@@ -1,0 +1,65 @@
+// The settings file: where it is read from, the defaults, and no secret in the log.
+#include "app/GameSettings.h"
+
+#include "engine/base/FileUtils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::shared().setWritablePath(folder.path() + "writable/");
+        engine::FileUtils::shared().setSearchPaths({folder.path() + "package/"});
+        folder.write("writable/.keep", "");
+    }
+    void TearDown() override {
+        engine::FileUtils::shared().resetForTests();
+        settings->reload();
+    }
+    testsupport::TempFolder folder;
+    testsupport::LogCapture log;
+    GameSettings* settings = GameSettings::shared();
+};
+
+TEST_F(GameSettingsTest, TheWritableFolderComesFirstThenThePackage) {
+    folder.write("package/settings.json", R"({"scriptArchivePassword": "from package", "port": 7})");
+    settings->reload();
+    EXPECT_EQ(settings->scriptArchivePassword(), "from package");
+    EXPECT_EQ(settings->getInt("port", 0), 7);
+    EXPECT_EQ(settings->sourcePath(), folder.path() + "package/settings.json");
+
+    folder.write("writable/settings.json", R"({"scriptArchivePassword": "from writable"})");
+    settings->reload();
+    EXPECT_EQ(settings->scriptArchivePassword(), "from writable");
+    EXPECT_FALSE(settings->has("port")); // one file, not a merge
+
+    // A new writable folder is noticed without a reload.
+    folder.write("other/settings.json", R"({"scriptArchivePassword": "other"})");
+    engine::FileUtils::shared().setWritablePath(folder.path() + "other/");
+    EXPECT_EQ(settings->scriptArchivePassword(), "other");
+}
+
+TEST_F(GameSettingsTest, DefaultsForMissingBrokenOrMistypedValues) {
+    settings->reload();
+    EXPECT_EQ(settings->scriptArchivePassword(), GameSettings::kDefaultScriptArchivePassword);
+    EXPECT_EQ(std::string(GameSettings::kDefaultScriptArchivePassword), "pack_tordumelvinar_arc_wudal");
+
+    folder.write("writable/settings.json", R"({"scriptArchivePassword": "secret-in-a-broken-file", )");
+    settings->reload();
+    EXPECT_EQ(settings->scriptArchivePassword(), GameSettings::kDefaultScriptArchivePassword);
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("secret-in-a-broken-file"), std::string::npos) << line;
+
+    folder.write("writable/settings.json", R"({"scriptArchivePassword": 5, "n": "7", "b": 1, "d": 2})");
+    settings->reload();
+    EXPECT_EQ(settings->scriptArchivePassword(), GameSettings::kDefaultScriptArchivePassword);
+    EXPECT_EQ(settings->getInt("n", -1), -1);
+    EXPECT_TRUE(settings->getBool("b", true));
+    EXPECT_DOUBLE_EQ(settings->getDouble("d", 0), 2.0);
+}
+
+} // namespace
