@@ -1,5 +1,6 @@
 #include "app/ConfigDataHelper.h"
 
+#include "app/GameHelper.h"
 #include "app/GlobalDataObject.h"
 #include "app/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
@@ -20,21 +21,6 @@ const char* const kColumnKeys[52] = {"a",  "b",  "c",  "d",  "e",  "f",  "g",  "
 constexpr int kMaxColumns = 52;
 constexpr signed char kTextColumn = 1;
 constexpr signed char kIntegerColumn = 0;
-
-// The kind of a goods id: id / 10000 is 4 or 6 for an item, 9 for equipment.
-enum class IdKind { Neither, Item, Equipment };
-
-IdKind idKind(int id) {
-    switch (id / 10000) {
-    case 4:
-    case 6:
-        return IdKind::Item;
-    case 9:
-        return IdKind::Equipment;
-    default:
-        return IdKind::Neither;
-    }
-}
 
 void deleteRows(std::vector<XDataDictionary*>& rows) {
     for (XDataDictionary* row : rows)
@@ -351,16 +337,16 @@ XDataDictionary* ConfigDataHelper::findDictWithString(XDataArray* table, std::st
 int ConfigDataHelper::getItemColorIndex(int id) {
     XDataDictionary* row = nullptr;
     const char* column = nullptr;
-    switch (idKind(id)) {
-    case IdKind::Item:
+    switch (GameHelper::sharedGameHelper()->getGameSystemIdType(id)) {
+    case GameHelper::kItemKind:
         row = findDictWithInt(itemArray, "a", id);
         column = "n";
         break;
-    case IdKind::Equipment:
+    case GameHelper::kEquipmentKind:
         row = findDictWithInt(equipArray, "a", id);
         column = "j";
         break;
-    case IdKind::Neither:
+    default:
         return 1;
     }
     XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
@@ -368,49 +354,9 @@ int ConfigDataHelper::getItemColorIndex(int id) {
 }
 
 engine::Color3 ConfigDataHelper::getItemColor(int id) {
-    switch (getItemColorIndex(id)) {
-    case 2:
-        return {4, 255, 0};
-    case 3:
-        return {51, 204, 255};
-    case 4:
-        return {222, 69, 199};
-    case 5:
-    case 6:
-        return {255, 119, 0};
-    case 7:
-    case 8:
-    case 9:
-        return {200, 50, 50};
-    case 10:
-    case 11:
-    case 12:
-        return {255, 255, 51};
-    default:
-        return {255, 255, 255};
-    }
+    return GameHelper::sharedGameHelper()->getItemColor(getItemColorIndex(id));
 }
 
 const char* ConfigDataHelper::getThingsColorString(int id) {
-    switch (getItemColorIndex(id)) {
-    case 2:
-        return "gre";
-    case 3:
-        return "blu";
-    case 4:
-        return "pur";
-    case 5:
-    case 6:
-        return "ora";
-    case 7:
-    case 8:
-    case 9:
-        return "red";
-    case 10:
-    case 11:
-    case 12:
-        return "gol";
-    default:
-        return "whi";
-    }
+    return GameHelper::sharedGameHelper()->getItemColorStr(getItemColorIndex(id));
 }
