@@ -1,6 +1,7 @@
 #include "net/SocketHelper.h"
 
 #include "app/ConfigDataHelper.h"
+#include "app/GameSettings.h"
 #include "app/SceneManager.h"
 #include "app/XDataDictElement.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,8 @@
 #include <pthread.h>
 #include <utility>
 
-// The built-in default game server; the host is a setting of the build.
+// The built-in default game server's host: the setting "defaultServerHost", whose default is a
+// setting of the build.
 #ifndef GAME_DEFAULT_SERVER_HOST
 #define GAME_DEFAULT_SERVER_HOST "127.0.0.1"
 #endif
@@ -30,6 +32,7 @@ SocketHelper* instance = nullptr;
 constexpr int kReceiveChunk = 1024;
 constexpr const char* kDefaultServerTable = "默认服务器";
 constexpr int kDefaultServerRow = 3;
+constexpr const char* kDefaultServerHostKey = "defaultServerHost";
 constexpr const char* kDisconnectedTip = "Koneksi terputus, silahkan login ulang!";
 } // namespace
 
@@ -46,7 +49,7 @@ SocketHelper* SocketHelper::sharedSocketHelper() {
 
 SocketHelper::SocketHelper() {
     currentServer_.setServerName("内部测试服");
-    currentServer_.setHost(GAME_DEFAULT_SERVER_HOST);
+    currentServer_.setHost(GameSettings::shared()->getString(kDefaultServerHostKey, GAME_DEFAULT_SERVER_HOST).c_str());
     currentServer_.setPort(8001);
     currentServer_.setServerNum(9999);
     currentServer_.setStatus(0);

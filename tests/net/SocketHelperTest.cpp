@@ -500,6 +500,7 @@ struct StartupCase {
     int rows;
     const char* saved;
     const char* expected;
+    const char* settings = "";
 };
 
 // Runs in a child process: prepares the design table and the saved text, makes the connection
@@ -507,6 +508,8 @@ struct StartupCase {
 [[noreturn]] void makeHelperAndCheck(const StartupCase& c) {
     testsupport::TempFolder folder;
     engine::FileUtils::shared().setWritablePath(folder.path());
+    if (*c.settings)
+        folder.write("settings.json", c.settings);
     if (*c.saved)
         engine::UserDefaults::shared().setString(SocketHelper::kServerInfoKey, c.saved);
     if (c.rows > 0) {
@@ -540,6 +543,8 @@ TEST(SocketHelperStartup, CurrentServerIsBuiltInThenTableRowThenSavedText) {
         {"a table of three rows has no row 3", 3, "", "127.0.0.1_8001_9999_内部测试服_0"},
         {"row 3 of the table", 5, "", "host3_9003_3_name3_0"},
         {"the saved text wins", 5, "9.9.9.9_1_2_saved_3", "9.9.9.9_1_2_saved_3"},
+        {"the built-in host is a setting", 0, "", "10.1.2.3_8001_9999_内部测试服_0",
+         R"({"defaultServerHost": "10.1.2.3"})"},
     };
     for (const StartupCase& c : cases)
         EXPECT_EXIT(makeHelperAndCheck(c), ::testing::ExitedWithCode(0), "") << c.what;
