@@ -3,6 +3,7 @@
 #include "activities/ActiveOpenObject.h"
 #include "app/BagObject.h"
 #include "app/ConfigDataHelper.h"
+#include "app/GameSettings.h"
 #include "app/GlobalDataHelper.h"
 #include "app/LocalizeUtil.h"
 #include "app/MD5.h"
@@ -20,10 +21,10 @@
 #include "engine/base/Values.h"
 #include "engine/net/PercentEncoding.h"
 #include "net/ServerClock.h"
-#include "world/ServerObject.h"
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
 #include "social/FriendObject.h"
+#include "world/ServerObject.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -534,7 +535,17 @@ void GameHelper::clearTeamData() {
     GlobalDataHelper::sharedGlobalDataHelper()->setTeamData(nullptr);
 }
 
+GameHelper::CustomerServiceSettings GameHelper::effectiveCustomerService() const {
+    if (!customerService_.pageAddress.empty() || !customerService_.portalAddress.empty() ||
+        !customerService_.salt.empty())
+        return customerService_;
+    GameSettings* settings = GameSettings::shared();
+    return {settings->getString("customerServicePageAddress", ""),
+            settings->getString("customerServicePortalAddress", ""), settings->getString("customerServiceSalt", "")};
+}
+
 void GameHelper::openBugSystemView() {
+    const CustomerServiceSettings customerService = effectiveCustomerService();
     GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
     const std::string roleName = state->mainRoleObject->name;
     const std::string& openId = config()->openId;
@@ -545,8 +556,8 @@ void GameHelper::openBugSystemView() {
     // The signature covers the values as they are; the address carries them percent-encoded, so that a name with
     // "&" or "=" cannot add or change a parameter.
     const std::string sign = MD5::hex(roleName + openId + roleId + std::to_string(serverNumber) +
-                                      std::to_string(serverClock) + customerService_.salt);
-    const std::string head = customerService_.pageAddress + "?uname=" + engine::percentEncode(roleName);
+                                      std::to_string(serverClock) + customerService.salt);
+    const std::string head = customerService.pageAddress + "?uname=" + engine::percentEncode(roleName);
     const std::string tail = "&sid=" + std::to_string(serverNumber) + "&time=" + std::to_string(serverClock) +
                              "&uid=" + engine::percentEncode(roleId) + "&openid=" + engine::percentEncode(openId) +
                              "&ac=1&cid=1";
@@ -554,7 +565,7 @@ void GameHelper::openBugSystemView() {
     engine::log("urlStr = %s", (head + tail).c_str());
 
     const bool portal = isYinni();
-    const std::string& address = portal ? customerService_.portalAddress : customerService_.pageAddress;
+    const std::string& address = portal ? customerService.portalAddress : customerService.pageAddress;
     if (address.empty()) {
         engine::log("GameHelper::openBugSystemView: no %s address is set",
                     portal ? "portal page" : "customer-service page");

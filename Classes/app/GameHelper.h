@@ -79,6 +79,9 @@ public:
 
     void setCustomerServiceSettings(const CustomerServiceSettings& settings) { customerService_ = settings; }
     const CustomerServiceSettings& customerServiceSettings() const { return customerService_; }
+    // The settings set here, or else those of the settings file ("customerServicePageAddress",
+    // "customerServicePortalAddress", "customerServiceSalt").
+    CustomerServiceSettings effectiveCustomerService() const;
     Services& services() { return services_; }
 
     // --- Record strings ---

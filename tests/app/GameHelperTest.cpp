@@ -2,6 +2,7 @@
 #include "activities/ActiveOpenObject.h"
 #include "app/BagObject.h"
 #include "app/ConfigDataHelper.h"
+#include "app/GameSettings.h"
 #include "app/GlobalDataHelper.h"
 #include "app/LocalizeUtil.h"
 #include "app/RoleObject.h"
@@ -26,9 +27,9 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/ServerClock.h"
-#include "world/ServerObject.h"
 #include "net/SocketHelper.h"
 #include "social/FriendObject.h"
+#include "world/ServerObject.h"
 
 #include "tests/engine/ImageHeaderFixtures.h"
 #include "tests/support/FrameDriver.h"
@@ -511,6 +512,30 @@ TEST_F(GameHelperTest, CustomerServicePageIsSignedAndItsValuesEncoded) {
     ConfigDataHelper::sharedConfigDataHelper()->setOpenId("");
     state->serverTime = 0;
     helper->services() = savedServices;
+    helper->setCustomerServiceSettings(savedSettings);
+}
+
+// Without addresses set by start-up, the page's addresses and salt come from the settings file.
+TEST_F(GameHelperTest, CustomerServiceSettingsFallBackToTheSettingsFile) {
+    const GameHelper::CustomerServiceSettings savedSettings = helper->customerServiceSettings();
+    helper->setCustomerServiceSettings({});
+    testsupport::TempFolder folder;
+    const std::string savedWritable = engine::FileUtils::shared().writablePath();
+    engine::FileUtils::shared().setWritablePath(folder.path());
+    folder.write("settings.json", R"({"customerServicePageAddress": "https://kf.example.test/p.php",
+                                      "customerServicePortalAddress": "https://portal.example.test/",
+                                      "customerServiceSalt": "s4lt"})");
+    GameSettings::shared()->reload();
+    const GameHelper::CustomerServiceSettings effective = helper->effectiveCustomerService();
+    EXPECT_EQ("https://kf.example.test/p.php", effective.pageAddress);
+    EXPECT_EQ("https://portal.example.test/", effective.portalAddress);
+    EXPECT_EQ("s4lt", effective.salt);
+
+    helper->setCustomerServiceSettings({"https://explicit.example.test/", "", "x"});
+    EXPECT_EQ("https://explicit.example.test/", helper->effectiveCustomerService().pageAddress);
+
+    engine::FileUtils::shared().setWritablePath(savedWritable);
+    GameSettings::shared()->reload();
     helper->setCustomerServiceSettings(savedSettings);
 }
 
