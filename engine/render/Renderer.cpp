@@ -5,7 +5,6 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/TexturePixels.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -47,7 +46,6 @@ std::size_t Renderer::drawTree(Node* root) {
     list_.clear();
     DrawPass::shared().collect(root, list_);
     backend_->drawFrame(list_, FrameGeometry::ofDirector());
-    TexturePixels::shared().endFrame();
     PictureCache::shared().endFrame();
     ++frames_;
     return list_.quadCount();
@@ -71,7 +69,6 @@ void Renderer::resetForTests() {
     backend_ = std::make_unique<RecordingBackend>();
     list_.clear();
     frames_ = 0;
-    TexturePixels::shared().clear();
     PictureCache::shared().clear();
     GlyphPictures::shared().clear();
 }

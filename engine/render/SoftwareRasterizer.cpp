@@ -1,7 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/TexturePixels.h"
+#include "engine/scene/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,7 +267,7 @@ private:
     void drawQuad(const DrawQuad& quad) {
         std::shared_ptr<const Image> picture = quad.image;
         if (!picture && quad.texture) {
-            picture = TexturePixels::shared().pixelsFor(quad.texture);
+            picture = quad.texture->pixels();
             if (!picture)
                 return;
         }

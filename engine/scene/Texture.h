@@ -2,8 +2,10 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/render/Image.h"
 #include "engine/scene/ImageInfo.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -45,9 +47,9 @@ struct BlendFunction {
     }
 };
 
-// A picture loaded from an image file. At this stage a texture knows what the image header says
-// (size, stored pixel format) and the settings of the texture cache that were in force when it
-// was loaded; the pixels themselves are not read yet. Textures are made by the TextureCache.
+// A picture loaded from an image file: what the image header says (size, stored pixel format),
+// the settings of the texture cache that were in force when it was loaded, and the decoded
+// pixels. Textures are made by the TextureCache; a texture always has pixels.
 class Texture : public RefCounted {
 public:
     // The full path of the image file; also the texture's key in the cache.
@@ -70,16 +72,22 @@ public:
     BlendFunction defaultBlendFunction() const {
         return premultiplied_ ? BlendFunction::forPremultipliedAlpha() : BlendFunction::forStraightAlpha();
     }
+    // The decoded pixels: PNG and JPEG reduced to `defaultFormatAtLoad()`, PVR as stored; marked
+    // premultiplied as `hasPremultipliedAlpha()` says.
+    const std::shared_ptr<const Image>& pixels() const { return pixels_; }
 
 private:
     friend class TextureCache;
-    Texture(std::string key, const ImageInfo& info, PixelFormat defaultFormat, bool pvrPremultiplied);
-    void assign(const ImageInfo& info, bool pvrPremultiplied);
+    Texture(std::string key, const ImageInfo& info, std::shared_ptr<Image> pixels, PixelFormat defaultFormat,
+            bool pvrPremultiplied);
+    // Takes what was read from the file (the pixels must not be null).
+    void assign(const ImageInfo& info, std::shared_ptr<Image> pixels, bool pvrPremultiplied);
 
     std::string key_;
     ImageInfo info_;
     PixelFormat defaultFormatAtLoad_;
     bool premultiplied_ = false;
+    std::shared_ptr<const Image> pixels_;
 };
 
 } // namespace engine

@@ -2,7 +2,10 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageDecoder.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +20,19 @@ std::string resolveQuietly(const std::string& name) {
     std::string full = files.fullPathFor(name);
     files.setMissingFileNotice(notice);
     return full;
+}
+
+// Reads the image file's header and decodes its pixels; false, with one log line, when the file
+// does not read, its header is not an image's, or its data does not decode.
+bool readImage(const std::string& full, ImageInfo& info, std::shared_ptr<Image>& pixels) {
+    std::string bytes;
+    if (!FileUtils::shared().readAll(full, bytes))
+        return false; // FileUtils has logged why
+    info = ImageInfo::parse(bytes, full);
+    if (!info.valid)
+        return false;
+    pixels = ImageDecoder::decode(bytes, full);
+    return pixels != nullptr;
 }
 
 } // namespace
@@ -49,10 +65,11 @@ Texture* TextureCache::loadTexture(const std::string& path) {
     const std::string full = FileUtils::shared().fullPathFor(path);
     if (!FileUtils::isAbsolute(full))
         return nullptr;
-    const ImageInfo info = ImageInfo::readFile(full);
-    if (!info.valid)
+    ImageInfo info;
+    std::shared_ptr<Image> pixels;
+    if (!readImage(full, info, pixels))
         return nullptr;
-    auto* texture = new Texture(full, info, defaultFormat_, pvrPremultiplied_);
+    auto* texture = new Texture(full, info, std::move(pixels), defaultFormat_, pvrPremultiplied_);
     textures_.emplace(full, texture); // the cache keeps the creator's reference
     return texture;
 }
@@ -111,12 +128,13 @@ std::size_t TextureCache::reloadAllTextures() {
     std::size_t reloaded = 0;
     for (auto& entry : textures_) {
         Texture* texture = entry.second;
-        const ImageInfo info = ImageInfo::readFile(texture->key());
-        if (!info.valid) {
+        ImageInfo info;
+        std::shared_ptr<Image> pixels;
+        if (!readImage(texture->key(), info, pixels)) {
             logAt(LogLevel::Error, "texture cache: could not reload %s; keeping what it had", texture->key().c_str());
             continue;
         }
-        texture->assign(info, texture->hasPremultipliedAlpha());
+        texture->assign(info, std::move(pixels), texture->hasPremultipliedAlpha());
         ++reloaded;
     }
     return reloaded;

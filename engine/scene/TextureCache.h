@@ -19,8 +19,9 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // The cached texture of the image file, loading it first when it is not cached. Null, with a
-    // log line, when the file is missing or its header does not read as an image.
+    // The cached texture of the image file, loading (and decoding) it first when it is not cached.
+    // Null, with one log line and nothing cached, when the file is missing or does not decode
+    // (broken, truncated or unsupported).
     Texture* loadTexture(const std::string& path);
     // The cached texture for a name or full path, or null; never loads anything.
     Texture* findTexture(const std::string& key) const;
@@ -31,9 +32,9 @@ public:
     // Drops the textures that nothing but the cache holds; returns how many.
     std::size_t removeUnusedTextures();
     void removeAllTextures();
-    // Reads every cached texture's image again (after the drawing context was lost, or when
-    // the files changed). A texture whose file no longer reads keeps what it had, with a log
-    // line. Returns how many textures were read again.
+    // Reads and decodes every cached texture's image again (after the drawing context was lost,
+    // or when the files changed), keeping each texture's settings from its load. A texture whose
+    // file no longer decodes keeps what it had, with a log line. Returns how many were read again.
     std::size_t reloadAllTextures();
 
     std::size_t textureCount() const { return textures_.size(); }

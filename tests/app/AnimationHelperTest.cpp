@@ -14,7 +14,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
-#include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -27,7 +27,7 @@
 namespace {
 
 using engine::SpriteFrameCache;
-namespace fx = imagefixtures;
+namespace pf = picturefiles;
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {
     std::vector<std::string> names;
@@ -80,7 +80,7 @@ protected:
     void loadFrames(const std::vector<std::string>& names) {
         const std::string plist = "package/loose" + std::to_string(++atlases_) + ".plist";
         folder.write(plist, atlasPlist(names));
-        folder.write("package/loose.png", fx::png(2048, 16));
+        folder.write("package/loose.png", pf::png(2048, 16));
         ASSERT_TRUE(SpriteFrameCache::shared().loadAtlas(folder.path() + plist, folder.path() + "package/loose.png"));
     }
     // The frames a sprite shows over `count` frames of the loop.
@@ -123,7 +123,7 @@ TEST_F(AnimationHelperTest, AtlasAnimationsTakeAsManyFramesAsTheAtlasLists) {
     // Four entries, of which only three follow the numbering: the fourth frame number is absent.
     folder.write("package/ui/icon_light.plist",
                  atlasPlist({"iconlight_0.png", "iconlight_1.png", "iconlight_2.png", "other.png"}));
-    folder.write("package/ui/icon_light.png", fx::png(64, 16));
+    folder.write("package/ui/icon_light.png", pf::png(64, 16));
     engine::Animation* light = helper->getAnimationForPlist("ui/icon_light", 0.1f, "iconlight_");
     ASSERT_NE(nullptr, light);
     EXPECT_EQ(3u, light->frameCount());
@@ -131,7 +131,7 @@ TEST_F(AnimationHelperTest, AtlasAnimationsTakeAsManyFramesAsTheAtlasLists) {
 
     // The compressed-texture form loads nothing: without the atlas loaded there is no frame.
     folder.write("package/ui/pvr/door.plist", atlasPlist(numbered("door_", 5)));
-    folder.write("package/ui/pvr/door.pvr.gz", fx::gzip(fx::pvr3(80, 16, 0)));
+    folder.write("package/ui/pvr/door.pvr.gz", pf::pvrGz(80, 16));
     EXPECT_EQ(0u, helper->getAnimationForPVRGZFile("ui/pvr/door", 0.2f, "door_")->frameCount());
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("door");
     EXPECT_EQ(5u, helper->getAnimationForPVRGZFile("ui/pvr/door", 0.2f, "door_")->frameCount());
@@ -139,7 +139,7 @@ TEST_F(AnimationHelperTest, AtlasAnimationsTakeAsManyFramesAsTheAtlasLists) {
 
 TEST_F(AnimationHelperTest, RepeatingSpriteKeepsItsFramesAfterTheAtlasLeavesTheCache) {
     folder.write("package/effect/ring.plist", atlasPlist(numbered("ring_", 3), "ring.png"));
-    folder.write("package/effect/ring.png", fx::png(48, 16));
+    folder.write("package/effect/ring.png", pf::png(48, 16));
     engine::Sprite* sprite = helper->getAnimateSpriteWithRepeatAction("effect/ring.plist", 0.1f, "ring_");
     ASSERT_NE(nullptr, sprite);
     EXPECT_EQ(0u, SpriteFrameCache::shared().frameCount());
@@ -159,7 +159,7 @@ TEST_F(AnimationHelperTest, RepeatingSpriteKeepsItsFramesAfterTheAtlasLeavesTheC
 
     // An atlas without a texture of its own name uses the picture beside it; no frame 0: null.
     folder.write("package/effect/spark.plist", atlasPlist({"spark_1.png"}));
-    folder.write("package/effect/spark.png", fx::png(16, 16));
+    folder.write("package/effect/spark.png", pf::png(16, 16));
     EXPECT_EQ(nullptr, helper->getAnimateSpriteWithRepeatAction("effect/spark.plist", 0.1f, "spark_"));
     EXPECT_EQ(0u, SpriteFrameCache::shared().frameCount());
 }

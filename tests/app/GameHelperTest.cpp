@@ -31,7 +31,7 @@
 #include "social/FriendObject.h"
 #include "world/ServerObject.h"
 
-#include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -565,8 +565,8 @@ protected:
         // The button pictures are larger than the source rectangle the buttons take from them.
         for (const char* file : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_red_n.png", "ui/com/btn_red_s.png",
                                  "ui/com/btn_gray_n.png"})
-            folder.write(std::string("package/") + file, imagefixtures::png(128, 64));
-        folder.write("package/frames.png", imagefixtures::png(1024, 128));
+            folder.write(std::string("package/") + file, picturefiles::png(128, 64));
+        folder.write("package/frames.png", picturefiles::png(1024, 128));
         folder.write("package/frames.plist", sizedAtlas({{"icon_small.png", {30, 30}},
                                                          {"icon_wide.png", {100, 40}},
                                                          {"bag_border1.png", {90, 90}},

@@ -10,7 +10,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
-#include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using engine::SpriteFrameCache;
 using engine::TextureCache;
-namespace fx = imagefixtures;
+namespace pf = picturefiles;
 
 // An atlas property list of 16 x 16 frames side by side.
 std::string atlasPlist(const std::vector<std::string>& frameNames) {
@@ -64,7 +64,7 @@ protected:
     void writeAtlas(const std::string& root, const std::string& base, const std::vector<std::string>& frames,
                     const std::string& extension = ".pvr.gz") {
         folder.write(root + base + ".plist", atlasPlist(frames));
-        const std::string picture = extension == ".png" ? fx::png(256, 16) : fx::gzip(fx::pvr3(256, 16, 0));
+        const std::string picture = extension == ".png" ? pf::png(256, 16) : pf::pvrGz(256, 16);
         folder.write(root + base + extension, picture);
     }
     static engine::SpriteFrame* frame(const std::string& name) { return SpriteFrameCache::shared().frameNamed(name); }
@@ -195,8 +195,8 @@ TEST_F(TextureHelperTest, IconsFromTheDesignTables) {
 }
 
 TEST_F(TextureHelperTest, PictureFilesFromThePackageOrTheDownloadFolder) {
-    folder.write("package/ui/bg.png", fx::png(64, 32));
-    folder.write("writable/loaddir/ui/new.png", fx::png(8, 4));
+    folder.write("package/ui/bg.png", pf::png(64, 32));
+    folder.write("writable/loaddir/ui/new.png", pf::png(8, 4));
     engine::Sprite* packaged = helper->getSpriteFromFile("ui/bg.png");
     ASSERT_NE(nullptr, packaged);
     EXPECT_EQ(64.f, packaged->contentSize().width);

@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureCache.h"
-#include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -22,7 +22,7 @@
 namespace {
 
 using namespace engine;
-namespace fx = imagefixtures;
+namespace pf = picturefiles;
 
 class AnimateTest : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override {
         TextureCache::shared().resetForTests();
-        Texture* texture = TextureCache::shared().loadTexture(folder.write("walk.png", fx::png(64, 16)));
+        Texture* texture = TextureCache::shared().loadTexture(folder.write("walk.png", pf::png(64, 16)));
         ASSERT_NE(texture, nullptr);
         for (int i = 0; i < 4; ++i)
             frames.emplace_back(SpriteFrame::create(texture, Rect(float(16 * i), 0, 16, 16)));

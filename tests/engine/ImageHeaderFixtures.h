@@ -1,7 +1,7 @@
 #pragma once
 
 // Builders of the leading bytes of image files (headers only, no pixel data), for tests of the
-// texture and sprite classes.
+// image header reader and of images whose data is missing.
 
 #include <zlib.h>
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
-#include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -26,7 +26,7 @@ using engine::Sprite;
 using engine::SpriteFrame;
 using engine::SpriteFrameCache;
 using engine::TextureCache;
-namespace fx = imagefixtures;
+namespace pf = picturefiles;
 
 // An atlas property list: frame entries (already written as <key>..</key><dict>..</dict>) and
 // the metadata entries.
@@ -70,7 +70,7 @@ protected:
 
     // "ui/pvr/<name>.plist" with two frames "<name>_0.png" and "<name>_1.png" of "<name>.png".
     void writeSheet(const std::string& name) {
-        folder.write("ui/pvr/" + name + ".png", fx::png(256, 128));
+        folder.write("ui/pvr/" + name + ".png", pf::png(256, 128));
         folder.write("ui/pvr/" + name + ".plist",
                      atlas(frameEntry(name + "_0.png", "{{2,4},{30,40}}", "{1,-2}", true, "{32,44}") +
                                frameEntry(name + "_1.png", "{{40,0},{16,16}}", "{0,0}", false, "{16,16}"),
@@ -99,7 +99,7 @@ TEST_F(SpriteFrameCacheTest, ReadsTheCommonAtlasFormatIntoFrames) {
 }
 
 TEST_F(SpriteFrameCacheTest, ReadsTheOtherFrameDescriptionForms) {
-    folder.write("sheet.png", fx::png(64, 64));
+    folder.write("sheet.png", pf::png(64, 64));
     const struct {
         const char* name;
         std::string entry;
@@ -157,7 +157,7 @@ TEST_F(SpriteFrameCacheTest, ReadsTheOtherFrameDescriptionForms) {
 
 TEST_F(SpriteFrameCacheTest, AnExplicitTextureWinsOverTheOneTheAtlasNames) {
     writeSheet("hero");
-    folder.write("ui/pvr/hero.pvr.gz", fx::gzip(fx::pvr3(512, 256, 3)));
+    folder.write("ui/pvr/hero.pvr.gz", pf::pvrGz(512, 256));
     ASSERT_TRUE(frames.loadAtlas("ui/pvr/hero.plist", "ui/pvr/hero.pvr.gz"));
     EXPECT_EQ(frames.frameNamed("hero_0.png")->texture()->pixelWidth(), 512);
 
@@ -224,7 +224,7 @@ TEST_F(SpriteFrameCacheTest, RemovalByTextureOrByAtlasTouchesNothingElse) {
 }
 
 TEST_F(SpriteFrameCacheTest, AtlasesThatDoNotLoadAddNothing) {
-    folder.write("t.png", fx::png(4, 4));
+    folder.write("t.png", pf::png(4, 4));
     const std::string oneFrame = frameEntry("x.png", "{{0,0},{2,2}}", "{0,0}", false, "{2,2}");
     const struct {
         const char* name;
@@ -261,7 +261,7 @@ TEST_F(SpriteFrameCacheTest, AtlasesThatDoNotLoadAddNothing) {
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingUnusedFramesKeepsFramesThatSpritesShow) {
-    folder.write("t.png", fx::png(64, 64));
+    folder.write("t.png", pf::png(64, 64));
     folder.write("s.plist", atlas(frameEntry("a.png", "{{0,0},{2,2}}", "{0,0}", false, "{2,2}") +
                                       "<key>b.png</key><dict><key>textureRect</key><string>{{4,4},{2,2}}</string>"
                                       "<key>aliases</key><array><string>b2.png</string></array></dict>",

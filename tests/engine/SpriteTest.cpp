@@ -6,7 +6,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
-#include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -25,7 +25,7 @@ using engine::Sprite;
 using engine::SpriteFrame;
 using engine::Texture;
 using engine::TextureCache;
-namespace fx = imagefixtures;
+namespace pf = picturefiles;
 
 class SpriteTest : public ::testing::Test {
 protected:
@@ -36,8 +36,8 @@ protected:
         engine::FileUtils::shared().resetForTests();
         engine::FileUtils::shared().setSearchPaths({folder.path()});
         TextureCache::shared().resetForTests();
-        folder.write("a.png", fx::png(120, 60));
-        folder.write("b.pvr.gz", fx::gzip(fx::pvr3(64, 64, 3, 0x02)));
+        folder.write("a.png", pf::png(120, 60));
+        folder.write("b.pvr.gz", pf::pvrGz(64, 64, true));
     }
     void TearDown() override {
         TextureCache::shared().resetForTests();

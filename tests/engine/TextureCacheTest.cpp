@@ -4,20 +4,27 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Texture.h"
 #include "tests/engine/ImageHeaderFixtures.h"
+#include "tests/render/PictureFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
+using engine::Color4;
 using engine::PixelFormat;
 using engine::Retained;
 using engine::Texture;
 using engine::TextureCache;
 namespace fx = imagefixtures;
+namespace pf = picturefiles;
+
+const Color4 kColour(0x12, 0x7f, 0xee, 255);
+const Color4 kColourIn4Bits(0x11, 0x77, 0xee, 255);
 
 class TextureCacheTest : public ::testing::Test {
 protected:
@@ -36,7 +43,7 @@ protected:
 };
 
 TEST_F(TextureCacheTest, LoadsOncePerFileAndFindsItByNameOrFullPath) {
-    const std::string full = folder.write("ui/a.png", fx::png(120, 60));
+    const std::string full = folder.write("ui/a.png", pf::png(120, 60, kColour));
     EXPECT_EQ(cache.findTexture("ui/a.png"), nullptr) << "finding never loads";
 
     Texture* texture = cache.loadTexture("ui/a.png");
@@ -45,6 +52,10 @@ TEST_F(TextureCacheTest, LoadsOncePerFileAndFindsItByNameOrFullPath) {
     EXPECT_EQ(texture->pixelWidth(), 120);
     EXPECT_EQ(texture->pixelHeight(), 60);
     EXPECT_EQ(texture->imageFormat(), PixelFormat::RGBA8888);
+    ASSERT_NE(texture->pixels(), nullptr);
+    EXPECT_EQ(texture->pixels()->width(), 120);
+    EXPECT_EQ(texture->pixels()->height(), 60);
+    EXPECT_EQ(texture->pixels()->pixelAt(119, 59), kColour);
     EXPECT_EQ(cache.loadTexture(full), texture);
     EXPECT_EQ(cache.findTexture("ui/a.png"), texture);
     EXPECT_EQ(cache.findTexture(full), texture);
@@ -52,11 +63,12 @@ TEST_F(TextureCacheTest, LoadsOncePerFileAndFindsItByNameOrFullPath) {
 }
 
 TEST_F(TextureCacheTest, TexturesRecordTheSettingsInForceWhenLoaded) {
-    folder.write("a.png", fx::png(4, 4));
-    folder.write("b.png", fx::png(4, 4));
-    folder.write("v2.pvr", fx::pvr2(4, 4, 0x10));
-    folder.write("v2b.pvr", fx::pvr2(4, 4, 0x10));
-    folder.write("v3.pvr.gz", fx::gzip(fx::pvr3(4, 4, 3, 0x02)));
+    folder.write("a.png", pf::png(4, 4, kColour));
+    folder.write("b.png", pf::png(4, 4, kColour));
+    const std::string v2File = pf::pvr2(PixelFormat::RGBA4444, 4, 4, pf::solid(4, 4, kColour));
+    folder.write("v2.pvr", v2File);
+    folder.write("v2b.pvr", v2File);
+    folder.write("v3.pvr.gz", pf::pvrGz(4, 4, true));
 
     Texture* a = cache.loadTexture("a.png");
     Texture* v2 = cache.loadTexture("v2.pvr");
@@ -73,9 +85,18 @@ TEST_F(TextureCacheTest, TexturesRecordTheSettingsInForceWhenLoaded) {
     EXPECT_TRUE(v2b->hasPremultipliedAlpha());
     EXPECT_TRUE(v3->hasPremultipliedAlpha()) << "version 3 carries its own flag";
     EXPECT_FALSE(b->hasPremultipliedAlpha()) << "the setting is for PVR images only";
-    EXPECT_EQ(v3->imageFormat(), PixelFormat::PVRTC4A);
+    EXPECT_EQ(v3->imageFormat(), PixelFormat::RGBA8888);
     EXPECT_EQ(v3->defaultBlendFunction(), engine::BlendFunction::forPremultipliedAlpha());
     EXPECT_EQ(a->defaultBlendFunction(), engine::BlendFunction::forStraightAlpha());
+
+    // The pixels follow the same settings: PNG reduced to the default format, alpha as said.
+    EXPECT_EQ(a->pixels()->pixelAt(1, 1), kColour);
+    EXPECT_EQ(b->pixels()->pixelAt(1, 1), kColourIn4Bits);
+    EXPECT_EQ(v2b->pixels()->pixelAt(1, 1), kColourIn4Bits) << "PVR keeps its stored layout";
+    EXPECT_FALSE(v2->pixels()->premultipliedAlpha());
+    EXPECT_TRUE(v2b->pixels()->premultipliedAlpha());
+    EXPECT_TRUE(v3->pixels()->premultipliedAlpha());
+    EXPECT_FALSE(b->pixels()->premultipliedAlpha());
 }
 
 TEST_F(TextureCacheTest, MissingOrBrokenImagesGiveNullAndAreNotCached) {
@@ -88,9 +109,33 @@ TEST_F(TextureCacheTest, MissingOrBrokenImagesGiveNullAndAreNotCached) {
     EXPECT_EQ(log.lines().size(), 3u) << "one line per failure";
 }
 
+TEST_F(TextureCacheTest, ImagesWhoseDataDoesNotDecodeGiveNullAndOneLogLineAndAreNotCached) {
+    const std::string png = pf::png(4, 4, kColour);
+    const std::string pvr = pf::pvr2(PixelFormat::RGBA8888, 4, 4, pf::solid(4, 4));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated.png", png.substr(0, png.size() / 2)},
+        {"headeronly.png", fx::png(4, 4)},
+        {"truncated.pvr", pvr.substr(0, pvr.size() - 8)},
+        {"compressed.pvr.gz", fx::gzip(fx::pvr3(4, 4, 3))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(c.name, c.bytes);
+        testsupport::LogCapture log;
+        EXPECT_EQ(cache.loadTexture(c.name), nullptr);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(c.name), 1u);
+        EXPECT_EQ(cache.findTexture(c.name), nullptr);
+        EXPECT_EQ(cache.textureCount(), 0u);
+    }
+}
+
 TEST_F(TextureCacheTest, RemovalDropsOnlyTheCachesReference) {
-    const std::string fullA = folder.write("a.png", fx::png(4, 4));
-    folder.write("b.png", fx::png(8, 8));
+    const std::string fullA = folder.write("a.png", pf::png(4, 4));
+    folder.write("b.png", pf::png(8, 8));
     Retained<Texture> held(cache.loadTexture("a.png"));
     Texture* b = cache.loadTexture("b.png");
 
@@ -108,9 +153,9 @@ TEST_F(TextureCacheTest, RemovalDropsOnlyTheCachesReference) {
 }
 
 TEST_F(TextureCacheTest, RemovingUnusedTexturesKeepsThoseInUse) {
-    folder.write("a.png", fx::png(4, 4));
-    folder.write("b.png", fx::png(4, 4));
-    folder.write("c.png", fx::png(4, 4));
+    folder.write("a.png", pf::png(4, 4));
+    folder.write("b.png", pf::png(4, 4));
+    folder.write("c.png", pf::png(4, 4));
     Retained<Texture> used(cache.loadTexture("b.png"));
     cache.loadTexture("a.png");
     cache.loadTexture("c.png");
@@ -119,21 +164,38 @@ TEST_F(TextureCacheTest, RemovingUnusedTexturesKeepsThoseInUse) {
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
-TEST_F(TextureCacheTest, ReloadingReadsTheFilesAgainAndKeepsTexturesWhoseFilesAreGone) {
-    folder.write("a.png", fx::png(4, 4));
-    const std::string gone = folder.write("gone.png", fx::png(16, 16));
+TEST_F(TextureCacheTest, ReloadingDecodesTheFilesAgainAndKeepsTexturesWhoseFilesNoLongerDecode) {
+    cache.setDefaultPixelFormat(PixelFormat::RGBA4444);
+    folder.write("a.png", pf::png(4, 4));
+    folder.write("p.pvr", pf::pvr2(PixelFormat::RGBA8888, 4, 4, pf::solid(4, 4)));
+    const std::string gone = folder.write("gone.png", pf::png(16, 16));
+    folder.write("cut.png", pf::png(8, 8));
     Texture* a = cache.loadTexture("a.png");
+    Texture* p = cache.loadTexture("p.pvr");
     Texture* g = cache.loadTexture("gone.png");
-    folder.write("a.png", fx::png(32, 8, 2));
+    Texture* cut = cache.loadTexture("cut.png");
+    ASSERT_TRUE(a && p && g && cut);
+    const auto cutPixels = cut->pixels();
+    cache.setDefaultPixelFormat(PixelFormat::RGBA8888);
+
+    folder.write("a.png", pf::png(32, 8, kColour));
+    folder.write("p.pvr", pf::pvr2(PixelFormat::RGB565, 2, 2, pf::solid(2, 2, Color4(0, 0, 255, 255))));
     std::remove(gone.c_str());
+    const std::string cutFile = pf::png(8, 8, kColour);
+    folder.write("cut.png", cutFile.substr(0, cutFile.size() / 2));
 
     testsupport::LogCapture log;
-    EXPECT_EQ(cache.reloadAllTextures(), 1u);
+    EXPECT_EQ(cache.reloadAllTextures(), 2u);
     EXPECT_EQ(cache.findTexture("a.png"), a) << "the same texture object, read again";
     EXPECT_EQ(a->pixelWidth(), 32);
-    EXPECT_EQ(a->imageFormat(), PixelFormat::RGB888);
+    EXPECT_EQ(a->pixels()->width(), 32);
+    EXPECT_EQ(a->pixels()->pixelAt(31, 7), kColourIn4Bits) << "reduced to the default format at its load";
+    EXPECT_EQ(p->imageFormat(), PixelFormat::RGB565);
+    EXPECT_EQ(p->pixels()->pixelAt(1, 1), Color4(0, 0, 255, 255));
     EXPECT_EQ(g->pixelWidth(), 16);
-    EXPECT_TRUE(log.contains("could not reload"));
+    ASSERT_NE(g->pixels(), nullptr);
+    EXPECT_EQ(cut->pixels(), cutPixels) << "a file that no longer decodes leaves the pixels it had";
+    EXPECT_EQ(log.count("could not reload"), 2u);
 }
 
 } // namespace

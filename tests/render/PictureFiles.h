@@ -4,10 +4,12 @@
 // uncompressed layouts, gzip compression, and PNG through the engine's encoder.
 
 #include "engine/base/Color.h"
+#include "engine/render/Image.h"
 #include "engine/scene/ImageInfo.h"
 
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -198,6 +200,24 @@ inline std::string gzip(const std::string& data) {
     out.resize(stream.total_out);
     deflateEnd(&stream);
     return out;
+}
+
+// Every pixel of a picture of the size in one colour.
+inline std::vector<engine::Color4> solid(int width, int height,
+                                         const engine::Color4& color = engine::Color4(255, 255, 255, 255)) {
+    return std::vector<engine::Color4>(std::size_t(width) * std::size_t(height), color);
+}
+
+// A PNG file of the size in one colour, through the engine's encoder.
+inline std::string png(int width, int height, const engine::Color4& color = engine::Color4(255, 255, 255, 255)) {
+    engine::Image picture(width, height);
+    picture.fill(color);
+    return picture.encodePng();
+}
+
+// A gzip-compressed version 3 PVR file of the size in one colour, stored as RGBA8888.
+inline std::string pvrGz(int width, int height, bool premultiplied = false) {
+    return gzip(pvr3(engine::PixelFormat::RGBA8888, width, height, solid(width, height), premultiplied));
 }
 
 } // namespace picturefiles

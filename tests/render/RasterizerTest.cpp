@@ -1,7 +1,6 @@
 #include "engine/render/CustomDrawing.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/TexturePixels.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -325,18 +324,13 @@ TEST_F(RasterizerTest, TexturesShowTheirPixelFormatAndAlphaKind) {
     EXPECT_NEAR(g.b, 200 * (255 - 100) / 255, 1);
 }
 
-TEST_F(RasterizerTest, APictureThatDoesNotDecodeDrawsNothingAndLogsOnce) {
-    // The header reads, so the texture loads; the pixel data is cut short.
+TEST_F(RasterizerTest, APictureThatDoesNotDecodeGivesNoSpriteAndLogsOnce) {
+    // The header reads; the pixel data is cut short.
     const std::vector<Color4> pixels(16, Color4(255, 255, 255, 255));
     const std::string file = picturefiles::pvr2(PixelFormat::RGBA8888, 4, 4, pixels);
-    Sprite* sprite = Sprite::createFromFile(folder.write("cut.pvr", file.substr(0, file.size() - 8)));
-    ASSERT_NE(sprite, nullptr);
-    sprite->setPosition(10.f, 10.f);
-    scene->addChild(sprite);
     testsupport::LogCapture log;
+    EXPECT_EQ(Sprite::createFromFile(folder.write("cut.pvr", file.substr(0, file.size() - 8))), nullptr);
     renderFrame();
-    const Image frame = renderFrame();
-    EXPECT_EQ(boxOf(frame, Color4(255, 255, 255, 255)), PixelBox());
     EXPECT_EQ(log.count("cut.pvr"), 1u);
 }
 

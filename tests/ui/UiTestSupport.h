@@ -5,6 +5,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -39,24 +39,11 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
 
 namespace uitest {
 
-// The leading bytes of a PNG file of the size (the engine reads image headers only).
-inline std::string pngHeader(std::uint32_t width, std::uint32_t height) {
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    auto put32 = [&](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            out.push_back(char((v >> shift) & 0xFF));
-    };
-    put32(13);
-    out += "IHDR";
-    put32(width);
-    put32(height);
-    out += std::string("\x08\x06\x00\x00\x00", 5);
-    put32(0);
-    put32(4);
-    out += "IDAT";
-    out += std::string(4, '\0');
-    put32(0);
-    return out;
+// A PNG file of the size, opaque white.
+inline std::string pngFile(int width, int height) {
+    engine::Image picture(width, height);
+    picture.fill(engine::Color4(255, 255, 255, 255));
+    return picture.encodePng();
 }
 
 class UiTest : public ::testing::Test {
@@ -84,7 +71,7 @@ protected:
     engine::Scene* scene() const { return scene_.get(); }
     // Writes a picture of the size into the asset folder and returns its name.
     std::string picture(const std::string& name, int width, int height) {
-        assets.write(name, pngHeader(std::uint32_t(width), std::uint32_t(height)));
+        assets.write(name, pngFile(width, height));
         return name;
     }
     // Registers a sprite frame that covers a whole picture of the size.
