@@ -423,11 +423,7 @@ int GameHelper::getSevenDayState(int day) {
 bool GameHelper::isExistFile(const char* path) {
     if (!path || !*path)
         return false;
-    engine::FileUtils& files = engine::FileUtils::shared();
-    const bool notice = files.missingFileNotice();
-    files.setMissingFileNotice(false);
-    const std::string full = files.fullPathFor(path);
-    files.setMissingFileNotice(notice);
+    const std::string full = engine::FileUtils::shared().fullPathForQuietly(path);
     std::FILE* file = std::fopen(full.c_str(), "rb");
     if (!file)
         return false;

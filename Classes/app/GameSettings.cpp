@@ -21,10 +21,7 @@ void GameSettings::reload() {
 
     std::string path = files.writablePath() + kFileName;
     if (!files.exists(path)) {
-        const bool notice = files.missingFileNotice();
-        files.setMissingFileNotice(false);
-        path = files.fullPathFor(kFileName);
-        files.setMissingFileNotice(notice);
+        path = files.fullPathForQuietly(kFileName);
         if (!files.exists(path)) {
             engine::log("GameSettings: no %s, using the defaults", kFileName);
             return;

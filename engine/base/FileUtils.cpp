@@ -95,6 +95,13 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 std::string FileUtils::fullPathFor(const std::string& name) const {
+    std::string full = fullPathForQuietly(name);
+    if (full == name && !isAbsolute(name) && missingFileNotice_)
+        logAt(LogLevel::Error, "file not found: %s", name.c_str());
+    return full;
+}
+
+std::string FileUtils::fullPathForQuietly(const std::string& name) const {
     if (isAbsolute(name))
         return name;
     for (const std::string& folder : searchPaths_) {
@@ -102,8 +109,6 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
         if (!name.empty() && entryExists(candidate))
             return candidate;
     }
-    if (missingFileNotice_)
-        logAt(LogLevel::Error, "file not found: %s", name.c_str());
     return name;
 }
 

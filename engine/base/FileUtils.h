@@ -35,6 +35,8 @@ public:
     // comes back and the missing-file notice "file not found: %s" is logged
     // unless it is silenced.
     std::string fullPathFor(const std::string& name) const;
+    // The same without the missing-file notice, whatever the switch says.
+    std::string fullPathForQuietly(const std::string& name) const;
     // True for an existing regular file; relative names go through the search
     // paths (silently).
     bool exists(const std::string& path) const;

@@ -17,15 +17,6 @@ namespace engine {
 
 namespace {
 
-std::string resolveQuietly(const std::string& name) {
-    FileUtils& files = FileUtils::shared();
-    const bool notice = files.missingFileNotice();
-    files.setMissingFileNotice(false);
-    std::string full = files.fullPathFor(name);
-    files.setMissingFileNotice(notice);
-    return full;
-}
-
 struct ParsedFrame {
     Rect rect;
     bool rotated = false;
@@ -112,7 +103,7 @@ bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string
             return false;
         }
     }
-    const std::string plistFull = resolveQuietly(plistPath);
+    const std::string plistFull = FileUtils::shared().fullPathForQuietly(plistPath);
     if (!texture) {
         std::string path;
         if (texturePath) {
@@ -179,7 +170,7 @@ SpriteFrameCache::findAtlas(const std::string& plistPath) const {
     auto found = atlases_.find(plistPath);
     if (found != atlases_.end() || FileUtils::isAbsolute(plistPath))
         return found;
-    return atlases_.find(resolveQuietly(plistPath));
+    return atlases_.find(FileUtils::shared().fullPathForQuietly(plistPath));
 }
 
 void SpriteFrameCache::removeFramesOfAtlas(const std::string& plistPath) {

@@ -12,16 +12,6 @@ namespace engine {
 
 namespace {
 
-// Resolves a name through the search paths without the missing-file notice.
-std::string resolveQuietly(const std::string& name) {
-    FileUtils& files = FileUtils::shared();
-    const bool notice = files.missingFileNotice();
-    files.setMissingFileNotice(false);
-    std::string full = files.fullPathFor(name);
-    files.setMissingFileNotice(notice);
-    return full;
-}
-
 // Reads the image file's header and decodes its pixels; false, with one log line, when the file
 // does not read, its header is not an image's, or its data does not decode.
 bool readImage(const std::string& full, ImageInfo& info, std::shared_ptr<Image>& pixels) {
@@ -50,7 +40,7 @@ std::map<std::string, Texture*>::const_iterator TextureCache::lookup(const std::
     auto found = textures_.find(key);
     if (found != textures_.end() || key.empty() || FileUtils::isAbsolute(key))
         return found;
-    return textures_.find(resolveQuietly(key));
+    return textures_.find(FileUtils::shared().fullPathForQuietly(key));
 }
 
 Texture* TextureCache::loadTexture(const std::string& path) {
