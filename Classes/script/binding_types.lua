@@ -8,3 +8,22 @@ _to_functions['LUA_FUNCTION'] = 'engine::toScriptHandler'
 -- Payload bytes of the script message channel: a script string taken whole, zero bytes included.
 _is_functions['LuaPayload'] = 'isLuaPayload'
 _to_functions['LuaPayload'] = 'toLuaPayload'
+
+-- Every bound user type is pushed through engine::pushScriptObject<T> (ScriptBindingSupport.h),
+-- which keeps track of the engine objects handed to the scripts, so that destroying one detaches
+-- the scripts' user data from it instead of leaving them a dangling pointer.
+local tolua_get_push_function = get_push_function
+function get_push_function(t)
+    local push = tolua_get_push_function(t)
+    if push == 'tolua_pushusertype' and type(t) == 'string' and t ~= '' then
+        return 'engine::pushScriptObject<' .. t .. '>'
+    end
+    return push
+end
+
+-- ... which every generated binding can see.
+local tolua_preprocess_hook = preprocess_hook
+function preprocess_hook(package)
+    package.code = '\n$#include "engine/script/ScriptBindingSupport.h"\n' .. package.code
+    tolua_preprocess_hook(package)
+end

@@ -3,14 +3,27 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+RefCounted::ScriptDestructionHook scriptDestructionHook = nullptr;
+
+} // namespace
+
+void RefCounted::setScriptDestructionHook(ScriptDestructionHook hook) {
+    scriptDestructionHook = hook;
+}
 
 RefCounted::~RefCounted() {
+    if (handedToScripts_ && scriptDestructionHook)
+        scriptDestructionHook(this);
     if (pendingReleases_ > 0)
         logAt(LogLevel::Error, "object %p deleted while %u release(s) wait in the release pool",
               static_cast<void*>(this), pendingReleases_);
 }
 
-void RefCounted::retain() { ++references_; }
+void RefCounted::retain() {
+    ++references_;
+}
 
 void RefCounted::release() {
     if (references_ == 0) {

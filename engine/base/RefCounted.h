@@ -27,10 +27,19 @@ public:
     // True while at least one release for this object waits in the release pool.
     bool isInReleasePool() const { return pendingReleases_ > 0; }
 
+    // Scripts: the script support marks an object when it hands it to the scripts; destroying a
+    // marked object then calls the hook (set by the script support), which detaches the scripts'
+    // values from it. Objects never handed to a script pay one flag test.
+    using ScriptDestructionHook = void (*)(RefCounted* object);
+    static void setScriptDestructionHook(ScriptDestructionHook hook);
+    void markHandedToScripts() { handedToScripts_ = true; }
+    bool wasHandedToScripts() const { return handedToScripts_; }
+
 private:
     friend class ReleasePool;
     unsigned references_ = 1;
     unsigned pendingReleases_ = 0;
+    bool handedToScripts_ = false;
 };
 
 // The main thread's pool of deferred releases.

@@ -2,6 +2,10 @@
 
 #include "engine/script/ScriptEngine.h"
 
+#include <lua.hpp>
+
+#include <cstring>
+
 namespace engine {
 
 int isScriptFunction(lua_State* state, int index, const char* type, int def, tolua_Error* error) {
@@ -70,6 +74,176 @@ void guardReadOnlyVariables(lua_State* state) {
         }
         lua_pop(state, 1);
     }
+}
+
+namespace {
+
+// Registry field of the table from engine object (light user data) to the user data the scripts
+// hold for it; its values are weak, so that the table keeps no user data alive.
+const char* const kTrackedObjects = "engine.script_objects";
+// Registry field of the table from type name to the metatable of its destroyed objects.
+const char* const kDestroyedMetatables = "engine.destroyed_metatables";
+
+// Pushes the registry table of that field, created on first use (weak values when asked).
+void pushRegistryTable(lua_State* state, const char* field, bool weakValues) {
+    lua_getfield(state, LUA_REGISTRYINDEX, field);
+    if (lua_istable(state, -1))
+        return;
+    lua_pop(state, 1);
+    lua_newtable(state);
+    if (weakValues) {
+        lua_newtable(state);
+        lua_pushliteral(state, "v");
+        lua_setfield(state, -2, "__mode");
+        lua_setmetatable(state, -2);
+    }
+    lua_pushvalue(state, -1);
+    lua_setfield(state, LUA_REGISTRYINDEX, field);
+}
+
+int useDestroyedObject(lua_State* state) {
+    const char* key = lua_type(state, 2) == LUA_TSTRING ? lua_tostring(state, 2) : luaL_typename(state, 2);
+    return luaL_error(state, "attempt to use a destroyed object of type '%s' (field '%s')",
+                      lua_tostring(state, lua_upvalueindex(1)), key);
+}
+
+int describeDestroyedObject(lua_State* state) {
+    lua_pushfstring(state, "destroyed %s", lua_tostring(state, lua_upvalueindex(1)));
+    return 1;
+}
+
+// Pushes the metatable of destroyed objects of the type named at `nameIndex`.
+void pushDestroyedMetatable(lua_State* state, int nameIndex) {
+    pushRegistryTable(state, kDestroyedMetatables, false);
+    lua_pushvalue(state, nameIndex);
+    lua_rawget(state, -2);
+    if (lua_istable(state, -1)) {
+        lua_remove(state, -2);
+        return;
+    }
+    lua_pop(state, 1);
+    lua_newtable(state);
+    lua_pushvalue(state, nameIndex);
+    lua_pushcclosure(state, useDestroyedObject, 1);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, -3, "__index");
+    lua_setfield(state, -2, "__newindex");
+    lua_pushvalue(state, nameIndex);
+    lua_pushcclosure(state, describeDestroyedObject, 1);
+    lua_setfield(state, -2, "__tostring");
+    lua_pushvalue(state, nameIndex);
+    lua_pushvalue(state, -2);
+    lua_rawset(state, -4);
+    lua_remove(state, -2);
+}
+
+// Removes key `address` from the table at the top of the stack when its value is the user data at
+// `userData` (any value when `userData` is 0), then pops the table; nothing but the pop for a
+// non-table.
+void removeEntry(lua_State* state, void* address, int userData) {
+    if (lua_istable(state, -1)) {
+        lua_pushlightuserdata(state, address);
+        lua_rawget(state, -2);
+        const bool matches = userData == 0 ? !lua_isnil(state, -1) : lua_rawequal(state, -1, userData) != 0;
+        lua_pop(state, 1);
+        if (matches) {
+            lua_pushlightuserdata(state, address);
+            lua_pushnil(state);
+            lua_rawset(state, -3);
+        }
+    }
+    lua_pop(state, 1);
+}
+
+bool isEngineType(lua_State* state, const char* type) {
+    static const char* const kRoot = "engine::RefCounted";
+    if (std::strcmp(type, kRoot) == 0)
+        return true;
+    const int top = lua_gettop(state);
+    bool derived = false;
+    lua_getfield(state, LUA_REGISTRYINDEX, "tolua_super");
+    if (lua_istable(state, -1)) {
+        luaL_getmetatable(state, type);
+        lua_rawget(state, -2);
+        if (lua_istable(state, -1)) {
+            lua_getfield(state, -1, kRoot);
+            derived = lua_toboolean(state, -1) != 0;
+        }
+    }
+    lua_settop(state, top);
+    return derived;
+}
+
+} // namespace
+
+void pushTrackedObject(lua_State* state, void* object, const char* type, RefCounted* engineObject) {
+    const int top = lua_gettop(state);
+    tolua_pushusertype(state, object, type); // nothing at all for a type tolua does not know
+    if (!engineObject || lua_gettop(state) != top + 1 || lua_type(state, -1) != LUA_TUSERDATA)
+        return;
+    engineObject->markHandedToScripts();
+    pushRegistryTable(state, kTrackedObjects, true);
+    lua_pushlightuserdata(state, engineObject);
+    lua_pushvalue(state, -3);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+}
+
+void pushScriptObjectByName(lua_State* state, void* object, const char* type) {
+    RefCounted* engineObject = object && type && isEngineType(state, type) ? static_cast<RefCounted*>(object) : nullptr;
+    pushTrackedObject(state, object, type, engineObject);
+}
+
+void detachScriptObject(RefCounted* object) {
+    ScriptEngine* engine = ScriptEngine::existing();
+    lua_State* state = engine ? engine->state() : nullptr; // null while the state closes
+    if (!state || !lua_checkstack(state, 8))
+        return;
+    const int top = lua_gettop(state);
+    lua_getfield(state, LUA_REGISTRYINDEX, kTrackedObjects);
+    if (!lua_istable(state, -1)) {
+        lua_settop(state, top);
+        return;
+    }
+    const int tracked = lua_gettop(state);
+    lua_pushlightuserdata(state, object);
+    lua_rawget(state, tracked);
+    if (lua_type(state, -1) != LUA_TUSERDATA) { // never pushed here, or already collected
+        lua_settop(state, top);
+        return;
+    }
+    const int userData = lua_gettop(state);
+    lua_pushlightuserdata(state, object);
+    lua_pushnil(state);
+    lua_rawset(state, tracked);
+
+    void** slot = static_cast<void**>(lua_touserdata(state, userData));
+    void* const address = *slot;
+    *slot = nullptr;
+    if (address && lua_getmetatable(state, userData)) {
+        const int metatable = lua_gettop(state);
+        // tolua's cache of user data by address: the class's own, else the global one.
+        lua_pushliteral(state, "tolua_ubox");
+        lua_rawget(state, metatable);
+        if (!lua_istable(state, -1)) {
+            lua_pop(state, 1);
+            lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
+        }
+        removeEntry(state, address, userData);
+        // An owned object's collector, which must not run for whatever comes at that address.
+        lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+        removeEntry(state, address, 0);
+        // tolua keeps the type name of each class metatable in the registry.
+        lua_pushvalue(state, metatable);
+        lua_rawget(state, LUA_REGISTRYINDEX);
+        if (lua_type(state, -1) != LUA_TSTRING) {
+            lua_pop(state, 1);
+            lua_pushliteral(state, "object");
+        }
+        pushDestroyedMetatable(state, lua_gettop(state));
+        lua_setmetatable(state, userData);
+    }
+    lua_settop(state, top);
 }
 
 } // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/RefCounted.h"
+
 #include <tolua++.h>
+
+#include <type_traits>
 
 // The parameter type of bound members that take a script function: scripts pass a function, the
 // native member receives a handler id of the engine's script support (see ScriptEngine).
@@ -21,5 +25,39 @@ void* toScriptHandler(lua_State* state, int index, void* def);
 // table, where the scripts would read it back while the native member stays as it was. Run once
 // after the binding is registered.
 void guardReadOnlyVariables(lua_State* state);
+
+// Pushes an object of a bound type (the binding's `(void*)` of a pointer to it) as tolua does.
+// When `engineObject` is given (the same object as an engine object), the user data is also
+// tracked: destroying the object then takes it out of tolua's cache and points it at null, with a
+// metatable that makes any use of it the error "attempt to use a destroyed object of type ...".
+void pushTrackedObject(lua_State* state, void* object, const char* type, RefCounted* engineObject);
+
+// For an object known only by its type name: tracked when that type is engine::RefCounted or a
+// bound class derived from it (whose pointers tolua already takes to be the engine object's).
+void pushScriptObjectByName(lua_State* state, void* object, const char* type);
+
+// Internal linkage: the binding names types that some of its files know only by a declaration.
+namespace {
+
+template <class T, class = void> struct IsCompleteType : std::false_type {};
+template <class T> struct IsCompleteType<T, decltype(void(sizeof(T)))> : std::true_type {};
+
+// The pusher of every bound user type in the generated binding (see binding_types.lua). T is the
+// type the binding declares: when it is defined here, an engine object is found exactly, whatever
+// its bases; else by the type's name.
+template <class T> void pushScriptObject(lua_State* state, void* object, const char* type) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (!IsCompleteType<Plain>::value)
+        pushScriptObjectByName(state, object, type);
+    else if constexpr (std::is_base_of<RefCounted, Plain>::value)
+        pushTrackedObject(state, object, type, static_cast<Plain*>(object));
+    else
+        pushTrackedObject(state, object, type, nullptr);
+}
+
+} // namespace
+
+// The destruction hook of engine objects handed to the default script engine's state.
+void detachScriptObject(RefCounted* object);
 
 } // namespace engine

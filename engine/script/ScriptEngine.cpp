@@ -1,6 +1,8 @@
 #include "engine/script/ScriptEngine.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RefCounted.h"
+#include "engine/script/ScriptBindingSupport.h"
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -100,11 +102,15 @@ ScriptEngine::ScriptEngine() {
     lua_pop(state_, 1);
     lua_pushcfunction(state_, traceback);
     lua_setfield(state_, LUA_REGISTRYINDEX, kTracebackHandler);
+    RefCounted::setScriptDestructionHook(detachScriptObject);
 }
 
 ScriptEngine::~ScriptEngine() {
-    if (state_)
-        lua_close(state_);
+    // Objects destroyed while the state closes find no state to detach from.
+    lua_State* closing = state_;
+    state_ = nullptr;
+    if (closing)
+        lua_close(closing);
 }
 
 ScriptEngine* ScriptEngine::shared() {
@@ -259,7 +265,7 @@ void ScriptEngine::pushObject(void* object, const char* typeName) {
         lua_pushnil(state_);
         return;
     }
-    tolua_pushusertype(state_, object, typeName);
+    pushScriptObjectByName(state_, object, typeName);
 }
 
 void ScriptEngine::clearStack() {

@@ -61,7 +61,8 @@ public:
     // Exactly `length` bytes, zero bytes included.
     void pushString(const char* bytes, std::size_t length);
     void pushLightUserData(void* pointer);
-    // The object as a bound user type of that type name ("engine::Node"); nil for null.
+    // The object as a bound user type of that type name ("engine::Node"); nil for null. An engine
+    // object (a type derived from engine::RefCounted) is detached from the scripts when destroyed.
     void pushObject(void* object, const char* typeName);
     // Empties the stack.
     void clearStack();
