@@ -30,4 +30,11 @@ std::size_t countNodes(engine::Node* root) {
     return count;
 }
 
+engine::SystemFontLabel* labelWithText(engine::Node* root, const std::string& text) {
+    for (engine::SystemFontLabel* label : nodesOfType<engine::SystemFontLabel>(root))
+        if (label->string() == text)
+            return label;
+    return nullptr;
+}
+
 } // namespace testsupport

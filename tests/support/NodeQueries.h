@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/SystemFontLabel.h"
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace testsupport {
@@ -33,5 +35,8 @@ template <class T> T* firstNodeOfType(engine::Node* root) {
     std::vector<T*> found = nodesOfType<T>(root);
     return found.empty() ? nullptr : found.front();
 }
+
+// The first system-font label of the subtree (root included) showing exactly this text.
+engine::SystemFontLabel* labelWithText(engine::Node* root, const std::string& text);
 
 } // namespace testsupport

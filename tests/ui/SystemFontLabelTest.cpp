@@ -1,6 +1,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Utf8.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <string>
@@ -138,6 +139,21 @@ TEST_F(SystemFontLabelTest, ShowingPartOfThePictureSetsTheContentSize) {
     EXPECT_EQ(label->contentSize(), Size(100, 34));
     label->setString("short");
     EXPECT_EQ(label->visibleTextureRect().size, label->texturePixelSize());
+}
+
+// Tests find labels in a built tree by what they show, also after setString.
+TEST(SystemFontLabel, TreeQueriesFindALabelByItsText) {
+    engine::Retained<engine::Node> root(engine::Node::create());
+    engine::Node* box = engine::Node::create();
+    root->addChild(box);
+    auto* first = SystemFontLabel::create("Ok", "Arial", 20);
+    auto* second = SystemFontLabel::create(kZhong + kWen, "Arial", 20);
+    box->addChild(first);
+    box->addChild(second);
+    EXPECT_EQ(testsupport::labelWithText(root.get(), kZhong + kWen), second);
+    EXPECT_EQ(testsupport::labelWithText(root.get(), "Cancel"), nullptr);
+    first->setString("Cancel");
+    EXPECT_EQ(testsupport::labelWithText(root.get(), "Cancel"), first);
 }
 
 } // namespace
