@@ -12,6 +12,12 @@
 // what it held, filling builds one record per protocol entry, copying makes each record anew.
 namespace recordlists {
 
+// Takes the other record's value unless it is 0 (the rule of copies that merge partial records).
+template <class Value> void mergeNonZero(Value& target, Value source) {
+    if (source != 0)
+        target = source;
+}
+
 // Removes every record and deletes it. A null list is left alone.
 inline void clear(XDataArray* list) {
     if (list)

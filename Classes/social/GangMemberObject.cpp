@@ -1,16 +1,7 @@
 #include "social/GangMemberObject.h"
 
+#include "app/RecordLists.h"
 #include "engine/base/Log.h"
-
-namespace {
-
-// A merged value: the other's unless it is 0.
-template <class Value> void mergeValue(Value& target, Value source) {
-    if (source != 0)
-        target = source;
-}
-
-} // namespace
 
 GangMemberObject::GangMemberObject(const game::GFamily::MFamilyMember& message) {
     if (message.has_rid())
@@ -47,16 +38,16 @@ void GangMemberObject::copyFrom(const GangMemberObject* other) {
         return;
     }
     name = other->name;
-    mergeValue(rid, other->rid);
-    mergeValue(lastLoginTime, other->lastLoginTime);
-    mergeValue(job, other->job);
-    mergeValue(sex, other->sex);
-    mergeValue(duty, other->duty);
-    mergeValue(level, other->level);
-    mergeValue(contribute, other->contribute);
-    mergeValue(totalContribute, other->totalContribute);
-    mergeValue(onlineState, other->onlineState);
-    mergeValue(magicLevel, other->magicLevel);
-    mergeValue(magicStatus, other->magicStatus);
-    mergeValue(weekContri, other->weekContri);
+    recordlists::mergeNonZero(rid, other->rid);
+    recordlists::mergeNonZero(lastLoginTime, other->lastLoginTime);
+    recordlists::mergeNonZero(job, other->job);
+    recordlists::mergeNonZero(sex, other->sex);
+    recordlists::mergeNonZero(duty, other->duty);
+    recordlists::mergeNonZero(level, other->level);
+    recordlists::mergeNonZero(contribute, other->contribute);
+    recordlists::mergeNonZero(totalContribute, other->totalContribute);
+    recordlists::mergeNonZero(onlineState, other->onlineState);
+    recordlists::mergeNonZero(magicLevel, other->magicLevel);
+    recordlists::mergeNonZero(magicStatus, other->magicStatus);
+    recordlists::mergeNonZero(weekContri, other->weekContri);
 }

@@ -1,16 +1,7 @@
 #include "social/GangObject.h"
 
+#include "app/RecordLists.h"
 #include "engine/base/Log.h"
-
-namespace {
-
-// A merged number: the other's value unless it is 0.
-void mergeNumber(int& target, int source) {
-    if (source != 0)
-        target = source;
-}
-
-} // namespace
 
 GangObject::GangObject(const game::MFamilyObj& message) {
     if (message.has_id())
@@ -45,10 +36,10 @@ void GangObject::copyFrom(const GangObject* other) {
     name = other->name;
     leader = other->leader;
     message = other->message;
-    mergeNumber(level, other->level);
-    mergeNumber(rank, other->rank);
-    mergeNumber(memberCount, other->memberCount);
-    mergeNumber(riches, other->riches);
-    mergeNumber(joinState, other->joinState);
-    mergeNumber(leaderReward, other->leaderReward);
+    recordlists::mergeNonZero(level, other->level);
+    recordlists::mergeNonZero(rank, other->rank);
+    recordlists::mergeNonZero(memberCount, other->memberCount);
+    recordlists::mergeNonZero(riches, other->riches);
+    recordlists::mergeNonZero(joinState, other->joinState);
+    recordlists::mergeNonZero(leaderReward, other->leaderReward);
 }
