@@ -21,9 +21,9 @@ public:
 void DirectorStep(benchmark::State& state) {
     engine::Director& director = engine::Director::shared();
     director.resetForTests();
-    director.setDesignResolution(1280, 960, engine::ResolutionPolicy::NoBorder);
+    director.setDesignResolution(1280, 960, engine::FitPolicy::Cover);
     engine::Scene* scene = engine::Scene::create();
-    director.runWithScene(scene);
+    director.start(scene);
     director.step(1.f / 30.f);
 
     // The scene, 50 groups and 4,949 children: 5,000 nodes.
@@ -52,7 +52,7 @@ void DirectorStep(benchmark::State& state) {
         director.step(1.f / 30.f);
 
     state.counters["nodes"] = static_cast<double>(made + kGroups + 1);
-    state.counters["actions"] = static_cast<double>(director.actionManager().totalActionCount());
+    state.counters["actions"] = static_cast<double>(director.actionRunner().totalActionCount());
     state.counters["schedules"] = static_cast<double>(director.scheduler().timerCount());
     benchmark::DoNotOptimize(fired);
     director.resetForTests();

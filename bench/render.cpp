@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +37,7 @@ struct SpriteScene {
         engine::Director& director = engine::Director::shared();
         director.resetForTests();
         director.setFrameSize(kWidth, kHeight);
-        director.setDesignResolution(kWidth, kHeight, engine::ResolutionPolicy::NoBorder);
+        director.setDesignResolution(kWidth, kHeight, engine::FitPolicy::Cover);
         engine::Image picture(kSpriteSide, kSpriteSide);
         for (int y = 0; y < kSpriteSide; ++y)
             for (int x = 0; x < kSpriteSide; ++x)
@@ -62,7 +62,7 @@ struct SpriteScene {
             coveredPixels += double(kSpriteSide) * kSpriteSide * scale * scale;
             scene->addChild(sprite);
         }
-        director.runWithScene(scene.get());
+        director.start(scene.get());
         director.step(1.f / 30.f);
         auto backend = std::make_unique<engine::SoftwareRasterizer>();
         rasterizer = backend.get();
@@ -72,7 +72,7 @@ struct SpriteScene {
     ~SpriteScene() {
         scene.reset();
         engine::Renderer::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
         engine::Director::shared().resetForTests();
     }
 };

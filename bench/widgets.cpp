@@ -59,10 +59,10 @@ BENCHMARK(LabelUpdates1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 class RankRows : public engine::TableViewDataSource {
 public:
     engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(600, 60); }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned index) override {
-        engine::TableViewCell* cell = table->dequeueCell();
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, unsigned index) override {
+        engine::TableCell* cell = table->dequeueCell();
         if (!cell) {
-            cell = engine::TableViewCell::create();
+            cell = engine::TableCell::create();
             cell->addChild(engine::SystemFontLabel::create("", "Arial", 28), 0, 12);
             ++created;
         }
@@ -80,7 +80,7 @@ void TableScrollOneScreen(benchmark::State& state) {
     engine::Director& director = engine::Director::shared();
     director.resetForTests();
     engine::Scene* scene = engine::Scene::create();
-    director.runWithScene(scene);
+    director.start(scene);
     director.step(1.f / 30.f);
     RankRows rows;
     engine::TableView* table = engine::TableView::create(&rows, engine::Size(600, 480));

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/input/InputMethod.h"
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -70,11 +70,11 @@ void ClientEntry::touch(engine::TouchPhase phase, int id, float x, float y) {
 }
 
 void ClientEntry::backKey() {
-    engine::Director::shared().keypadDispatcher().dispatch(engine::KeypadKey::Back);
+    engine::Director::shared().deviceKeyDispatcher().dispatch(engine::DeviceKey::Back);
 }
 
 void ClientEntry::menuKey() {
-    engine::Director::shared().keypadDispatcher().dispatch(engine::KeypadKey::Menu);
+    engine::Director::shared().deviceKeyDispatcher().dispatch(engine::DeviceKey::Menu);
 }
 
 void ClientEntry::insertText(const std::string& text) {

@@ -109,7 +109,7 @@ int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& ras
     bool ok = true;
     int ran = 0;
     for (int frame = 1; frame <= options_.frames; ++frame) {
-        const float dt = float(engine::Director::shared().animationInterval());
+        const float dt = float(engine::Director::shared().frameInterval());
         if (!entry.frame(dt))
             break;
         ++ran;
@@ -241,7 +241,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
                 break;
             }
         }
-        const double interval = engine::Director::shared().animationInterval();
+        const double interval = engine::Director::shared().frameInterval();
         const Clock::time_point now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         if (running && elapsed >= interval) {

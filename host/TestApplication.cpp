@@ -9,12 +9,12 @@ namespace host {
 
 bool TestApplication::launch(const LaunchContext&) {
     engine::Director& director = engine::Director::shared();
-    director.setDesignResolution(1280.f, 960.f, engine::ResolutionPolicy::NoBorder);
-    director.setAnimationInterval(1.0 / 30.0);
+    director.setDesignResolution(1280.f, 960.f, engine::FitPolicy::Cover);
+    director.setFrameInterval(1.0 / 30.0);
     TestScene* scene = TestScene::create();
     if (!scene)
         return false;
-    director.runWithScene(scene);
+    director.start(scene);
     engine::log("game-host: running the test scene");
     return true;
 }
@@ -23,14 +23,14 @@ void TestApplication::enterBackground() {
     engine::Director::shared().stopAnimation();
     engine::AudioEngine::shared().pauseBackgroundMusic();
     engine::AudioEngine::shared().pauseAllEffects();
-    engine::Director::shared().setAnimationInterval(0.5);
+    engine::Director::shared().setFrameInterval(0.5);
 }
 
 void TestApplication::enterForeground() {
     engine::Director::shared().startAnimation();
     engine::AudioEngine::shared().resumeBackgroundMusic();
     engine::AudioEngine::shared().resumeAllEffects();
-    engine::Director::shared().setAnimationInterval(1.0 / 30.0);
+    engine::Director::shared().setFrameInterval(1.0 / 30.0);
 }
 
 } // namespace host

@@ -27,7 +27,7 @@ TestScene* TestScene::create() {
 bool TestScene::init() {
     if (!Scene::init())
         return false;
-    const engine::Size size = engine::Director::shared().winSize();
+    const engine::Size size = engine::Director::shared().designResolution();
     addChild(engine::ColorLayer::create(engine::Color4(20, 30, 60, 255), size.width, size.height), -10);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column) {
@@ -35,7 +35,7 @@ bool TestScene::init() {
                 engine::Color4(uint8_t(60 + column * 60), uint8_t(80 + row * 70), uint8_t(220 - column * 50), 255),
                 120.f);
             b->setPosition(size.width * (column + 1) / 5.f, size.height * (row + 1) / 4.f);
-            b->runAction(engine::RepeatForeverAction::create(
+            b->runAction(engine::LoopAction::create(
                 engine::RotateAction::by(2.f + float(row + column) * 0.5f, (row + column) % 2 ? 360.f : -360.f)));
             addChild(b);
         }
@@ -44,7 +44,7 @@ bool TestScene::init() {
     addChild(band, 1);
     engine::ColorLayer* runner = block(engine::Color4(255, 200, 40, 255), 60.f);
     runner->setPosition(80.f, size.height * 0.5f);
-    runner->runAction(engine::RepeatForeverAction::create(
+    runner->runAction(engine::LoopAction::create(
         engine::SequenceAction::create({engine::MoveAction::by(3.f, engine::Point(size.width - 160.f, 0.f)),
                                         engine::MoveAction::by(3.f, engine::Point(160.f - size.width, 0.f))})));
     addChild(runner, 2);
@@ -66,19 +66,19 @@ bool TestSceneLayer::init() {
     marker->setVisible(false);
     addChild(marker);
     marker_ = marker;
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    setReceivesTouches(true);
+    setReceivesDeviceKeys(true);
     return true;
 }
 
 bool TestSceneLayer::onTouchBegan(engine::Touch* touch) {
     marker_->setVisible(true);
-    marker_->setPosition(convertTouchToNodeSpace(touch));
+    marker_->setPosition(touchToLocal(touch));
     return true;
 }
 
 void TestSceneLayer::onTouchMoved(engine::Touch* touch) {
-    marker_->setPosition(convertTouchToNodeSpace(touch));
+    marker_->setPosition(touchToLocal(touch));
 }
 
 void TestSceneLayer::onBackKey() {

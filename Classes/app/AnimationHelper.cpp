@@ -16,7 +16,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 
 #include <vector>
 
@@ -35,7 +35,7 @@ int atlasFrameCount(const std::string& plistPath) {
 
 // The cached frames prefix 0 to count - 1; missing ones are left out.
 engine::Animation* animationOfFrames(const std::string& prefix, int count, float delay) {
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     std::vector<engine::SpriteFrame*> frames;
     for (int i = 0; i < count; ++i)
         frames.push_back(cache.frameNamed(frameName(prefix, i)));
@@ -44,7 +44,7 @@ engine::Animation* animationOfFrames(const std::string& prefix, int count, float
 
 // The cached frames prefix 0, 1, ... up to the first missing one, at most `limit`.
 std::vector<engine::SpriteFrame*> probeFrames(const std::string& prefix, int limit) {
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     std::vector<engine::SpriteFrame*> frames;
     for (int i = 0; i < limit; ++i) {
         engine::SpriteFrame* frame = cache.frameNamed(frameName(prefix, i));
@@ -61,7 +61,7 @@ engine::Sprite* loopingSprite(engine::Animation* animation) {
         return nullptr;
     engine::Sprite* sprite = engine::Sprite::createFromFrame(animation->frames().front().frame.get());
     if (sprite)
-        sprite->runAction(engine::RepeatForeverAction::create(engine::AnimateAction::create(animation)));
+        sprite->runAction(engine::LoopAction::create(engine::AnimateAction::create(animation)));
     return sprite;
 }
 
@@ -83,7 +83,7 @@ AnimationHelper* AnimationHelper::sharedAnimationHelper() {
 engine::Animation* AnimationHelper::getAnimationForPlist(const char* base, float delay, const char* prefix) {
     const std::string name = base ? base : "";
     const std::string plistPath = name + ".plist";
-    engine::SpriteFrameCache::shared().loadAtlas(plistPath, name + ".png");
+    engine::FrameAtlas::shared().loadAtlas(plistPath, name + ".png");
     return animationOfFrames(prefix ? prefix : "", atlasFrameCount(plistPath), delay);
 }
 
@@ -103,7 +103,7 @@ engine::Sprite* AnimationHelper::getAnimateSpriteWithRepeatAction(const char* pl
     const engine::StringDictionary* frames = atlas->dictionaryFor("frames");
     const int count = frames ? static_cast<int>(frames->count()) : 0;
     const engine::StringDictionary* metadata = atlas->dictionaryFor("metadata");
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     // The texture the atlas names, else the picture of the same name beside it.
     if (metadata && !metadata->stringFor("textureFileName").empty())
         cache.loadAtlas(path);
@@ -183,6 +183,6 @@ engine::Sprite* AnimationHelper::addEquipEffect(BagObject* bagObject, engine::No
                                  : engine::Sprite::create();
     sprite->setPosition(position);
     node->addChild(sprite, z);
-    sprite->runAction(engine::RepeatForeverAction::create(engine::AnimateAction::create(glow)));
+    sprite->runAction(engine::LoopAction::create(engine::AnimateAction::create(glow)));
     return sprite;
 }

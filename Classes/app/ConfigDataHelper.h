@@ -90,7 +90,7 @@ class StreamDataIn;
     X(tiliShopArray, "体力商店表", 1)                                                                                  \
     X(taoZhuangAttsArray, "套装个数属性904TZ", 1)                                                                      \
     X(UIIDsArray, "界面ID大全", 1)                                                                                     \
-    X(moDiamondArray, "蓝钻礼包", 1)                                                                                   \
+    X(moDiamondArray, "钻石特权礼包", 1)                                                                                   \
     X(helpInfoArray, "活动规则提示表", 1)                                                                              \
     X(qiDayArray, "7日奖励", 1)                                                                                        \
     X(XinYunChouJiangArray, "幸运抽奖表", 0)                                                                           \

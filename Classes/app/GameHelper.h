@@ -13,7 +13,7 @@ class XDataArray;
 namespace engine {
 class MenuItem;
 class Node;
-class RenderTexture;
+class OffscreenCanvas;
 class Sprite;
 class SystemFontLabel;
 } // namespace engine
@@ -232,7 +232,7 @@ public:
                                 int z);
     // An outline of the sprite: a render texture holding 24 tinted copies of it around a circle of the width,
     // placed under the sprite. The sprite is left as it was.
-    engine::RenderTexture* createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour, int opacity);
+    engine::OffscreenCanvas* createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour, int opacity);
 
     // --- Builders: animations ---
     // The highlight of the atlas "ui/icon_light" ("iconlight_" frames), looping at 0.1 s per frame, at z 10.

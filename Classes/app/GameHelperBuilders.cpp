@@ -10,13 +10,13 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "engine/ui/ImageMenuItem.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/RenderTexture.h"
+#include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 
@@ -54,7 +54,7 @@ engine::MenuItem::Callback bindHandler(engine::Node* target, GameHelper::MenuHan
 
 // A nine-slice image of the standard button source rectangle of the picture file.
 engine::NineSliceSprite* buttonImage(const char* file) {
-    engine::Texture* texture = engine::TextureCache::shared().loadTexture(file);
+    engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(file);
     if (!texture)
         return nullptr;
     return engine::NineSliceSprite::createFromFrame(engine::SpriteFrame::create(texture, kButtonSource), kButtonCaps);
@@ -124,12 +124,12 @@ engine::Sprite* addAnimatedSprite(engine::Node* parent, engine::Animation* anima
     if (once)
         sprite->runAction(engine::SequenceAction::create({animate, engine::RemoveSelfAction::create(true)}));
     else
-        sprite->runAction(engine::RepeatForeverAction::create(animate));
+        sprite->runAction(engine::LoopAction::create(animate));
     return sprite;
 }
 
 engine::Sprite* frameSprite(const std::string& frameName) {
-    if (!engine::SpriteFrameCache::shared().frameNamed(frameName)) {
+    if (!engine::FrameAtlas::shared().frameNamed(frameName)) {
         engine::log("GameHelper: no sprite frame %s", frameName.c_str());
         return nullptr;
     }
@@ -225,7 +225,7 @@ engine::MenuItem* GameHelper::AddPicBtnMenu(const char* frameName, int touchPrio
                                             int menuTag) {
     if (!parent)
         return nullptr;
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().frameNamed(textOf(frameName));
+    engine::SpriteFrame* frame = engine::FrameAtlas::shared().frameNamed(textOf(frameName));
     if (!frame) {
         engine::log("GameHelper::AddPicBtnMenu: no sprite frame %s", textOf(frameName).c_str());
         return nullptr;
@@ -387,13 +387,13 @@ engine::Node* GameHelper::addHelpButton(engine::Node* node, int helpId, const en
     return button;
 }
 
-engine::RenderTexture* GameHelper::createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour,
+engine::OffscreenCanvas* GameHelper::createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour,
                                                 int /*opacity*/) {
     if (!sprite || !sprite->texture())
         return nullptr;
     const engine::Size textureSize = sprite->texture()->pixelSize();
-    engine::RenderTexture* stroke =
-        engine::RenderTexture::create(textureSize.width + width * 2, textureSize.height + width * 2);
+    engine::OffscreenCanvas* stroke =
+        engine::OffscreenCanvas::create(textureSize.width + width * 2, textureSize.height + width * 2);
     if (!stroke)
         return nullptr;
     const engine::Point position = sprite->position();
@@ -407,7 +407,7 @@ engine::RenderTexture* GameHelper::createStroke(engine::Sprite* sprite, float wi
     for (int angle = 0; angle < 360; angle += 15) {
         const double radians = angle * kPi / 180.0;
         sprite->setPosition(centreX + float(std::sin(radians)) * width, centreY + float(std::cos(radians)) * width);
-        stroke->drawNode(sprite);
+        stroke->shapeNode(sprite);
     }
     stroke->end();
     sprite->setPosition(position);
@@ -488,7 +488,7 @@ engine::Node* GameHelper::addTextSpriteBannerTitle(engine::Node* parent, const c
     if (isYinni()) {
         std::string name = textOf(text);
         name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-        if (name.empty() || !engine::SpriteFrameCache::shared().frameNamed(name + ".png"))
+        if (name.empty() || !engine::FrameAtlas::shared().frameNamed(name + ".png"))
             return nullptr;
         picture = engine::Sprite::createFromFrameName(name + ".png");
     } else if (services_.createTextImageSprite) {

@@ -7,9 +7,9 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteBatchNode.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/SpriteGroup.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include <cstdio>
 
@@ -51,11 +51,11 @@ AtlasFiles atlasFiles(const std::string& folder, const std::string& base) {
 
 // Removes every frame of the cached texture of that path and the texture itself.
 void unloadTexture(const std::string& texturePath) {
-    engine::TextureCache& textures = engine::TextureCache::shared();
+    engine::TextureLibrary& textures = engine::TextureLibrary::shared();
     engine::Texture* texture = textures.findTexture(texturePath);
     if (!texture)
         return;
-    engine::SpriteFrameCache::shared().removeFramesOfTexture(texture);
+    engine::FrameAtlas::shared().removeFramesOfTexture(texture);
     textures.removeTexture(texture);
 }
 
@@ -85,7 +85,7 @@ std::string skillIconFrameName(int skillId) {
 }
 
 engine::SpriteFrame* frameNamed(const std::string& name) {
-    return name.empty() ? nullptr : engine::SpriteFrameCache::shared().frameNamed(name);
+    return name.empty() ? nullptr : engine::FrameAtlas::shared().frameNamed(name);
 }
 
 engine::Sprite* spriteOfFrame(const std::string& name) {
@@ -101,7 +101,7 @@ TextureHelper* TextureHelper::shared() {
 
 TextureHelper::TextureHelper() {
     // The skill icons stay loaded for the whole run.
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    engine::FrameAtlas& frames = engine::FrameAtlas::shared();
     frames.loadAtlas("ui/com/skills.plist", "ui/com/skills.png");
     frames.loadAtlas("ui/pvr/pet_skill_icon.plist", "ui/pvr/pet_skill_icon.pvr.gz");
 }
@@ -114,7 +114,7 @@ void TextureHelper::addSpriteFramesWithPVRGZFile(const char* name) {
         engine::log("TextureHelper: no atlas %s", atlas.frames.c_str());
         return;
     }
-    engine::SpriteFrameCache::shared().loadAtlas(atlas.frames, atlas.texture);
+    engine::FrameAtlas::shared().loadAtlas(atlas.frames, atlas.texture);
 }
 
 void TextureHelper::removeSpriteFramesAndPVRGZTexture(const char* name) {
@@ -123,19 +123,19 @@ void TextureHelper::removeSpriteFramesAndPVRGZTexture(const char* name) {
     unloadTexture(atlasFiles("ui/pvr/", name).texture);
 }
 
-engine::SpriteBatchNode* TextureHelper::addSpriteBatchNodeWithPVRGZFile(const char* name, std::size_t capacity) {
+engine::SpriteGroup* TextureHelper::addSpriteGroupWithPVRGZFile(const char* name, std::size_t capacity) {
     if (!name || !*name)
         return nullptr;
     const AtlasFiles atlas = atlasFiles("ui/pvr/", name);
     if (!atlas.downloaded && !engine::FileUtils::shared().exists(atlas.frames))
         return nullptr;
-    engine::Texture* texture = engine::TextureCache::shared().findTexture(atlas.texture);
-    return texture ? engine::SpriteBatchNode::createFromTexture(texture, capacity) : nullptr;
+    engine::Texture* texture = engine::TextureLibrary::shared().findTexture(atlas.texture);
+    return texture ? engine::SpriteGroup::createFromTexture(texture, capacity) : nullptr;
 }
 
 void TextureHelper::addSpriteFramesWithFubenFile(int fubenId) {
     const AtlasFiles atlas = atlasFiles("ui/fuben/", std::to_string(fubenId));
-    engine::SpriteFrameCache::shared().loadAtlas(atlas.frames, atlas.texture);
+    engine::FrameAtlas::shared().loadAtlas(atlas.frames, atlas.texture);
 }
 
 void TextureHelper::removeSpriteFramesAndFubenTexture(int fubenId) {
@@ -146,15 +146,15 @@ void TextureHelper::addSpriteFramesWithPNGFile(const char* name) {
     if (!name || !*name)
         return;
     const std::string base = std::string("ui/pvr/") + name;
-    engine::SpriteFrameCache::shared().loadAtlas(base + ".plist", base + ".png");
+    engine::FrameAtlas::shared().loadAtlas(base + ".plist", base + ".png");
 }
 
 void TextureHelper::removeSpriteFramesAndPNGTexture(const char* name) {
     if (!name || !*name)
         return;
     const std::string base = std::string("ui/pvr/") + name;
-    engine::SpriteFrameCache::shared().removeFramesOfAtlas(base + ".plist");
-    engine::TextureCache::shared().removeTextureByKey(base + ".png");
+    engine::FrameAtlas::shared().removeFramesOfAtlas(base + ".plist");
+    engine::TextureLibrary::shared().removeTextureByKey(base + ".png");
 }
 
 engine::SpriteFrame* TextureHelper::getSpriteFrameByName(const char* name) {

@@ -5,7 +5,7 @@
 
 namespace engine {
 class Sprite;
-class SpriteBatchNode;
+class SpriteGroup;
 class SpriteFrame;
 } // namespace engine
 
@@ -34,7 +34,7 @@ public:
     void removeSpriteFramesAndPVRGZTexture(const char* name);
     // A new sprite batch node of the atlas's texture when that texture is already loaded; null otherwise. Loads
     // nothing.
-    engine::SpriteBatchNode* addSpriteBatchNodeWithPVRGZFile(const char* name, std::size_t capacity);
+    engine::SpriteGroup* addSpriteGroupWithPVRGZFile(const char* name, std::size_t capacity);
 
     // Dungeon map atlases "ui/fuben/<id>.plist" with their ".pvr.gz" textures.
     void addSpriteFramesWithFubenFile(int fubenId);

@@ -4,9 +4,8 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) {
+void Action::start(Node* target) {
     target_ = target;
-    originalTarget_ = target;
 }
 
 void Action::stop() {
@@ -17,11 +16,11 @@ void Action::step(float) {}
 
 void Action::update(float) {}
 
-FiniteTimeAction* FiniteTimeAction::reversed() const {
+TimedAction* TimedAction::reversed() const {
     return nullptr;
 }
 
-FiniteTimeAction* FiniteTimeAction::copy() const {
+TimedAction* TimedAction::copy() const {
     return nullptr;
 }
 
@@ -30,8 +29,8 @@ bool IntervalAction::initWithDuration(float seconds) {
     return true;
 }
 
-void IntervalAction::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
+void IntervalAction::start(Node* target) {
+    TimedAction::start(target);
     elapsed_ = 0.f;
     started_ = true;
 }
@@ -41,7 +40,7 @@ void IntervalAction::step(float dt) {
     update(progress());
 }
 
-bool IntervalAction::isDone() const {
+bool IntervalAction::isFinished() const {
     return started_ && elapsed_ >= duration_;
 }
 
@@ -51,8 +50,8 @@ float IntervalAction::progress() const {
     return std::min(1.f, std::max(0.f, elapsed_ / duration_));
 }
 
-void InstantAction::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
+void InstantAction::start(Node* target) {
+    TimedAction::start(target);
     done_ = false;
 }
 

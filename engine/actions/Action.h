@@ -17,38 +17,35 @@ public:
     ~Action() override = default;
 
     // Binds the action to the node and resets its progress.
-    virtual void startWithTarget(Node* target);
+    virtual void start(Node* target);
     // Called when the action finishes or is removed; the action lets go of its target.
     virtual void stop();
-    virtual bool isDone() const { return true; }
+    virtual bool isFinished() const { return true; }
     // Advances by one frame of `dt` seconds.
     virtual void step(float dt);
     // Applies the progress 0..1 (meaning depends on the action).
     virtual void update(float progress);
 
     Node* target() const { return target_; }
-    // The node the action was started on; kept after stop (for reporting).
-    Node* originalTarget() const { return originalTarget_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
 protected:
     Node* target_ = nullptr;
-    Node* originalTarget_ = nullptr;
 
 private:
     int tag_ = kNoTag;
 };
 
 // An action with a known duration in seconds (0 for instant actions).
-class FiniteTimeAction : public Action {
+class TimedAction : public Action {
 public:
     float duration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds > 0.f ? seconds : 0.f; }
     // A new autoreleased action doing the opposite; null when the action has no reverse.
-    virtual FiniteTimeAction* reversed() const;
+    virtual TimedAction* reversed() const;
     // A new autoreleased copy not started on any target; null when the action cannot copy itself.
-    virtual FiniteTimeAction* copy() const;
+    virtual TimedAction* copy() const;
 
 protected:
     float duration_ = 0.f;
@@ -57,13 +54,13 @@ protected:
 // An action spread over its duration. Each step adds dt to the elapsed time and calls
 // `update(elapsed / duration)`, clamped to 0..1; it is done once the elapsed time reaches the
 // duration (a duration of 0 reaches progress 1 in its first step).
-class IntervalAction : public FiniteTimeAction {
+class IntervalAction : public TimedAction {
 public:
     bool initWithDuration(float seconds);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override;
+    bool isFinished() const override;
 
     float elapsed() const { return elapsed_; }
     // The progress the last step applied (0 before the first step).
@@ -75,13 +72,13 @@ protected:
 };
 
 // An action that does its whole work in one step: `update(1)` on its first step.
-class InstantAction : public FiniteTimeAction {
+class InstantAction : public TimedAction {
 public:
     bool init() { return true; }
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return done_; }
+    bool isFinished() const override { return done_; }
 
 protected:
     bool done_ = false;

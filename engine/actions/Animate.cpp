@@ -18,10 +18,10 @@ bool AnimateAction::init(Animation* animation) {
     return initWithDuration(animation->duration());
 }
 
-void AnimateAction::startWithTarget(Node* target) {
+void AnimateAction::start(Node* target) {
     // The animation may have changed since the action was made.
     setDuration(animation_->duration());
-    IntervalAction::startWithTarget(target);
+    IntervalAction::start(target);
     starts_.clear();
     const float total = animation_->totalDelayUnits();
     float units = 0.f;

@@ -22,7 +22,7 @@ public:
     static AnimateAction* create(Animation* animation);
     bool init(Animation* animation);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     void stop() override;
 

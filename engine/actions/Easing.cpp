@@ -137,9 +137,9 @@ bool EasedAction::init(IntervalAction* action, Ease ease, float parameter) {
     return initWithDuration(action->duration());
 }
 
-void EasedAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
-    inner_->startWithTarget(target);
+void EasedAction::start(Node* target) {
+    IntervalAction::start(target);
+    inner_->start(target);
 }
 
 void EasedAction::update(float progress) {

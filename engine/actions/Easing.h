@@ -45,7 +45,7 @@ public:
     static EasedAction* create(IntervalAction* action, Ease ease, float parameter);
     bool init(IntervalAction* action, Ease ease, float parameter);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     void stop() override;
 

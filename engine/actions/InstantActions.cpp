@@ -65,7 +65,7 @@ void VisibilityAction::update(float) {
     }
 }
 
-FiniteTimeAction* VisibilityAction::reversed() const {
+TimedAction* VisibilityAction::reversed() const {
     switch (change_) {
     case Change::Show:
         return hide();

@@ -37,7 +37,7 @@ public:
 
     void update(float progress) override;
     // Show and hide reverse each other; a toggle is its own reverse.
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
     Change change_ = Change::Show;

@@ -14,9 +14,9 @@ uint8_t clampChannel(float value) {
     return static_cast<uint8_t>(std::lround(std::min(255.f, std::max(0.f, value))));
 }
 
-std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions, const char* what) {
-    std::vector<FiniteTimeAction*> kept;
-    for (FiniteTimeAction* action : actions)
+std::vector<TimedAction*> withoutNulls(const std::vector<TimedAction*>& actions, const char* what) {
+    std::vector<TimedAction*> kept;
+    for (TimedAction* action : actions)
         if (action)
             kept.push_back(action);
     if (kept.size() != actions.size())
@@ -47,8 +47,8 @@ bool MoveAction::init(float duration, const Point& value, bool relative) {
     return initWithDuration(duration);
 }
 
-void MoveAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void MoveAction::start(Node* target) {
+    IntervalAction::start(target);
     start_ = target->position();
     delta_ = relative_ ? value_ : value_ - start_;
 }
@@ -58,7 +58,7 @@ void MoveAction::update(float progress) {
         target_->setPosition(start_ + delta_ * progress);
 }
 
-FiniteTimeAction* MoveAction::reversed() const {
+TimedAction* MoveAction::reversed() const {
     return relative_ ? by(duration(), -value_) : nullptr;
 }
 
@@ -79,8 +79,8 @@ bool ScaleAction::init(float duration, float x, float y, bool relative) {
     return initWithDuration(duration);
 }
 
-void ScaleAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void ScaleAction::start(Node* target) {
+    IntervalAction::start(target);
     startX_ = target->scaleX();
     startY_ = target->scaleY();
     endX_ = relative_ ? startX_ * x_ : x_;
@@ -94,7 +94,7 @@ void ScaleAction::update(float progress) {
     target_->setScaleY(startY_ + (endY_ - startY_) * progress);
 }
 
-FiniteTimeAction* ScaleAction::reversed() const {
+TimedAction* ScaleAction::reversed() const {
     if (!relative_ || x_ == 0.f || y_ == 0.f)
         return nullptr;
     return by(duration(), 1.f / x_, 1.f / y_);
@@ -116,8 +116,8 @@ bool RotateAction::init(float duration, float degrees, bool relative) {
     return initWithDuration(duration);
 }
 
-void RotateAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void RotateAction::start(Node* target) {
+    IntervalAction::start(target);
     start_ = target->rotation();
     if (relative_) {
         delta_ = value_;
@@ -140,7 +140,7 @@ void RotateAction::update(float progress) {
         target_->setRotation(start_ + delta_ * progress);
 }
 
-FiniteTimeAction* RotateAction::reversed() const {
+TimedAction* RotateAction::reversed() const {
     return relative_ ? by(duration(), -value_) : nullptr;
 }
 
@@ -155,8 +155,8 @@ bool FadeAction::init(float duration, uint8_t opacity) {
     return initWithDuration(duration);
 }
 
-void FadeAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void FadeAction::start(Node* target) {
+    IntervalAction::start(target);
     start_ = target->opacity();
 }
 
@@ -165,7 +165,7 @@ void FadeAction::update(float progress) {
         target_->setOpacity(clampChannel(start_ + (float(opacity_) - start_) * progress));
 }
 
-FiniteTimeAction* FadeAction::reversed() const {
+TimedAction* FadeAction::reversed() const {
     if (opacity_ == 255)
         return out(duration());
     if (opacity_ == 0)
@@ -191,8 +191,8 @@ bool TintAction::init(float duration, int red, int green, int blue, bool relativ
     return initWithDuration(duration);
 }
 
-void TintAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void TintAction::start(Node* target) {
+    IntervalAction::start(target);
     const Color3 color = target->color();
     const float start[3] = {float(color.r), float(color.g), float(color.b)};
     for (int i = 0; i < 3; ++i) {
@@ -209,7 +209,7 @@ void TintAction::update(float progress) {
                              clampChannel(start_[2] + delta_[2] * progress)));
 }
 
-FiniteTimeAction* TintAction::reversed() const {
+TimedAction* TintAction::reversed() const {
     return relative_ ? by(duration(), -value_[0], -value_[1], -value_[2]) : nullptr;
 }
 
@@ -224,8 +224,8 @@ bool BlinkAction::init(float duration, unsigned times) {
     return initWithDuration(duration);
 }
 
-void BlinkAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void BlinkAction::start(Node* target) {
+    IntervalAction::start(target);
     originallyVisible_ = target->isVisible();
 }
 
@@ -266,8 +266,8 @@ bool JumpAction::init(float duration, const Point& value, float height, unsigned
     return initWithDuration(duration);
 }
 
-void JumpAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void JumpAction::start(Node* target) {
+    IntervalAction::start(target);
     start_ = target->position();
     delta_ = relative_ ? value_ : value_ - start_;
 }
@@ -297,8 +297,8 @@ bool BezierAction::init(float duration, const Path& path, bool relative) {
     return initWithDuration(duration);
 }
 
-void BezierAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void BezierAction::start(Node* target) {
+    IntervalAction::start(target);
     start_ = target->position();
     offsets_ = path_;
     if (!relative_) {
@@ -334,8 +334,8 @@ bool ProgressAction::init(float duration, float from, float to, bool fromCurrent
     return initWithDuration(duration);
 }
 
-void ProgressAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void ProgressAction::start(Node* target) {
+    IntervalAction::start(target);
     progressTarget_ = dynamic_cast<ProgressTarget*>(target);
     if (!progressTarget_) {
         logAt(LogLevel::Error, "progress action: node %p shows no progress; nothing to do", static_cast<void*>(target));
@@ -357,17 +357,17 @@ DelayAction* DelayAction::create(float seconds) {
 
 // Sequence.
 
-SequenceAction* SequenceAction::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+SequenceAction* SequenceAction::create(std::initializer_list<TimedAction*> actions) {
+    return create(std::vector<TimedAction*>(actions));
 }
 
-SequenceAction* SequenceAction::create(const std::vector<FiniteTimeAction*>& actions) {
+SequenceAction* SequenceAction::create(const std::vector<TimedAction*>& actions) {
     return createAutoreleased<SequenceAction>(actions);
 }
 
-bool SequenceAction::init(const std::vector<FiniteTimeAction*>& actions) {
+bool SequenceAction::init(const std::vector<TimedAction*>& actions) {
     float end = 0.f;
-    for (FiniteTimeAction* action : withoutNulls(actions, "sequence")) {
+    for (TimedAction* action : withoutNulls(actions, "sequence")) {
         actions_.emplace_back(action);
         end += action->duration();
         ends_.push_back(end);
@@ -375,8 +375,8 @@ bool SequenceAction::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithDuration(end);
 }
 
-void SequenceAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void SequenceAction::start(Node* target) {
+    IntervalAction::start(target);
     current_ = 0;
     currentStarted_ = false;
 }
@@ -384,9 +384,9 @@ void SequenceAction::startWithTarget(Node* target) {
 void SequenceAction::update(float progress) {
     const float now = progress * duration_;
     while (target_ && current_ < actions_.size()) {
-        Retained<FiniteTimeAction> action = actions_[current_];
+        Retained<TimedAction> action = actions_[current_];
         if (!currentStarted_) {
-            action->startWithTarget(target_);
+            action->start(target_);
             currentStarted_ = true;
         }
         const float start = current_ == 0 ? 0.f : ends_[current_ - 1];
@@ -414,10 +414,10 @@ void SequenceAction::stop() {
     IntervalAction::stop();
 }
 
-FiniteTimeAction* SequenceAction::reversed() const {
-    std::vector<FiniteTimeAction*> reversedActions;
+TimedAction* SequenceAction::reversed() const {
+    std::vector<TimedAction*> reversedActions;
     for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* reverse = (*it)->reversed();
+        TimedAction* reverse = (*it)->reversed();
         if (!reverse)
             return nullptr;
         reversedActions.push_back(reverse);
@@ -427,17 +427,17 @@ FiniteTimeAction* SequenceAction::reversed() const {
 
 // Parallel.
 
-ParallelAction* ParallelAction::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+ParallelAction* ParallelAction::create(std::initializer_list<TimedAction*> actions) {
+    return create(std::vector<TimedAction*>(actions));
 }
 
-ParallelAction* ParallelAction::create(const std::vector<FiniteTimeAction*>& actions) {
+ParallelAction* ParallelAction::create(const std::vector<TimedAction*>& actions) {
     return createAutoreleased<ParallelAction>(actions);
 }
 
-bool ParallelAction::init(const std::vector<FiniteTimeAction*>& actions) {
+bool ParallelAction::init(const std::vector<TimedAction*>& actions) {
     float longest = 0.f;
-    for (FiniteTimeAction* action : withoutNulls(actions, "parallel action")) {
+    for (TimedAction* action : withoutNulls(actions, "parallel action")) {
         actions_.emplace_back(action);
         longest = std::max(longest, action->duration());
     }
@@ -445,11 +445,11 @@ bool ParallelAction::init(const std::vector<FiniteTimeAction*>& actions) {
     return initWithDuration(longest);
 }
 
-void ParallelAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void ParallelAction::start(Node* target) {
+    IntervalAction::start(target);
     finished_.assign(actions_.size(), false);
     for (auto& action : actions_)
-        action->startWithTarget(target);
+        action->start(target);
 }
 
 void ParallelAction::update(float progress) {
@@ -457,7 +457,7 @@ void ParallelAction::update(float progress) {
     for (std::size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i])
             continue;
-        Retained<FiniteTimeAction> action = actions_[i];
+        Retained<TimedAction> action = actions_[i];
         const float length = action->duration();
         const float local = progress >= 1.f || length <= 0.f ? 1.f : std::min(1.f, now / length);
         action->update(local);
@@ -482,7 +482,7 @@ void ParallelAction::stop() {
 
 // Repeat.
 
-RepeatAction* RepeatAction::create(FiniteTimeAction* action, unsigned times) {
+RepeatAction* RepeatAction::create(TimedAction* action, unsigned times) {
     if (!action) {
         logAt(LogLevel::Error, "repeat: no action to repeat");
         return nullptr;
@@ -490,14 +490,14 @@ RepeatAction* RepeatAction::create(FiniteTimeAction* action, unsigned times) {
     return createAutoreleased<RepeatAction>(action, times);
 }
 
-bool RepeatAction::init(FiniteTimeAction* action, unsigned times) {
+bool RepeatAction::init(TimedAction* action, unsigned times) {
     inner_.reset(action);
     times_ = times;
     return initWithDuration(action->duration() * float(times));
 }
 
-void RepeatAction::startWithTarget(Node* target) {
-    IntervalAction::startWithTarget(target);
+void RepeatAction::start(Node* target) {
+    IntervalAction::start(target);
     completed_ = 0;
     innerStarted_ = false;
 }
@@ -516,7 +516,7 @@ void RepeatAction::update(float progress) {
     // Finish every repetition that this progress has passed, then advance the current one.
     while (completed_ < due) {
         if (!innerStarted_) {
-            inner_->startWithTarget(target_);
+            inner_->start(target_);
             innerStarted_ = true;
         }
         inner_->update(1.f);
@@ -528,7 +528,7 @@ void RepeatAction::update(float progress) {
     }
     if (completed_ < times_) {
         if (!innerStarted_) {
-            inner_->startWithTarget(target_);
+            inner_->start(target_);
             innerStarted_ = true;
         }
         inner_->update(local);
@@ -543,42 +543,42 @@ void RepeatAction::stop() {
     IntervalAction::stop();
 }
 
-FiniteTimeAction* RepeatAction::reversed() const {
-    FiniteTimeAction* reverse = inner_->reversed();
+TimedAction* RepeatAction::reversed() const {
+    TimedAction* reverse = inner_->reversed();
     return reverse ? create(reverse, times_) : nullptr;
 }
 
 // Repeat for ever.
 
-RepeatForeverAction* RepeatForeverAction::create(IntervalAction* action) {
+LoopAction* LoopAction::create(IntervalAction* action) {
     if (!action) {
         logAt(LogLevel::Error, "repeat for ever: no action to repeat");
         return nullptr;
     }
-    return createAutoreleased<RepeatForeverAction>(action);
+    return createAutoreleased<LoopAction>(action);
 }
 
-bool RepeatForeverAction::init(IntervalAction* action) {
+bool LoopAction::init(IntervalAction* action) {
     inner_.reset(action);
     return true;
 }
 
-void RepeatForeverAction::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    inner_->startWithTarget(target);
+void LoopAction::start(Node* target) {
+    Action::start(target);
+    inner_->start(target);
 }
 
-void RepeatForeverAction::step(float dt) {
+void LoopAction::step(float dt) {
     if (!target_)
         return;
     Retained<IntervalAction> inner = inner_;
     inner->step(dt);
-    if (!target_ || !inner->isDone())
+    if (!target_ || !inner->isFinished())
         return;
     const float length = inner->duration();
     const float overshoot = inner->elapsed() - length;
     inner->stop();
-    inner->startWithTarget(target_);
+    inner->start(target_);
     // The next repetition begins now: it shows its start (for example an animation's first
     // frame) with the time left over. An action without duration waits for the next frame, so
     // that it runs once per frame.
@@ -586,7 +586,7 @@ void RepeatForeverAction::step(float dt) {
         inner->step(overshoot > 0.f ? std::fmod(overshoot, length) : 0.f);
 }
 
-void RepeatForeverAction::stop() {
+void LoopAction::stop() {
     if (target_)
         inner_->stop();
     Action::stop();

@@ -31,10 +31,10 @@ public:
     static MoveAction* by(float duration, const Point& delta);
     bool init(float duration, const Point& value, bool relative);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     // Only a "by" move has a reverse: the opposite change.
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
     Point value_;
@@ -53,10 +53,10 @@ public:
     static ScaleAction* by(float duration, float factorX, float factorY);
     bool init(float duration, float x, float y, bool relative);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     // Only a "by" scale with non-zero factors has a reverse (the inverse factors).
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
     float x_ = 1.f, y_ = 1.f;
@@ -73,9 +73,9 @@ public:
     static RotateAction* by(float duration, float degrees);
     bool init(float duration, float degrees, bool relative);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
     float value_ = 0.f;
@@ -93,10 +93,10 @@ public:
     static FadeAction* out(float duration) { return to(duration, 0); }
     bool init(float duration, uint8_t opacity);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     // Only full fades (to 255 or to 0) have a reverse.
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
     uint8_t opacity_ = 255;
@@ -110,9 +110,9 @@ public:
     static TintAction* by(float duration, int deltaRed, int deltaGreen, int deltaBlue);
     bool init(float duration, int red, int green, int blue, bool relative);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
     int value_[3] = {255, 255, 255};
@@ -128,7 +128,7 @@ public:
     static BlinkAction* create(float duration, unsigned times);
     bool init(float duration, unsigned times);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     void stop() override;
 
@@ -144,7 +144,7 @@ public:
     static JumpAction* by(float duration, const Point& delta, float height, unsigned jumps);
     bool init(float duration, const Point& value, float height, unsigned jumps, bool relative);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
 
 private:
@@ -170,7 +170,7 @@ public:
     static BezierAction* by(float duration, const Path& path);
     bool init(float duration, const Path& path, bool relative);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
 
 private:
@@ -189,7 +189,7 @@ public:
     static ProgressAction* fromTo(float duration, float fromPercent, float toPercent);
     bool init(float duration, float from, float to, bool fromCurrent);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
 
 private:
@@ -205,7 +205,7 @@ class DelayAction : public IntervalAction {
 public:
     static DelayAction* create(float seconds);
     bool init(float seconds) { return initWithDuration(seconds); }
-    FiniteTimeAction* reversed() const override { return create(duration()); }
+    TimedAction* reversed() const override { return create(duration()); }
 };
 
 // Runs actions one after the other; its duration is the sum of theirs. Each action starts when
@@ -215,18 +215,18 @@ public:
 // out (with a log line).
 class SequenceAction : public IntervalAction {
 public:
-    static SequenceAction* create(std::initializer_list<FiniteTimeAction*> actions);
-    static SequenceAction* create(const std::vector<FiniteTimeAction*>& actions);
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    static SequenceAction* create(std::initializer_list<TimedAction*> actions);
+    static SequenceAction* create(const std::vector<TimedAction*>& actions);
+    bool init(const std::vector<TimedAction*>& actions);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     void stop() override;
     // The reversed actions in reverse order; null when one of them has no reverse.
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
 private:
-    std::vector<Retained<FiniteTimeAction>> actions_;
+    std::vector<Retained<TimedAction>> actions_;
     std::vector<float> ends_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
@@ -236,16 +236,16 @@ private:
 // actions are left out (with a log line).
 class ParallelAction : public IntervalAction {
 public:
-    static ParallelAction* create(std::initializer_list<FiniteTimeAction*> actions);
-    static ParallelAction* create(const std::vector<FiniteTimeAction*>& actions);
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    static ParallelAction* create(std::initializer_list<TimedAction*> actions);
+    static ParallelAction* create(const std::vector<TimedAction*>& actions);
+    bool init(const std::vector<TimedAction*>& actions);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     void stop() override;
 
 private:
-    std::vector<Retained<FiniteTimeAction>> actions_;
+    std::vector<Retained<TimedAction>> actions_;
     std::vector<bool> finished_;
 };
 
@@ -254,19 +254,19 @@ private:
 class RepeatAction : public IntervalAction {
 public:
     // Null (with a log line) when the action is null.
-    static RepeatAction* create(FiniteTimeAction* action, unsigned times);
-    bool init(FiniteTimeAction* action, unsigned times);
+    static RepeatAction* create(TimedAction* action, unsigned times);
+    bool init(TimedAction* action, unsigned times);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void update(float progress) override;
     void stop() override;
-    FiniteTimeAction* reversed() const override;
+    TimedAction* reversed() const override;
 
-    FiniteTimeAction* inner() const { return inner_.get(); }
+    TimedAction* inner() const { return inner_.get(); }
     unsigned times() const { return times_; }
 
 private:
-    Retained<FiniteTimeAction> inner_;
+    Retained<TimedAction> inner_;
     unsigned times_ = 1;
     unsigned completed_ = 0;
     bool innerStarted_ = false;
@@ -275,16 +275,16 @@ private:
 // Runs an action again and again until it is stopped. Time left over when a repetition ends
 // goes into the next one (at most one repetition's worth, so a long frame causes no burst); an
 // action without duration runs once per frame.
-class RepeatForeverAction : public Action {
+class LoopAction : public Action {
 public:
     // Null (with a log line) when the action is null.
-    static RepeatForeverAction* create(IntervalAction* action);
+    static LoopAction* create(IntervalAction* action);
     bool init(IntervalAction* action);
 
-    void startWithTarget(Node* target) override;
+    void start(Node* target) override;
     void step(float dt) override;
     void stop() override;
-    bool isDone() const override { return false; }
+    bool isFinished() const override { return false; }
 
     IntervalAction* inner() const { return inner_.get(); }
 

@@ -17,7 +17,7 @@ template <class Handler> Retained<RefCounted> holdDuringCall(Handler* handler) {
 TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
 
-void TouchDispatcher::addTargetedHandler(TargetedTouchHandler* handler, int priority, bool swallows) {
+void TouchDispatcher::addClaimingHandler(ClaimingTouchHandler* handler, int priority, bool swallows) {
     if (!handler)
         return;
     if (isRegistered(handler)) {
@@ -32,10 +32,10 @@ void TouchDispatcher::addTargetedHandler(TargetedTouchHandler* handler, int prio
         pending_.push_back(add);
         return;
     }
-    insertTargeted(handler, priority, swallows);
+    insertClaiming(handler, priority, swallows);
 }
 
-void TouchDispatcher::addStandardHandler(StandardTouchHandler* handler, int priority) {
+void TouchDispatcher::addMultiHandler(MultiTouchHandler* handler, int priority) {
     if (!handler)
         return;
     if (isRegistered(handler)) {
@@ -49,35 +49,35 @@ void TouchDispatcher::addStandardHandler(StandardTouchHandler* handler, int prio
         pending_.push_back(add);
         return;
     }
-    insertStandard(handler, priority);
+    insertMulti(handler, priority);
 }
 
-void TouchDispatcher::insertTargeted(TargetedTouchHandler* handler, int priority, bool swallows) {
-    auto entry = std::make_shared<TargetedEntry>();
+void TouchDispatcher::insertClaiming(ClaimingTouchHandler* handler, int priority, bool swallows) {
+    auto entry = std::make_shared<ClaimingEntry>();
     entry->handler = handler;
     entry->priority = priority;
     entry->swallows = swallows;
-    auto at = std::upper_bound(targeted_.begin(), targeted_.end(), priority,
-                               [](int p, const std::shared_ptr<TargetedEntry>& e) { return p < e->priority; });
-    targeted_.insert(at, entry);
+    auto at = std::upper_bound(claiming_.begin(), claiming_.end(), priority,
+                               [](int p, const std::shared_ptr<ClaimingEntry>& e) { return p < e->priority; });
+    claiming_.insert(at, entry);
 }
 
-void TouchDispatcher::insertStandard(StandardTouchHandler* handler, int priority) {
-    auto entry = std::make_shared<StandardEntry>();
+void TouchDispatcher::insertMulti(MultiTouchHandler* handler, int priority) {
+    auto entry = std::make_shared<MultiEntry>();
     entry->handler = handler;
     entry->priority = priority;
-    auto at = std::upper_bound(standard_.begin(), standard_.end(), priority,
-                               [](int p, const std::shared_ptr<StandardEntry>& e) { return p < e->priority; });
-    standard_.insert(at, entry);
+    auto at = std::upper_bound(multi_.begin(), multi_.end(), priority,
+                               [](int p, const std::shared_ptr<MultiEntry>& e) { return p < e->priority; });
+    multi_.insert(at, entry);
 }
 
-void TouchDispatcher::removeHandler(TargetedTouchHandler* handler) {
+void TouchDispatcher::removeHandler(ClaimingTouchHandler* handler) {
     if (!handler)
         return;
     pending_.erase(
         std::remove_if(pending_.begin(), pending_.end(), [&](const PendingAdd& p) { return p.targeted == handler; }),
         pending_.end());
-    for (auto& entry : targeted_) {
+    for (auto& entry : claiming_) {
         if (entry->handler == handler && !entry->removed) {
             entry->removed = true;
             entry->claimed.clear();
@@ -88,13 +88,13 @@ void TouchDispatcher::removeHandler(TargetedTouchHandler* handler) {
         applyPending();
 }
 
-void TouchDispatcher::removeHandler(StandardTouchHandler* handler) {
+void TouchDispatcher::removeHandler(MultiTouchHandler* handler) {
     if (!handler)
         return;
     pending_.erase(
         std::remove_if(pending_.begin(), pending_.end(), [&](const PendingAdd& p) { return p.standard == handler; }),
         pending_.end());
-    for (auto& entry : standard_) {
+    for (auto& entry : multi_) {
         if (entry->handler == handler && !entry->removed) {
             entry->removed = true;
             needsCompact_ = true;
@@ -106,21 +106,21 @@ void TouchDispatcher::removeHandler(StandardTouchHandler* handler) {
 
 void TouchDispatcher::removeAllHandlers() {
     pending_.clear();
-    for (auto& entry : targeted_) {
+    for (auto& entry : claiming_) {
         entry->removed = true;
         entry->claimed.clear();
     }
-    for (auto& entry : standard_)
+    for (auto& entry : multi_)
         entry->removed = true;
     needsCompact_ = true;
     if (dispatchDepth_ == 0)
         applyPending();
 }
 
-void TouchDispatcher::setPriority(TargetedTouchHandler* handler, int priority) {
+void TouchDispatcher::setPriority(ClaimingTouchHandler* handler, int priority) {
     bool swallows = false;
     bool found = false;
-    for (const auto& entry : targeted_) {
+    for (const auto& entry : claiming_) {
         if (entry->handler == handler && !entry->removed) {
             swallows = entry->swallows;
             found = true;
@@ -138,11 +138,11 @@ void TouchDispatcher::setPriority(TargetedTouchHandler* handler, int priority) {
         return;
     }
     removeHandler(handler);
-    addTargetedHandler(handler, priority, swallows);
+    addClaimingHandler(handler, priority, swallows);
 }
 
-bool TouchDispatcher::isRegistered(const TargetedTouchHandler* handler) const {
-    for (const auto& entry : targeted_)
+bool TouchDispatcher::isRegistered(const ClaimingTouchHandler* handler) const {
+    for (const auto& entry : claiming_)
         if (entry->handler == handler && !entry->removed)
             return true;
     for (const auto& add : pending_)
@@ -151,8 +151,8 @@ bool TouchDispatcher::isRegistered(const TargetedTouchHandler* handler) const {
     return false;
 }
 
-bool TouchDispatcher::isRegistered(const StandardTouchHandler* handler) const {
-    for (const auto& entry : standard_)
+bool TouchDispatcher::isRegistered(const MultiTouchHandler* handler) const {
+    for (const auto& entry : multi_)
         if (entry->handler == handler && !entry->removed)
             return true;
     for (const auto& add : pending_)
@@ -163,28 +163,28 @@ bool TouchDispatcher::isRegistered(const StandardTouchHandler* handler) const {
 
 std::size_t TouchDispatcher::handlerCount() const {
     std::size_t count = pending_.size();
-    for (const auto& entry : targeted_)
+    for (const auto& entry : claiming_)
         count += entry->removed ? 0 : 1;
-    for (const auto& entry : standard_)
+    for (const auto& entry : multi_)
         count += entry->removed ? 0 : 1;
     return count;
 }
 
 void TouchDispatcher::applyPending() {
     if (needsCompact_) {
-        targeted_.erase(std::remove_if(targeted_.begin(), targeted_.end(), [](const auto& e) { return e->removed; }),
-                        targeted_.end());
-        standard_.erase(std::remove_if(standard_.begin(), standard_.end(), [](const auto& e) { return e->removed; }),
-                        standard_.end());
+        claiming_.erase(std::remove_if(claiming_.begin(), claiming_.end(), [](const auto& e) { return e->removed; }),
+                        claiming_.end());
+        multi_.erase(std::remove_if(multi_.begin(), multi_.end(), [](const auto& e) { return e->removed; }),
+                        multi_.end());
         needsCompact_ = false;
     }
     std::vector<PendingAdd> adds;
     adds.swap(pending_);
     for (const PendingAdd& add : adds) {
         if (add.targeted)
-            insertTargeted(add.targeted, add.priority, add.swallows);
+            insertClaiming(add.targeted, add.priority, add.swallows);
         else if (add.standard)
-            insertStandard(add.standard, add.priority);
+            insertMulti(add.standard, add.priority);
     }
 }
 
@@ -222,19 +222,19 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         return;
     ++dispatchDepth_;
     std::vector<Touch*> remaining = touches;
-    dispatchTargeted(phase, touches, remaining);
+    dispatchClaiming(phase, touches, remaining);
     if (!remaining.empty())
-        dispatchStandard(phase, remaining);
+        dispatchMulti(phase, remaining);
     --dispatchDepth_;
     if (dispatchDepth_ == 0)
         applyPending();
 }
 
-void TouchDispatcher::dispatchTargeted(TouchPhase phase, const std::vector<Touch*>& touches,
+void TouchDispatcher::dispatchClaiming(TouchPhase phase, const std::vector<Touch*>& touches,
                                        std::vector<Touch*>& remaining) {
     const bool finishing = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     // Handlers added during the dispatch are queued, so the list keeps its length here.
-    const std::vector<std::shared_ptr<TargetedEntry>> entries = targeted_;
+    const std::vector<std::shared_ptr<ClaimingEntry>> entries = claiming_;
     for (Touch* touch : touches) {
         for (const auto& entry : entries) {
             if (entry->removed)
@@ -268,8 +268,8 @@ void TouchDispatcher::dispatchTargeted(TouchPhase phase, const std::vector<Touch
     }
 }
 
-void TouchDispatcher::dispatchStandard(TouchPhase phase, const std::vector<Touch*>& touches) {
-    const std::vector<std::shared_ptr<StandardEntry>> entries = standard_;
+void TouchDispatcher::dispatchMulti(TouchPhase phase, const std::vector<Touch*>& touches) {
+    const std::vector<std::shared_ptr<MultiEntry>> entries = multi_;
     for (const auto& entry : entries) {
         if (entry->removed)
             continue;
@@ -293,7 +293,7 @@ void TouchDispatcher::dispatchStandard(TouchPhase phase, const std::vector<Touch
 
 void TouchDispatcher::forgetTouches() {
     active_.clear();
-    for (auto& entry : targeted_)
+    for (auto& entry : claiming_)
         entry->claimed.clear();
 }
 

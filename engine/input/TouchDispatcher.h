@@ -14,9 +14,9 @@ namespace engine {
 
 // Receives single touches. A handler claims a touch by returning true from `onTouchBegan`; it
 // then receives the moves, the end or the cancel of that touch.
-class TargetedTouchHandler {
+class ClaimingTouchHandler {
 public:
-    virtual ~TargetedTouchHandler() = default;
+    virtual ~ClaimingTouchHandler() = default;
     virtual bool onTouchBegan(Touch* touch) = 0;
     virtual void onTouchMoved(Touch*) {}
     virtual void onTouchEnded(Touch*) {}
@@ -24,9 +24,9 @@ public:
 };
 
 // Receives every touch of a phase together (the touches no swallowing handler claimed).
-class StandardTouchHandler {
+class MultiTouchHandler {
 public:
-    virtual ~StandardTouchHandler() = default;
+    virtual ~MultiTouchHandler() = default;
     virtual void onTouchesBegan(const std::vector<Touch*>&) {}
     virtual void onTouchesMoved(const std::vector<Touch*>&) {}
     virtual void onTouchesEnded(const std::vector<Touch*>&) {}
@@ -43,9 +43,9 @@ struct TouchPoint {
 
 // Hands touches to handlers.
 //
-// - Targeted handlers are asked before standard handlers. Within each kind a lower priority
+// - Claiming handlers are asked before multi-touch handlers. Within each kind a lower priority
 //   number is asked first; equal priorities are asked in the order they were added.
-// - A touch claimed by a swallowing targeted handler reaches no later handler, standard ones
+// - A touch claimed by a swallowing claiming handler reaches no later handler, standard ones
 //   included; a claim without swallowing lets the later handlers see the touch too.
 // - Handlers added while a touch is dispatched take part from the next dispatch on. A handler
 //   removed while a touch is dispatched is not called again, also for the touch in progress.
@@ -62,15 +62,15 @@ public:
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
-    void addTargetedHandler(TargetedTouchHandler* handler, int priority, bool swallows);
-    void addStandardHandler(StandardTouchHandler* handler, int priority);
-    void removeHandler(TargetedTouchHandler* handler);
-    void removeHandler(StandardTouchHandler* handler);
+    void addClaimingHandler(ClaimingTouchHandler* handler, int priority, bool swallows);
+    void addMultiHandler(MultiTouchHandler* handler, int priority);
+    void removeHandler(ClaimingTouchHandler* handler);
+    void removeHandler(MultiTouchHandler* handler);
     void removeAllHandlers();
     // Moves a registered handler to another priority (as a removal and a new addition).
-    void setPriority(TargetedTouchHandler* handler, int priority);
-    bool isRegistered(const TargetedTouchHandler* handler) const;
-    bool isRegistered(const StandardTouchHandler* handler) const;
+    void setPriority(ClaimingTouchHandler* handler, int priority);
+    bool isRegistered(const ClaimingTouchHandler* handler) const;
+    bool isRegistered(const MultiTouchHandler* handler) const;
     std::size_t handlerCount() const;
 
     // While disabled, touches are dropped.
@@ -89,33 +89,33 @@ public:
     bool isDispatching() const { return dispatchDepth_ > 0; }
 
 private:
-    struct TargetedEntry {
-        TargetedTouchHandler* handler = nullptr;
+    struct ClaimingEntry {
+        ClaimingTouchHandler* handler = nullptr;
         int priority = 0;
         bool swallows = false;
         bool removed = false;
         std::unordered_set<Touch*> claimed;
     };
-    struct StandardEntry {
-        StandardTouchHandler* handler = nullptr;
+    struct MultiEntry {
+        MultiTouchHandler* handler = nullptr;
         int priority = 0;
         bool removed = false;
     };
     struct PendingAdd {
-        TargetedTouchHandler* targeted = nullptr;
-        StandardTouchHandler* standard = nullptr;
+        ClaimingTouchHandler* targeted = nullptr;
+        MultiTouchHandler* standard = nullptr;
         int priority = 0;
         bool swallows = false;
     };
 
-    void insertTargeted(TargetedTouchHandler* handler, int priority, bool swallows);
-    void insertStandard(StandardTouchHandler* handler, int priority);
+    void insertClaiming(ClaimingTouchHandler* handler, int priority, bool swallows);
+    void insertMulti(MultiTouchHandler* handler, int priority);
     void applyPending();
-    void dispatchTargeted(TouchPhase phase, const std::vector<Touch*>& touches, std::vector<Touch*>& remaining);
-    void dispatchStandard(TouchPhase phase, const std::vector<Touch*>& touches);
+    void dispatchClaiming(TouchPhase phase, const std::vector<Touch*>& touches, std::vector<Touch*>& remaining);
+    void dispatchMulti(TouchPhase phase, const std::vector<Touch*>& touches);
 
-    std::vector<std::shared_ptr<TargetedEntry>> targeted_;
-    std::vector<std::shared_ptr<StandardEntry>> standard_;
+    std::vector<std::shared_ptr<ClaimingEntry>> claiming_;
+    std::vector<std::shared_ptr<MultiEntry>> multi_;
     std::vector<PendingAdd> pending_;
     std::map<int, Retained<Touch>> active_;
     int dispatchDepth_ = 0;

@@ -64,7 +64,7 @@ void DrawPass::drawSingle(Node& node, const AffineTransform& nodeToWorld, DrawLi
 void DrawPass::visit(Node* node, const AffineTransform& parentToWorld, DrawList& out) {
     if (!node->isVisible())
         return;
-    const AffineTransform world = parentToWorld.after(node->nodeToParentTransform());
+    const AffineTransform world = parentToWorld.after(node->transformToParent());
     DrawContext context(*this, *node, world, out);
     const TypeInfo& info = typeInfo(*node);
     CustomDrawing* custom = info.custom ? dynamic_cast<CustomDrawing*>(node) : nullptr;

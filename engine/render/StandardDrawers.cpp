@@ -11,12 +11,12 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/CharMapLabel.h"
-#include "engine/ui/ClippingNode.h"
-#include "engine/ui/DrawNode.h"
+#include "engine/ui/MaskNode.h"
+#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/ParticleSystem.h"
-#include "engine/ui/ProgressTimer.h"
-#include "engine/ui/RenderTexture.h"
+#include "engine/ui/ProgressView.h"
+#include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SwitchControl.h"
 
@@ -90,7 +90,7 @@ template <class T> void appendRaw(std::string& out, const T& value) {
 
 // The picture of a render texture: what was drawn into it, replayed node by node with the
 // transforms, colours and blend functions recorded at the time, over its clear colour.
-std::shared_ptr<const Image> renderTexturePicture(const RenderTexture& texture) {
+std::shared_ptr<const Image> offscreenCanvasPicture(const OffscreenCanvas& texture) {
     const int width = texture.pixelWidth(), height = texture.pixelHeight();
     if (width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
         return nullptr;
@@ -99,7 +99,7 @@ std::shared_ptr<const Image> renderTexturePicture(const RenderTexture& texture) 
     appendRaw(signature, width);
     appendRaw(signature, height);
     appendRaw(signature, texture.clearColor());
-    for (const RenderTexture::DrawnNode& drawn : texture.drawnNodes()) {
+    for (const OffscreenCanvas::DrawnNode& drawn : texture.drawnNodes()) {
         appendRaw(signature, drawn.node.get());
         appendRaw(signature, drawn.transform);
         appendRaw(signature, drawn.color);
@@ -110,13 +110,13 @@ std::shared_ptr<const Image> renderTexturePicture(const RenderTexture& texture) 
         return cached;
 
     DrawList list;
-    for (const RenderTexture::DrawnNode& drawn : texture.drawnNodes()) {
+    for (const OffscreenCanvas::DrawnNode& drawn : texture.drawnNodes()) {
         Node* node = drawn.node.get();
         if (!node)
             continue;
         // The recorded blend function belongs to the kinds of node that have one.
         const bool hasBlend =
-            dynamic_cast<Sprite*>(node) || dynamic_cast<NineSliceSprite*>(node) || dynamic_cast<DrawNode*>(node);
+            dynamic_cast<Sprite*>(node) || dynamic_cast<NineSliceSprite*>(node) || dynamic_cast<ShapeNode*>(node);
         DrawPass::shared().drawSingle(*node, drawn.transform, list, drawn.color, drawn.opacity,
                                       hasBlend ? &drawn.blend : nullptr);
     }
@@ -145,9 +145,9 @@ void drawSprite(Node& node, DrawContext& context) {
     const Texture* texture = sprite.texture();
     if (!frame || !texture) {
         // The sprite that shows a render texture's picture.
-        auto* owner = dynamic_cast<RenderTexture*>(sprite.parent());
+        auto* owner = dynamic_cast<OffscreenCanvas*>(sprite.parent());
         if (owner && owner->sprite() == &sprite) {
-            auto picture = renderTexturePicture(*owner);
+            auto picture = offscreenCanvasPicture(*owner);
             if (picture)
                 // The picture is kept top row first, not upside down as a drawn GPU picture is,
                 // so the sprite's vertical flip is undone.
@@ -207,9 +207,9 @@ void drawNineSlice(Node& node, DrawContext& context) {
 }
 
 void beginClipping(Node& node, DrawContext& context) {
-    auto& clip = static_cast<ClippingNode&>(node);
+    auto& clip = static_cast<MaskNode&>(node);
     const Rect own(Point(), clip.contentSize());
-    if (clip.kind() == ClippingNode::Kind::Stencil) {
+    if (clip.kind() == MaskNode::Kind::Stencil) {
         context.beginMask(clip.alphaThreshold(), clip.isInverted());
         context.drawSubtree(clip.stencil());
         context.endMask();
@@ -244,20 +244,20 @@ void addSegment(DrawContext& context, const Point& from, const Point& to, float 
 }
 
 void drawShapes(Node& node, DrawContext& context) {
-    auto& shapes = static_cast<DrawNode&>(node);
+    auto& shapes = static_cast<ShapeNode&>(node);
     const BlendFunction blend = context.blendOr(shapes.blendFunction());
     const float opacity = context.nodeColor(false).a;
     auto faded = [opacity](Color4F c) {
         c.a = std::min(1.f, std::max(0.f, c.a)) * opacity;
         return c;
     };
-    for (const DrawNode::Shape& shape : shapes.shapes()) {
+    for (const ShapeNode::Shape& shape : shapes.shapes()) {
         switch (shape.kind) {
-        case DrawNode::Kind::Segment:
+        case ShapeNode::Kind::Segment:
             if (shape.points.size() >= 2)
                 addSegment(context, shape.points[0], shape.points[1], shape.width, faded(shape.fill), blend);
             break;
-        case DrawNode::Kind::Polygon: {
+        case ShapeNode::Kind::Polygon: {
             const std::vector<Point>& p = shape.points;
             if (p.size() < 3)
                 break;
@@ -269,7 +269,7 @@ void drawShapes(Node& node, DrawContext& context) {
                     addSegment(context, p[i], p[(i + 1) % p.size()], shape.width * 0.5f, faded(shape.border), blend);
             break;
         }
-        case DrawNode::Kind::Dot: {
+        case ShapeNode::Kind::Dot: {
             if (shape.points.empty() || !(shape.width > 0.f))
                 break;
             const Point c = shape.points[0];
@@ -286,7 +286,7 @@ void drawShapes(Node& node, DrawContext& context) {
 }
 
 void drawProgress(Node& node, DrawContext& context) {
-    auto& progress = static_cast<ProgressTimer&>(node);
+    auto& progress = static_cast<ProgressView&>(node);
     Sprite* sprite = progress.sprite();
     const SpriteFrame* frame = sprite ? sprite->shownFrame() : nullptr;
     const Texture* texture = sprite ? sprite->texture() : nullptr;
@@ -295,7 +295,7 @@ void drawProgress(Node& node, DrawContext& context) {
     const Color4F color = context.nodeColor(texture->hasPremultipliedAlpha());
     const BlendFunction blend = context.blendOr(sprite->blendFunction());
     const float height = progress.contentSize().height;
-    if (progress.type() == ProgressTimerType::Bar) {
+    if (progress.type() == ProgressViewType::Bar) {
         const Rect bar = progress.barRect();
         const FramePart part = framePart(*frame, Rect(Point(bar.minX(), height - bar.maxY()), bar.size), bar);
         if (!part.empty)
@@ -411,9 +411,9 @@ void registerStandardDrawers(DrawPass& pass) {
     pass.registerDrawer<ColorLayer>(selfDrawer(drawColorLayer));
     pass.registerDrawer<SystemFontLabel>(selfDrawer(drawLabel));
     pass.registerDrawer<NineSliceSprite>(selfDrawer(drawNineSlice));
-    pass.registerDrawer<ClippingNode>(clipDrawer(beginClipping, endClipping));
-    pass.registerDrawer<DrawNode>(selfDrawer(drawShapes));
-    pass.registerDrawer<ProgressTimer>(selfDrawer(drawProgress));
+    pass.registerDrawer<MaskNode>(clipDrawer(beginClipping, endClipping));
+    pass.registerDrawer<ShapeNode>(selfDrawer(drawShapes));
+    pass.registerDrawer<ProgressView>(selfDrawer(drawProgress));
     pass.registerDrawer<ParticleSystem>(selfDrawer(drawParticles));
     pass.registerDrawer<BitmapFontLabel>(selfDrawer(drawBitmapFontLabel));
     pass.registerDrawer<CharMapLabel>(selfDrawer(drawCharMapLabel));

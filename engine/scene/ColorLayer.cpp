@@ -17,7 +17,7 @@ bool ColorLayer::init() {
 }
 
 bool ColorLayer::init(const Color4& color) {
-    Size win = Director::shared().winSize();
+    Size win = Director::shared().designResolution();
     return init(color, win.width, win.height);
 }
 

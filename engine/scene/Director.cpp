@@ -1,9 +1,9 @@
 #include "engine/scene/Director.h"
 
-#include "engine/actions/ActionManager.h"
+#include "engine/actions/ActionRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -31,38 +31,38 @@ Director& Director::shared() {
 }
 
 Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()), actionManager_(new ActionManager()),
-      touchDispatcher_(std::make_unique<TouchDispatcher>()), keypadDispatcher_(std::make_unique<KeypadDispatcher>()),
+    : scheduler_(std::make_unique<Scheduler>()), actionRunner_(new ActionRunner()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()), deviceKeyDispatcher_(std::make_unique<DeviceKeyDispatcher>()),
       frameSize_(kDefaultFrameWidth, kDefaultFrameHeight), designSize_(frameSize_) {
-    ActionManager* actions = actionManager_;
-    scheduler_->scheduleUpdate(actions, Scheduler::kSystemPriority, [actions](float dt) { actions->update(dt); });
+    ActionRunner* actions = actionRunner_;
+    scheduler_->scheduleFrameUpdate(actions, Scheduler::kSystemPriority, [actions](float dt) { actions->update(dt); });
     updateViewport();
 }
 
 Director::~Director() {
-    scheduler_->unscheduleAll(actionManager_);
-    actionManager_->release();
+    scheduler_->unscheduleAll(actionRunner_);
+    actionRunner_->release();
 }
 
 Scene* Director::runningScene() const {
     return running_.get();
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::start(Scene* scene) {
     if (!scene) {
-        logAt(LogLevel::Error, "director: runWithScene without a scene");
+        logAt(LogLevel::Error, "director: start without a scene");
         return;
     }
     if (!stack_.empty()) {
-        logAt(LogLevel::Error, "director: runWithScene while a scene runs; use replaceScene");
+        logAt(LogLevel::Error, "director: start while a scene runs; use replace");
         return;
     }
-    pushScene(scene);
+    push(scene);
 }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replace(Scene* scene) {
     if (!scene) {
-        logAt(LogLevel::Error, "director: replaceScene without a scene");
+        logAt(LogLevel::Error, "director: replace without a scene");
         return;
     }
     if (stack_.empty())
@@ -72,18 +72,18 @@ void Director::replaceScene(Scene* scene) {
     next_ = Retained<Scene>(scene);
 }
 
-void Director::pushScene(Scene* scene) {
+void Director::push(Scene* scene) {
     if (!scene) {
-        logAt(LogLevel::Error, "director: pushScene without a scene");
+        logAt(LogLevel::Error, "director: push without a scene");
         return;
     }
     stack_.emplace_back(scene);
     next_ = Retained<Scene>(scene);
 }
 
-void Director::popScene() {
+void Director::pop() {
     if (stack_.empty()) {
-        logAt(LogLevel::Error, "director: popScene with no scene");
+        logAt(LogLevel::Error, "director: pop with no scene");
         return;
     }
     stack_.pop_back();
@@ -124,7 +124,7 @@ void Director::setFrameSize(float width, float height) {
     updateViewport();
 }
 
-void Director::setDesignResolution(float width, float height, ResolutionPolicy policy) {
+void Director::setDesignResolution(float width, float height, FitPolicy policy) {
     if (!(width > 0.f) || !(height > 0.f)) {
         logAt(LogLevel::Error, "director: design resolution %gx%g refused", static_cast<double>(width),
               static_cast<double>(height));
@@ -140,13 +140,13 @@ void Director::updateViewport() {
     float sx = designSize_.width > 0.f ? frameSize_.width / designSize_.width : 0.f;
     float sy = designSize_.height > 0.f ? frameSize_.height / designSize_.height : 0.f;
     switch (policy_) {
-    case ResolutionPolicy::NoBorder:
+    case FitPolicy::Cover:
         sx = sy = std::max(sx, sy);
         break;
-    case ResolutionPolicy::ShowAll:
+    case FitPolicy::Contain:
         sx = sy = std::min(sx, sy);
         break;
-    case ResolutionPolicy::ExactFit:
+    case FitPolicy::Stretch:
         break;
     }
     if (!designSet_)
@@ -162,7 +162,7 @@ void Director::updateViewport() {
 }
 
 Size Director::visibleSize() const {
-    if (designSet_ && policy_ == ResolutionPolicy::NoBorder && frameSize_.width > 0.f && frameSize_.height > 0.f)
+    if (designSet_ && policy_ == FitPolicy::Cover && frameSize_.width > 0.f && frameSize_.height > 0.f)
         return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
     return designSize_;
 }
@@ -189,12 +189,12 @@ Point Director::designToScreen(const Point& design) const {
     return Point(design.x * scaleX_ + viewportOrigin_.x, frameSize_.height - (design.y * scaleY_ + viewportOrigin_.y));
 }
 
-void Director::setAnimationInterval(double seconds) {
+void Director::setFrameInterval(double seconds) {
     if (!(seconds > 0.0)) {
         logAt(LogLevel::Error, "director: animation interval %g refused", seconds);
         return;
     }
-    animationInterval_ = seconds;
+    frameInterval_ = seconds;
 }
 
 bool Director::step(float dt) {
@@ -242,21 +242,21 @@ void Director::finishEnd() {
 void Director::resetForTests() {
     finishEnd();
     scheduler_->unscheduleAllTargets();
-    scheduler_->resumeTarget(actionManager_);
+    scheduler_->resumeTarget(actionRunner_);
     scheduler_->setTimeScale(1.f);
-    actionManager_->removeAllActions();
+    actionRunner_->removeAllActions();
     touchDispatcher_->removeAllHandlers();
     touchDispatcher_->forgetTouches();
     touchDispatcher_->setEnabled(true);
-    keypadDispatcher_->removeAllDelegates();
+    deviceKeyDispatcher_->removeAllHandlers();
     MainThreadQueue::shared().discardAll();
     frameSize_ = Size(kDefaultFrameWidth, kDefaultFrameHeight);
     designSize_ = frameSize_;
     designSet_ = false;
-    policy_ = ResolutionPolicy::NoBorder;
+    policy_ = FitPolicy::Cover;
     updateViewport();
     contentScaleFactor_ = 1.f;
-    animationInterval_ = kDefaultAnimationInterval;
+    frameInterval_ = kDefaultAnimationInterval;
     animating_ = true;
     endRequested_ = false;
     ended_ = false;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/actions/ActionManager.h"
+#include "engine/actions/ActionRunner.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scheduler.h"
 
@@ -16,13 +16,13 @@ namespace engine {
 class Scene;
 
 // How the design resolution is fitted into the frame.
-enum class ResolutionPolicy {
+enum class FitPolicy {
     // Scale to cover the whole frame, keeping the aspect ratio, cropping the excess.
-    NoBorder,
+    Cover,
     // Scale to fit inside the frame, keeping the aspect ratio (the rest stays empty).
-    ShowAll,
+    Contain,
     // Stretch each axis to the frame.
-    ExactFit,
+    Stretch,
 };
 
 // The main loop and the scene stack. There is one director (`shared()`); it owns the scheduler,
@@ -34,7 +34,7 @@ enum class ResolutionPolicy {
 // scene enters; the new scene's onEnterTransitionDidFinish follows its onEnter.
 //
 // Sizes: the frame is the device surface in pixels; the design resolution is the space the
-// game lays out in. `winSize()` is the design size; `visibleSize()` and `visibleOrigin()` give
+// game lays out in. `designResolution()` is the design size; `visibleSize()` and `visibleOrigin()` give
 // the part of the design space that the frame shows (all in design units).
 //
 // Time never comes from a clock: `step(dt)` runs one frame with the given seconds.
@@ -43,27 +43,25 @@ public:
     static Director& shared();
 
     Scheduler& scheduler() { return *scheduler_; }
-    ActionManager& actionManager() { return *actionManager_; }
+    ActionRunner& actionRunner() { return *actionRunner_; }
     TouchDispatcher& touchDispatcher() { return *touchDispatcher_; }
-    KeypadDispatcher& keypadDispatcher() { return *keypadDispatcher_; }
+    DeviceKeyDispatcher& deviceKeyDispatcher() { return *deviceKeyDispatcher_; }
 
     // Scene stack.
-    void runWithScene(Scene* scene);
-    void replaceScene(Scene* scene);
-    void pushScene(Scene* scene);
+    void start(Scene* scene);
+    void replace(Scene* scene);
+    void push(Scene* scene);
     // Pops the top scene; popping the last one ends the director.
-    void popScene();
+    void pop();
     Scene* runningScene() const;
     std::size_t sceneCount() const { return stack_.size(); }
 
     // Sizes.
     void setFrameSize(float width, float height);
     Size frameSize() const { return frameSize_; }
-    void setDesignResolution(float width, float height, ResolutionPolicy policy);
+    void setDesignResolution(float width, float height, FitPolicy policy);
     Size designResolution() const { return designSize_; }
-    ResolutionPolicy resolutionPolicy() const { return policy_; }
-    Size winSize() const { return designSize_; }
-    Size winSizeInPixels() const { return designSize_ * contentScaleFactor_; }
+    FitPolicy fitPolicy() const { return policy_; }
     Size visibleSize() const;
     Point visibleOrigin() const;
     // Frame pixels per design unit on each axis.
@@ -76,8 +74,8 @@ public:
     Point designToScreen(const Point& design) const;
 
     // Frames.
-    void setAnimationInterval(double seconds);
-    double animationInterval() const { return animationInterval_; }
+    void setFrameInterval(double seconds);
+    double frameInterval() const { return frameInterval_; }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
@@ -93,7 +91,7 @@ public:
     unsigned long long frameCount() const { return frames_; }
 
     // Back to the state of a new director: the scenes exit and are cleaned up, every schedule,
-    // action, touch handler and keypad delegate is dropped, the main-thread queue is emptied,
+    // action, touch handler and device-key handler is dropped, the main-thread queue is emptied,
     // the sizes and settings return to their defaults and the release pool is drained.
     void resetForTests();
 
@@ -105,9 +103,9 @@ private:
     void finishEnd();
 
     std::unique_ptr<Scheduler> scheduler_;
-    ActionManager* actionManager_ = nullptr;
+    ActionRunner* actionRunner_ = nullptr;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;
-    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+    std::unique_ptr<DeviceKeyDispatcher> deviceKeyDispatcher_;
 
     std::vector<Retained<Scene>> stack_;
     Retained<Scene> running_;
@@ -115,13 +113,13 @@ private:
 
     Size frameSize_;
     Size designSize_;
-    ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
+    FitPolicy policy_ = FitPolicy::Cover;
     bool designSet_ = false;
     float scaleX_ = 1.f;
     float scaleY_ = 1.f;
     Point viewportOrigin_;
     float contentScaleFactor_ = 1.f;
-    double animationInterval_ = 1.0 / 60.0;
+    double frameInterval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool endRequested_ = false;
     bool ended_ = false;

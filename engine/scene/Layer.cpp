@@ -10,9 +10,9 @@ Layer* Layer::create() {
 
 Layer::~Layer() {
     Director& director = Director::shared();
-    director.touchDispatcher().removeHandler(static_cast<TargetedTouchHandler*>(this));
-    director.touchDispatcher().removeHandler(static_cast<StandardTouchHandler*>(this));
-    director.keypadDispatcher().removeDelegate(this);
+    director.touchDispatcher().removeHandler(static_cast<ClaimingTouchHandler*>(this));
+    director.touchDispatcher().removeHandler(static_cast<MultiTouchHandler*>(this));
+    director.deviceKeyDispatcher().removeHandler(this);
 }
 
 bool Layer::init() {
@@ -20,27 +20,27 @@ bool Layer::init() {
         return false;
     setIgnoreAnchorForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::shared().winSize());
+    setContentSize(Director::shared().designResolution());
     return true;
 }
 
-void Layer::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_)
+void Layer::setReceivesTouches(bool enabled) {
+    if (enabled == receivesTouches_)
         return;
-    touchEnabled_ = enabled;
+    receivesTouches_ = enabled;
     if (!isRunning())
         return;
     if (enabled)
-        registerWithTouchDispatcher();
+        registerTouchHandlers();
     else
-        unregisterFromTouchDispatcher();
+        unregisterTouchHandlers();
 }
 
 void Layer::reregister() {
-    if (!touchEnabled_ || !isRunning())
+    if (!receivesTouches_ || !isRunning())
         return;
-    unregisterFromTouchDispatcher();
-    registerWithTouchDispatcher();
+    unregisterTouchHandlers();
+    registerTouchHandlers();
 }
 
 void Layer::setTouchPriority(int priority) {
@@ -60,57 +60,57 @@ void Layer::setSwallowsTouches(bool swallows) {
 void Layer::setTouchMode(TouchMode mode) {
     if (mode == touchMode_)
         return;
-    if (touchEnabled_ && isRunning()) {
-        unregisterFromTouchDispatcher();
+    if (receivesTouches_ && isRunning()) {
+        unregisterTouchHandlers();
         touchMode_ = mode;
-        registerWithTouchDispatcher();
+        registerTouchHandlers();
         return;
     }
     touchMode_ = mode;
 }
 
-void Layer::setKeypadEnabled(bool enabled) {
-    if (enabled == keypadEnabled_)
+void Layer::setReceivesDeviceKeys(bool enabled) {
+    if (enabled == receivesDeviceKeys_)
         return;
-    keypadEnabled_ = enabled;
+    receivesDeviceKeys_ = enabled;
     if (!isRunning())
         return;
-    KeypadDispatcher& keypad = Director::shared().keypadDispatcher();
+    DeviceKeyDispatcher& deviceKeys = Director::shared().deviceKeyDispatcher();
     if (enabled)
-        keypad.addDelegate(this);
+        deviceKeys.addHandler(this);
     else
-        keypad.removeDelegate(this);
+        deviceKeys.removeHandler(this);
 }
 
-void Layer::registerWithTouchDispatcher() {
+void Layer::registerTouchHandlers() {
     TouchDispatcher& touches = Director::shared().touchDispatcher();
-    if (touchMode_ == TouchMode::Targeted)
-        touches.addTargetedHandler(this, touchPriority_, swallowsTouches_);
+    if (touchMode_ == TouchMode::Claiming)
+        touches.addClaimingHandler(this, touchPriority_, swallowsTouches_);
     else
-        touches.addStandardHandler(this, touchPriority_);
+        touches.addMultiHandler(this, touchPriority_);
 }
 
-void Layer::unregisterFromTouchDispatcher() {
+void Layer::unregisterTouchHandlers() {
     TouchDispatcher& touches = Director::shared().touchDispatcher();
-    touches.removeHandler(static_cast<TargetedTouchHandler*>(this));
-    touches.removeHandler(static_cast<StandardTouchHandler*>(this));
+    touches.removeHandler(static_cast<ClaimingTouchHandler*>(this));
+    touches.removeHandler(static_cast<MultiTouchHandler*>(this));
 }
 
 void Layer::onEnter() {
     // Registered before the children enter, so that at equal priority a layer is asked before
     // the layers it holds.
-    if (touchEnabled_)
-        registerWithTouchDispatcher();
-    if (keypadEnabled_)
-        Director::shared().keypadDispatcher().addDelegate(this);
+    if (receivesTouches_)
+        registerTouchHandlers();
+    if (receivesDeviceKeys_)
+        Director::shared().deviceKeyDispatcher().addHandler(this);
     Node::onEnter();
 }
 
 void Layer::onExit() {
-    if (touchEnabled_)
-        unregisterFromTouchDispatcher();
-    if (keypadEnabled_)
-        Director::shared().keypadDispatcher().removeDelegate(this);
+    if (receivesTouches_)
+        unregisterTouchHandlers();
+    if (receivesDeviceKeys_)
+        Director::shared().deviceKeyDispatcher().removeHandler(this);
     Node::onExit();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
@@ -9,21 +9,21 @@ namespace engine {
 // A node that covers the window (placed by its lower-left corner, whatever its anchor) and can
 // take touches and the device keys.
 //
-// With touch enabled, the layer registers with the director's touch dispatcher when it enters
-// and unregisters when it exits: as a targeted handler with its touch priority and swallow
-// flag, or as a standard handler, by its touch mode. Subclasses that register in their own way
-// override `registerWithTouchDispatcher`. With the keypad enabled, the layer is a keypad
-// delegate while it runs. A layer unregisters from both when it is destroyed.
-class Layer : public Node, public TargetedTouchHandler, public StandardTouchHandler, public KeypadDelegate {
+// While it receives touches, the layer registers with the director's touch dispatcher when it
+// enters and unregisters when it exits: as a claiming handler with its touch priority and swallow
+// flag, or as a multi-touch handler, by its touch mode. Subclasses that register in their own way
+// override `registerTouchHandlers`. While it receives the device keys, the layer is a device-key
+// handler while it runs. A layer unregisters from both when it is destroyed.
+class Layer : public Node, public ClaimingTouchHandler, public MultiTouchHandler, public DeviceKeyHandler {
 public:
-    enum class TouchMode { Targeted, Standard };
+    enum class TouchMode { Claiming, Multi };
 
     static Layer* create();
     ~Layer() override;
     bool init() override;
 
-    void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchEnabled_; }
+    void setReceivesTouches(bool enabled);
+    bool receivesTouches() const { return receivesTouches_; }
     // Changing the priority or the mode of a registered layer registers it again.
     void setTouchPriority(int priority);
     int touchPriority() const { return touchPriority_; }
@@ -31,11 +31,11 @@ public:
     bool swallowsTouches() const { return swallowsTouches_; }
     void setTouchMode(TouchMode mode);
     TouchMode touchMode() const { return touchMode_; }
-    void setKeypadEnabled(bool enabled);
-    bool isKeypadEnabled() const { return keypadEnabled_; }
+    void setReceivesDeviceKeys(bool enabled);
+    bool receivesDeviceKeys() const { return receivesDeviceKeys_; }
 
-    virtual void registerWithTouchDispatcher();
-    virtual void unregisterFromTouchDispatcher();
+    virtual void registerTouchHandlers();
+    virtual void unregisterTouchHandlers();
 
     void onEnter() override;
     void onExit() override;
@@ -46,11 +46,11 @@ public:
 private:
     void reregister();
 
-    bool touchEnabled_ = false;
+    bool receivesTouches_ = false;
     int touchPriority_ = TouchDispatcher::kDefaultPriority;
     bool swallowsTouches_ = false;
-    TouchMode touchMode_ = TouchMode::Targeted;
-    bool keypadEnabled_ = false;
+    TouchMode touchMode_ = TouchMode::Claiming;
+    bool receivesDeviceKeys_ = false;
 };
 
 } // namespace engine

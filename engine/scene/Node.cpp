@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
+#include "engine/actions/ActionRunner.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -25,7 +25,7 @@ Node::Node() = default;
 
 Node::~Node() {
     Director& director = Director::shared();
-    director.actionManager().removeAllActionsFromTarget(this);
+    director.actionRunner().removeAllActionsFromTarget(this);
     director.scheduler().unscheduleAll(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
@@ -141,7 +141,7 @@ void Node::removeAllChildren(bool cleanup) {
         detachChild(children_.size() - 1, cleanup);
 }
 
-void Node::reorderChild(Node* child, int zOrder) {
+void Node::changeChildZOrder(Node* child, int zOrder) {
     auto at = std::find(children_.begin(), children_.end(), child);
     if (at == children_.end())
         return;
@@ -151,7 +151,7 @@ void Node::reorderChild(Node* child, int zOrder) {
 
 void Node::setZOrder(int zOrder) {
     if (parent_)
-        parent_->reorderChild(this, zOrder);
+        parent_->changeChildZOrder(this, zOrder);
     else
         zOrder_ = zOrder;
 }
@@ -302,13 +302,13 @@ bool Node::isScheduled(const std::string& key) const {
     return Director::shared().scheduler().isScheduled(const_cast<Node*>(this), key);
 }
 
-void Node::scheduleUpdate(int priority) {
-    Director::shared().scheduler().scheduleUpdate(
+void Node::scheduleFrameUpdate(int priority) {
+    Director::shared().scheduler().scheduleFrameUpdate(
         this, priority, [this](float dt) { update(dt); }, !running_);
 }
 
-void Node::unscheduleUpdate() {
-    Director::shared().scheduler().unscheduleUpdate(this);
+void Node::unscheduleFrameUpdate() {
+    Director::shared().scheduler().unscheduleFrameUpdate(this);
 }
 
 void Node::unscheduleAllCallbacks() {
@@ -320,13 +320,13 @@ void Node::update(float) {}
 void Node::pauseSchedulesAndActions() {
     Director& director = Director::shared();
     director.scheduler().pauseTarget(this);
-    director.actionManager().pauseTarget(this);
+    director.actionRunner().pauseTarget(this);
 }
 
 void Node::resumeSchedulesAndActions() {
     Director& director = Director::shared();
     director.scheduler().resumeTarget(this);
-    director.actionManager().resumeTarget(this);
+    director.actionRunner().resumeTarget(this);
 }
 
 Action* Node::runAction(Action* action) {
@@ -334,31 +334,31 @@ Action* Node::runAction(Action* action) {
         logAt(LogLevel::Error, "node: ignored running a null action");
         return nullptr;
     }
-    Director::shared().actionManager().addAction(action, this, !running_);
+    Director::shared().actionRunner().addAction(action, this, !running_);
     return action;
 }
 
 void Node::stopAllActions() {
-    Director::shared().actionManager().removeAllActionsFromTarget(this);
+    Director::shared().actionRunner().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    Director::shared().actionManager().removeAction(action);
+    Director::shared().actionRunner().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    Director::shared().actionManager().removeActionByTag(tag, this);
+    Director::shared().actionRunner().removeActionByTag(tag, this);
 }
 
 Action* Node::actionByTag(int tag) const {
-    return Director::shared().actionManager().actionByTag(tag, const_cast<Node*>(this));
+    return Director::shared().actionRunner().actionByTag(tag, const_cast<Node*>(this));
 }
 
 std::size_t Node::runningActionCount() const {
-    return Director::shared().actionManager().runningActionCount(const_cast<Node*>(this));
+    return Director::shared().actionRunner().runningActionCount(const_cast<Node*>(this));
 }
 
-AffineTransform Node::nodeToParentTransform() const {
+AffineTransform Node::transformToParent() const {
     Point anchor = anchorPointInPoints();
     // position <- (anchor offset when the anchor is ignored) <- rotation <- scale <- -anchor
     Point placed = ignoreAnchor_ ? position_ + anchor : position_;
@@ -372,43 +372,43 @@ AffineTransform Node::nodeToParentTransform() const {
     return transform;
 }
 
-AffineTransform Node::parentToNodeTransform() const {
-    return nodeToParentTransform().inverted();
+AffineTransform Node::transformFromParent() const {
+    return transformToParent().inverted();
 }
 
-AffineTransform Node::nodeToWorldTransform() const {
-    AffineTransform transform = nodeToParentTransform();
+AffineTransform Node::transformToWorld() const {
+    AffineTransform transform = transformToParent();
     for (const Node* up = parent_; up; up = up->parent_)
-        transform = up->nodeToParentTransform().after(transform);
+        transform = up->transformToParent().after(transform);
     return transform;
 }
 
-AffineTransform Node::worldToNodeTransform() const {
-    return nodeToWorldTransform().inverted();
+AffineTransform Node::transformFromWorld() const {
+    return transformToWorld().inverted();
 }
 
-Point Node::convertToNodeSpace(const Point& world) const {
-    return worldToNodeTransform().apply(world);
+Point Node::worldToLocal(const Point& world) const {
+    return transformFromWorld().apply(world);
 }
 
-Point Node::convertToWorldSpace(const Point& local) const {
-    return nodeToWorldTransform().apply(local);
+Point Node::localToWorld(const Point& local) const {
+    return transformToWorld().apply(local);
 }
 
-Point Node::convertToNodeSpaceAR(const Point& world) const {
-    return convertToNodeSpace(world) - anchorPointInPoints();
+Point Node::worldToAnchorLocal(const Point& world) const {
+    return worldToLocal(world) - anchorPointInPoints();
 }
 
-Point Node::convertToWorldSpaceAR(const Point& local) const {
-    return convertToWorldSpace(local + anchorPointInPoints());
+Point Node::anchorLocalToWorld(const Point& local) const {
+    return localToWorld(local + anchorPointInPoints());
 }
 
-Point Node::convertTouchToNodeSpace(const Touch* touch) const {
-    return touch ? convertToNodeSpace(touch->location()) : Point();
+Point Node::touchToLocal(const Touch* touch) const {
+    return touch ? worldToLocal(touch->location()) : Point();
 }
 
-Rect Node::boundingBox() const {
-    return nodeToParentTransform().applyToRect(Rect(Point(), contentSize_));
+Rect Node::boundsInParent() const {
+    return transformToParent().applyToRect(Rect(Point(), contentSize_));
 }
 
 void Node::visit() {

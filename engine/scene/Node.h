@@ -64,7 +64,7 @@ public:
     void removeFromParent(bool cleanup = true);
     virtual void removeAllChildren(bool cleanup = true);
     // Moves the child to the z order, after the children that already have it.
-    virtual void reorderChild(Node* child, int zOrder);
+    virtual void changeChildZOrder(Node* child, int zOrder);
 
     virtual void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
@@ -140,8 +140,8 @@ public:
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     // Calls `update(dt)` every frame.
-    void scheduleUpdate(int priority = 0);
-    void unscheduleUpdate();
+    void scheduleFrameUpdate(int priority = 0);
+    void unscheduleFrameUpdate();
     void unscheduleAllCallbacks();
     virtual void update(float dt);
     void pauseSchedulesAndActions();
@@ -156,18 +156,18 @@ public:
     std::size_t runningActionCount() const;
 
     // Transforms and conversions. World space is the space of the root of the node's tree.
-    AffineTransform nodeToParentTransform() const;
-    AffineTransform parentToNodeTransform() const;
-    AffineTransform nodeToWorldTransform() const;
-    AffineTransform worldToNodeTransform() const;
-    Point convertToNodeSpace(const Point& world) const;
-    Point convertToWorldSpace(const Point& local) const;
+    AffineTransform transformToParent() const;
+    AffineTransform transformFromParent() const;
+    AffineTransform transformToWorld() const;
+    AffineTransform transformFromWorld() const;
+    Point worldToLocal(const Point& world) const;
+    Point localToWorld(const Point& local) const;
     // The same, with the node's anchor point as the origin of its space.
-    Point convertToNodeSpaceAR(const Point& world) const;
-    Point convertToWorldSpaceAR(const Point& local) const;
-    Point convertTouchToNodeSpace(const Touch* touch) const;
+    Point worldToAnchorLocal(const Point& world) const;
+    Point anchorLocalToWorld(const Point& local) const;
+    Point touchToLocal(const Touch* touch) const;
     // The content rectangle in the parent's space.
-    Rect boundingBox() const;
+    Rect boundsInParent() const;
 
     // Drawing: `visit` draws the children of negative z, then the node, then the others,
     // skipping invisible subtrees.

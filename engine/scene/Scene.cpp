@@ -13,7 +13,7 @@ bool Scene::init() {
         return false;
     setIgnoreAnchorForPosition(true);
     setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::shared().winSize());
+    setContentSize(Director::shared().designResolution());
     return true;
 }
 

@@ -95,7 +95,7 @@ void Scheduler::removeTimer(const std::shared_ptr<Timer>& timer) {
         compact();
 }
 
-void Scheduler::scheduleUpdate(RefCounted* target, int priority, Callback callback, bool paused) {
+void Scheduler::scheduleFrameUpdate(RefCounted* target, int priority, Callback callback, bool paused) {
     if (!target || !callback) {
         logAt(LogLevel::Error, "scheduler: ignored update without a target or callback");
         return;
@@ -123,7 +123,7 @@ void Scheduler::scheduleUpdate(RefCounted* target, int priority, Callback callba
         compact();
 }
 
-void Scheduler::unscheduleUpdate(RefCounted* target) {
+void Scheduler::unscheduleFrameUpdate(RefCounted* target) {
     auto found = updateIndex_.find(target);
     if (found == updateIndex_.end())
         return;
@@ -140,7 +140,7 @@ bool Scheduler::hasUpdate(RefCounted* target) const {
 
 void Scheduler::unscheduleAll(RefCounted* target) {
     pausedTargets_.erase(target);
-    unscheduleUpdate(target);
+    unscheduleFrameUpdate(target);
     bool any = false;
     for (const auto& timer : timers_) {
         if (timer->target == target && !timer->removed) {

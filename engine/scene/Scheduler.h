@@ -55,8 +55,8 @@ public:
     bool isScheduled(RefCounted* target, const std::string& key) const;
 
     // One update callback per target; scheduling again replaces the callback and priority.
-    void scheduleUpdate(RefCounted* target, int priority, Callback callback, bool paused = false);
-    void unscheduleUpdate(RefCounted* target);
+    void scheduleFrameUpdate(RefCounted* target, int priority, Callback callback, bool paused = false);
+    void unscheduleFrameUpdate(RefCounted* target);
     bool hasUpdate(RefCounted* target) const;
 
     // Removes the target's timers and update callback and forgets its paused state.

@@ -1,8 +1,8 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/TextureLibrary.h"
 
 namespace engine {
 
@@ -19,17 +19,17 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::createFromFile(const std::string& path) {
-    Texture* texture = TextureCache::shared().loadTexture(path);
+    Texture* texture = TextureLibrary::shared().loadTexture(path);
     return texture ? createAutoreleased<Sprite>(texture, wholeTexture(texture), false) : nullptr;
 }
 
 Sprite* Sprite::createFromFile(const std::string& path, const Rect& rect) {
-    Texture* texture = TextureCache::shared().loadTexture(path);
+    Texture* texture = TextureLibrary::shared().loadTexture(path);
     return texture ? createAutoreleased<Sprite>(texture, rect, false) : nullptr;
 }
 
 Sprite* Sprite::createFromFrameName(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::shared().frameNamed(name);
+    SpriteFrame* frame = FrameAtlas::shared().frameNamed(name);
     if (!frame) {
         logAt(LogLevel::Error, "sprite: no sprite frame named %s", name.c_str());
         return nullptr;

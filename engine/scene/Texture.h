@@ -49,7 +49,7 @@ struct BlendFunction {
 
 // A picture loaded from an image file: what the image header says (size, stored pixel format),
 // the settings of the texture cache that were in force when it was loaded, and the decoded
-// pixels. Textures are made by the TextureCache; a texture always has pixels.
+// pixels. Textures are made by the TextureLibrary; a texture always has pixels.
 class Texture : public RefCounted {
 public:
     // The full path of the image file; also the texture's key in the cache.
@@ -77,7 +77,7 @@ public:
     const std::shared_ptr<const Image>& pixels() const { return pixels_; }
 
 private:
-    friend class TextureCache;
+    friend class TextureLibrary;
     Texture(std::string key, const ImageInfo& info, std::shared_ptr<Image> pixels, PixelFormat defaultFormat,
             bool pvrPremultiplied);
     // Takes what was read from the file (the pixels must not be null).

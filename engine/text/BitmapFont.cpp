@@ -2,7 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -147,7 +147,7 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
         auto file = pageFiles.find(i);
         Texture* texture = file == pageFiles.end() || file->second.empty()
                                ? nullptr
-                               : TextureCache::shared().loadTexture(folder + file->second);
+                               : TextureLibrary::shared().loadTexture(folder + file->second);
         if (!texture) {
             logAt(LogLevel::Error, "bitmap font: %s: page %d has no picture", source.c_str(), i);
             return nullptr;

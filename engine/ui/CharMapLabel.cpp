@@ -1,7 +1,7 @@
 #include "engine/ui/CharMapLabel.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ bool CharMapLabel::init(const std::string& text, const std::string& picture, int
               picture.c_str());
         return false;
     }
-    Texture* texture = TextureCache::shared().loadTexture(picture);
+    Texture* texture = TextureLibrary::shared().loadTexture(picture);
     if (!texture) {
         logAt(LogLevel::Error, "char map label: glyph picture %s does not load", picture.c_str());
         return false;

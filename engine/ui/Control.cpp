@@ -10,7 +10,7 @@ bool Control::init() {
     setContentSize(Size());
     setTouchPriority(TouchDispatcher::kDefaultPriority);
     setSwallowsTouches(true);
-    setTouchEnabled(true);
+    setReceivesTouches(true);
     return true;
 }
 
@@ -79,7 +79,7 @@ ControlState Control::state() const {
 }
 
 bool Control::isTouchInside(const Touch* touch) const {
-    return touch && Rect(Point(), contentSize()).containsPoint(convertTouchToNodeSpace(touch));
+    return touch && Rect(Point(), contentSize()).containsPoint(touchToLocal(touch));
 }
 
 bool Control::onTouchBegan(Touch* touch) {

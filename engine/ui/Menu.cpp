@@ -28,7 +28,7 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
         return false;
     setTouchPriority(TouchDispatcher::kDefaultPriority);
     setSwallowsTouches(true);
-    setTouchEnabled(true);
+    setReceivesTouches(true);
     for (MenuItem* item : items)
         if (item)
             addChild(item);

@@ -46,7 +46,7 @@ Rect MenuItem::rect() const {
 }
 
 bool MenuItem::containsWorldPoint(const Point& world) const {
-    const Point local = convertToNodeSpace(world);
+    const Point local = worldToLocal(world);
     return Rect(Point(), contentSize()).containsPoint(local);
 }
 

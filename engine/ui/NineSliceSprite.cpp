@@ -1,15 +1,15 @@
 #include "engine/ui/NineSliceSprite.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include <algorithm>
 
 namespace engine {
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& capInsets) {
-    Texture* texture = TextureCache::shared().loadTexture(file);
+    Texture* texture = TextureLibrary::shared().loadTexture(file);
     if (!texture) {
         logAt(LogLevel::Error, "nine-slice sprite: picture %s does not load", file.c_str());
         return nullptr;
@@ -18,7 +18,7 @@ NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& ca
 }
 
 NineSliceSprite* NineSliceSprite::createFromFrameName(const std::string& frameName, const Rect& capInsets) {
-    SpriteFrame* frame = SpriteFrameCache::shared().frameNamed(frameName);
+    SpriteFrame* frame = FrameAtlas::shared().frameNamed(frameName);
     if (!frame) {
         logAt(LogLevel::Error, "nine-slice sprite: no sprite frame named %s", frameName.c_str());
         return nullptr;

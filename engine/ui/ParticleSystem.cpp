@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,7 @@ bool ParticleSystem::init(StringDictionary* d, const std::string& folder) {
                                "invisible");
     if (!textureFile.empty()) {
         Texture* texture =
-            TextureCache::shared().loadTexture(FileUtils::isAbsolute(textureFile) ? textureFile : folder + textureFile);
+            TextureLibrary::shared().loadTexture(FileUtils::isAbsolute(textureFile) ? textureFile : folder + textureFile);
         if (!texture)
             logAt(LogLevel::Error, "particle system: texture %s does not load; particles stay invisible",
                   textureFile.c_str());
@@ -193,7 +193,7 @@ void ParticleSystem::update(float dt) {
         ++i;
     }
     if (!active_ && particles_.empty() && autoRemove_ && parent()) {
-        unscheduleUpdate();
+        unscheduleFrameUpdate();
         removeFromParent(true);
     }
 }
@@ -213,11 +213,11 @@ void ParticleSystem::resetSystem() {
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
-    scheduleUpdate();
+    scheduleFrameUpdate();
 }
 
 void ParticleSystem::onExit() {
-    unscheduleUpdate();
+    unscheduleFrameUpdate();
     Node::onExit();
 }
 

@@ -30,7 +30,7 @@ bool ScrollView::init(const Size& viewSize, Node* container) {
     setContainer(container);
     setTouchPriority(TouchDispatcher::kDefaultPriority);
     setSwallowsTouches(false);
-    setTouchEnabled(true);
+    setReceivesTouches(true);
     return true;
 }
 
@@ -170,11 +170,11 @@ float ScrollView::zoomScale() const {
 }
 
 Rect ScrollView::viewRectInWorld() const {
-    return nodeToWorldTransform().applyToRect(Rect(Point(), viewSize_));
+    return transformToWorld().applyToRect(Rect(Point(), viewSize_));
 }
 
 bool ScrollView::isTouchInView(const Touch* touch) const {
-    return touch && Rect(Point(), viewSize_).containsPoint(convertTouchToNodeSpace(touch));
+    return touch && Rect(Point(), viewSize_).containsPoint(touchToLocal(touch));
 }
 
 std::vector<Touch*> ScrollView::touches() const {
@@ -207,11 +207,11 @@ Point ScrollView::alongDirection(const Point& delta) const {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
-    if (!isVisibleInTree() || !isTouchEnabled() || !touches_.empty() || !isTouchInView(touch))
+    if (!isVisibleInTree() || !receivesTouches() || !touches_.empty() || !isTouchInView(touch))
         return false;
     stopScrolling();
     touches_.emplace_back(touch);
-    touchStart_ = convertTouchToNodeSpace(touch);
+    touchStart_ = touchToLocal(touch);
     lastTouch_ = touchStart_;
     velocity_ = Point();
     dragging_ = true;
@@ -222,7 +222,7 @@ bool ScrollView::onTouchBegan(Touch* touch) {
 void ScrollView::onTouchMoved(Touch* touch) {
     if (!hasTouch(touch) || !dragging_)
         return;
-    const Point now = convertTouchToNodeSpace(touch);
+    const Point now = touchToLocal(touch);
     if (!touchMoved_) {
         if (alongDirection(now - touchStart_).length() <= kMoveSlop)
             return;

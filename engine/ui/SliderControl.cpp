@@ -99,7 +99,7 @@ void SliderControl::placeParts() {
 bool SliderControl::onTouchBegan(Touch* touch) {
     if (trackedTouch() || !takesTouches())
         return false;
-    const Point local = convertTouchToNodeSpace(touch);
+    const Point local = touchToLocal(touch);
     const Size thumbSize = thumb_->contentSize();
     const Rect area(-thumbSize.width * 0.5f, std::min(0.f, (contentSize().height - thumbSize.height) * 0.5f),
                     contentSize().width + thumbSize.width, std::max(contentSize().height, thumbSize.height));
@@ -114,13 +114,13 @@ bool SliderControl::onTouchBegan(Touch* touch) {
 
 void SliderControl::onTouchMoved(Touch* touch) {
     if (touch == trackedTouch())
-        setValue(valueAt(convertTouchToNodeSpace(touch)));
+        setValue(valueAt(touchToLocal(touch)));
 }
 
 void SliderControl::onTouchEnded(Touch* touch) {
     if (touch != trackedTouch())
         return;
-    setValue(valueAt(convertTouchToNodeSpace(touch)));
+    setValue(valueAt(touchToLocal(touch)));
     trackTouch(nullptr);
     setHighlighted(false);
     sendEvents(kControlTouchUpInside);

@@ -88,7 +88,7 @@ bool SwitchControl::onTouchBegan(Touch* touch) {
         return false;
     trackTouch(touch);
     moved_ = false;
-    startX_ = convertTouchToNodeSpace(touch).x;
+    startX_ = touchToLocal(touch).x;
     startThumbX_ = thumbX();
     setHighlighted(true);
     sendEvents(kControlTouchDown);
@@ -98,7 +98,7 @@ bool SwitchControl::onTouchBegan(Touch* touch) {
 void SwitchControl::onTouchMoved(Touch* touch) {
     if (touch != trackedTouch())
         return;
-    const float dx = convertTouchToNodeSpace(touch).x - startX_;
+    const float dx = touchToLocal(touch).x - startX_;
     if (!moved_ && std::fabs(dx) < kTapSlop)
         return;
     moved_ = true;

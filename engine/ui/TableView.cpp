@@ -94,10 +94,10 @@ void TableView::updateCellAtIndex(unsigned index) {
     }
 }
 
-TableViewCell* TableView::dequeueCell() {
+TableCell* TableView::dequeueCell() {
     if (freeCells_.empty())
         return nullptr;
-    Retained<TableViewCell> cell = freeCells_.back();
+    Retained<TableCell> cell = freeCells_.back();
     freeCells_.pop_back();
     // The caller now owns the reference the free list held: the cell stays alive in the
     // release pool until the table adds it to its container.
@@ -106,13 +106,13 @@ TableViewCell* TableView::dequeueCell() {
     return cell.get();
 }
 
-TableViewCell* TableView::cellAtIndex(unsigned index) const {
+TableCell* TableView::cellAtIndex(unsigned index) const {
     auto found = used_.find(index);
     return found == used_.end() ? nullptr : found->second.get();
 }
 
-std::vector<TableViewCell*> TableView::cellsInUse() const {
-    std::vector<TableViewCell*> out;
+std::vector<TableCell*> TableView::cellsInUse() const {
+    std::vector<TableCell*> out;
     out.reserve(used_.size());
     for (const auto& entry : used_)
         out.push_back(entry.second.get());
@@ -139,10 +139,10 @@ float TableView::distanceFromStart(const Point& point) const {
 
 unsigned TableView::indexAtContainerPoint(const Point& point) const {
     if (count_ == 0)
-        return TableViewCell::kNoIndex;
+        return TableCell::kNoIndex;
     const float d = distanceFromStart(point);
     if (d < 0.f || d >= positions_[count_])
-        return TableViewCell::kNoIndex;
+        return TableCell::kNoIndex;
     auto it = std::upper_bound(positions_.begin(), positions_.end(), d);
     return unsigned(std::max<long>(0, long(it - positions_.begin()) - 1));
 }
@@ -151,7 +151,7 @@ void TableView::recycle(unsigned index, bool tellDelegate) {
     auto found = used_.find(index);
     if (found == used_.end())
         return;
-    Retained<TableViewCell> cell = found->second;
+    Retained<TableCell> cell = found->second;
     used_.erase(found);
     if (touchedCell_.get() == cell.get())
         clearTouchedCell();
@@ -203,12 +203,12 @@ void TableView::updateCells() {
     for (unsigned i = first; i <= last && i < count_; ++i) {
         if (used_.count(i))
             continue;
-        TableViewCell* cell = dataSource_->tableCellAtIndex(this, i);
+        TableCell* cell = dataSource_->tableCellAtIndex(this, i);
         if (!cell) {
             logAt(LogLevel::Error, "table view: the data source gave no cell for row %u", i);
             continue;
         }
-        Retained<TableViewCell> keepCell(cell);
+        Retained<TableCell> keepCell(cell);
         // A cell handed out twice leaves its old row.
         for (auto it = used_.begin(); it != used_.end(); ++it)
             if (it->second.get() == cell) {
@@ -216,7 +216,7 @@ void TableView::updateCells() {
                 break;
             }
         freeCells_.erase(std::remove_if(freeCells_.begin(), freeCells_.end(),
-                                        [&](const Retained<TableViewCell>& c) { return c.get() == cell; }),
+                                        [&](const Retained<TableCell>& c) { return c.get() == cell; }),
                          freeCells_.end());
         cell->setIndex(i);
         cell->setIgnoreAnchorForPosition(true);
@@ -234,7 +234,7 @@ void TableView::updateCells() {
 void TableView::clearTouchedCell() {
     if (!touchedCell_)
         return;
-    Retained<TableViewCell> cell = touchedCell_;
+    Retained<TableCell> cell = touchedCell_;
     touchedCell_.reset();
     if (tableDelegate_)
         tableDelegate_->tableCellUnhighlighted(this, cell.get());
@@ -244,8 +244,8 @@ bool TableView::onTouchBegan(Touch* touch) {
     if (!ScrollView::onTouchBegan(touch))
         return false;
     clearTouchedCell();
-    const unsigned index = indexAtContainerPoint(container()->convertTouchToNodeSpace(touch));
-    if (TableViewCell* cell = cellAtIndex(index)) {
+    const unsigned index = indexAtContainerPoint(container()->touchToLocal(touch));
+    if (TableCell* cell = cellAtIndex(index)) {
         touchedCell_.reset(cell);
         if (tableDelegate_)
             tableDelegate_->tableCellHighlighted(this, cell);
@@ -265,11 +265,11 @@ void TableView::onTouchEnded(Touch* touch) {
         return;
     }
     Retained<TableView> keep(this);
-    Retained<TableViewCell> cell = touchedCell_;
+    Retained<TableCell> cell = touchedCell_;
     const bool tapped = cell && !isTouchMoved() && cellAtIndex(cell->index()) == cell.get() &&
-                        indexAtContainerPoint(container()->convertTouchToNodeSpace(touch)) == cell->index();
+                        indexAtContainerPoint(container()->touchToLocal(touch)) == cell->index();
     if (tapped)
-        touchPointInCell_ = cell->convertTouchToNodeSpace(touch);
+        touchPointInCell_ = cell->touchToLocal(touch);
     clearTouchedCell();
     ScrollView::onTouchEnded(touch);
     if (tapped && tableDelegate_)

@@ -2,7 +2,7 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TableViewCell.h"
+#include "engine/ui/TableCell.h"
 
 #include <map>
 #include <vector>
@@ -19,7 +19,7 @@ public:
     // The size of one row; every row has the table's cell size unless this says otherwise.
     virtual Size cellSizeForIndex(TableView* table, unsigned) { return cellSizeForTable(table); }
     // The cell that shows a row: usually one taken back with `dequeueCell`, else a new one.
-    virtual TableViewCell* tableCellAtIndex(TableView* table, unsigned index) = 0;
+    virtual TableCell* tableCellAtIndex(TableView* table, unsigned index) = 0;
     virtual unsigned numberOfCellsInTableView(TableView* table) = 0;
 };
 
@@ -27,10 +27,10 @@ public:
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     // A tap on a cell (a touch that began and ended on it without dragging the table).
-    virtual void tableCellTouched(TableView* table, TableViewCell* cell) = 0;
-    virtual void tableCellHighlighted(TableView*, TableViewCell*) {}
-    virtual void tableCellUnhighlighted(TableView*, TableViewCell*) {}
-    virtual void tableCellWillBeRecycled(TableView*, TableViewCell*) {}
+    virtual void tableCellTouched(TableView* table, TableCell* cell) = 0;
+    virtual void tableCellHighlighted(TableView*, TableCell*) {}
+    virtual void tableCellUnhighlighted(TableView*, TableCell*) {}
+    virtual void tableCellWillBeRecycled(TableView*, TableCell*) {}
 };
 
 enum class TableFillOrder {
@@ -73,12 +73,12 @@ public:
     // Asks the data source again for the cell of one shown row.
     void updateCellAtIndex(unsigned index);
     // A cell the table took back, or null when there is none.
-    TableViewCell* dequeueCell();
+    TableCell* dequeueCell();
 
     // The cell of a row while it is shown, else null.
-    TableViewCell* cellAtIndex(unsigned index) const;
+    TableCell* cellAtIndex(unsigned index) const;
     // The cells shown now, by row.
-    std::vector<TableViewCell*> cellsInUse() const;
+    std::vector<TableCell*> cellsInUse() const;
     std::size_t freeCellCount() const { return freeCells_.size(); }
     unsigned cellCount() const { return count_; }
     // Where a row lies in the container's space.
@@ -113,11 +113,11 @@ private:
     // positions_[i] = distance from the start of the list to row i; positions_[count_] = length.
     std::vector<float> positions_;
     float breadth_ = 0.f;
-    std::map<unsigned, Retained<TableViewCell>> used_;
-    std::vector<Retained<TableViewCell>> freeCells_;
+    std::map<unsigned, Retained<TableCell>> used_;
+    std::vector<Retained<TableCell>> freeCells_;
     bool loaded_ = false;
     bool updating_ = false;
-    Retained<TableViewCell> touchedCell_;
+    Retained<TableCell> touchedCell_;
     Point touchPointInCell_;
 };
 

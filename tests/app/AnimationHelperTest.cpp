@@ -10,9 +10,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using engine::SpriteFrameCache;
+using engine::FrameAtlas;
 namespace pf = picturefiles;
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {
@@ -62,15 +62,15 @@ protected:
         engine::FileUtils::shared().setSearchPaths({folder.path() + "package/"});
         folder.write("writable/.keep", "");
         TextureHelper::shared();
-        SpriteFrameCache::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
+        FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
         root->onEnter();
     }
     void TearDown() override {
         root->onExit();
         root->removeAllChildren();
-        SpriteFrameCache::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
+        FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
         engine::ReleasePool::shared().drain();
         engine::FileUtils::shared().resetForTests();
@@ -81,7 +81,7 @@ protected:
         const std::string plist = "package/loose" + std::to_string(++atlases_) + ".plist";
         folder.write(plist, atlasPlist(names));
         folder.write("package/loose.png", pf::png(2048, 16));
-        ASSERT_TRUE(SpriteFrameCache::shared().loadAtlas(folder.path() + plist, folder.path() + "package/loose.png"));
+        ASSERT_TRUE(FrameAtlas::shared().loadAtlas(folder.path() + plist, folder.path() + "package/loose.png"));
     }
     // The frames a sprite shows over `count` frames of the loop.
     std::vector<engine::SpriteFrame*> shownOver(engine::Sprite* sprite, int count) {
@@ -116,7 +116,7 @@ TEST_F(AnimationHelperTest, ProbingStopsAtTheFirstGapAndAtFiftyFrames) {
         EXPECT_FLOAT_EQ(0.1f, animation->delayPerUnit());
     }
     engine::Animation* sixty = helper->getAnimationForUIPVR(0.1f, "sixty_");
-    EXPECT_EQ(SpriteFrameCache::shared().frameNamed("sixty_49.png"), sixty->frames().back().frame.get());
+    EXPECT_EQ(FrameAtlas::shared().frameNamed("sixty_49.png"), sixty->frames().back().frame.get());
 }
 
 TEST_F(AnimationHelperTest, AtlasAnimationsTakeAsManyFramesAsTheAtlasLists) {
@@ -127,7 +127,7 @@ TEST_F(AnimationHelperTest, AtlasAnimationsTakeAsManyFramesAsTheAtlasLists) {
     engine::Animation* light = helper->getAnimationForPlist("ui/icon_light", 0.1f, "iconlight_");
     ASSERT_NE(nullptr, light);
     EXPECT_EQ(3u, light->frameCount());
-    EXPECT_EQ(SpriteFrameCache::shared().frameNamed("iconlight_2.png"), light->frames().back().frame.get());
+    EXPECT_EQ(FrameAtlas::shared().frameNamed("iconlight_2.png"), light->frames().back().frame.get());
 
     // The compressed-texture form loads nothing: without the atlas loaded there is no frame.
     folder.write("package/ui/pvr/door.plist", atlasPlist(numbered("door_", 5)));
@@ -142,7 +142,7 @@ TEST_F(AnimationHelperTest, RepeatingSpriteKeepsItsFramesAfterTheAtlasLeavesTheC
     folder.write("package/effect/ring.png", pf::png(48, 16));
     engine::Sprite* sprite = helper->getAnimateSpriteWithRepeatAction("effect/ring.plist", 0.1f, "ring_");
     ASSERT_NE(nullptr, sprite);
-    EXPECT_EQ(0u, SpriteFrameCache::shared().frameCount());
+    EXPECT_EQ(0u, FrameAtlas::shared().frameCount());
     root->addChild(sprite);
     // The three frames follow each other, round and round; they are no longer in the cache. Two steps of the loop per
     // frame, so that no step lands on a frame boundary.
@@ -161,12 +161,12 @@ TEST_F(AnimationHelperTest, RepeatingSpriteKeepsItsFramesAfterTheAtlasLeavesTheC
     folder.write("package/effect/spark.plist", atlasPlist({"spark_1.png"}));
     folder.write("package/effect/spark.png", pf::png(16, 16));
     EXPECT_EQ(nullptr, helper->getAnimateSpriteWithRepeatAction("effect/spark.plist", 0.1f, "spark_"));
-    EXPECT_EQ(0u, SpriteFrameCache::shared().frameCount());
+    EXPECT_EQ(0u, FrameAtlas::shared().frameCount());
 }
 
 TEST_F(AnimationHelperTest, EmoticonsLoopTheirFramesOrThoseOfTheFirstEmoticon) {
     loadFrames({"ani_001_0.png", "ani_001_1.png", "ani_007_0.png", "ani_007_1.png", "ani_007_2.png", "ani_007_4.png"});
-    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    FrameAtlas& cache = FrameAtlas::shared();
     const struct {
         const char* id;
         std::vector<std::string> frames;
@@ -251,9 +251,9 @@ TEST_F(AnimationHelperTest, EquipmentGlowsAtTheTopRefineStepOrFromStrengtheningL
         EXPECT_EQ(root.get(), glow->parent());
         EXPECT_EQ(7, glow->zOrder());
         EXPECT_EQ(engine::Point(30, 40), glow->position());
-        EXPECT_EQ(SpriteFrameCache::shared().frameNamed(std::string(c.glow) + "0.png"), glow->shownFrame());
+        EXPECT_EQ(FrameAtlas::shared().frameNamed(std::string(c.glow) + "0.png"), glow->shownFrame());
         driver.steps(3); // 0.2 s per frame: the second frame after 0.3 s
-        EXPECT_EQ(SpriteFrameCache::shared().frameNamed(std::string(c.glow) + "1.png"), glow->shownFrame());
+        EXPECT_EQ(FrameAtlas::shared().frameNamed(std::string(c.glow) + "1.png"), glow->shownFrame());
     }
     BagObject record;
     record.sysId = 90005;

@@ -18,12 +18,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/RenderTexture.h"
+#include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/ServerClock.h"
@@ -579,9 +579,9 @@ protected:
                                                          {"fx_0.png", {20, 20}},
                                                          {"fx_1.png", {20, 20}},
                                                          {"fx_2.png", {20, 20}}}));
-        engine::SpriteFrameCache::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
-        ASSERT_TRUE(engine::SpriteFrameCache::shared().loadAtlas("frames.plist", "frames.png"));
+        engine::FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
+        ASSERT_TRUE(engine::FrameAtlas::shared().loadAtlas("frames.plist", "frames.png"));
         saved = helper->services();
         helper->services() = GameHelper::Services();
         root->onEnter();
@@ -590,8 +590,8 @@ protected:
         root->onExit();
         root->removeAllChildren();
         helper->services() = saved;
-        engine::SpriteFrameCache::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
+        engine::FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
         engine::ReleasePool::shared().drain();
         engine::FileUtils::shared().resetForTests();
     }
@@ -721,7 +721,7 @@ TEST_F(GameHelperBuildersTest, PictureAndFrameButtons) {
         EXPECT_FLOAT_EQ(p.width, image(item, 0)->contentSize().width) << p.frame;
         auto* picture = dynamic_cast<engine::Sprite*>(image(item, 2)->children().front());
         ASSERT_NE(nullptr, picture);
-        EXPECT_EQ(engine::SpriteFrameCache::shared().frameNamed(p.frame), picture->shownFrame());
+        EXPECT_EQ(engine::FrameAtlas::shared().frameNamed(p.frame), picture->shownFrame());
     }
     // A missing frame builds nothing.
     const std::size_t before = root->childCount();
@@ -756,7 +756,7 @@ TEST_F(GameHelperBuildersTest, QualityFramesColoursAndBadges) {
     for (const auto& f : frames) {
         engine::Sprite* border = helper->setBagColor(root.get(), f.quality);
         ASSERT_NE(nullptr, border) << f.quality;
-        EXPECT_EQ(engine::SpriteFrameCache::shared().frameNamed(f.frame), border->shownFrame()) << f.quality;
+        EXPECT_EQ(engine::FrameAtlas::shared().frameNamed(f.frame), border->shownFrame()) << f.quality;
         EXPECT_EQ(engine::Point(50, 40), border->position());
         EXPECT_EQ(10, border->zOrder());
     }
@@ -819,7 +819,7 @@ TEST_F(GameHelperBuildersTest, WindowTitlesDependOnTheEdition) {
     EXPECT_EQ(nullptr, helper->addTextSpriteTitle(root.get(), "神,器", engine::Point(), 1.f, 3, 1));
     engine::Node* banner = helper->addTextSpriteBannerTitle(root.get(), "神,器", engine::Point(7, 8), 1.f, 3, 1);
     ASSERT_NE(nullptr, banner);
-    EXPECT_EQ(engine::SpriteFrameCache::shared().frameNamed("神器.png"),
+    EXPECT_EQ(engine::FrameAtlas::shared().frameNamed("神器.png"),
               static_cast<engine::Sprite*>(banner)->shownFrame());
     EXPECT_EQ(nullptr, helper->addTextSpriteBannerTitle(root.get(), "", engine::Point(), 1.f, 3, 1));
     EXPECT_EQ(2u, pictures.size());
@@ -831,7 +831,7 @@ TEST_F(GameHelperBuildersTest, StrokeDrawsTwentyFourTintedCopiesAndRestoresTheSp
     sprite->setPosition(200, 100);
     sprite->setColor(engine::Color3(10, 20, 30));
     const engine::BlendFunction blend = sprite->blendFunction();
-    engine::RenderTexture* stroke = helper->createStroke(sprite.get(), 3.f, engine::Color3(0, 0, 0), 255);
+    engine::OffscreenCanvas* stroke = helper->createStroke(sprite.get(), 3.f, engine::Color3(0, 0, 0), 255);
     ASSERT_NE(nullptr, stroke);
     EXPECT_EQ(128 + 6, stroke->pixelWidth());
     EXPECT_EQ(64 + 6, stroke->pixelHeight());

@@ -4,11 +4,11 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteBatchNode.h"
+#include "engine/scene/SpriteGroup.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include "tests/render/PictureFiles.h"
 #include "tests/support/LogCapture.h"
@@ -22,8 +22,8 @@
 
 namespace {
 
-using engine::SpriteFrameCache;
-using engine::TextureCache;
+using engine::FrameAtlas;
+using engine::TextureLibrary;
 namespace pf = picturefiles;
 
 // An atlas property list of 16 x 16 frames side by side.
@@ -49,12 +49,12 @@ protected:
         folder.write("package/.keep", "");
         TextureHelper::shared(); // its two atlases of the whole run do not exist
                                  // here
-        SpriteFrameCache::shared().resetForTests();
-        TextureCache::shared().resetForTests();
+        FrameAtlas::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
     }
     void TearDown() override {
-        SpriteFrameCache::shared().resetForTests();
-        TextureCache::shared().resetForTests();
+        FrameAtlas::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
         engine::ReleasePool::shared().drain();
         engine::FileUtils::shared().resetForTests();
@@ -67,7 +67,7 @@ protected:
         const std::string picture = extension == ".png" ? pf::png(256, 16) : pf::pvrGz(256, 16);
         folder.write(root + base + extension, picture);
     }
-    static engine::SpriteFrame* frame(const std::string& name) { return SpriteFrameCache::shared().frameNamed(name); }
+    static engine::SpriteFrame* frame(const std::string& name) { return FrameAtlas::shared().frameNamed(name); }
     static std::string textureOf(const std::string& frameName) {
         engine::SpriteFrame* found = frame(frameName);
         return found && found->texture() ? found->texture()->key() : "<none>";
@@ -84,24 +84,24 @@ TEST_F(TextureHelperTest, InterfaceAtlasPrefersTheDownloadCopyAndUnloadsComplete
     EXPECT_EQ(folder.path() + "package/ui/pvr/bag.pvr.gz", textureOf("bag_1.png"));
     helper->removeSpriteFramesAndPVRGZTexture("bag");
     EXPECT_EQ(nullptr, frame("bag_0.png"));
-    EXPECT_EQ(0u, TextureCache::shared().textureCount());
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
 
     // With both copies, loading and unloading act on the download copy.
     writeAtlas("writable/loaddir/ui/pvr/", "bag", {"bag_0.png", "bag_1.png", "bag_new.png"});
     helper->addSpriteFramesWithPVRGZFile("bag");
     EXPECT_EQ(folder.path() + "writable/loaddir/ui/pvr/bag.pvr.gz", textureOf("bag_0.png"));
     EXPECT_NE(nullptr, frame("bag_new.png"));
-    EXPECT_EQ(1u, TextureCache::shared().textureCount());
+    EXPECT_EQ(1u, TextureLibrary::shared().textureCount());
     helper->removeSpriteFramesAndPVRGZTexture("bag");
     for (const char* name : {"bag_0.png", "bag_1.png", "bag_new.png"})
         EXPECT_EQ(nullptr, frame(name)) << name;
-    EXPECT_EQ(0u, SpriteFrameCache::shared().frameCount());
-    EXPECT_EQ(0u, TextureCache::shared().textureCount());
+    EXPECT_EQ(0u, FrameAtlas::shared().frameCount());
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
 
     // An atlas that exists nowhere loads nothing; unloading what is not loaded does nothing.
     helper->addSpriteFramesWithPVRGZFile("nowhere");
     helper->removeSpriteFramesAndPVRGZTexture("nowhere");
-    EXPECT_EQ(0u, SpriteFrameCache::shared().frameCount());
+    EXPECT_EQ(0u, FrameAtlas::shared().frameCount());
 }
 
 TEST_F(TextureHelperTest, SpriteOfAnAtlasKeepsItsFrameAfterUnloading) {
@@ -117,14 +117,14 @@ TEST_F(TextureHelperTest, SpriteOfAnAtlasKeepsItsFrameAfterUnloading) {
 
 TEST_F(TextureHelperTest, BatchNodeOnlyForAnAlreadyLoadedTexture) {
     writeAtlas("package/ui/pvr/", "map_icons", {"icon_0.png"});
-    EXPECT_EQ(nullptr, helper->addSpriteBatchNodeWithPVRGZFile("map_icons", 8));
-    EXPECT_EQ(0u, TextureCache::shared().textureCount()); // it loads nothing
+    EXPECT_EQ(nullptr, helper->addSpriteGroupWithPVRGZFile("map_icons", 8));
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount()); // it loads nothing
     helper->addSpriteFramesWithPVRGZFile("map_icons");
-    engine::SpriteBatchNode* batch = helper->addSpriteBatchNodeWithPVRGZFile("map_icons", 8);
+    engine::SpriteGroup* batch = helper->addSpriteGroupWithPVRGZFile("map_icons", 8);
     ASSERT_NE(nullptr, batch);
     EXPECT_EQ(8u, batch->capacity());
     EXPECT_EQ(frame("icon_0.png")->texture(), batch->texture());
-    EXPECT_EQ(nullptr, helper->addSpriteBatchNodeWithPVRGZFile("nowhere", 8));
+    EXPECT_EQ(nullptr, helper->addSpriteGroupWithPVRGZFile("nowhere", 8));
 }
 
 TEST_F(TextureHelperTest, DungeonAndPlainPictureAtlases) {
@@ -139,7 +139,7 @@ TEST_F(TextureHelperTest, DungeonAndPlainPictureAtlases) {
     EXPECT_EQ(nullptr, frame("fb2_0.png"));
     EXPECT_NE(nullptr, frame("fb_0.png"));
     helper->removeSpriteFramesAndFubenTexture(1201);
-    EXPECT_EQ(0u, TextureCache::shared().textureCount());
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
 
     writeAtlas("package/ui/pvr/", "login", {"login_0.png"}, ".png");
     writeAtlas("writable/loaddir/ui/pvr/", "login", {"login_0.png"},
@@ -148,7 +148,7 @@ TEST_F(TextureHelperTest, DungeonAndPlainPictureAtlases) {
     EXPECT_EQ(folder.path() + "package/ui/pvr/login.png", textureOf("login_0.png"));
     helper->removeSpriteFramesAndPNGTexture("login");
     EXPECT_EQ(nullptr, frame("login_0.png"));
-    EXPECT_EQ(0u, TextureCache::shared().textureCount());
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
 }
 
 TEST_F(TextureHelperTest, IconsFromTheDesignTables) {

@@ -224,12 +224,12 @@ TEST_F(ActionsTest, RepeatsRestartTheirActionEachTime) {
 
 TEST_F(ActionsTest, RepeatingForeverCausesNoBurstAfterALongFrame) {
     node->setRotation(0);
-    node->runAction(RepeatForeverAction::create(RotateAction::by(1, 360)));
-    node->runAction(RepeatForeverAction::create(SequenceAction::create({DelayAction::create(1), mark('t')})));
+    node->runAction(LoopAction::create(RotateAction::by(1, 360)));
+    node->runAction(LoopAction::create(SequenceAction::create({DelayAction::create(1), mark('t')})));
     Retained<Node> other(Node::create());
     root->addChild(other.get());
     std::string everyFrame;
-    other->runAction(RepeatForeverAction::create(
+    other->runAction(LoopAction::create(
         SequenceAction::create({CallAction::create([&everyFrame] { everyFrame += 'f'; })})));
 
     driver.stepBy(10.5f);

@@ -6,10 +6,10 @@
 #include "engine/base/RefCounted.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Animation.h"
-#include "engine/scene/AnimationCache.h"
+#include "engine/scene/AnimationLibrary.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
@@ -34,8 +34,8 @@ protected:
     Sprite* sprite = nullptr;
 
     void SetUp() override {
-        TextureCache::shared().resetForTests();
-        Texture* texture = TextureCache::shared().loadTexture(folder.write("walk.png", pf::png(64, 16)));
+        TextureLibrary::shared().resetForTests();
+        Texture* texture = TextureLibrary::shared().loadTexture(folder.write("walk.png", pf::png(64, 16)));
         ASSERT_NE(texture, nullptr);
         for (int i = 0; i < 4; ++i)
             frames.emplace_back(SpriteFrame::create(texture, Rect(float(16 * i), 0, 16, 16)));
@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         root->onExit();
         root->removeAllChildren();
-        TextureCache::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
     }
 
     Animation* animationOf(std::size_t count, float delay, unsigned loops = 1) {
@@ -93,7 +93,7 @@ TEST_F(AnimateTest, LoopsStartOverAtTheFirstFrame) {
     sprite->runAction(AnimateAction::create(animationOf(2, 0.125f, 2)));
     EXPECT_EQ(shownPerFrame(4), (std::vector<int>{1, 0, 1, 1}));
 
-    sprite->runAction(RepeatForeverAction::create(AnimateAction::create(animationOf(3, 0.125f))));
+    sprite->runAction(LoopAction::create(AnimateAction::create(animationOf(3, 0.125f))));
     EXPECT_EQ(shownPerFrame(7), (std::vector<int>{1, 2, 0, 1, 2, 0, 1}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(AnimateTest, AnimationsFromEngineArraysKeepOnlyFrames) {
 }
 
 TEST_F(AnimateTest, TheAnimationCacheKeepsAnimationsByName) {
-    AnimationCache& cache = AnimationCache::shared();
+    AnimationLibrary& cache = AnimationLibrary::shared();
     cache.resetForTests();
     Animation* walk = animationOf(2, 0.1f);
     cache.addAnimation(walk, "walk");

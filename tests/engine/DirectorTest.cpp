@@ -71,42 +71,42 @@ TEST_F(DirectorTest, SceneSwitchesExitTheOldSceneBeforeTheNewOneEnters) {
     engine::Retained<RecordingScene> b(RecordingScene::create("B", &events));
     engine::Retained<RecordingScene> c(RecordingScene::create("C", &events));
 
-    director.runWithScene(a.get());
+    director.start(a.get());
     EXPECT_EQ(director.runningScene(), nullptr) << "the switch waits for the next step";
     EXPECT_EQ(frame(), Events({"A enter", "A finished"}));
 
-    director.replaceScene(b.get());
+    director.replace(b.get());
     EXPECT_EQ(director.runningScene(), a.get());
     EXPECT_EQ(frame(), Events({"A exit", "A cleanup", "B enter", "B finished"}));
 
-    director.pushScene(c.get());
+    director.push(c.get());
     EXPECT_EQ(frame(), Events({"B exit", "C enter", "C finished"})) << "a covered scene is not cleaned up";
     EXPECT_EQ(director.sceneCount(), 2u);
 
-    director.popScene();
+    director.pop();
     EXPECT_EQ(frame(), Events({"C exit", "C cleanup", "B enter", "B finished"}));
     EXPECT_EQ(director.runningScene(), b.get());
 
-    director.popScene();
+    director.pop();
     EXPECT_EQ(frame(), Events({"B exit", "B cleanup"})) << "popping the last scene ends the director";
     EXPECT_TRUE(director.hasEnded());
     EXPECT_FALSE(driver.step());
 }
 
 TEST_F(DirectorTest, OnlyTheLastSceneRequestedInAFrameEnters) {
-    director.runWithScene(RecordingScene::create("A", &events));
+    director.start(RecordingScene::create("A", &events));
     frame();
-    director.replaceScene(RecordingScene::create("B", &events));
-    director.replaceScene(RecordingScene::create("C", &events));
+    director.replace(RecordingScene::create("B", &events));
+    director.replace(RecordingScene::create("C", &events));
     EXPECT_EQ(frame(), Events({"A exit", "A cleanup", "C enter", "C finished"}));
-    director.runWithScene(RecordingScene::create("D", &events));
-    EXPECT_EQ(frame(), Events()) << "runWithScene is refused while a scene runs";
+    director.start(RecordingScene::create("D", &events));
+    EXPECT_EQ(frame(), Events()) << "start is refused while a scene runs";
 }
 
 TEST_F(DirectorTest, EndExitsTheScenesAtTheNextStep) {
-    director.runWithScene(RecordingScene::create("A", &events));
+    director.start(RecordingScene::create("A", &events));
     frame();
-    director.pushScene(RecordingScene::create("B", &events));
+    director.push(RecordingScene::create("B", &events));
     frame();
     director.end();
     EXPECT_FALSE(director.hasEnded());
@@ -200,8 +200,8 @@ TEST_F(DirectorTest, NoBorderFitCoversTheFrameAndCropsTheExcess) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
         director.setFrameSize(c.frame.width, c.frame.height);
-        director.setDesignResolution(1280, 960, engine::ResolutionPolicy::NoBorder);
-        EXPECT_EQ(director.winSize(), Size(1280, 960));
+        director.setDesignResolution(1280, 960, engine::FitPolicy::Cover);
+        EXPECT_EQ(director.designResolution(), Size(1280, 960));
         EXPECT_NEAR(director.visibleSize().width, c.visible.width, 1e-3);
         EXPECT_NEAR(director.visibleSize().height, c.visible.height, 1e-3);
         EXPECT_TRUE(director.visibleOrigin().nearlyEquals(c.origin, 1e-3f));
@@ -219,18 +219,18 @@ TEST_F(DirectorTest, NoBorderFitCoversTheFrameAndCropsTheExcess) {
 
 TEST_F(DirectorTest, ResetForTestsReturnsToTheInitialState) {
     director.setFrameSize(1920, 1080);
-    director.setDesignResolution(1280, 960, engine::ResolutionPolicy::NoBorder);
-    director.setAnimationInterval(0.5);
+    director.setDesignResolution(1280, 960, engine::FitPolicy::Cover);
+    director.setFrameInterval(0.5);
     director.setContentScaleFactor(2.f);
     director.stopAnimation();
     director.scheduler().setTimeScale(3.f);
-    director.runWithScene(RecordingScene::create("A", &events));
+    director.start(RecordingScene::create("A", &events));
     director.resetForTests();
     EXPECT_EQ(director.runningScene(), nullptr);
     EXPECT_EQ(director.sceneCount(), 0u);
     EXPECT_EQ(director.frameSize(), Size(1280, 960));
     EXPECT_EQ(director.visibleSize(), Size(1280, 960));
-    EXPECT_DOUBLE_EQ(director.animationInterval(), 1.0 / 60.0);
+    EXPECT_DOUBLE_EQ(director.frameInterval(), 1.0 / 60.0);
     EXPECT_EQ(director.contentScaleFactor(), 1.f);
     EXPECT_TRUE(director.isAnimating());
     EXPECT_EQ(director.scheduler().timeScale(), 1.f);

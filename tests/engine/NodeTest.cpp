@@ -87,7 +87,7 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
     EXPECT_EQ(tagsOf(root.get()), std::vector<int>({2, 5, 1, 4, 6, 3}));
 
     // A reordered child goes after the children that already have its z.
-    root->reorderChild(root->childByTag(1), 0);
+    root->changeChildZOrder(root->childByTag(1), 0);
     EXPECT_EQ(tagsOf(root.get()), std::vector<int>({2, 5, 4, 6, 1, 3}));
     root->childByTag(3)->setZOrder(-1);
     EXPECT_EQ(tagsOf(root.get()), std::vector<int>({2, 5, 3, 4, 6, 1}));
@@ -150,7 +150,7 @@ TEST_F(NodeTest, EnterAndExitReachTheSubtreeInOrder) {
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesWithoutItPausesThem) {
     Retained<engine::Scene> scene(engine::Scene::create());
-    engine::Director::shared().runWithScene(scene.get());
+    engine::Director::shared().start(scene.get());
     driver.step();
     struct Case {
         bool cleanup;
@@ -212,7 +212,7 @@ TEST_F(NodeTest, BoundingBoxFollowsPositionAnchorScaleAndRotation) {
         node->setScaleY(c.scaleY);
         node->setRotation(c.rotation);
         node->setIgnoreAnchorForPosition(c.ignoreAnchor);
-        Rect box = node->boundingBox();
+        Rect box = node->boundsInParent();
         EXPECT_TRUE(box.origin.nearlyEquals(c.expected.origin, 1e-3f)) << box.origin.x << "," << box.origin.y;
         EXPECT_NEAR(box.size.width, c.expected.size.width, 1e-3);
         EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3);
@@ -232,20 +232,20 @@ TEST_F(NodeTest, ConversionsBetweenWorldAndNodeSpaceInvertEachOther) {
     outer->addChild(inner);
 
     // The inner node's centre sits at outer (10, 10), i.e. world (220, 120).
-    EXPECT_TRUE(inner->convertToWorldSpace(Point(20, 20)).nearlyEquals(Point(220, 120), 1e-3f));
-    EXPECT_TRUE(inner->convertToNodeSpaceAR(Point(220, 120)).nearlyEquals(Point(0, 0), 1e-3f));
+    EXPECT_TRUE(inner->localToWorld(Point(20, 20)).nearlyEquals(Point(220, 120), 1e-3f));
+    EXPECT_TRUE(inner->worldToAnchorLocal(Point(220, 120)).nearlyEquals(Point(0, 0), 1e-3f));
     // Clockwise: the node's +x points down in the world.
-    EXPECT_TRUE(inner->convertToWorldSpace(Point(30, 20)).nearlyEquals(Point(220, 100), 1e-3f));
+    EXPECT_TRUE(inner->localToWorld(Point(30, 20)).nearlyEquals(Point(220, 100), 1e-3f));
     for (Point p : {Point(0, 0), Point(-35, 12.5f), Point(400, -3)})
-        EXPECT_TRUE(inner->convertToNodeSpace(inner->convertToWorldSpace(p)).nearlyEquals(p, 1e-3f));
+        EXPECT_TRUE(inner->worldToLocal(inner->localToWorld(p)).nearlyEquals(p, 1e-3f));
 }
 
 TEST_F(NodeTest, LayersAndScenesCoverTheWindowFromTheirCorner) {
-    engine::Director::shared().setDesignResolution(1280, 960, engine::ResolutionPolicy::NoBorder);
+    engine::Director::shared().setDesignResolution(1280, 960, engine::FitPolicy::Cover);
     for (Node* node : {static_cast<Node*>(engine::Layer::create()), static_cast<Node*>(engine::Scene::create())}) {
         node->setPosition(5, 6);
         EXPECT_EQ(node->contentSize(), Size(1280, 960));
-        EXPECT_EQ(node->boundingBox(), Rect(5, 6, 1280, 960));
+        EXPECT_EQ(node->boundsInParent(), Rect(5, 6, 1280, 960));
     }
 }
 

@@ -132,9 +132,9 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenArrivalAndBeforeTimers) {
     engine::Retained<Ticker> third(engine::createAutoreleased<Ticker>());
     scheduler.schedule(
         target.get(), "timer", [&](float) { order.push_back("timer"); }, 0.f);
-    scheduler.scheduleUpdate(target.get(), 5, [&](float) { order.push_back("p5"); });
-    scheduler.scheduleUpdate(other.get(), -1, [&](float) { order.push_back("p-1"); });
-    scheduler.scheduleUpdate(third.get(), 5, [&](float) { order.push_back("p5 later"); });
+    scheduler.scheduleFrameUpdate(target.get(), 5, [&](float) { order.push_back("p5"); });
+    scheduler.scheduleFrameUpdate(other.get(), -1, [&](float) { order.push_back("p-1"); });
+    scheduler.scheduleFrameUpdate(third.get(), 5, [&](float) { order.push_back("p5 later"); });
     driver.step();
     EXPECT_EQ(order, std::vector<std::string>({"p-1", "p5", "p5 later", "timer"}));
 }
@@ -177,7 +177,7 @@ TEST_F(SchedulerTest, ANonNodeTargetThatIsDestroyedLeavesTheScheduler) {
     ticker->retain();
     std::vector<float>* ticks = &ticker->ticks;
     int updates = 0;
-    scheduler.scheduleUpdate(ticker, 0, [&updates, ticks](float dt) {
+    scheduler.scheduleFrameUpdate(ticker, 0, [&updates, ticks](float dt) {
         ++updates;
         ticks->push_back(dt);
     });

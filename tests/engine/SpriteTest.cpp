@@ -2,10 +2,10 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
-#include "engine/scene/SpriteBatchNode.h"
+#include "engine/scene/SpriteGroup.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
@@ -24,7 +24,7 @@ using engine::Size;
 using engine::Sprite;
 using engine::SpriteFrame;
 using engine::Texture;
-using engine::TextureCache;
+using engine::TextureLibrary;
 namespace pf = picturefiles;
 
 class SpriteTest : public ::testing::Test {
@@ -35,12 +35,12 @@ protected:
     void SetUp() override {
         engine::FileUtils::shared().resetForTests();
         engine::FileUtils::shared().setSearchPaths({folder.path()});
-        TextureCache::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
         folder.write("a.png", pf::png(120, 60));
         folder.write("b.pvr.gz", pf::pvrGz(64, 64, true));
     }
     void TearDown() override {
-        TextureCache::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
         engine::FileUtils::shared().resetForTests();
     }
 };
@@ -51,7 +51,7 @@ TEST_F(SpriteTest, ShowsTheWholePictureOrARectangleOfIt) {
     EXPECT_EQ(whole->contentSize(), Size(120, 60));
     EXPECT_EQ(whole->textureRect(), Rect(0, 0, 120, 60));
     EXPECT_EQ(whole->anchorPoint(), Point(0.5f, 0.5f));
-    EXPECT_EQ(whole->texture(), TextureCache::shared().findTexture("a.png"));
+    EXPECT_EQ(whole->texture(), TextureLibrary::shared().findTexture("a.png"));
 
     Sprite* part = Sprite::createFromTexture(whole->texture(), Rect(10, 0, 20, 30));
     ASSERT_NE(part, nullptr);
@@ -72,7 +72,7 @@ TEST_F(SpriteTest, ShowsTheWholePictureOrARectangleOfIt) {
 
 TEST_F(SpriteTest, ShowingAFrameTakesItsTextureRectangleAndUntrimmedSize) {
     Sprite* sprite = Sprite::createFromFile("a.png");
-    Texture* other = TextureCache::shared().loadTexture("b.pvr.gz");
+    Texture* other = TextureLibrary::shared().loadTexture("b.pvr.gz");
     SpriteFrame* trimmed = SpriteFrame::create(other, Rect(4, 4, 20, 10), true, Point(1, -1), Size(24, 16));
     sprite->showFrame(trimmed);
     EXPECT_EQ(sprite->shownFrame(), trimmed);
@@ -91,29 +91,29 @@ TEST_F(SpriteTest, ShowingAFrameTakesItsTextureRectangleAndUntrimmedSize) {
 TEST_F(SpriteTest, BlendingFollowsThePictureUntilTheGameSetsItsOwn) {
     Sprite* sprite = Sprite::createFromFile("b.pvr.gz");
     EXPECT_EQ(sprite->blendFunction(), BlendFunction::forPremultipliedAlpha());
-    sprite->setTexture(TextureCache::shared().loadTexture("a.png"));
+    sprite->setTexture(TextureLibrary::shared().loadTexture("a.png"));
     EXPECT_EQ(sprite->blendFunction(), BlendFunction::forStraightAlpha());
     EXPECT_EQ(sprite->contentSize(), Size(120, 60));
 
     const BlendFunction additive(BlendFactor::SourceAlpha, BlendFactor::One);
     sprite->setBlendFunction(additive);
-    sprite->setTexture(TextureCache::shared().loadTexture("b.pvr.gz"));
+    sprite->setTexture(TextureLibrary::shared().loadTexture("b.pvr.gz"));
     EXPECT_EQ(sprite->blendFunction(), additive);
 }
 
 TEST_F(SpriteTest, BatchNodesHoldTheirTexture) {
-    Retained<engine::SpriteBatchNode> batch(engine::SpriteBatchNode::createFromFile("a.png", 30));
+    Retained<engine::SpriteGroup> batch(engine::SpriteGroup::createFromFile("a.png", 30));
     ASSERT_TRUE(batch);
     EXPECT_EQ(batch->capacity(), 30u);
     Texture* texture = batch->texture();
-    TextureCache::shared().removeAllTextures();
+    TextureLibrary::shared().removeAllTextures();
     driver.step();
     EXPECT_EQ(batch->texture(), texture);
     EXPECT_EQ(texture->pixelWidth(), 120);
 
     testsupport::LogCapture log;
-    EXPECT_EQ(engine::SpriteBatchNode::createFromFile("absent.png"), nullptr);
-    EXPECT_EQ(engine::SpriteBatchNode::createFromTexture(nullptr), nullptr);
+    EXPECT_EQ(engine::SpriteGroup::createFromFile("absent.png"), nullptr);
+    EXPECT_EQ(engine::SpriteGroup::createFromTexture(nullptr), nullptr);
 }
 
 } // namespace

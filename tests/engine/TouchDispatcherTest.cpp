@@ -1,5 +1,5 @@
 #include "engine/input/TouchDispatcher.h"
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -33,7 +33,7 @@ public:
         events_ = events;
         setTouchPriority(priority);
         setSwallowsTouches(swallows);
-        setTouchEnabled(true);
+        setReceivesTouches(true);
         return true;
     }
     bool onTouchBegan(engine::Touch* touch) override {
@@ -62,7 +62,7 @@ private:
 };
 
 // Receives touches as a group.
-struct GroupHandler : engine::StandardTouchHandler {
+struct GroupHandler : engine::MultiTouchHandler {
     Events* events = nullptr;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
         events->push_back("group began " + std::to_string(touches.size()));
@@ -81,8 +81,8 @@ protected:
     Retained<engine::Scene> scene{engine::Scene::create()};
 
     void SetUp() override {
-        Director::shared().setDesignResolution(1280, 960, engine::ResolutionPolicy::NoBorder);
-        Director::shared().runWithScene(scene.get());
+        Director::shared().setDesignResolution(1280, 960, engine::FitPolicy::Cover);
+        Director::shared().start(scene.get());
         driver.step();
     }
     ProbeLayer* addLayer(const std::string& name, int priority, bool swallows, int z = 0) {
@@ -166,7 +166,7 @@ TEST_F(TouchDispatcherTest, StandardHandlersGetTheTouchesNoSwallowingHandlerClai
     GroupHandler group;
     group.events = &events;
     engine::TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
-    dispatcher.addStandardHandler(&group, -1000);
+    dispatcher.addMultiHandler(&group, -1000);
     ProbeLayer* left = addLayer("left", 0, true);
     left->claimArea = engine::Rect(0, 0, 640, 960);
 
@@ -174,22 +174,22 @@ TEST_F(TouchDispatcherTest, StandardHandlersGetTheTouchesNoSwallowingHandlerClai
     dispatcher.handleTouches(engine::TouchPhase::Began, {{1, Point(100, 100)}, {2, Point(1000, 100)}});
     dispatcher.handleTouches(engine::TouchPhase::Ended, {{1, Point(100, 100)}, {2, Point(1000, 100)}});
     EXPECT_EQ(events, Events({"left began", "left refused", "group began 1", "left ended", "group ended 1"}))
-        << "targeted handlers come first, whatever the priority";
+        << "claiming handlers come first, whatever the priority";
     dispatcher.removeHandler(&group);
 }
 
 TEST_F(TouchDispatcherTest, RegistrationFollowsTheLayerAndToleratesRepeats) {
     engine::TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
     Retained<ProbeLayer> layer(ProbeLayer::create("layer", &events, 0, true));
-    EXPECT_FALSE(dispatcher.isRegistered(static_cast<engine::TargetedTouchHandler*>(layer.get())));
+    EXPECT_FALSE(dispatcher.isRegistered(static_cast<engine::ClaimingTouchHandler*>(layer.get())));
     scene->addChild(layer.get());
-    EXPECT_TRUE(dispatcher.isRegistered(static_cast<engine::TargetedTouchHandler*>(layer.get())));
-    dispatcher.addTargetedHandler(layer.get(), 5, false);
+    EXPECT_TRUE(dispatcher.isRegistered(static_cast<engine::ClaimingTouchHandler*>(layer.get())));
+    dispatcher.addClaimingHandler(layer.get(), 5, false);
     EXPECT_EQ(dispatcher.handlerCount(), 1u) << "a second registration is ignored";
     EXPECT_EQ(tapCentre(), Events({"layer began", "layer ended"}));
     layer->removeFromParent();
     EXPECT_EQ(dispatcher.handlerCount(), 0u);
-    dispatcher.removeHandler(static_cast<engine::TargetedTouchHandler*>(layer.get()));
+    dispatcher.removeHandler(static_cast<engine::ClaimingTouchHandler*>(layer.get()));
     EXPECT_EQ(tapCentre(), Events());
 }
 
@@ -206,17 +206,17 @@ TEST_F(TouchDispatcherTest, ScreenPointsArriveInDesignUnitsOfTheVisibleArea) {
 TEST_F(TouchDispatcherTest, KeysReachTheLayersThatEnabledThemWhileTheyRun) {
     ProbeLayer* scenePart = addLayer("scene", 0, false);
     ProbeLayer* other = addLayer("other", 0, false);
-    scenePart->setKeypadEnabled(true);
+    scenePart->setReceivesDeviceKeys(true);
     events.clear();
     touch.pressBack();
     touch.pressMenu();
     EXPECT_EQ(events, Events({"scene back", "scene menu"}));
-    other->setKeypadEnabled(true);
+    other->setReceivesDeviceKeys(true);
     scenePart->removeFromParent();
     events.clear();
     touch.pressBack();
     EXPECT_EQ(events, Events({"other back"}));
-    EXPECT_EQ(Director::shared().keypadDispatcher().delegateCount(), 1u);
+    EXPECT_EQ(Director::shared().deviceKeyDispatcher().handlerCount(), 1u);
 }
 
 } // namespace

@@ -196,7 +196,7 @@ void fill(game::GAccount::Msg_10_2* m, int s) {
     m->set_usite(textValue(s, 20));
     m->set_umacid(textValue(s, 21));
     m->set_mac(textValue(s, 22));
-    m->set_xgdevicetoken(textValue(s, 23));
+    m->set_pushdevicetoken(textValue(s, 23));
     m->set_accountsystem(int32Value(s, 24));
     m->set_opid(int32Value(s, 25));
     m->set_mid(textValue(s, 26));

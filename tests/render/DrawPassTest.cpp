@@ -3,7 +3,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/render/PictureFiles.h"
 #include "tests/render/RenderFixture.h"
 
@@ -69,7 +69,7 @@ TEST_F(DrawPassTest, NodesAreDrawnInZThenArrivalOrderSkippingHiddenSubtrees) {
     EXPECT_EQ(drawnTags(recordFrame().lastFrame()), (std::vector<int>{2, 1, 3, 9, 5, 4, 6}));
 
     // A reordered child goes after the children that already have its new z.
-    scene->reorderChild(scene->childByTag(1), 0);
+    scene->changeChildZOrder(scene->childByTag(1), 0);
     hidden->setVisible(true);
     EXPECT_EQ(drawnTags(recordFrame().lastFrame()), (std::vector<int>{2, 3, 9, 1, 7, 8, 5, 4, 6}));
 }
@@ -92,8 +92,8 @@ TEST_F(DrawPassTest, QuadCornersFollowTheNodeTransformChain) {
 
     const auto quads = recordFrame().lastFrame().quads();
     ASSERT_EQ(quads.size(), 1u);
-    const Point expected[4] = {sprite->convertToWorldSpace(Point(0, 0)), sprite->convertToWorldSpace(Point(8, 0)),
-                               sprite->convertToWorldSpace(Point(0, 6)), sprite->convertToWorldSpace(Point(8, 6))};
+    const Point expected[4] = {sprite->localToWorld(Point(0, 0)), sprite->localToWorld(Point(8, 0)),
+                               sprite->localToWorld(Point(0, 6)), sprite->localToWorld(Point(8, 6))};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(quads[0]->corners[i].x, expected[i].x, 1e-3) << "corner " << i;
         EXPECT_NEAR(quads[0]->corners[i].y, expected[i].y, 1e-3) << "corner " << i;
@@ -124,12 +124,12 @@ TEST_F(DrawPassTest, QuadsCarryDisplayedColourOpacityAndBlend) {
     EXPECT_NEAR(quads[1]->color.r, 1.f, 1e-4);
     EXPECT_NEAR(quads[1]->color.b, 0.2f, 1e-3);
     EXPECT_EQ(quads[1]->blend, BlendFunction(BlendFactor::SourceAlpha, BlendFactor::One));
-    EXPECT_EQ(recorded.lastTextureKeys()[1], engine::TextureCache::shared().findTexture(path)->key());
+    EXPECT_EQ(recorded.lastTextureKeys()[1], engine::TextureLibrary::shared().findTexture(path)->key());
 }
 
 TEST_F(DrawPassTest, PremultipliedPicturesGetTheOpacityInTheirColour) {
     const std::vector<Color4> pixels(4, Color4(128, 128, 128, 128));
-    engine::TextureCache::shared().setPvrAlphaPremultiplied(true);
+    engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     const std::string path = folder.write("glow.pvr", picturefiles::pvr2(engine::PixelFormat::RGBA8888, 2, 2, pixels));
     Sprite* sprite = Sprite::createFromFile(path);
     ASSERT_NE(sprite, nullptr);

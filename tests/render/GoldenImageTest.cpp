@@ -6,11 +6,11 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
-#include "engine/ui/ClippingNode.h"
-#include "engine/ui/ControlButton.h"
-#include "engine/ui/DrawNode.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/TextureLibrary.h"
+#include "engine/ui/MaskNode.h"
+#include "engine/ui/NineSliceButton.h"
+#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/render/PictureFiles.h"
@@ -115,11 +115,11 @@ TEST_F(GoldenImageTest, SmallSceneMatchesTheReference) {
     // Design 640 x 480 shown in a 480 x 320 frame: the no-border fit scales by 0.75 and crops
     // about 27 design units at the top and the bottom.
     useFrame(480, 320, 640.f, 480.f);
-    engine::TextureCache::shared().setPvrAlphaPremultiplied(true);
+    engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     folder.write("ui/pvr/golden.pvr.gz",
                  picturefiles::gzip(picturefiles::pvr2(PixelFormat::RGBA4444, 64, 64, atlasPixels())));
     const std::string plist = folder.write("ui/pvr/golden.plist", atlasPlist());
-    ASSERT_TRUE(engine::SpriteFrameCache::shared().loadAtlas(plist));
+    ASSERT_TRUE(engine::FrameAtlas::shared().loadAtlas(plist));
 
     scene->addChild(ColorLayer::create(Color4(40, 44, 52, 255), 640.f, 480.f), -10);
     // A stripe under the half-transparent layer shows the blending.
@@ -144,7 +144,7 @@ TEST_F(GoldenImageTest, SmallSceneMatchesTheReference) {
     scene->addChild(veil, 1);
 
     // A rectangle clip and a round stencil clip, each over a large badge.
-    engine::ClippingNode* clip = engine::ClippingNode::create();
+    engine::MaskNode* clip = engine::MaskNode::create();
     clip->setContentSize(Size(120.f, 90.f));
     clip->setPosition(440.f, 300.f);
     Sprite* clipped = Sprite::createFromFrameName("badge.png");
@@ -153,9 +153,9 @@ TEST_F(GoldenImageTest, SmallSceneMatchesTheReference) {
     clip->addChild(clipped);
     scene->addChild(clip, 2);
 
-    engine::DrawNode* circle = engine::DrawNode::create();
+    engine::ShapeNode* circle = engine::ShapeNode::create();
     circle->drawDot(Point(0.f, 0.f), 50.f, engine::Color4F(1.f, 1.f, 1.f, 1.f));
-    engine::ClippingNode* round = engine::ClippingNode::create(circle);
+    engine::MaskNode* round = engine::MaskNode::create(circle);
     round->setPosition(560.f, 110.f);
     Sprite* inside = Sprite::createFromFrameName("badge.png");
     inside->setScale(6.f);
@@ -167,7 +167,7 @@ TEST_F(GoldenImageTest, SmallSceneMatchesTheReference) {
     ASSERT_NE(face, nullptr);
     engine::SystemFontLabel* title = engine::SystemFontLabel::create("确定 OK", "Arial", 30.f);
     ASSERT_NE(title, nullptr);
-    engine::ControlButton* button = engine::ControlButton::create(title, face);
+    engine::NineSliceButton* button = engine::NineSliceButton::create(title, face);
     ASSERT_NE(button, nullptr);
     button->setPreferredSize(Size(200.f, 64.f));
     button->setPosition(150.f, 400.f);

@@ -4,7 +4,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/render/PictureFiles.h"
 #include "tests/render/PixelChecks.h"
 #include "tests/render/RenderFixture.h"
@@ -176,7 +176,7 @@ TEST_F(RasterizerTest, RotatedTrimmedAtlasFramesShowUpright) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             atlas.setPixel(1 + (1 - y), 1 + x, upright[y][x]);
-    engine::Texture* texture = engine::TextureCache::shared().loadTexture(writePng("atlas.png", atlas));
+    engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(writePng("atlas.png", atlas));
     ASSERT_NE(texture, nullptr);
     engine::SpriteFrame* frame =
         engine::SpriteFrame::create(texture, Rect(Point(1, 1), Size(3, 2)), true, Point(1.f, -1.f), Size(7, 4));
@@ -271,17 +271,17 @@ TEST_F(RasterizerTest, TheDesignResolutionIsFittedIntoTheFrame) {
     struct Case {
         const char* name;
         int frameWidth, frameHeight;
-        engine::ResolutionPolicy policy;
+        engine::FitPolicy policy;
         PixelBox expected;
     };
     // Design 1280 x 960; a 100 x 100 square at (200, 100).
     const Case cases[] = {
-        {"half size", 640, 480, engine::ResolutionPolicy::NoBorder, {100, 480 - 100, 150, 480 - 50}},
+        {"half size", 640, 480, engine::FitPolicy::Cover, {100, 480 - 100, 150, 480 - 50}},
         // Wider frame: scale 0.625 covers the width; 96 design units are cropped at top and bottom.
         // The bottom edge falls on a pixel centre, which (as on a GPU) is left out.
-        {"no border crop", 800, 480, engine::ResolutionPolicy::NoBorder, {125, 480 - 65, 187, 480 - 3}},
+        {"no border crop", 800, 480, engine::FitPolicy::Cover, {125, 480 - 65, 187, 480 - 3}},
         // Same frame, fit inside: scale 0.5, centred with 80 pixels of border left and right.
-        {"show all", 800, 480, engine::ResolutionPolicy::ShowAll, {180, 480 - 100, 230, 480 - 50}},
+        {"show all", 800, 480, engine::FitPolicy::Contain, {180, 480 - 100, 230, 480 - 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,15 +300,15 @@ TEST_F(RasterizerTest, TexturesShowTheirPixelFormatAndAlphaKind) {
     Image picture(2, 2);
     picture.fill(Color4(0x12, 0x7f, 0xee, 255));
     const std::string png = writePng("colour.png", picture);
-    engine::TextureCache::shared().setDefaultPixelFormat(PixelFormat::RGBA4444);
+    engine::TextureLibrary::shared().setDefaultPixelFormat(PixelFormat::RGBA4444);
     Sprite* reduced = Sprite::createFromFile(png);
-    engine::TextureCache::shared().setDefaultPixelFormat(PixelFormat::RGBA8888);
+    engine::TextureLibrary::shared().setDefaultPixelFormat(PixelFormat::RGBA8888);
     ASSERT_NE(reduced, nullptr);
     reduced->setPosition(5.f, 5.f);
     scene->addChild(reduced);
 
     // A premultiplied PVR at half opacity: colour and alpha both halve, then "over".
-    engine::TextureCache::shared().setPvrAlphaPremultiplied(true);
+    engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     const std::vector<Color4> pixels(4, Color4(100, 0, 0, 200));
     Sprite* glow =
         Sprite::createFromFile(folder.write("glow.pvr", picturefiles::pvr2(PixelFormat::RGBA8888, 2, 2, pixels)));

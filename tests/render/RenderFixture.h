@@ -9,8 +9,8 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,7 +31,7 @@ protected:
         resetShared();
         useFrame(64, 48);
         scene.reset(engine::Scene::create());
-        engine::Director::shared().runWithScene(scene.get());
+        engine::Director::shared().start(scene.get());
         driver.step();
     }
 
@@ -42,15 +42,15 @@ protected:
 
     static void resetShared() {
         engine::Renderer::shared().resetForTests();
-        engine::SpriteFrameCache::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
+        engine::FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
         engine::FileUtils::shared().resetForTests();
     }
 
     // A frame of width x height pixels with the same design size (one unit per pixel).
     static void useFrame(int width, int height) { useFrame(width, height, float(width), float(height)); }
     static void useFrame(int width, int height, float designWidth, float designHeight,
-                         engine::ResolutionPolicy policy = engine::ResolutionPolicy::NoBorder) {
+                         engine::FitPolicy policy = engine::FitPolicy::Cover) {
         engine::Director& director = engine::Director::shared();
         director.setFrameSize(float(width), float(height));
         director.setDesignResolution(designWidth, designHeight, policy);

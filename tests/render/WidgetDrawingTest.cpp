@@ -1,10 +1,10 @@
 // The engine's widgets as the software rasteriser draws them.
 #include "engine/input/TextField.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/DrawNode.h"
+#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/ProgressTimer.h"
-#include "engine/ui/RenderTexture.h"
+#include "engine/ui/ProgressView.h"
+#include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/render/PixelChecks.h"
 #include "tests/render/RenderFixture.h"
@@ -59,7 +59,7 @@ TEST_F(WidgetDrawingTest, ProgressTimersShowTheirShare) {
     Image picture(20, 20);
     picture.fill(kWhite);
     const std::string path = writePng("bar.png", picture);
-    using Type = engine::ProgressTimerType;
+    using Type = engine::ProgressViewType;
     const struct {
         const char* name;
         Type type;
@@ -80,7 +80,7 @@ TEST_F(WidgetDrawingTest, ProgressTimersShowTheirShare) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         scene->removeAllChildren();
-        auto* timer = engine::ProgressTimer::create(Sprite::createFromFile(path));
+        auto* timer = engine::ProgressView::create(Sprite::createFromFile(path));
         ASSERT_NE(timer, nullptr);
         timer->setType(c.type);
         timer->setMidpoint(c.midpoint);
@@ -98,13 +98,13 @@ TEST_F(WidgetDrawingTest, RenderTexturesShowWhatWasDrawnAsItLookedThen) {
     picture.fill(kWhite);
     Sprite* brush = Sprite::createFromFile(writePng("brush.png", picture));
     ASSERT_NE(brush, nullptr);
-    auto* canvas = engine::RenderTexture::create(16.f, 16.f);
+    auto* canvas = engine::OffscreenCanvas::create(16.f, 16.f);
     ASSERT_NE(canvas, nullptr);
     canvas->beginWithClear(Color4F(0.f, 0.f, 1.f, 1.f));
     // Drawn red into the top half of the picture; the sprite turns white again afterwards.
     brush->setPosition(8.f, 12.f);
     brush->setColor(Color3(255, 0, 0));
-    canvas->drawNode(brush);
+    canvas->shapeNode(brush);
     canvas->end();
     brush->setColor(Color3(255, 255, 255));
     canvas->setPosition(32.f, 24.f); // the picture is centred on the node: x 24..40, y 16..32
@@ -116,7 +116,7 @@ TEST_F(WidgetDrawingTest, RenderTexturesShowWhatWasDrawnAsItLookedThen) {
 }
 
 TEST_F(WidgetDrawingTest, DrawNodesFillTheirShapes) {
-    auto* shapes = engine::DrawNode::create();
+    auto* shapes = engine::ShapeNode::create();
     shapes->drawSolidRect(Point(5, 5), Point(15, 10), Color4F(1, 0, 0, 1));
     shapes->drawLine(Point(20, 40), Point(50, 40), 2.f, Color4F(0, 0, 1, 1));
     shapes->drawDot(Point(40, 20), 5.f, Color4F(0, 1, 0, 1));
@@ -148,7 +148,7 @@ TEST_F(WidgetDrawingTest, LabelsShowTheirTextInTheirColour) {
     const int lit = countPixels(renderFrame(), glyphCore, &box);
     EXPECT_GT(lit, 60);
     // Inside the label's rectangle.
-    const Rect bounds = label->boundingBox();
+    const Rect bounds = label->boundsInParent();
     EXPECT_GE(box.x0, int(bounds.minX()));
     EXPECT_LE(box.x1, int(std::ceil(bounds.maxX())));
     EXPECT_GE(box.y0, 60 - int(std::ceil(bounds.maxY())));

@@ -215,7 +215,7 @@ TEST_F(LuaHelperTest, ASubTabLayerHandedOverByTheCalledScript) {
 TEST_F(LuaHelperTest, PlaysTheHeldFightUnlessOneIsShowing) {
     testsupport::FrameDriver frames;
     engine::Scene* scene = engine::Scene::create();
-    engine::Director::shared().runWithScene(scene);
+    engine::Director::shared().start(scene);
     frames.step();
 
     int made = 0;

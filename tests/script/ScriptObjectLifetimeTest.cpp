@@ -76,7 +76,7 @@ TEST_F(ScriptObjectLifetimeTest, AnObjectAtTheAddressOfADestroyedOneIsNotItsOldV
 
     EXPECT_EQ(eval("rawequal(old, fresh)"), "false");
     EXPECT_EQ(eval("fresh:touchPriority()"), "-5");
-    EXPECT_NE(run("old:isTouchEnabled()"), "");
+    EXPECT_NE(run("old:receivesTouches()"), "");
     EXPECT_NE(run("old:setTag(4)"), "");
     EXPECT_EQ(layer->tag(), tag);
 

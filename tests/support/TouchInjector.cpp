@@ -1,6 +1,6 @@
 #include "tests/support/TouchInjector.h"
 
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
@@ -50,11 +50,11 @@ engine::Point TouchInjector::screenPointFor(const engine::Point& design) {
 }
 
 void TouchInjector::pressBack() {
-    engine::Director::shared().keypadDispatcher().dispatch(engine::KeypadKey::Back);
+    engine::Director::shared().deviceKeyDispatcher().dispatch(engine::DeviceKey::Back);
 }
 
 void TouchInjector::pressMenu() {
-    engine::Director::shared().keypadDispatcher().dispatch(engine::KeypadKey::Menu);
+    engine::Director::shared().deviceKeyDispatcher().dispatch(engine::DeviceKey::Menu);
 }
 
 } // namespace testsupport

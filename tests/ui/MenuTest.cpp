@@ -29,7 +29,7 @@ public:
             return false;
         setTouchPriority(10);
         setSwallowsTouches(true);
-        setTouchEnabled(true);
+        setReceivesTouches(true);
         return true;
     }
     bool onTouchBegan(engine::Touch*) override {

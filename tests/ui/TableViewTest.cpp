@@ -11,30 +11,30 @@ using engine::Point;
 using engine::Rect;
 using engine::Size;
 using engine::TableView;
-using engine::TableViewCell;
+using engine::TableCell;
 
 // Rows of 100 x 50; cells are reused whenever the table has one to give back.
 class Rows : public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     explicit Rows(unsigned n) : count(n) {}
     Size cellSizeForTable(TableView*) override { return Size(100, 50); }
-    TableViewCell* tableCellAtIndex(TableView* table, unsigned) override {
-        TableViewCell* cell = table->dequeueCell();
+    TableCell* tableCellAtIndex(TableView* table, unsigned) override {
+        TableCell* cell = table->dequeueCell();
         if (!cell) {
-            cell = TableViewCell::create();
+            cell = TableCell::create();
             ++created;
         }
         return cell;
     }
     unsigned numberOfCellsInTableView(TableView*) override { return count; }
-    void tableCellTouched(TableView* table, TableViewCell* cell) override {
+    void tableCellTouched(TableView* table, TableCell* cell) override {
         touched.push_back(cell->index());
         touchPoint = table->touchPointInCell();
     }
-    void tableCellHighlighted(TableView*, TableViewCell* cell) override {
+    void tableCellHighlighted(TableView*, TableCell* cell) override {
         events.push_back("highlight " + std::to_string(cell->index()));
     }
-    void tableCellUnhighlighted(TableView*, TableViewCell* cell) override {
+    void tableCellUnhighlighted(TableView*, TableCell* cell) override {
         events.push_back("unhighlight " + std::to_string(cell->index()));
     }
 
@@ -58,7 +58,7 @@ protected:
     }
     static std::vector<unsigned> shownRows(const TableView& table) {
         std::vector<unsigned> out;
-        for (TableViewCell* cell : table.cellsInUse())
+        for (TableCell* cell : table.cellsInUse())
             out.push_back(cell->index());
         return out;
     }
@@ -89,7 +89,7 @@ TEST_F(TableViewTest, ScrollingThroughAThousandRowsReusesAHandfulOfCells) {
         ASSERT_FALSE(shown.empty()) << y;
         ASSERT_EQ(shown.front(), first) << y;
         ASSERT_EQ(shown.back(), last) << y;
-        for (TableViewCell* cell : table->cellsInUse())
+        for (TableCell* cell : table->cellsInUse())
             ASSERT_EQ(cell->position(), table->cellRect(cell->index()).origin) << y;
         if (shown.front() > 0) {
             ASSERT_EQ(table->cellAtIndex(shown.front() - 1), nullptr) << y;
@@ -119,7 +119,7 @@ TEST_F(TableViewTest, ReloadKeepsTheOffsetClampedToTheNewContent) {
     table->reloadData();
     EXPECT_EQ(table->contentOffset(), Point(0, 150));
     EXPECT_EQ(shownRows(*table), (std::vector<unsigned>{0, 1, 2}));
-    EXPECT_EQ(table->cellAtIndex(0)->convertToWorldSpace(Point()), Point(200, 350));
+    EXPECT_EQ(table->cellAtIndex(0)->localToWorld(Point()), Point(200, 350));
 }
 
 TEST_F(TableViewTest, ATapReportsTheCellAndWhereItWasTouched) {

@@ -9,8 +9,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/TextureLibrary.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontLibrary.h"
 #include "tests/support/FrameDriver.h"
@@ -51,19 +51,19 @@ protected:
     UiTest() {
         engine::FileUtils::shared().resetForTests();
         engine::FileUtils::shared().setSearchPaths({assets.path()});
-        engine::TextureCache::shared().resetForTests();
-        engine::SpriteFrameCache::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
+        engine::FrameAtlas::shared().resetForTests();
         engine::FontLibrary::shared().resetForTests();
         engine::BitmapFont::clearCache();
         scene_ = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene_.get());
+        engine::Director::shared().start(scene_.get());
         driver.step();
     }
     ~UiTest() override {
         engine::Director::shared().resetForTests();
         engine::BitmapFont::clearCache();
-        engine::SpriteFrameCache::shared().resetForTests();
-        engine::TextureCache::shared().resetForTests();
+        engine::FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
         engine::FontLibrary::shared().resetForTests();
         engine::FileUtils::shared().resetForTests();
     }
@@ -76,9 +76,9 @@ protected:
     }
     // Registers a sprite frame that covers a whole picture of the size.
     engine::SpriteFrame* frame(const std::string& name, int width, int height) {
-        engine::Texture* texture = engine::TextureCache::shared().loadTexture(picture(name, width, height));
+        engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(picture(name, width, height));
         engine::SpriteFrame* f = engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(width), float(height)));
-        engine::SpriteFrameCache::shared().addFrame(f, name);
+        engine::FrameAtlas::shared().addFrame(f, name);
         return f;
     }
     // The screen point of a design point (design and frame sizes are equal in these tests).

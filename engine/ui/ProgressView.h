@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class ProgressTimerType {
+enum class ProgressViewType {
     // A sweep around the midpoint, clockwise from twelve o'clock (counter-clockwise reversed).
     Radial,
     // A rectangle that grows out of the midpoint along the bar change rate's axes.
@@ -25,14 +25,14 @@ enum class ProgressTimerType {
 // is always shown whole; the shown part grows out of the midpoint (0: from the left or bottom
 // edge, 1: from the right or top edge, 0.5: from the middle). Reversed, it grows from the
 // opposite side.
-class ProgressTimer : public Node, public ProgressTarget {
+class ProgressView : public Node, public ProgressTarget {
 public:
     // Null, with a log line, without a sprite.
-    static ProgressTimer* create(Sprite* sprite);
+    static ProgressView* create(Sprite* sprite);
     bool init(Sprite* sprite);
 
-    void setType(ProgressTimerType type) { type_ = type; }
-    ProgressTimerType type() const { return type_; }
+    void setType(ProgressViewType type) { type_ = type; }
+    ProgressViewType type() const { return type_; }
     float percentage() const override { return percentage_; }
     void setPercentage(float percent) override;
     // Both coordinates clamped to 0..1; (0.5, 0.5) at start.
@@ -57,7 +57,7 @@ public:
 
 private:
     Retained<Sprite> sprite_;
-    ProgressTimerType type_ = ProgressTimerType::Radial;
+    ProgressViewType type_ = ProgressViewType::Radial;
     float percentage_ = 0.f;
     Point midpoint_{0.5f, 0.5f};
     Point rate_{1.f, 1.f};

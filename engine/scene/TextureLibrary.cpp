@@ -1,4 +1,4 @@
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -27,23 +27,23 @@ bool readImage(const std::string& full, ImageInfo& info, std::shared_ptr<Image>&
 
 } // namespace
 
-TextureCache& TextureCache::shared() {
-    static TextureCache cache;
+TextureLibrary& TextureLibrary::shared() {
+    static TextureLibrary cache;
     return cache;
 }
 
-TextureCache::~TextureCache() {
+TextureLibrary::~TextureLibrary() {
     removeAllTextures();
 }
 
-std::map<std::string, Texture*>::const_iterator TextureCache::lookup(const std::string& key) const {
+std::map<std::string, Texture*>::const_iterator TextureLibrary::lookup(const std::string& key) const {
     auto found = textures_.find(key);
     if (found != textures_.end() || key.empty() || FileUtils::isAbsolute(key))
         return found;
     return textures_.find(FileUtils::shared().fullPathForQuietly(key));
 }
 
-Texture* TextureCache::loadTexture(const std::string& path) {
+Texture* TextureLibrary::loadTexture(const std::string& path) {
     if (path.empty()) {
         logAt(LogLevel::Error, "texture cache: empty image path");
         return nullptr;
@@ -64,12 +64,12 @@ Texture* TextureCache::loadTexture(const std::string& path) {
     return texture;
 }
 
-Texture* TextureCache::findTexture(const std::string& key) const {
+Texture* TextureLibrary::findTexture(const std::string& key) const {
     auto found = lookup(key);
     return found == textures_.end() ? nullptr : found->second;
 }
 
-bool TextureCache::removeTexture(Texture* texture) {
+bool TextureLibrary::removeTexture(Texture* texture) {
     if (!texture)
         return false;
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
@@ -82,7 +82,7 @@ bool TextureCache::removeTexture(Texture* texture) {
     return false;
 }
 
-bool TextureCache::removeTextureByKey(const std::string& key) {
+bool TextureLibrary::removeTextureByKey(const std::string& key) {
     auto found = lookup(key);
     if (found == textures_.end())
         return false;
@@ -92,7 +92,7 @@ bool TextureCache::removeTextureByKey(const std::string& key) {
     return true;
 }
 
-std::size_t TextureCache::removeUnusedTextures() {
+std::size_t TextureLibrary::removeUnused() {
     std::size_t removed = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture* texture = it->second;
@@ -107,14 +107,14 @@ std::size_t TextureCache::removeUnusedTextures() {
     return removed;
 }
 
-void TextureCache::removeAllTextures() {
+void TextureLibrary::removeAllTextures() {
     std::map<std::string, Texture*> textures;
     textures.swap(textures_);
     for (auto& entry : textures)
         entry.second->release();
 }
 
-std::size_t TextureCache::reloadAllTextures() {
+std::size_t TextureLibrary::reloadAllTextures() {
     std::size_t reloaded = 0;
     for (auto& entry : textures_) {
         Texture* texture = entry.second;
@@ -130,7 +130,7 @@ std::size_t TextureCache::reloadAllTextures() {
     return reloaded;
 }
 
-void TextureCache::resetForTests() {
+void TextureLibrary::resetForTests() {
     removeAllTextures();
     defaultFormat_ = PixelFormat::RGBA8888;
     pvrPremultiplied_ = false;

@@ -1,11 +1,11 @@
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 #include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
@@ -24,8 +24,8 @@ using engine::Retained;
 using engine::Size;
 using engine::Sprite;
 using engine::SpriteFrame;
-using engine::SpriteFrameCache;
-using engine::TextureCache;
+using engine::FrameAtlas;
+using engine::TextureLibrary;
 namespace pf = picturefiles;
 
 // An atlas property list: frame entries (already written as <key>..</key><dict>..</dict>) and
@@ -50,21 +50,21 @@ std::string frameEntry(const std::string& name, const std::string& rect, const s
            "</string></dict>\n";
 }
 
-class SpriteFrameCacheTest : public ::testing::Test {
+class FrameAtlasTest : public ::testing::Test {
 protected:
     testsupport::FrameDriver driver;
     testsupport::TempFolder folder;
-    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    FrameAtlas& frames = FrameAtlas::shared();
 
     void SetUp() override {
         engine::FileUtils::shared().resetForTests();
         engine::FileUtils::shared().setSearchPaths({folder.path()});
         frames.resetForTests();
-        TextureCache::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
     }
     void TearDown() override {
         frames.resetForTests();
-        TextureCache::shared().resetForTests();
+        TextureLibrary::shared().resetForTests();
         engine::FileUtils::shared().resetForTests();
     }
 
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(SpriteFrameCacheTest, ReadsTheCommonAtlasFormatIntoFrames) {
+TEST_F(FrameAtlasTest, ReadsTheCommonAtlasFormatIntoFrames) {
     writeSheet("hero");
     ASSERT_TRUE(frames.loadAtlas("ui/pvr/hero.plist"));
     EXPECT_EQ(frames.frameCount(), 2u);
@@ -91,14 +91,14 @@ TEST_F(SpriteFrameCacheTest, ReadsTheCommonAtlasFormatIntoFrames) {
     EXPECT_EQ(first->originalSize(), Size(32, 44));
     ASSERT_NE(first->texture(), nullptr);
     EXPECT_EQ(first->texture()->key(), folder.path() + "ui/pvr/hero.png") << "named relative to the atlas's folder";
-    EXPECT_EQ(first->texture(), TextureCache::shared().findTexture("ui/pvr/hero.png"));
+    EXPECT_EQ(first->texture(), TextureLibrary::shared().findTexture("ui/pvr/hero.png"));
     EXPECT_FALSE(frames.frameNamed("hero_1.png")->isRotated());
 
     EXPECT_EQ(frames.frameNamed("hero_2.png"), nullptr);
     EXPECT_EQ(frames.frameNamed(""), nullptr);
 }
 
-TEST_F(SpriteFrameCacheTest, ReadsTheOtherFrameDescriptionForms) {
+TEST_F(FrameAtlasTest, ReadsTheOtherFrameDescriptionForms) {
     folder.write("sheet.png", pf::png(64, 64));
     const struct {
         const char* name;
@@ -155,18 +155,18 @@ TEST_F(SpriteFrameCacheTest, ReadsTheOtherFrameDescriptionForms) {
     }
 }
 
-TEST_F(SpriteFrameCacheTest, AnExplicitTextureWinsOverTheOneTheAtlasNames) {
+TEST_F(FrameAtlasTest, AnExplicitTextureWinsOverTheOneTheAtlasNames) {
     writeSheet("hero");
     folder.write("ui/pvr/hero.pvr.gz", pf::pvrGz(512, 256));
     ASSERT_TRUE(frames.loadAtlas("ui/pvr/hero.plist", "ui/pvr/hero.pvr.gz"));
     EXPECT_EQ(frames.frameNamed("hero_0.png")->texture()->pixelWidth(), 512);
 
-    engine::Texture* texture = TextureCache::shared().loadTexture("ui/pvr/hero.png");
+    engine::Texture* texture = TextureLibrary::shared().loadTexture("ui/pvr/hero.png");
     ASSERT_TRUE(frames.loadAtlas("ui/pvr/hero.plist", texture));
     EXPECT_EQ(frames.frameNamed("hero_0.png")->texture(), texture) << "loading again replaces the frames";
 }
 
-TEST_F(SpriteFrameCacheTest, AFrameOutlivesItsSheetWhileLookupsFail) {
+TEST_F(FrameAtlasTest, AFrameOutlivesItsSheetWhileLookupsFail) {
     writeSheet("hero");
     ASSERT_TRUE(frames.loadAtlas("ui/pvr/hero.plist"));
     Retained<Sprite> sprite(Sprite::createFromFrameName("hero_0.png"));
@@ -175,7 +175,7 @@ TEST_F(SpriteFrameCacheTest, AFrameOutlivesItsSheetWhileLookupsFail) {
     driver.step(); // the release pool lets go of everything made above
 
     frames.removeFramesOfAtlas("ui/pvr/hero.plist");
-    EXPECT_TRUE(TextureCache::shared().removeTextureByKey("ui/pvr/hero.png"));
+    EXPECT_TRUE(TextureLibrary::shared().removeTextureByKey("ui/pvr/hero.png"));
     driver.step();
 
     EXPECT_EQ(frames.frameNamed("hero_0.png"), nullptr);
@@ -194,7 +194,7 @@ TEST_F(SpriteFrameCacheTest, AFrameOutlivesItsSheetWhileLookupsFail) {
     EXPECT_EQ(kept->texture(), sprite->texture());
 }
 
-TEST_F(SpriteFrameCacheTest, RemovalByTextureOrByAtlasTouchesNothingElse) {
+TEST_F(FrameAtlasTest, RemovalByTextureOrByAtlasTouchesNothingElse) {
     writeSheet("hero");
     writeSheet("pet");
     ASSERT_TRUE(frames.loadAtlas("ui/pvr/hero.plist"));
@@ -223,7 +223,7 @@ TEST_F(SpriteFrameCacheTest, RemovalByTextureOrByAtlasTouchesNothingElse) {
     EXPECT_TRUE(log.contains("not loaded"));
 }
 
-TEST_F(SpriteFrameCacheTest, AtlasesThatDoNotLoadAddNothing) {
+TEST_F(FrameAtlasTest, AtlasesThatDoNotLoadAddNothing) {
     folder.write("t.png", pf::png(4, 4));
     const std::string oneFrame = frameEntry("x.png", "{{0,0},{2,2}}", "{0,0}", false, "{2,2}");
     const struct {
@@ -260,7 +260,7 @@ TEST_F(SpriteFrameCacheTest, AtlasesThatDoNotLoadAddNothing) {
     EXPECT_TRUE(log.contains("2 frame descriptions"));
 }
 
-TEST_F(SpriteFrameCacheTest, RemovingUnusedFramesKeepsFramesThatSpritesShow) {
+TEST_F(FrameAtlasTest, RemovingUnusedFramesKeepsFramesThatSpritesShow) {
     folder.write("t.png", pf::png(64, 64));
     folder.write("s.plist", atlas(frameEntry("a.png", "{{0,0},{2,2}}", "{0,0}", false, "{2,2}") +
                                       "<key>b.png</key><dict><key>textureRect</key><string>{{4,4},{2,2}}</string>"

@@ -1,4 +1,4 @@
-#include "engine/ui/ControlButton.h"
+#include "engine/ui/NineSliceButton.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SliderControl.h"
@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Control;
-using engine::ControlButton;
+using engine::NineSliceButton;
 using engine::ControlEvent;
 using engine::ControlState;
 using engine::NineSliceSprite;
@@ -44,7 +44,7 @@ std::string eventName(ControlEvent e) {
     }
 }
 
-class ControlButtonTest : public uitest::UiTest {
+class NineSliceButtonTest : public uitest::UiTest {
 protected:
     void SetUp() override {
         picture("ui/com/btn_n.png", 60, 40);
@@ -52,8 +52,8 @@ protected:
     }
     // A dialog button: a white Arial 28 title on a 140 x 60 nine-slice background, not adjusted to
     // the title, centred at (640, 480).
-    ControlButton* dialogButton(const std::string& title) {
-        auto* button = ControlButton::create(engine::SystemFontLabel::create(title, "Arial", 28),
+    NineSliceButton* dialogButton(const std::string& title) {
+        auto* button = NineSliceButton::create(engine::SystemFontLabel::create(title, "Arial", 28),
                                              NineSliceSprite::create("ui/com/btn_n.png"));
         button->setBackgroundForState(NineSliceSprite::create("ui/com/btn_s.png"), ControlState::Highlighted);
         button->setAdjustsBackgroundToTitle(false);
@@ -67,13 +67,13 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(ControlButtonTest, KeepsItsPreferredSizeOrFollowsTheTitle) {
-    ControlButton* fixed = dialogButton("A title far wider than the button");
+TEST_F(NineSliceButtonTest, KeepsItsPreferredSizeOrFollowsTheTitle) {
+    NineSliceButton* fixed = dialogButton("A title far wider than the button");
     EXPECT_EQ(fixed->contentSize(), Size(140, 60));
     EXPECT_EQ(static_cast<NineSliceSprite*>(fixed->currentBackground())->preferredSize(), Size(140, 60));
 
     auto* title = engine::SystemFontLabel::create("OK", "Arial", 28);
-    auto* adjusting = ControlButton::create(title, NineSliceSprite::create("ui/com/btn_n.png"));
+    auto* adjusting = NineSliceButton::create(title, NineSliceSprite::create("ui/com/btn_n.png"));
     adjusting->setPreferredSize(Size(10, 10));
     EXPECT_EQ(adjusting->contentSize(), Size(title->contentSize().width + 24, title->contentSize().height + 4));
     adjusting->setPreferredSize(Size(200, 80));
@@ -81,7 +81,7 @@ TEST_F(ControlButtonTest, KeepsItsPreferredSizeOrFollowsTheTitle) {
     EXPECT_EQ(title->position(), Point(100, 40));
 }
 
-TEST_F(ControlButtonTest, ReportsTheCourseOfATouch) {
+TEST_F(NineSliceButtonTest, ReportsTheCourseOfATouch) {
     struct Case {
         const char* name;
         std::vector<Point> path;
@@ -95,7 +95,7 @@ TEST_F(ControlButtonTest, ReportsTheCourseOfATouch) {
          {"down", "exit", "drag outside", "enter", "drag inside", "up inside"}},
         {"outside the button", {{720, 480}}, {}},
     };
-    ControlButton* button = dialogButton("OK");
+    NineSliceButton* button = dialogButton("OK");
     for (const Case& c : cases) {
         events.clear();
         touch.begin(at(c.path.front().x, c.path.front().y));
@@ -107,8 +107,8 @@ TEST_F(ControlButtonTest, ReportsTheCourseOfATouch) {
     }
 }
 
-TEST_F(ControlButtonTest, ShowsTheHighlightedLookWhilePressedAndTakesNoTouchWhenDisabled) {
-    ControlButton* button = dialogButton("OK");
+TEST_F(NineSliceButtonTest, ShowsTheHighlightedLookWhilePressedAndTakesNoTouchWhenDisabled) {
+    NineSliceButton* button = dialogButton("OK");
     button->setTitleColorForState(engine::Color3(255, 255, 0), ControlState::Highlighted);
     engine::Node* normal = button->backgroundForState(ControlState::Normal);
     engine::Node* pressed = button->backgroundForState(ControlState::Highlighted);

@@ -1,19 +1,19 @@
-#include "engine/ui/RenderTexture.h"
+#include "engine/ui/OffscreenCanvas.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/DrawNode.h"
+#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
 
 #include <cmath>
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(float width, float height, PixelFormat format) {
-    return createAutoreleased<RenderTexture>(width, height, format);
+OffscreenCanvas* OffscreenCanvas::create(float width, float height, PixelFormat format) {
+    return createAutoreleased<OffscreenCanvas>(width, height, format);
 }
 
-bool RenderTexture::init(float width, float height, PixelFormat format) {
+bool OffscreenCanvas::init(float width, float height, PixelFormat format) {
     const float factor = Director::shared().contentScaleFactor();
     const float scale = factor > 0.f ? factor : 1.f;
     const float w = std::ceil(width * scale), h = std::ceil(height * scale);
@@ -36,7 +36,7 @@ bool RenderTexture::init(float width, float height, PixelFormat format) {
     return true;
 }
 
-void RenderTexture::begin() {
+void OffscreenCanvas::begin() {
     if (drawing_) {
         logAt(LogLevel::Error, "render texture: begin while already drawing");
         return;
@@ -44,7 +44,7 @@ void RenderTexture::begin() {
     drawing_ = true;
 }
 
-void RenderTexture::beginWithClear(const Color4F& color) {
+void OffscreenCanvas::beginWithClear(const Color4F& color) {
     begin();
     if (!drawing_)
         return;
@@ -52,13 +52,13 @@ void RenderTexture::beginWithClear(const Color4F& color) {
     drawn_.clear();
 }
 
-void RenderTexture::end() {
+void OffscreenCanvas::end() {
     if (!drawing_)
         logAt(LogLevel::Error, "render texture: end without begin");
     drawing_ = false;
 }
 
-void RenderTexture::clear(const Color4F& color) {
+void OffscreenCanvas::clear(const Color4F& color) {
     if (drawing_) {
         logAt(LogLevel::Error, "render texture: clear while drawing; use beginWithClear");
         return;
@@ -67,22 +67,22 @@ void RenderTexture::clear(const Color4F& color) {
     drawn_.clear();
 }
 
-void RenderTexture::drawNode(Node* node) {
+void OffscreenCanvas::shapeNode(Node* node) {
     if (!drawing_) {
         logAt(LogLevel::Error, "render texture: a node was drawn outside begin and end");
         return;
     }
     if (node)
-        record(node, node->nodeToParentTransform());
+        record(node, node->transformToParent());
 }
 
-void RenderTexture::record(Node* node, const AffineTransform& toPicture) {
+void OffscreenCanvas::record(Node* node, const AffineTransform& toPicture) {
     if (!node->isVisible())
         return;
     std::size_t i = 0;
     const std::vector<Node*>& children = node->children();
     for (; i < children.size() && children[i]->zOrder() < 0; ++i)
-        record(children[i], toPicture.after(children[i]->nodeToParentTransform()));
+        record(children[i], toPicture.after(children[i]->transformToParent()));
     DrawnNode d;
     d.node.reset(node);
     d.transform = toPicture;
@@ -93,11 +93,11 @@ void RenderTexture::record(Node* node, const AffineTransform& toPicture) {
         d.blend = sprite->blendFunction();
     else if (auto* slices = dynamic_cast<NineSliceSprite*>(node))
         d.blend = slices->blendFunction();
-    else if (auto* shapes = dynamic_cast<DrawNode*>(node))
+    else if (auto* shapes = dynamic_cast<ShapeNode*>(node))
         d.blend = shapes->blendFunction();
     drawn_.push_back(d);
     for (; i < children.size(); ++i)
-        record(children[i], toPicture.after(children[i]->nodeToParentTransform()));
+        record(children[i], toPicture.after(children[i]->transformToParent()));
 }
 
 } // namespace engine

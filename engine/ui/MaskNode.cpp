@@ -1,31 +1,31 @@
-#include "engine/ui/ClippingNode.h"
+#include "engine/ui/MaskNode.h"
 
-#include "engine/ui/DrawNode.h"
+#include "engine/ui/ShapeNode.h"
 
 #include <algorithm>
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() {
-    return createAutoreleased<ClippingNode>();
+MaskNode* MaskNode::create() {
+    return createAutoreleased<MaskNode>();
 }
 
-ClippingNode* ClippingNode::create(Node* stencil) {
-    return createAutoreleased<ClippingNode>(stencil);
+MaskNode* MaskNode::create(Node* stencil) {
+    return createAutoreleased<MaskNode>(stencil);
 }
 
-bool ClippingNode::init() {
+bool MaskNode::init() {
     return init(nullptr);
 }
 
-bool ClippingNode::init(Node* stencil) {
+bool MaskNode::init(Node* stencil) {
     if (!Node::init())
         return false;
     setStencil(stencil);
     return true;
 }
 
-void ClippingNode::setStencil(Node* stencil) {
+void MaskNode::setStencil(Node* stencil) {
     if (stencil == stencil_.get())
         return;
     if (stencil_ && isRunning())
@@ -37,59 +37,59 @@ void ClippingNode::setStencil(Node* stencil) {
     }
 }
 
-void ClippingNode::setAlphaThreshold(float threshold) {
+void MaskNode::setAlphaThreshold(float threshold) {
     alphaThreshold_ = std::clamp(threshold, 0.f, 1.f);
 }
 
-AffineTransform ClippingNode::stencilToWorldTransform() const {
+AffineTransform MaskNode::stencilToWorldTransform() const {
     if (!stencil_)
-        return nodeToWorldTransform();
-    return nodeToWorldTransform().after(stencil_->nodeToParentTransform());
+        return transformToWorld();
+    return transformToWorld().after(stencil_->transformToParent());
 }
 
-Rect ClippingNode::clipRectInWorld() const {
+Rect MaskNode::clipRectInWorld() const {
     if (!stencil_)
-        return nodeToWorldTransform().applyToRect(Rect(Point(), contentSize()));
+        return transformToWorld().applyToRect(Rect(Point(), contentSize()));
     Rect local(Point(), stencil_->contentSize());
-    if (auto* shapes = dynamic_cast<DrawNode*>(stencil_.get()))
+    if (auto* shapes = dynamic_cast<ShapeNode*>(stencil_.get()))
         local = shapes->bounds();
     return stencilToWorldTransform().applyToRect(local);
 }
 
-bool ClippingNode::insideArea(const Point& world) const {
+bool MaskNode::insideArea(const Point& world) const {
     if (!stencil_)
-        return Rect(Point(), contentSize()).containsPoint(convertToNodeSpace(world));
+        return Rect(Point(), contentSize()).containsPoint(worldToLocal(world));
     if (!stencil_->isVisible())
         return false;
     const Point local = stencilToWorldTransform().inverted().apply(world);
-    if (auto* shapes = dynamic_cast<DrawNode*>(stencil_.get()))
+    if (auto* shapes = dynamic_cast<ShapeNode*>(stencil_.get()))
         return shapes->containsPoint(local);
     return Rect(Point(), stencil_->contentSize()).containsPoint(local);
 }
 
-bool ClippingNode::showsWorldPoint(const Point& world) const {
+bool MaskNode::showsWorldPoint(const Point& world) const {
     return insideArea(world) != inverted_;
 }
 
-void ClippingNode::onEnter() {
+void MaskNode::onEnter() {
     Node::onEnter();
     if (stencil_)
         stencil_->onEnter();
 }
 
-void ClippingNode::onEnterTransitionDidFinish() {
+void MaskNode::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
     if (stencil_)
         stencil_->onEnterTransitionDidFinish();
 }
 
-void ClippingNode::onExit() {
+void MaskNode::onExit() {
     if (stencil_)
         stencil_->onExit();
     Node::onExit();
 }
 
-void ClippingNode::cleanup() {
+void MaskNode::cleanup() {
     if (stencil_)
         stencil_->cleanup();
     Node::cleanup();

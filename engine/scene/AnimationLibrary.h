@@ -10,9 +10,9 @@
 namespace engine {
 
 // Animations kept under names, each held by one reference. Main thread only.
-class AnimationCache {
+class AnimationLibrary {
 public:
-    static AnimationCache& shared();
+    static AnimationLibrary& shared();
 
     // Adds or replaces; a null animation is ignored (with a log line).
     void addAnimation(Animation* animation, const std::string& name);
@@ -25,9 +25,9 @@ public:
     void resetForTests() { removeAllAnimations(); }
 
 private:
-    AnimationCache() = default;
-    AnimationCache(const AnimationCache&) = delete;
-    AnimationCache& operator=(const AnimationCache&) = delete;
+    AnimationLibrary() = default;
+    AnimationLibrary(const AnimationLibrary&) = delete;
+    AnimationLibrary& operator=(const AnimationLibrary&) = delete;
 
     std::map<std::string, Retained<Animation>> animations_;
 };

@@ -1,4 +1,4 @@
-#include "engine/actions/ActionManager.h"
+#include "engine/actions/ActionRunner.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -34,17 +34,17 @@ public:
     int stops = 0;
 };
 
-class ActionManagerTest : public ::testing::Test {
+class ActionRunnerTest : public ::testing::Test {
 protected:
     testsupport::FrameDriver driver{0.25f};
-    engine::ActionManager& actions = engine::Director::shared().actionManager();
+    engine::ActionRunner& actions = engine::Director::shared().actionRunner();
     Retained<Node> node{Node::create()};
 
     void SetUp() override { node->onEnter(); }
     void TearDown() override { node->onExit(); }
 };
 
-TEST_F(ActionManagerTest, IntervalActionsRunTheirDurationAndLeave) {
+TEST_F(ActionRunnerTest, IntervalActionsRunTheirDurationAndLeave) {
     Retained<ProbeAction> action(ProbeAction::create(1.f));
     node->runAction(action.get());
     EXPECT_EQ(action->target(), node.get());
@@ -63,7 +63,7 @@ TEST_F(ActionManagerTest, IntervalActionsRunTheirDurationAndLeave) {
     EXPECT_EQ(instant->progress_, std::vector<float>({1.f})) << "a zero duration completes in one step";
 }
 
-TEST_F(ActionManagerTest, ActionsFollowTheTimeScaleAndPauseWithTheirNode) {
+TEST_F(ActionRunnerTest, ActionsFollowTheTimeScaleAndPauseWithTheirNode) {
     engine::Director::shared().scheduler().setTimeScale(0.5f);
     Retained<ProbeAction> action(ProbeAction::create(1.f));
     node->runAction(action.get());
@@ -77,7 +77,7 @@ TEST_F(ActionManagerTest, ActionsFollowTheTimeScaleAndPauseWithTheirNode) {
     EXPECT_EQ(action->progress_.back(), 0.375f);
 }
 
-TEST_F(ActionManagerTest, StoppingByTagEndsOnlyThatActionAndForGood) {
+TEST_F(ActionRunnerTest, StoppingByTagEndsOnlyThatActionAndForGood) {
     Retained<ProbeAction> walk(ProbeAction::create(10.f));
     Retained<ProbeAction> loop(ProbeAction::create(10.f));
     walk->setTag(4);
@@ -97,7 +97,7 @@ TEST_F(ActionManagerTest, StoppingByTagEndsOnlyThatActionAndForGood) {
     EXPECT_EQ(loop->progress_.size(), 3u);
 }
 
-TEST_F(ActionManagerTest, ActionsMayChangeTheManagerWhileItSteps) {
+TEST_F(ActionRunnerTest, ActionsMayChangeTheManagerWhileItSteps) {
     Retained<ProbeAction> first(ProbeAction::create(10.f));
     Retained<ProbeAction> second(ProbeAction::create(10.f));
     Retained<ProbeAction> added(ProbeAction::create(10.f));
@@ -116,7 +116,7 @@ TEST_F(ActionManagerTest, ActionsMayChangeTheManagerWhileItSteps) {
     EXPECT_EQ(added->progress_.size(), 1u);
 }
 
-TEST_F(ActionManagerTest, AnActionMayDestroyItsOwnTarget) {
+TEST_F(ActionRunnerTest, AnActionMayDestroyItsOwnTarget) {
     Node* doomed = Node::create();
     doomed->retain();
     doomed->onEnter();

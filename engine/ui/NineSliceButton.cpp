@@ -1,4 +1,4 @@
-#include "engine/ui/ControlButton.h"
+#include "engine/ui/NineSliceButton.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -7,15 +7,15 @@
 
 namespace engine {
 
-ControlButton* ControlButton::create(Node* title, Node* background) {
-    return createAutoreleased<ControlButton>(title, background);
+NineSliceButton* NineSliceButton::create(Node* title, Node* background) {
+    return createAutoreleased<NineSliceButton>(title, background);
 }
 
-ControlButton* ControlButton::create(const std::string& title, const std::string& fontName, float fontSize) {
+NineSliceButton* NineSliceButton::create(const std::string& title, const std::string& fontName, float fontSize) {
     return create(SystemFontLabel::create(title, fontName, fontSize), nullptr);
 }
 
-bool ControlButton::init(Node* title, Node* background) {
+bool NineSliceButton::init(Node* title, Node* background) {
     if (!title) {
         logAt(LogLevel::Error, "control button: no title label");
         return false;
@@ -34,7 +34,7 @@ bool ControlButton::init(Node* title, Node* background) {
     return true;
 }
 
-void ControlButton::setTitleForState(const std::string& title, ControlState state) {
+void NineSliceButton::setTitleForState(const std::string& title, ControlState state) {
     if (!dynamic_cast<SystemFontLabel*>(title_)) {
         logAt(LogLevel::Error, "control button: the title label takes no text");
         return;
@@ -43,26 +43,26 @@ void ControlButton::setTitleForState(const std::string& title, ControlState stat
     layout();
 }
 
-std::string ControlButton::titleForState(ControlState state) const {
+std::string NineSliceButton::titleForState(ControlState state) const {
     auto found = titles_.find(state);
     if (found == titles_.end())
         found = titles_.find(ControlState::Normal);
     return found == titles_.end() ? std::string() : found->second;
 }
 
-void ControlButton::setTitleColorForState(const Color3& color, ControlState state) {
+void NineSliceButton::setTitleColorForState(const Color3& color, ControlState state) {
     titleColors_[state] = color;
     layout();
 }
 
-Color3 ControlButton::titleColorForState(ControlState state) const {
+Color3 NineSliceButton::titleColorForState(ControlState state) const {
     auto found = titleColors_.find(state);
     if (found == titleColors_.end())
         found = titleColors_.find(ControlState::Normal);
     return found == titleColors_.end() ? Color3::white() : found->second;
 }
 
-void ControlButton::setBackgroundForState(Node* background, ControlState state) {
+void NineSliceButton::setBackgroundForState(Node* background, ControlState state) {
     auto old = backgrounds_.find(state);
     if (old != backgrounds_.end()) {
         if (old->second.get() == background)
@@ -78,33 +78,33 @@ void ControlButton::setBackgroundForState(Node* background, ControlState state) 
     layout();
 }
 
-Node* ControlButton::backgroundForState(ControlState state) const {
+Node* NineSliceButton::backgroundForState(ControlState state) const {
     auto found = backgrounds_.find(state);
     return found == backgrounds_.end() ? nullptr : found->second.get();
 }
 
-Node* ControlButton::currentBackground() const {
+Node* NineSliceButton::currentBackground() const {
     Node* background = backgroundForState(state());
     return background ? background : backgroundForState(ControlState::Normal);
 }
 
-void ControlButton::setPreferredSize(const Size& size) {
+void NineSliceButton::setPreferredSize(const Size& size) {
     preferredSize_ = Size(std::max(0.f, size.width), std::max(0.f, size.height));
     layout();
 }
 
-void ControlButton::setAdjustsBackgroundToTitle(bool adjusts) {
+void NineSliceButton::setAdjustsBackgroundToTitle(bool adjusts) {
     adjusts_ = adjusts;
     layout();
 }
 
-void ControlButton::setMargins(float horizontal, float vertical) {
+void NineSliceButton::setMargins(float horizontal, float vertical) {
     marginX_ = std::max(0.f, horizontal);
     marginY_ = std::max(0.f, vertical);
     layout();
 }
 
-void ControlButton::layout() {
+void NineSliceButton::layout() {
     if (!title_)
         return;
     const ControlState now = state();

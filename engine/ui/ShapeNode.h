@@ -12,7 +12,7 @@ namespace engine {
 // A node that holds simple shapes in its own space, kept until cleared: lines, rectangles,
 // polygons and dots. The draw pass turns them into triangles; as a stencil it gives the
 // clipping area. Colours are straight (not premultiplied) RGBA.
-class DrawNode : public Node {
+class ShapeNode : public Node {
 public:
     enum class Kind { Segment, Polygon, Dot };
 
@@ -26,7 +26,7 @@ public:
         float width = 0.f;
     };
 
-    static DrawNode* create();
+    static ShapeNode* create();
     bool init() override;
 
     // A line of the width (at least 0) between two points.

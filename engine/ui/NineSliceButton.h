@@ -16,13 +16,13 @@ namespace engine {
 // preferred size, or the normal background's size when none is set. Nine-slice backgrounds are
 // stretched to that size; title and backgrounds sit at its centre. It fires
 // kControlTouchUpInside on a release over it.
-class ControlButton : public Control {
+class NineSliceButton : public Control {
 public:
     // A title label (usually a system-font label) over a background (usually a nine-slice
     // sprite; null for none). Null, with a log line, without a title.
-    static ControlButton* create(Node* title, Node* background);
+    static NineSliceButton* create(Node* title, Node* background);
     // A title in a system-font label, no background.
-    static ControlButton* create(const std::string& title, const std::string& fontName, float fontSize);
+    static NineSliceButton* create(const std::string& title, const std::string& fontName, float fontSize);
     bool init(Node* title, Node* background);
 
     // Title text and colour per state (texts need a system-font title).

@@ -1,4 +1,4 @@
-#include "engine/ui/ProgressTimer.h"
+#include "engine/ui/ProgressView.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "tests/ui/UiTestSupport.h"
@@ -8,8 +8,8 @@
 namespace {
 
 using engine::Point;
-using engine::ProgressTimer;
-using engine::ProgressTimerType;
+using engine::ProgressView;
+using engine::ProgressViewType;
 using engine::Rect;
 
 void expectNear(const std::vector<Point>& actual, const std::vector<Point>& expected) {
@@ -18,18 +18,18 @@ void expectNear(const std::vector<Point>& actual, const std::vector<Point>& expe
         EXPECT_TRUE(actual[i].nearlyEquals(expected[i], 1e-3f)) << "point " << i;
 }
 
-class ProgressTimerTest : public uitest::UiTest {
+class ProgressViewTest : public uitest::UiTest {
 protected:
-    ProgressTimer* bar() {
+    ProgressView* bar() {
         frame("pro_bar.png", 100, 100);
-        ProgressTimer* timer = ProgressTimer::create(engine::Sprite::createFromFrameName("pro_bar.png"));
-        timer->setType(ProgressTimerType::Bar);
+        ProgressView* timer = ProgressView::create(engine::Sprite::createFromFrameName("pro_bar.png"));
+        timer->setType(ProgressViewType::Bar);
         return timer;
     }
 };
 
-TEST_F(ProgressTimerTest, PercentagesAreClampedToZeroToHundred) {
-    ProgressTimer* timer = bar();
+TEST_F(ProgressViewTest, PercentagesAreClampedToZeroToHundred) {
+    ProgressView* timer = bar();
     const float cases[][2] = {{33.3f, 33.3f}, {150, 100}, {-5, 0}, {100, 100}, {0, 0}};
     for (const auto& c : cases) {
         timer->setPercentage(c[0]);
@@ -37,7 +37,7 @@ TEST_F(ProgressTimerTest, PercentagesAreClampedToZeroToHundred) {
     }
 }
 
-TEST_F(ProgressTimerTest, ABarGrowsOutOfItsMidpointAlongItsChangeRate) {
+TEST_F(ProgressViewTest, ABarGrowsOutOfItsMidpointAlongItsChangeRate) {
     struct Case {
         const char* name;
         Point midpoint;
@@ -53,7 +53,7 @@ TEST_F(ProgressTimerTest, ABarGrowsOutOfItsMidpointAlongItsChangeRate) {
         {"grows from the middle", {0.5f, 0.5f}, {1, 1}, false, {37.5f, 37.5f, 25, 25}},
         {"reversed fills from the right", {0, 0}, {1, 0}, true, {75, 0, 25, 100}},
     };
-    ProgressTimer* timer = bar();
+    ProgressView* timer = bar();
     timer->setPercentage(25);
     for (const Case& c : cases) {
         timer->setMidpoint(c.midpoint);
@@ -63,9 +63,9 @@ TEST_F(ProgressTimerTest, ABarGrowsOutOfItsMidpointAlongItsChangeRate) {
     }
 }
 
-TEST_F(ProgressTimerTest, ARadialTimerSweepsClockwiseFromTwelve) {
-    ProgressTimer* timer = bar();
-    timer->setType(ProgressTimerType::Radial);
+TEST_F(ProgressViewTest, ARadialTimerSweepsClockwiseFromTwelve) {
+    ProgressView* timer = bar();
+    timer->setType(ProgressViewType::Radial);
     EXPECT_TRUE(timer->radialPolygon().empty());
     timer->setPercentage(25);
     expectNear(timer->radialPolygon(), {{50, 50}, {50, 100}, {100, 100}, {100, 50}});
@@ -76,8 +76,8 @@ TEST_F(ProgressTimerTest, ARadialTimerSweepsClockwiseFromTwelve) {
     EXPECT_EQ(timer->radialPolygon().size(), 7u);
 }
 
-TEST_F(ProgressTimerTest, AProgressActionDrivesThePercentageOnTheFrameClock) {
-    ProgressTimer* timer = bar();
+TEST_F(ProgressViewTest, AProgressActionDrivesThePercentageOnTheFrameClock) {
+    ProgressView* timer = bar();
     scene()->addChild(timer);
     driver.setFrameInterval(0.1f);
     timer->runAction(engine::ProgressAction::fromTo(1.f, 0, 100));

@@ -25,9 +25,9 @@ class Texture;
 //   "originalWidth", "originalHeight".
 // The cache holds a reference to each frame; frames hold their textures. Removing frames from
 // the cache never takes a frame away from a sprite that shows it. Main thread only.
-class SpriteFrameCache {
+class FrameAtlas {
 public:
-    static SpriteFrameCache& shared();
+    static FrameAtlas& shared();
 
     // Adds the frames of an atlas. The texture is the image that "textureFileName" of the
     // atlas's "metadata" names (relative to the atlas's folder). False, with a log line, when
@@ -69,9 +69,9 @@ private:
         std::vector<std::string> names;
     };
 
-    SpriteFrameCache() = default;
-    SpriteFrameCache(const SpriteFrameCache&) = delete;
-    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
+    FrameAtlas() = default;
+    FrameAtlas(const FrameAtlas&) = delete;
+    FrameAtlas& operator=(const FrameAtlas&) = delete;
 
     bool loadAtlas(const std::string& plistPath, const std::string* texturePath, Texture* texture);
     std::map<std::string, Atlas>::const_iterator findAtlas(const std::string& plistPath) const;

@@ -8,11 +8,11 @@ namespace engine {
 
 // One row (or column) of a table view. The table gives it its index while it is shown and takes
 // it back for reuse when it scrolls out of the window.
-class TableViewCell : public Node {
+class TableCell : public Node {
 public:
     static constexpr unsigned kNoIndex = UINT_MAX;
 
-    static TableViewCell* create();
+    static TableCell* create();
     bool init() override;
 
     // The index of the row the cell shows; kNoIndex while it waits for reuse.

@@ -12,14 +12,14 @@ namespace engine {
 // A node whose sprite children all show parts of one texture, so that they can be drawn
 // together. It holds a reference to the texture; the capacity is how many children it expects
 // (a hint for drawing; more may be added).
-class SpriteBatchNode : public Node {
+class SpriteGroup : public Node {
 public:
     static constexpr std::size_t kDefaultCapacity = 16;
 
     // Null when the texture is null.
-    static SpriteBatchNode* createFromTexture(Texture* texture, std::size_t capacity = kDefaultCapacity);
+    static SpriteGroup* createFromTexture(Texture* texture, std::size_t capacity = kDefaultCapacity);
     // Through the texture cache; null when the image does not load.
-    static SpriteBatchNode* createFromFile(const std::string& path, std::size_t capacity = kDefaultCapacity);
+    static SpriteGroup* createFromFile(const std::string& path, std::size_t capacity = kDefaultCapacity);
 
     bool init(Texture* texture, std::size_t capacity);
 

@@ -22,10 +22,10 @@ class Node;
 //   the order they were run. Actions added during an update first step in the next update.
 // - A removed action is never stepped again, also when it is removed during an update.
 // - A finished action is stopped and removed.
-class ActionManager : public RefCounted {
+class ActionRunner : public RefCounted {
 public:
-    ActionManager();
-    ~ActionManager() override;
+    ActionRunner();
+    ~ActionRunner() override;
 
     // Starts the action on the target. `paused` only applies to a target that has no actions.
     void addAction(Action* action, Node* target, bool paused);

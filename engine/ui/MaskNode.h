@@ -12,12 +12,12 @@ namespace engine {
 // drawn itself. A draw node stencil clips to its shapes; any other stencil to its content
 // rectangle. Inverted, the children show only outside the area. The alpha threshold (1 at
 // start) is for the draw pass, which keeps a stencil's pixels whose alpha passes it.
-class ClippingNode : public Node {
+class MaskNode : public Node {
 public:
     enum class Kind { Rectangle, Stencil };
 
-    static ClippingNode* create();
-    static ClippingNode* create(Node* stencil);
+    static MaskNode* create();
+    static MaskNode* create(Node* stencil);
     bool init() override;
     bool init(Node* stencil);
 

@@ -1,4 +1,4 @@
-#include "engine/ui/DrawNode.h"
+#include "engine/ui/ShapeNode.h"
 
 #include "engine/base/Log.h"
 
@@ -29,15 +29,15 @@ bool insidePolygon(const Point& p, const std::vector<Point>& corners) {
 
 } // namespace
 
-DrawNode* DrawNode::create() {
-    return createAutoreleased<DrawNode>();
+ShapeNode* ShapeNode::create() {
+    return createAutoreleased<ShapeNode>();
 }
 
-bool DrawNode::init() {
+bool ShapeNode::init() {
     return Node::init();
 }
 
-void DrawNode::drawLine(const Point& from, const Point& to, float width, const Color4F& color) {
+void ShapeNode::drawLine(const Point& from, const Point& to, float width, const Color4F& color) {
     Shape s;
     s.kind = Kind::Segment;
     s.points = {from, to};
@@ -47,7 +47,7 @@ void DrawNode::drawLine(const Point& from, const Point& to, float width, const C
     shapes_.push_back(s);
 }
 
-void DrawNode::drawRect(const Point& corner, const Point& opposite, const Color4F& color, float width) {
+void ShapeNode::drawRect(const Point& corner, const Point& opposite, const Color4F& color, float width) {
     const Point a(corner.x, corner.y), b(opposite.x, corner.y), c(opposite.x, opposite.y), d(corner.x, opposite.y);
     drawLine(a, b, width, color);
     drawLine(b, c, width, color);
@@ -55,13 +55,13 @@ void DrawNode::drawRect(const Point& corner, const Point& opposite, const Color4
     drawLine(d, a, width, color);
 }
 
-void DrawNode::drawSolidRect(const Point& corner, const Point& opposite, const Color4F& color) {
+void ShapeNode::drawSolidRect(const Point& corner, const Point& opposite, const Color4F& color) {
     drawPolygon({Point(corner.x, corner.y), Point(opposite.x, corner.y), Point(opposite.x, opposite.y),
                  Point(corner.x, opposite.y)},
                 color, 0.f, color);
 }
 
-void DrawNode::drawPolygon(const std::vector<Point>& corners, const Color4F& fill, float borderWidth,
+void ShapeNode::drawPolygon(const std::vector<Point>& corners, const Color4F& fill, float borderWidth,
                            const Color4F& border) {
     if (corners.size() < 3) {
         logAt(LogLevel::Error, "draw node: ignored a polygon of %zu corners", corners.size());
@@ -76,7 +76,7 @@ void DrawNode::drawPolygon(const std::vector<Point>& corners, const Color4F& fil
     shapes_.push_back(s);
 }
 
-void DrawNode::drawDot(const Point& centre, float radius, const Color4F& color) {
+void ShapeNode::drawDot(const Point& centre, float radius, const Color4F& color) {
     Shape s;
     s.kind = Kind::Dot;
     s.points = {centre};
@@ -86,11 +86,11 @@ void DrawNode::drawDot(const Point& centre, float radius, const Color4F& color) 
     shapes_.push_back(s);
 }
 
-void DrawNode::clear() {
+void ShapeNode::clear() {
     shapes_.clear();
 }
 
-Rect DrawNode::bounds() const {
+Rect ShapeNode::bounds() const {
     bool any = false;
     float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
     for (const Shape& s : shapes_) {
@@ -110,7 +110,7 @@ Rect DrawNode::bounds() const {
     return any ? Rect(minX, minY, maxX - minX, maxY - minY) : Rect();
 }
 
-bool DrawNode::containsPoint(const Point& local) const {
+bool ShapeNode::containsPoint(const Point& local) const {
     for (const Shape& s : shapes_) {
         switch (s.kind) {
         case Kind::Segment:

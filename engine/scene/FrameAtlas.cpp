@@ -1,4 +1,4 @@
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/FrameAtlas.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/base/PropertyList.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -64,20 +64,20 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
-SpriteFrameCache& SpriteFrameCache::shared() {
-    static SpriteFrameCache cache;
+FrameAtlas& FrameAtlas::shared() {
+    static FrameAtlas cache;
     return cache;
 }
 
-bool SpriteFrameCache::loadAtlas(const std::string& plistPath) {
+bool FrameAtlas::loadAtlas(const std::string& plistPath) {
     return loadAtlas(plistPath, nullptr, nullptr);
 }
 
-bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string& texturePath) {
+bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string& texturePath) {
     return loadAtlas(plistPath, &texturePath, nullptr);
 }
 
-bool SpriteFrameCache::loadAtlas(const std::string& plistPath, Texture* texture) {
+bool FrameAtlas::loadAtlas(const std::string& plistPath, Texture* texture) {
     if (!texture) {
         logAt(LogLevel::Error, "sprite frame cache: atlas %s given without a texture", plistPath.c_str());
         return false;
@@ -85,7 +85,7 @@ bool SpriteFrameCache::loadAtlas(const std::string& plistPath, Texture* texture)
     return loadAtlas(plistPath, nullptr, texture);
 }
 
-bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string* texturePath, Texture* texture) {
+bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* texturePath, Texture* texture) {
     // The property-list reader logs a missing or broken file itself.
     StringDictionary* atlas = PropertyList::readFile(plistPath);
     if (atlas->empty())
@@ -116,7 +116,7 @@ bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string
             }
             path = FileUtils::isAbsolute(named) ? named : folderOf(plistFull) + named;
         }
-        texture = TextureCache::shared().loadTexture(path);
+        texture = TextureLibrary::shared().loadTexture(path);
         if (!texture)
             return false; // the texture cache has logged why
     }
@@ -148,7 +148,7 @@ bool SpriteFrameCache::loadAtlas(const std::string& plistPath, const std::string
     return true;
 }
 
-void SpriteFrameCache::addFrame(SpriteFrame* frame, const std::string& name) {
+void FrameAtlas::addFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) {
         logAt(LogLevel::Error, "sprite frame cache: no frame given for %s", name.c_str());
         return;
@@ -156,24 +156,24 @@ void SpriteFrameCache::addFrame(SpriteFrame* frame, const std::string& name) {
     frames_[name] = Entry{Retained<SpriteFrame>(frame), 0};
 }
 
-SpriteFrame* SpriteFrameCache::frameNamed(const std::string& name) const {
+SpriteFrame* FrameAtlas::frameNamed(const std::string& name) const {
     auto found = frames_.find(name);
     return found == frames_.end() ? nullptr : found->second.frame.get();
 }
 
-void SpriteFrameCache::removeFrameNamed(const std::string& name) {
+void FrameAtlas::removeFrameNamed(const std::string& name) {
     frames_.erase(name);
 }
 
-std::map<std::string, SpriteFrameCache::Atlas>::const_iterator
-SpriteFrameCache::findAtlas(const std::string& plistPath) const {
+std::map<std::string, FrameAtlas::Atlas>::const_iterator
+FrameAtlas::findAtlas(const std::string& plistPath) const {
     auto found = atlases_.find(plistPath);
     if (found != atlases_.end() || FileUtils::isAbsolute(plistPath))
         return found;
     return atlases_.find(FileUtils::shared().fullPathForQuietly(plistPath));
 }
 
-void SpriteFrameCache::removeFramesOfAtlas(const std::string& plistPath) {
+void FrameAtlas::removeFramesOfAtlas(const std::string& plistPath) {
     auto atlas = findAtlas(plistPath);
     if (atlas == atlases_.end()) {
         logAt(LogLevel::Info, "sprite frame cache: atlas %s is not loaded", plistPath.c_str());
@@ -187,14 +187,14 @@ void SpriteFrameCache::removeFramesOfAtlas(const std::string& plistPath) {
     atlases_.erase(atlas);
 }
 
-void SpriteFrameCache::removeFramesOfTexture(const Texture* texture) {
+void FrameAtlas::removeFramesOfTexture(const Texture* texture) {
     if (!texture)
         return;
     for (auto it = frames_.begin(); it != frames_.end();)
         it = it->second.frame->texture() == texture ? frames_.erase(it) : std::next(it);
 }
 
-std::size_t SpriteFrameCache::removeUnusedFrames() {
+std::size_t FrameAtlas::removeUnusedFrames() {
     // A frame known under several names is held once per name; it is unused when those are
     // all its references. Decide first, then remove, as removing changes the counts.
     std::unordered_map<const SpriteFrame*, unsigned> holds;
@@ -216,7 +216,7 @@ std::size_t SpriteFrameCache::removeUnusedFrames() {
     return removed;
 }
 
-void SpriteFrameCache::removeAllFrames() {
+void FrameAtlas::removeAllFrames() {
     frames_.clear();
     atlases_.clear();
 }

@@ -21,7 +21,7 @@ namespace engine {
 // the node to the picture (a node is drawn at its own position, as if its parent stood at the
 // picture's origin), its displayed colour and opacity, its content size and, for sprites, its
 // blend function. A clear empties the record.
-class RenderTexture : public Node {
+class OffscreenCanvas : public Node {
 public:
     struct DrawnNode {
         WeakNodeRef node;
@@ -34,7 +34,7 @@ public:
 
     // Sizes in design units; the picture has them times the content scale factor in whole
     // pixels. Null, with a log line, for a size below one pixel.
-    static RenderTexture* create(float width, float height, PixelFormat format = PixelFormat::RGBA8888);
+    static OffscreenCanvas* create(float width, float height, PixelFormat format = PixelFormat::RGBA8888);
     bool init(float width, float height, PixelFormat format);
 
     int pixelWidth() const { return pixelWidth_; }
@@ -48,7 +48,7 @@ public:
     void begin();
     void beginWithClear(const Color4F& color);
     // Draws the node and its visible descendants into the picture; only between begin and end.
-    void drawNode(Node* node);
+    void shapeNode(Node* node);
     void end();
     bool isDrawing() const { return drawing_; }
     // Fills the picture with the colour (outside begin and end).

@@ -1,4 +1,4 @@
-#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/DeviceKeyDispatcher.h"
 
 #include "engine/base/RefCounted.h"
 
@@ -6,26 +6,26 @@
 
 namespace engine {
 
-void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
-    if (!delegate || isRegistered(delegate))
+void DeviceKeyDispatcher::addHandler(DeviceKeyHandler* handler) {
+    if (!handler || isRegistered(handler))
         return;
     if (dispatchDepth_ > 0)
-        pending_.push_back(delegate);
+        pending_.push_back(handler);
     else
-        entries_.push_back(Entry{delegate, false});
+        entries_.push_back(Entry{handler, false});
 }
 
-void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
-    pending_.erase(std::remove(pending_.begin(), pending_.end(), delegate), pending_.end());
+void DeviceKeyDispatcher::removeHandler(DeviceKeyHandler* handler) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), handler), pending_.end());
     for (auto& entry : entries_)
-        if (entry.delegate == delegate)
+        if (entry.handler == handler)
             entry.removed = true;
     if (dispatchDepth_ == 0)
         entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
                        entries_.end());
 }
 
-void KeypadDispatcher::removeAllDelegates() {
+void DeviceKeyDispatcher::removeAllHandlers() {
     pending_.clear();
     for (auto& entry : entries_)
         entry.removed = true;
@@ -33,21 +33,21 @@ void KeypadDispatcher::removeAllDelegates() {
         entries_.clear();
 }
 
-bool KeypadDispatcher::isRegistered(const KeypadDelegate* delegate) const {
+bool DeviceKeyDispatcher::isRegistered(const DeviceKeyHandler* handler) const {
     for (const auto& entry : entries_)
-        if (entry.delegate == delegate && !entry.removed)
+        if (entry.handler == handler && !entry.removed)
             return true;
-    return std::find(pending_.begin(), pending_.end(), delegate) != pending_.end();
+    return std::find(pending_.begin(), pending_.end(), handler) != pending_.end();
 }
 
-std::size_t KeypadDispatcher::delegateCount() const {
+std::size_t DeviceKeyDispatcher::handlerCount() const {
     std::size_t count = pending_.size();
     for (const auto& entry : entries_)
         count += entry.removed ? 0 : 1;
     return count;
 }
 
-bool KeypadDispatcher::dispatch(KeypadKey key) {
+bool DeviceKeyDispatcher::dispatch(DeviceKey key) {
     ++dispatchDepth_;
     bool received = false;
     // Additions wait in `pending_`, so the list keeps its length while it is walked.
@@ -55,20 +55,20 @@ bool KeypadDispatcher::dispatch(KeypadKey key) {
     for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].removed)
             continue;
-        KeypadDelegate* delegate = entries_[i].delegate;
-        Retained<RefCounted> hold(dynamic_cast<RefCounted*>(delegate));
+        DeviceKeyHandler* handler = entries_[i].handler;
+        Retained<RefCounted> hold(dynamic_cast<RefCounted*>(handler));
         received = true;
-        if (key == KeypadKey::Back)
-            delegate->onBackKey();
+        if (key == DeviceKey::Back)
+            handler->onBackKey();
         else
-            delegate->onMenuKey();
+            handler->onMenuKey();
     }
     --dispatchDepth_;
     if (dispatchDepth_ == 0) {
         entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
                        entries_.end());
-        for (KeypadDelegate* delegate : pending_)
-            entries_.push_back(Entry{delegate, false});
+        for (DeviceKeyHandler* handler : pending_)
+            entries_.push_back(Entry{handler, false});
         pending_.clear();
     }
     return received;

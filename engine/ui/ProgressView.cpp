@@ -1,4 +1,4 @@
-#include "engine/ui/ProgressTimer.h"
+#include "engine/ui/ProgressView.h"
 
 #include "engine/base/Log.h"
 
@@ -43,11 +43,11 @@ Point clampUnit(const Point& p) {
 
 } // namespace
 
-ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    return createAutoreleased<ProgressTimer>(sprite);
+ProgressView* ProgressView::create(Sprite* sprite) {
+    return createAutoreleased<ProgressView>(sprite);
 }
 
-bool ProgressTimer::init(Sprite* sprite) {
+bool ProgressView::init(Sprite* sprite) {
     if (!sprite) {
         logAt(LogLevel::Error, "progress timer: no sprite");
         return false;
@@ -59,28 +59,28 @@ bool ProgressTimer::init(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setSprite(Sprite* sprite) {
+void ProgressView::setSprite(Sprite* sprite) {
     if (!sprite)
         return;
     sprite_.reset(sprite);
     setContentSize(sprite->contentSize());
 }
 
-void ProgressTimer::setPercentage(float percent) {
+void ProgressView::setPercentage(float percent) {
     if (std::isnan(percent))
         percent = 0.f;
     percentage_ = std::clamp(percent, 0.f, 100.f);
 }
 
-void ProgressTimer::setMidpoint(const Point& midpoint) {
+void ProgressView::setMidpoint(const Point& midpoint) {
     midpoint_ = clampUnit(midpoint);
 }
 
-void ProgressTimer::setBarChangeRate(const Point& rate) {
+void ProgressView::setBarChangeRate(const Point& rate) {
     rate_ = clampUnit(rate);
 }
 
-Rect ProgressTimer::barRect() const {
+Rect ProgressView::barRect() const {
     const float a = percentage_ / 100.f;
     const Size size = contentSize();
     const Point mid = reverse_ ? Point(1.f - midpoint_.x, 1.f - midpoint_.y) : midpoint_;
@@ -90,7 +90,7 @@ Rect ProgressTimer::barRect() const {
     return Rect(mid.x * (1.f - sx) * size.width, mid.y * (1.f - sy) * size.height, sx * size.width, sy * size.height);
 }
 
-std::vector<Point> ProgressTimer::radialPolygon() const {
+std::vector<Point> ProgressView::radialPolygon() const {
     std::vector<Point> out;
     const float a = percentage_ / 100.f;
     if (a <= 0.f)
@@ -118,13 +118,13 @@ std::vector<Point> ProgressTimer::radialPolygon() const {
     return out;
 }
 
-void ProgressTimer::setColor(const Color3& color) {
+void ProgressView::setColor(const Color3& color) {
     Node::setColor(color);
     if (sprite_)
         sprite_->setColor(color);
 }
 
-void ProgressTimer::setOpacity(uint8_t opacity) {
+void ProgressView::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     if (sprite_)
         sprite_->setOpacity(opacity);

@@ -15,9 +15,9 @@ namespace engine {
 //
 // Names are resolved through FileUtils' search paths, so a relative name and the full path it
 // resolves to find the same texture.
-class TextureCache {
+class TextureLibrary {
 public:
-    static TextureCache& shared();
+    static TextureLibrary& shared();
 
     // The cached texture of the image file, loading (and decoding) it first when it is not cached.
     // Null, with one log line and nothing cached, when the file is missing or does not decode
@@ -30,7 +30,7 @@ public:
     bool removeTexture(Texture* texture);
     bool removeTextureByKey(const std::string& key);
     // Drops the textures that nothing but the cache holds; returns how many.
-    std::size_t removeUnusedTextures();
+    std::size_t removeUnused();
     void removeAllTextures();
     // Reads and decodes every cached texture's image again (after the drawing context was lost,
     // or when the files changed), keeping each texture's settings from its load. A texture whose
@@ -52,10 +52,10 @@ public:
     void resetForTests();
 
 private:
-    TextureCache() = default;
-    ~TextureCache();
-    TextureCache(const TextureCache&) = delete;
-    TextureCache& operator=(const TextureCache&) = delete;
+    TextureLibrary() = default;
+    ~TextureLibrary();
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
 
     std::map<std::string, Texture*>::const_iterator lookup(const std::string& key) const;
 

@@ -1,4 +1,4 @@
-#include "engine/scene/TextureCache.h"
+#include "engine/scene/TextureLibrary.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
@@ -19,17 +19,17 @@ using engine::Color4;
 using engine::PixelFormat;
 using engine::Retained;
 using engine::Texture;
-using engine::TextureCache;
+using engine::TextureLibrary;
 namespace fx = imagefixtures;
 namespace pf = picturefiles;
 
 const Color4 kColour(0x12, 0x7f, 0xee, 255);
 const Color4 kColourIn4Bits(0x11, 0x77, 0xee, 255);
 
-class TextureCacheTest : public ::testing::Test {
+class TextureLibraryTest : public ::testing::Test {
 protected:
     testsupport::TempFolder folder;
-    TextureCache& cache = TextureCache::shared();
+    TextureLibrary& cache = TextureLibrary::shared();
 
     void SetUp() override {
         engine::FileUtils::shared().resetForTests();
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(TextureCacheTest, LoadsOncePerFileAndFindsItByNameOrFullPath) {
+TEST_F(TextureLibraryTest, LoadsOncePerFileAndFindsItByNameOrFullPath) {
     const std::string full = folder.write("ui/a.png", pf::png(120, 60, kColour));
     EXPECT_EQ(cache.findTexture("ui/a.png"), nullptr) << "finding never loads";
 
@@ -62,7 +62,7 @@ TEST_F(TextureCacheTest, LoadsOncePerFileAndFindsItByNameOrFullPath) {
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
-TEST_F(TextureCacheTest, TexturesRecordTheSettingsInForceWhenLoaded) {
+TEST_F(TextureLibraryTest, TexturesRecordTheSettingsInForceWhenLoaded) {
     folder.write("a.png", pf::png(4, 4, kColour));
     folder.write("b.png", pf::png(4, 4, kColour));
     const std::string v2File = pf::pvr2(PixelFormat::RGBA4444, 4, 4, pf::solid(4, 4, kColour));
@@ -99,7 +99,7 @@ TEST_F(TextureCacheTest, TexturesRecordTheSettingsInForceWhenLoaded) {
     EXPECT_FALSE(b->pixels()->premultipliedAlpha());
 }
 
-TEST_F(TextureCacheTest, MissingOrBrokenImagesGiveNullAndAreNotCached) {
+TEST_F(TextureLibraryTest, MissingOrBrokenImagesGiveNullAndAreNotCached) {
     folder.write("broken.png", "\x89PNG\r\n");
     testsupport::LogCapture log;
     EXPECT_EQ(cache.loadTexture("absent.png"), nullptr);
@@ -109,7 +109,7 @@ TEST_F(TextureCacheTest, MissingOrBrokenImagesGiveNullAndAreNotCached) {
     EXPECT_EQ(log.lines().size(), 3u) << "one line per failure";
 }
 
-TEST_F(TextureCacheTest, ImagesWhoseDataDoesNotDecodeGiveNullAndOneLogLineAndAreNotCached) {
+TEST_F(TextureLibraryTest, ImagesWhoseDataDoesNotDecodeGiveNullAndOneLogLineAndAreNotCached) {
     const std::string png = pf::png(4, 4, kColour);
     const std::string pvr = pf::pvr2(PixelFormat::RGBA8888, 4, 4, pf::solid(4, 4));
     const struct {
@@ -133,7 +133,7 @@ TEST_F(TextureCacheTest, ImagesWhoseDataDoesNotDecodeGiveNullAndOneLogLineAndAre
     }
 }
 
-TEST_F(TextureCacheTest, RemovalDropsOnlyTheCachesReference) {
+TEST_F(TextureLibraryTest, RemovalDropsOnlyTheCachesReference) {
     const std::string fullA = folder.write("a.png", pf::png(4, 4));
     folder.write("b.png", pf::png(8, 8));
     Retained<Texture> held(cache.loadTexture("a.png"));
@@ -152,19 +152,19 @@ TEST_F(TextureCacheTest, RemovalDropsOnlyTheCachesReference) {
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
-TEST_F(TextureCacheTest, RemovingUnusedTexturesKeepsThoseInUse) {
+TEST_F(TextureLibraryTest, RemovingUnusedTexturesKeepsThoseInUse) {
     folder.write("a.png", pf::png(4, 4));
     folder.write("b.png", pf::png(4, 4));
     folder.write("c.png", pf::png(4, 4));
     Retained<Texture> used(cache.loadTexture("b.png"));
     cache.loadTexture("a.png");
     cache.loadTexture("c.png");
-    EXPECT_EQ(cache.removeUnusedTextures(), 2u);
+    EXPECT_EQ(cache.removeUnused(), 2u);
     EXPECT_EQ(cache.findTexture("b.png"), used.get());
     EXPECT_EQ(cache.textureCount(), 1u);
 }
 
-TEST_F(TextureCacheTest, ReloadingDecodesTheFilesAgainAndKeepsTexturesWhoseFilesNoLongerDecode) {
+TEST_F(TextureLibraryTest, ReloadingDecodesTheFilesAgainAndKeepsTexturesWhoseFilesNoLongerDecode) {
     cache.setDefaultPixelFormat(PixelFormat::RGBA4444);
     folder.write("a.png", pf::png(4, 4));
     folder.write("p.pvr", pf::pvr2(PixelFormat::RGBA8888, 4, 4, pf::solid(4, 4)));

@@ -1,4 +1,4 @@
-#include "engine/actions/ActionManager.h"
+#include "engine/actions/ActionRunner.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -7,18 +7,18 @@
 
 namespace engine {
 
-ActionManager::ActionManager() = default;
+ActionRunner::ActionRunner() = default;
 
-ActionManager::~ActionManager() {
+ActionRunner::~ActionRunner() {
     removeAllActions();
 }
 
-ActionManager::Entry* ActionManager::entryFor(Node* target) const {
+ActionRunner::Entry* ActionRunner::entryFor(Node* target) const {
     auto found = index_.find(target);
     return found == index_.end() ? nullptr : found->second;
 }
 
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
+void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
         logAt(LogLevel::Error, "action manager: ignored an action without a target or an action");
         return;
@@ -39,10 +39,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         }
     }
     entry->actions.emplace_back(action);
-    action->startWithTarget(target);
+    action->start(target);
 }
 
-void ActionManager::detach(Entry& entry, std::size_t index) {
+void ActionRunner::detach(Entry& entry, std::size_t index) {
     Retained<Action> action = entry.actions[index];
     if (!action)
         return;
@@ -52,7 +52,7 @@ void ActionManager::detach(Entry& entry, std::size_t index) {
     action->stop();
 }
 
-void ActionManager::removeAction(Action* action) {
+void ActionRunner::removeAction(Action* action) {
     if (!action)
         return;
     for (auto& entry : entries_) {
@@ -69,7 +69,7 @@ void ActionManager::removeAction(Action* action) {
     }
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
+void ActionRunner::removeActionByTag(int tag, Node* target) {
     Entry* entry = entryFor(target);
     if (!entry)
         return;
@@ -83,7 +83,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         compact();
 }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionRunner::removeAllActionsByTag(int tag, Node* target) {
     Entry* entry = entryFor(target);
     if (!entry)
         return;
@@ -94,7 +94,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
         compact();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionRunner::removeAllActionsFromTarget(Node* target) {
     Entry* entry = entryFor(target);
     if (!entry)
         return;
@@ -107,7 +107,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         compact();
 }
 
-void ActionManager::removeAllActions() {
+void ActionRunner::removeAllActions() {
     std::vector<Node*> targets;
     for (const auto& entry : entries_)
         if (entry->target)
@@ -116,7 +116,7 @@ void ActionManager::removeAllActions() {
         removeAllActionsFromTarget(target);
 }
 
-Action* ActionManager::actionByTag(int tag, Node* target) const {
+Action* ActionRunner::actionByTag(int tag, Node* target) const {
     Entry* entry = entryFor(target);
     if (!entry)
         return nullptr;
@@ -126,12 +126,12 @@ Action* ActionManager::actionByTag(int tag, Node* target) const {
     return nullptr;
 }
 
-std::size_t ActionManager::runningActionCount(Node* target) const {
+std::size_t ActionRunner::runningActionCount(Node* target) const {
     Entry* entry = entryFor(target);
     return entry ? entry->actions.size() - entry->removedCount : 0;
 }
 
-std::size_t ActionManager::totalActionCount() const {
+std::size_t ActionRunner::totalActionCount() const {
     std::size_t total = 0;
     for (const auto& entry : entries_)
         if (entry->target)
@@ -139,22 +139,22 @@ std::size_t ActionManager::totalActionCount() const {
     return total;
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionRunner::pauseTarget(Node* target) {
     if (Entry* entry = entryFor(target))
         entry->paused = true;
 }
 
-void ActionManager::resumeTarget(Node* target) {
+void ActionRunner::resumeTarget(Node* target) {
     if (Entry* entry = entryFor(target))
         entry->paused = false;
 }
 
-bool ActionManager::isTargetPaused(Node* target) const {
+bool ActionRunner::isTargetPaused(Node* target) const {
     Entry* entry = entryFor(target);
     return entry && entry->paused;
 }
 
-void ActionManager::update(float dt) {
+void ActionRunner::update(float dt) {
     ++updateDepth_;
     const std::size_t entryCount = entries_.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
@@ -171,7 +171,7 @@ void ActionManager::update(float dt) {
             if (!action)
                 continue;
             action->step(dt);
-            if (entry->target && entry->actions[j].get() == action.get() && action->isDone())
+            if (entry->target && entry->actions[j].get() == action.get() && action->isFinished())
                 detach(*entry, j);
         }
     }
@@ -180,7 +180,7 @@ void ActionManager::update(float dt) {
         compact();
 }
 
-void ActionManager::compact() {
+void ActionRunner::compact() {
     needsCompact_ = false;
     for (auto& entry : entries_) {
         if (entry->removedCount == 0)

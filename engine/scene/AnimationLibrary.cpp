@@ -1,15 +1,15 @@
-#include "engine/scene/AnimationCache.h"
+#include "engine/scene/AnimationLibrary.h"
 
 #include "engine/base/Log.h"
 
 namespace engine {
 
-AnimationCache& AnimationCache::shared() {
-    static AnimationCache cache;
+AnimationLibrary& AnimationLibrary::shared() {
+    static AnimationLibrary cache;
     return cache;
 }
 
-void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
+void AnimationLibrary::addAnimation(Animation* animation, const std::string& name) {
     if (!animation) {
         logAt(LogLevel::Error, "animation cache: no animation given for %s", name.c_str());
         return;
@@ -17,12 +17,12 @@ void AnimationCache::addAnimation(Animation* animation, const std::string& name)
     animations_[name] = Retained<Animation>(animation);
 }
 
-Animation* AnimationCache::animationNamed(const std::string& name) const {
+Animation* AnimationLibrary::animationNamed(const std::string& name) const {
     auto found = animations_.find(name);
     return found == animations_.end() ? nullptr : found->second.get();
 }
 
-void AnimationCache::removeAnimation(const std::string& name) {
+void AnimationLibrary::removeAnimation(const std::string& name) {
     animations_.erase(name);
 }
 
