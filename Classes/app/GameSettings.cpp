@@ -12,35 +12,48 @@ GameSettings* GameSettings::shared() {
     return instance;
 }
 
-void GameSettings::reload() {
+void GameSettings::useFile(const std::string& path) {
+    givenPath_ = path;
+    loaded_ = false;
+}
+
+bool GameSettings::reload(std::string* problem) {
     engine::FileUtils& files = engine::FileUtils::shared();
     loaded_ = true;
     writableGeneration_ = files.writablePathGeneration();
     values_ = Json::Value(Json::objectValue);
     sourcePath_.clear();
 
-    std::string path = files.writablePath() + kFileName;
-    if (!files.exists(path)) {
-        path = files.fullPathForQuietly(kFileName);
+    auto fail = [problem](const std::string& text) {
+        engine::logAt(engine::LogLevel::Error, "GameSettings: %s, using the defaults", text.c_str());
+        if (problem)
+            *problem = text;
+        return false;
+    };
+    std::string path = givenPath_;
+    if (path.empty()) {
+        path = files.writablePath() + kFileName;
         if (!files.exists(path)) {
-            engine::log("GameSettings: no %s, using the defaults", kFileName);
-            return;
+            path = files.fullPathForQuietly(kFileName);
+            if (!files.exists(path)) {
+                engine::log("GameSettings: no %s, using the defaults", kFileName);
+                return true;
+            }
         }
     }
     std::string text;
     if (!files.readAll(path, text))
-        return;
+        return fail("cannot read " + path);
     Json::CharReaderBuilder builder;
     Json::Value root;
     std::string errors;
     std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject()) {
-        // The parser's message may quote the file, and the file holds secrets: only say where.
-        engine::log("GameSettings: %s is not a JSON object, using the defaults", path.c_str());
-        return;
-    }
+    // The parser's message may quote the file, and the file holds secrets: only say where.
+    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject())
+        return fail(path + " is not a JSON object");
     values_ = std::move(root);
     sourcePath_ = path;
+    return true;
 }
 
 void GameSettings::loadIfStale() {

@@ -5,10 +5,11 @@
 #include <json/value.h>
 
 // The client's settings: one JSON object in the file "settings.json", read from the writable
-// folder when it has one, else through the package's search paths. A missing file, a file that
-// does not parse and an absent or mistyped key all give the default of the game's design. Read
-// again when the writable folder changes, or on `reload`. Secret values are never logged.
-// Main thread only.
+// folder when it has one, else through the package's search paths, or from the file the host
+// names with `useFile`. A missing file, a file that does not parse and an absent or mistyped key
+// all give the default of the game's design; a file that is there but does not parse is logged as
+// an error with its path and reported by `reload`. Read again when the writable folder changes,
+// or on `reload`. Secret values are never logged. Main thread only.
 class GameSettings {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -21,8 +22,12 @@ public:
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
 
-    // Reads the file again.
-    void reload();
+    // Reads this file instead of looking "settings.json" up ("" = the look-up again), from the next
+    // read on.
+    void useFile(const std::string& path);
+    // Reads the file again. False when the file given, or the one found, cannot be read or is not
+    // a JSON object (the defaults hold then); `problem` gets what went wrong, with the path.
+    bool reload(std::string* problem = nullptr);
     // The file the values came from; empty when none was read.
     const std::string& sourcePath();
 
@@ -42,6 +47,7 @@ private:
     void loadIfStale();
 
     Json::Value values_{Json::objectValue};
+    std::string givenPath_;
     std::string sourcePath_;
     bool loaded_ = false;
     unsigned writableGeneration_ = 0;
