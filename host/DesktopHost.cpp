@@ -1,5 +1,6 @@
 #include "host/DesktopHost.h"
 
+#include "app/GameSettings.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -9,12 +10,11 @@
 #include "host/ClientEntry.h"
 #include "host/TestApplication.h"
 
-#include <json/json.h>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #if GAME_HOST_WITH_SDL
@@ -33,6 +33,14 @@ bool DesktopHost::prepareFolders() {
                       options_.writableFolder.c_str());
         return false;
     }
+    // The client saves its downloads, its defaults and its logs there: a folder that exists but
+    // takes no file fails now, not at the first save.
+    const std::string probe = options_.writableFolder + ".game-host-write-check";
+    if (!files.writeAll(probe, "") || !files.removeFile(probe)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: the writable folder %s cannot be written",
+                      options_.writableFolder.c_str());
+        return false;
+    }
     files.setWritablePath(options_.writableFolder);
     if (!files.folderExists(options_.assetFolder))
         engine::log("game-host: no asset folder at %s", options_.assetFolder.c_str());
@@ -43,26 +51,29 @@ bool DesktopHost::prepareFolders() {
 }
 
 bool DesktopHost::checkSettings() {
-    if (options_.settingsFile.empty())
-        return true;
-    std::string text;
-    if (!engine::FileUtils::shared().readAll(options_.settingsFile, text)) {
-        engine::logAt(engine::LogLevel::Error, "game-host: cannot read the settings file %s",
-                      options_.settingsFile.c_str());
+    // The file given on the command line is the one the client reads; without one the client
+    // looks "settings.json" up in the writable folder, then in the asset folder.
+    GameSettings* settings = GameSettings::shared();
+    settings->useFile(options_.settingsFile);
+    std::string problem;
+    if (!settings->reload(&problem)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: bad settings file: %s", problem.c_str());
         return false;
     }
-    Json::CharReaderBuilder builder;
-    Json::Value root;
-    std::string errors;
-    std::istringstream in(text);
-    if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
-        // The parser's message may quote the file's contents (secrets among them): not logged.
-        engine::logAt(engine::LogLevel::Error, "game-host: the settings file %s is not a JSON object",
-                      options_.settingsFile.c_str());
-        return false;
-    }
-    engine::log("game-host: settings file %s (%u keys)", options_.settingsFile.c_str(), root.size());
+    if (!settings->sourcePath().empty())
+        engine::log("game-host: settings from %s", settings->sourcePath().c_str());
     return true;
+}
+
+bool DesktopHost::allScreenshotsTaken(int frames) const {
+    bool ok = true;
+    for (const HostOptions::Screenshot& shot : options_.screenshots)
+        if (shot.frame > frames) {
+            engine::logAt(engine::LogLevel::Error, "game-host: the run ended after %d frame(s), before frame %d for %s",
+                          frames, shot.frame, shot.path.c_str());
+            ok = false;
+        }
+    return ok;
 }
 
 bool DesktopHost::takeScreenshots(int frame, const engine::SoftwareRasterizer& rasterizer) {
@@ -116,6 +127,7 @@ int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& ras
         ok = takeScreenshots(frame, rasterizer) && ok;
     }
     engine::log("game-host: ran %d frame(s)", ran);
+    ok = allScreenshotsTaken(ran) && ok;
     return ok ? 0 : 1;
 }
 
@@ -135,11 +147,22 @@ void initialWindowSize(int width, int height, int& w, int& h) {
     h = std::max(1, int(height * scale));
 }
 
+// SDL falls back to a driver that shows nothing (an off-screen or dummy one) when there is no
+// display; only a driver asked for by name in SDL_VIDEODRIVER may be one of those.
+bool hasDisplay() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen)
+        return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 } // namespace
 
 int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::logAt(engine::LogLevel::Error, "game-host: no window (%s); try --headless", SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !hasDisplay()) {
+        engine::logAt(engine::LogLevel::Error, "game-host: no display; use --headless (%s)",
+                      SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : SDL_GetError());
+        SDL_Quit();
         return 1;
     }
     int w = 0, h = 0;
@@ -268,6 +291,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
         }
     }
     engine::log("game-host: ran %d frame(s) in the window", frames);
+    ok = allScreenshotsTaken(frames) && ok;
     cleanup();
     return ok ? 0 : 1;
 }

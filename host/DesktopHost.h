@@ -28,6 +28,8 @@ private:
     int runWindow(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer);
     // Writes the screenshots due after `frame` frames; false when one could not be written.
     bool takeScreenshots(int frame, const engine::SoftwareRasterizer& rasterizer);
+    // False (with a log line for each) when a screenshot was asked for a frame the run did not reach.
+    bool allScreenshotsTaken(int frames) const;
 
     HostOptions options_;
 };

@@ -43,11 +43,14 @@ const char* HostOptions::usage() {
     return "usage: game-host [options]\n"
            "  --assets DIR          the package's asset folder (default: <data>/assets/)\n"
            "  --writable DIR        the writable folder (default: <data>/writable/)\n"
-           "  --settings FILE       the settings file (JSON)\n"
+           "  --settings FILE       the settings file the client reads, a JSON object (default:\n"
+           "                        settings.json in the writable folder, else in the asset folder)\n"
            "  --size WxH            the surface size in pixels (default 1280x720)\n"
-           "  --headless            no window: run frames and write screenshots only\n"
+           "  --headless            no window: run frames and write screenshots only (needed\n"
+           "                        where there is no display)\n"
            "  --frames N            exit after N frames (headless default 60)\n"
-           "  --screenshot N:FILE   write the frame after N frames as a PNG file (repeatable)\n"
+           "  --screenshot N:FILE   write the frame after N frames as a PNG file (repeatable;\n"
+           "                        N at most the frame count)\n"
            "  --help                this text\n"
            "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
 }
@@ -119,6 +122,12 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
         writableFolder = data + "writable/";
     if (headless && frames < 0)
         frames = 60;
+    for (const Screenshot& shot : screenshots)
+        if (frames >= 0 && shot.frame > frames) {
+            error = "screenshot frame " + std::to_string(shot.frame) + " is after the last frame (" +
+                    std::to_string(frames) + ")";
+            return false;
+        }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Runs the game-host program as the README's run command does and checks what it leaves behind.
 #include "engine/render/ImageDecoder.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -39,43 +41,20 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
+using testsupport::ChildProcess;
+
 // Starts a program with extra environment entries, its output going to `logPath`.
 pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
             const std::string& logPath, int keepOpen = -1) {
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (log >= 0) {
-        ::dup2(log, 1);
-        ::dup2(log, 2);
-    }
-    for (int fd = 3; fd < 256; ++fd)
-        if (fd != keepOpen)
-            ::close(fd);
-    for (const std::string& entry : environment)
-        ::putenv(const_cast<char*>(entry.c_str()));
-    std::vector<char*> argv;
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
+    ChildProcess::Options options;
+    options.environment = environment;
+    options.outPath = options.errPath = logPath;
+    options.keepOpen = keepOpen;
+    return ChildProcess::start(arguments, options);
 }
 
-// Waits for the process; kills it after `seconds`. The exit code, or -1 when killed.
 int finish(pid_t pid, int seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ChildProcess::finish(pid, seconds);
 }
 
 class GameHostTest : public ::testing::Test {
@@ -116,29 +95,92 @@ TEST_F(GameHostTest, HeadlessRunWritesScreenshotsOfTheRunningScene) {
     EXPECT_TRUE(fileExists(folder.path() + "writable"));
 }
 
-TEST_F(GameHostTest, CommandLineAndSettingsProblemsEndTheRun) {
-    folder.write("good.json", "{\"resourceHost\": \"http://127.0.0.1/\"}");
-    folder.write("broken.json", "{\"apiKey\": \"0123456789abcdef");
+TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
+    const std::string good = folder.write("good.json", "{\"resourceHost\": \"http://127.0.0.1/\"}");
+    const std::string broken = folder.write("broken.json", "{\"apiKey\": \"0123456789abcdef");
+    const std::string writableSettings = folder.path() + "writable/settings.json";
     const struct {
         const char* name;
         std::vector<std::string> arguments;
         int code;
+        const char* writableFile; // the writable folder's settings.json, nullptr = none
+        std::string logged;       // a text the log must hold
     } cases[] = {
-        {"good settings", {"--headless", "--frames", "2", "--settings", folder.path() + "good.json"}, 0},
-        {"broken settings", {"--headless", "--settings", folder.path() + "broken.json"}, 1},
-        {"missing settings", {"--headless", "--settings", folder.path() + "none.json"}, 1},
-        {"unknown option", {"--headless", "--speed", "2"}, 2},
-        {"bad frame count", {"--headless", "--frames", "many"}, 2},
-        {"bad size", {"--headless", "--size", "640"}, 2},
-        {"bad screenshot", {"--headless", "--screenshot", "shot.png"}, 2},
-        {"unwritable screenshot", {"--headless", "--frames", "1", "--screenshot", "1:/nonexistent/dir/x.png"}, 1},
+        {"good settings", {"--headless", "--frames", "2", "--settings", good}, 0, nullptr, "settings from " + good},
+        // The file given is the one the client reads, whatever the writable folder holds.
+        {"given settings win", {"--headless", "--frames", "2", "--settings", good}, 0, "{", "settings from " + good},
+        {"settings in the writable folder",
+         {"--headless", "--frames", "2"},
+         0,
+         "{}",
+         "settings from " + writableSettings},
+        {"broken settings", {"--headless", "--settings", broken}, 1, nullptr, broken + " is not a JSON object"},
+        {"broken settings in the writable folder",
+         {"--headless"},
+         1,
+         "{\"apiKey\": \"0123456789abcdef",
+         writableSettings + " is not a JSON object"},
+        {"missing settings",
+         {"--headless", "--settings", folder.path() + "none.json"},
+         1,
+         nullptr,
+         "cannot read " + folder.path() + "none.json"},
+        {"unknown option", {"--headless", "--speed", "2"}, 2, nullptr, "unknown option"},
+        {"bad frame count", {"--headless", "--frames", "many"}, 2, nullptr, "bad frame count"},
+        {"bad size", {"--headless", "--size", "640"}, 2, nullptr, "bad size"},
+        {"bad screenshot", {"--headless", "--screenshot", "shot.png"}, 2, nullptr, "bad screenshot"},
+        {"screenshot after the last frame",
+         {"--headless", "--frames", "5", "--screenshot", "6:" + folder.path() + "x.png"},
+         2,
+         nullptr,
+         "screenshot frame 6 is after the last frame (5)"},
+        {"unwritable screenshot",
+         {"--headless", "--frames", "1", "--screenshot", "1:/nonexistent/dir/x.png"},
+         1,
+         nullptr,
+         ""},
+        // A folder that exists but takes no file, even for root.
+        {"writable folder takes no file",
+         {"--headless", "--writable", "/proc/self/"},
+         1,
+         nullptr,
+         "the writable folder /proc/self/ cannot be written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::remove(writableSettings.c_str());
+        if (c.writableFile)
+            folder.write("writable/settings.json", c.writableFile);
         EXPECT_EQ(runHost(c.arguments), c.code) << log();
+        EXPECT_NE(log().find(c.logged), std::string::npos) << log();
         // Settings values are never logged.
         EXPECT_EQ(log().find("0123456789abcdef"), std::string::npos);
+        EXPECT_FALSE(fileExists(folder.path() + "x.png"));
     }
+}
+
+TEST_F(GameHostTest, AReadOnlyWritableFolderEndsTheRun) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const std::string locked = folder.path() + "locked/";
+    ASSERT_EQ(::mkdir(locked.c_str(), 0555), 0);
+    EXPECT_EQ(runHost({"--headless", "--frames", "1", "--writable", locked}), 1) << log();
+    EXPECT_NE(log().find("cannot be written"), std::string::npos) << log();
+    ::chmod(locked.c_str(), 0755);
+}
+
+// Without a display SDL would pick a driver that shows nothing, and the window would run unseen
+// for ever.
+TEST_F(GameHostTest, WindowModeWithoutADisplayTellsToUseHeadless) {
+    const int code = runHost({"--frames", "100000"},
+                             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                              "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
+                             30);
+    if (log().find("built without SDL2") != std::string::npos)
+        GTEST_SKIP() << "game-host is built without SDL2";
+    EXPECT_EQ(code, 1) << log();
+    EXPECT_NE(log().find("no display; use --headless"), std::string::npos) << log();
+    EXPECT_EQ(log().find("running the test scene"), std::string::npos) << log();
 }
 
 TEST_F(GameHostTest, OpensAWindowUnderXvfb) {
