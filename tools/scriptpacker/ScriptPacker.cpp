@@ -2,6 +2,8 @@
 
 #include "tools/scriptpacker/ScriptArchiveWriter.h"
 
+#include <json/json.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +30,20 @@ bool failWith(std::string* error, const std::string& text) {
     return false;
 }
 
+// The client reads the order file as JSON with comments allowed.
+bool isOrderFile(const std::string& text) {
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    Json::Value root;
+    std::string errors;
+    std::istringstream in(text);
+    return Json::parseFromStream(builder, in, &root, &errors) && root.isObject();
+}
+
 } // namespace
 
 bool packFolder(const std::string& folder, const std::string& orderFile, const std::string& archivePath,
-                const std::string& password, std::string* error) {
+                const std::string& password, std::string* error, PackSummary* summary) {
     namespace fs = std::filesystem;
     std::error_code code;
     if (!fs::is_directory(folder, code))
@@ -39,6 +51,8 @@ bool packFolder(const std::string& folder, const std::string& orderFile, const s
     std::string order;
     if (!readFile(orderFile, order))
         return failWith(error, "can not read " + orderFile);
+    if (!isOrderFile(order))
+        return failWith(error, orderFile + " is not a JSON object (expected {\"func\": [\"main\"], ...})");
 
     std::vector<fs::path> entries;
     for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end; it.increment(code))
@@ -50,24 +64,38 @@ bool packFolder(const std::string& folder, const std::string& orderFile, const s
     ScriptArchiveWriter writer;
     if (!writer.open(archivePath))
         return failWith(error, writer.error());
+    // A failure leaves no half-written archive behind.
+    auto abandon = [&](const std::string& text) {
+        writer.close();
+        std::error_code ignored;
+        fs::remove(archivePath, ignored);
+        return failWith(error, text);
+    };
     const fs::path orderPath = fs::weakly_canonical(orderFile, code);
+    const fs::path ownPath = fs::weakly_canonical(archivePath, code);
+    PackSummary packed;
     for (const fs::path& path : entries) {
         const std::string name = fs::relative(path, folder, code).generic_string();
         if (fs::is_directory(path, code)) {
             if (!writer.addFolder(name))
-                return failWith(error, writer.error());
+                return abandon(writer.error());
+            ++packed.folders;
             continue;
         }
-        if (fs::weakly_canonical(path, code) == orderPath)
-            continue; // added once, under its own name, below
+        const fs::path canonical = fs::weakly_canonical(path, code);
+        if (canonical == orderPath || canonical == ownPath)
+            continue; // the order file is added once, under its own name, below
         std::string bytes;
         if (!readFile(path, bytes))
-            return failWith(error, "can not read " + path.string());
+            return abandon("can not read " + path.string());
         if (!writer.addFile(name, bytes, password))
-            return failWith(error, writer.error());
+            return abandon(writer.error());
+        ++packed.modules;
     }
     if (!writer.addFile("spt_config.strings", order, password) || !writer.close())
-        return failWith(error, writer.error());
+        return abandon(writer.error());
+    if (summary)
+        *summary = packed;
     return true;
 }
 

@@ -10,8 +10,28 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+const char kUsage[] =
+    "usage: scriptpacker <module folder> <order file> <archive> [--settings <settings.json>]\n"
+    "\n"
+    "Packs the client's script modules into the password-protected script archive the client\n"
+    "reads from \"loaddir/spt/spt.p\" in its writable folder. Every file below the module folder\n"
+    "is packed under its path relative to the folder (the archive itself is skipped when it lies\n"
+    "there), then the order file as \"spt_config.strings\".\n"
+    "\n"
+    "The order file is a JSON object whose arrays \"pb\", \"proto\" and \"func\" name the modules\n"
+    "to run, in that order; a name \"main\" is the file \"main.lua\" (in any sub-folder):\n"
+    "  {\"pb\": [\"protobuf\"], \"proto\": [\"login_pb\"], \"func\": [\"util\", \"main\"]}\n"
+    "\n"
+    "The password is the client's setting \"scriptArchivePassword\": the string of that key in the\n"
+    "settings file given with --settings (use the settings file the client reads), else the\n"
+    "environment variable GAME_SCRIPT_ARCHIVE_PASSWORD. It never goes on the command line.\n"
+    "\n"
+    "Example:\n"
+    "  scriptpacker scripts/ scripts/order.json writable/loaddir/spt/spt.p --settings settings.json\n";
 
 // The string value of "scriptArchivePassword" in a settings file.
 bool passwordFromSettings(const std::string& path, std::string& password) {
@@ -29,14 +49,33 @@ bool passwordFromSettings(const std::string& path, std::string& password) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && !(argc == 6 && std::string(argv[4]) == "--settings")) {
-        std::fprintf(stderr, "usage: scriptpacker <module folder> <order file> <archive> [--settings <file>]\n");
+    std::vector<std::string> positional;
+    std::string settings;
+    bool settingsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--settings" && i + 1 < argc) {
+            settings = argv[++i];
+            settingsGiven = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            std::fprintf(stderr, "scriptpacker: unknown option \"%s\" (see scriptpacker --help)\n", argument.c_str());
+            return 2;
+        } else {
+            positional.push_back(argument);
+        }
+    }
+    if (positional.size() != 3) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::string password;
-    if (argc == 6) {
-        if (!passwordFromSettings(argv[5], password)) {
-            std::fprintf(stderr, "scriptpacker: no scriptArchivePassword in %s\n", argv[5]);
+    if (settingsGiven) {
+        if (!passwordFromSettings(settings, password)) {
+            std::fprintf(stderr, "scriptpacker: no scriptArchivePassword in %s\n", settings.c_str());
             return 1;
         }
     } else if (const char* fromEnvironment = std::getenv("GAME_SCRIPT_ARCHIVE_PASSWORD")) {
@@ -46,9 +85,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    if (!scriptpacker::packFolder(argv[1], argv[2], argv[3], password, &error)) {
+    scriptpacker::PackSummary summary;
+    if (!scriptpacker::packFolder(positional[0], positional[1], positional[2], password, &error, &summary)) {
         std::fprintf(stderr, "scriptpacker: %s\n", error.c_str());
         return 1;
     }
+    std::printf("scriptpacker: %d module file(s), %d folder(s) and the order file written to %s\n", summary.modules,
+                summary.folders, positional[2].c_str());
     return 0;
 }

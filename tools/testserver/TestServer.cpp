@@ -43,6 +43,11 @@ int listenOn(uint16_t port, int backlog, uint16_t& boundPort) {
     return fd;
 }
 
+// Bytes as hex for a message; "(empty)" for none.
+std::string hexOrEmpty(const std::string& bytes) {
+    return bytes.empty() ? "(empty)" : toHex(bytes);
+}
+
 // A header is "tgw_l7_forward\r\nHost:" HOST ":" PORT "\r\n\r\n" with a non-empty host and a
 // decimal port.
 bool validHeader(const std::string& header) {
@@ -283,8 +288,15 @@ void TestServer::serve(std::shared_ptr<Connection> connection, int index) {
                 bodyOk = !request.hasBody;
             else if (step.body == Step::Body::Exact)
                 bodyOk = request.hasBody && request.body == step.bytes;
-            if (!same || !bodyOk)
+            if (!same) {
                 fail(name + ": expected " + wanted + ", got " + toHex(request.frameBytes));
+            } else if (!bodyOk) {
+                // Only the body differs: both bodies, so that the difference shows.
+                const std::string expected =
+                    step.body == Step::Body::Absent ? "no body" : "body " + hexOrEmpty(step.bytes);
+                const std::string received = request.hasBody ? "body " + hexOrEmpty(request.body) : "no body";
+                fail(name + ": " + wanted + ": expected " + expected + ", received " + received);
+            }
             break;
         }
         case Step::Kind::Write: {

@@ -13,6 +13,39 @@
 #include <ctime>
 #include <string>
 
+namespace {
+
+const char kUsage[] = "usage: testserver [--port N] [--no-header] [SCRIPT]\n"
+                      "\n"
+                      "A scripted game server on 127.0.0.1 for the client's connection. It prints\n"
+                      "\"testserver listening on 127.0.0.1:PORT\" first (--port 0, the default, takes a free port),\n"
+                      "then every gateway header (\"header HEX\"), request (\"request CONNECTION [M,C] HEX\") and\n"
+                      "failure (\"failure TEXT\") it sees, until SIGINT or SIGTERM; it exits 1 when a step failed.\n"
+                      "\n"
+                      "Each connection first sends the gateway header\n"
+                      "  \"tgw_l7_forward\\r\\nHost:\" HOST \":\" PORT \"\\r\\n\\r\\n\"  (e.g. "
+                      "\"tgw_l7_forward\\r\\nHost:127.0.0.1:9001\\r\\n\\r\\n\")\n"
+                      "(--no-header: none is expected). Frames both ways are a 4-byte big-endian length and the\n"
+                      "envelope (module, command, body, server time).\n"
+                      "\n"
+                      "The script is run on every connection, one step per line ('#' starts a comment):\n"
+                      "  expect M C [HEX|-|none]      read a request (M, C); body: any / exactly HEX / empty /\n"
+                      "                               absent\n"
+                      "  frame M C [HEX|-] [time=MS]  add a frame to the pending write (time: the server time)\n"
+                      "  raw HEX                      add raw bytes to the pending write\n"
+                      "  flush [split=O1,O2,...]      write the pending bytes, cut into pieces at the offsets\n"
+                      "  reply M C [HEX|-] [time=MS]  a frame in a write of its own\n"
+                      "  pause MS | close | hold      wait / close the connection / read until the client leaves\n"
+                      "Pending bytes are written before any other step and at the end; a script that runs out holds\n"
+                      "the connection. Without a script every connection is held.\n"
+                      "\n"
+                      "Example script:\n"
+                      "  expect 1 0 none              # the heartbeat\n"
+                      "  reply 10 2 0801 time=1700000000000\n"
+                      "  close\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
     long port = 0;
     bool header = true;
@@ -26,12 +59,15 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "testserver: bad port %s\n", argv[i]);
                 return 2;
             }
+        } else if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
         } else if (argument == "--no-header") {
             header = false;
         } else if (!argument.empty() && argument[0] != '-' && path.empty()) {
             path = argument;
         } else {
-            std::fprintf(stderr, "usage: testserver [--port N] [--no-header] [SCRIPT]\n");
+            std::fprintf(stderr, "usage: testserver [--port N] [--no-header] [SCRIPT] (see testserver --help)\n");
             return 2;
         }
     }
