@@ -30,7 +30,9 @@ const char kUsage[] = "usage: configwriter <output file> <table.json | folder>..
                       "are written as nothing, null is the usual value). Every row lists one value per column. The\n"
                       "game names the columns \"a\", \"b\", \"c\", ... in order.\n"
                       "\n"
-                      "Example: configwriter build/assets/config tests/fixtures/config\n";
+                      "Example (the tables of the tests, into the host's default asset folder):\n"
+                      "  mkdir -p ~/.local/share/game-client/assets\n"
+                      "  configwriter ~/.local/share/game-client/assets/config tests/fixtures/config\n";
 
 } // namespace
 

@@ -14,24 +14,25 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: scriptpacker <module folder> <order file> <archive> [--settings <settings.json>]\n"
-    "\n"
-    "Packs the client's script modules into the password-protected script archive the client\n"
-    "reads from \"loaddir/spt/spt.p\" in its writable folder. Every file below the module folder\n"
-    "is packed under its path relative to the folder (the archive itself is skipped when it lies\n"
-    "there), then the order file as \"spt_config.strings\".\n"
-    "\n"
-    "The order file is a JSON object whose arrays \"pb\", \"proto\" and \"func\" name the modules\n"
-    "to run, in that order; a name \"main\" is the file \"main.lua\" (in any sub-folder):\n"
-    "  {\"pb\": [\"protobuf\"], \"proto\": [\"login_pb\"], \"func\": [\"util\", \"main\"]}\n"
-    "\n"
-    "The password is the client's setting \"scriptArchivePassword\": the string of that key in the\n"
-    "settings file given with --settings (use the settings file the client reads), else the\n"
-    "environment variable GAME_SCRIPT_ARCHIVE_PASSWORD. It never goes on the command line.\n"
-    "\n"
-    "Example:\n"
-    "  scriptpacker scripts/ scripts/order.json writable/loaddir/spt/spt.p --settings settings.json\n";
+const char kUsage[] = "usage: scriptpacker <module folder> <order file> <archive> [--settings <settings.json>]\n"
+                      "\n"
+                      "Packs the client's script modules into the password-protected script archive the client\n"
+                      "reads from \"loaddir/spt/spt.p\" in its writable folder. Every file below the module folder\n"
+                      "is packed under its path relative to the folder (the archive itself is skipped when it lies\n"
+                      "there), then the order file as \"spt_config.strings\".\n"
+                      "\n"
+                      "The order file is a JSON object whose arrays \"pb\", \"proto\" and \"func\" name the modules\n"
+                      "to run, in that order; a name \"main\" is the file \"main.lua\" (in any sub-folder):\n"
+                      "  {\"pb\": [\"protobuf\"], \"proto\": [\"login_pb\"], \"func\": [\"util\", \"main\"]}\n"
+                      "\n"
+                      "The password is the client's setting \"scriptArchivePassword\": the string of that key in the\n"
+                      "settings file given with --settings (use the settings file the client reads), else the\n"
+                      "environment variable GAME_SCRIPT_ARCHIVE_PASSWORD. It never goes on the command line.\n"
+                      "\n"
+                      "Example (modules in lua/, packed where the desktop host's client reads them):\n"
+                      "  mkdir -p ~/.local/share/game-client/writable/loaddir/spt\n"
+                      "  scriptpacker lua/ lua/order.json ~/.local/share/game-client/writable/loaddir/spt/spt.p \\\n"
+                      "      --settings ~/.local/share/game-client/writable/settings.json\n";
 
 // The string value of "scriptArchivePassword" in a settings file.
 bool passwordFromSettings(const std::string& path, std::string& password) {
@@ -58,7 +59,11 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (argument == "--settings" && i + 1 < argc) {
+        if (argument == "--settings") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "scriptpacker: --settings needs a file\n");
+                return 2;
+            }
             settings = argv[++i];
             settingsGiven = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
