@@ -10,7 +10,8 @@ namespace host {
 
 class ClientEntry;
 
-// The desktop form of the activity: prepares the folders, checks the settings file, creates the
+// The desktop form of the activity: prepares the folders (the writable one must take files),
+// has the client read its settings (a file that does not parse ends the run), creates the
 // client's entry and drives it, either in an SDL2 window (the software-rendered frame scaled to
 // fit, mouse as touches, Escape as the back key, typed text to the input method, focus as pause
 // and resume, sound through SDL2_mixer) or headless for a number of frames. Writes the
