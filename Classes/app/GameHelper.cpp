@@ -9,6 +9,7 @@
 #include "app/MD5.h"
 #include "app/RoleObject.h"
 #include "app/SceneManager.h"
+#include "app/StringSplitHelper.h"
 #include "app/XDataArray.h"
 #include "app/XDataDictElement.h"
 #include "app/XDataDictionary.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -82,31 +84,20 @@ engine::ObjectArray* GameHelper::cutStringToArray(const char* text) {
     engine::ObjectArray* records = engine::ObjectArray::create();
     if (!text)
         return records;
-    const char* record = text;
-    while (*record) {
-        const char* comma = std::strchr(record, ',');
-        const char* recordEnd = comma ? comma : record + std::strlen(record);
-        if (recordEnd != record) {
-            // The record and its fields are held by the array alone, not by the release pool.
-            auto* fields = new engine::IntDictionary();
-            std::int64_t position = 0;
-            const char* field = record;
-            while (field < recordEnd) {
-                const void* underscore = std::memchr(field, '_', static_cast<std::size_t>(recordEnd - field));
-                const char* fieldEnd = underscore ? static_cast<const char*>(underscore) : recordEnd;
-                if (fieldEnd != field) {
-                    auto* value = new engine::StringValue(std::string(field, fieldEnd));
-                    fields->set(position++, value);
-                    value->release();
-                }
-                field = fieldEnd + 1;
-            }
-            records->add(fields);
-            fields->release();
+    using Split = StringSplitHelper;
+    std::vector<std::string_view> fields;
+    for (std::string_view record : Split::pieces(text, ",", Split::EmptyPieces::Skip)) {
+        Split::pieces(record, "_", Split::EmptyPieces::Skip, fields);
+        // The record and its fields are held by the array alone, not by the release pool.
+        auto* dictionary = new engine::IntDictionary();
+        std::int64_t position = 0;
+        for (std::string_view field : fields) {
+            auto* value = new engine::StringValue(std::string(field));
+            dictionary->set(position++, value);
+            value->release();
         }
-        if (!comma)
-            break;
-        record = comma + 1;
+        records->add(dictionary);
+        dictionary->release();
     }
     return records;
 }
@@ -292,17 +283,10 @@ XDataArray* GameHelper::getDutyButtons(int post) {
         return nullptr;
     auto* buttons = new XDataArray();
     const std::string list = cellText(row, "f");
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = list.find(',', start);
-        if (end == std::string::npos)
-            end = list.size();
-        if (end > start) {
-            auto* button = new XDataObject();
-            button->setIntValue(std::atoi(list.substr(start, end - start).c_str()));
-            buttons->addObject(button);
-        }
-        start = end + 1;
+    for (std::string_view id : StringSplitHelper::pieces(list, ",", StringSplitHelper::EmptyPieces::Skip)) {
+        auto* button = new XDataObject();
+        button->setIntValue(std::atoi(std::string(id).c_str()));
+        buttons->addObject(button);
     }
     return buttons;
 }
@@ -423,7 +407,11 @@ int GameHelper::getSevenDayState(int day) {
 bool GameHelper::isExistFile(const char* path) {
     if (!path || !*path)
         return false;
+    // Only through the search paths: a relative path that none of them holds is not looked for in
+    // the process's working directory.
     const std::string full = engine::FileUtils::shared().fullPathForQuietly(path);
+    if (!engine::FileUtils::isAbsolute(path) && full == path)
+        return false;
     std::FILE* file = std::fopen(full.c_str(), "rb");
     if (!file)
         return false;

@@ -136,6 +136,9 @@ public:
 
     int strengthValue = 0;
     RoleObject* mainRoleObject;
+    // Set by the login handler once the login data has filled mainRoleObject; until then the
+    // record holds only the defaults of a new one, and scripts are given no role record.
+    bool isGetRoleData = false;
     GangObject* gangObject;
     GangMemberObject* mainGangObject;
     FightAttObject* mainAddAttObject;

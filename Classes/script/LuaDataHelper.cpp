@@ -13,7 +13,8 @@ long long LuaDataHelper::getSystemTime() {
 }
 
 RoleObject* LuaDataHelper::getMainRoleObject() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();
+    return store->isGetRoleData ? store->mainRoleObject : nullptr;
 }
 
 std::string LuaDataHelper::getFileDataForPath(const char* path) {

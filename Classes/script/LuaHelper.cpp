@@ -10,6 +10,8 @@
 
 #include <lua.hpp>
 
+#include <string>
+
 namespace {
 
 constexpr int kFightTag = 800;
@@ -206,12 +208,13 @@ void LuaHelper::loadAllLuaFile(lua_State* state) {
             continue;
         }
         const int top = lua_gettop(state);
-        int status = luaL_loadstring(state, module.text.c_str());
+        std::string error;
+        const std::string chunkName = "@" + module.name;
+        int status =
+            engine::ScriptEngine::loadChunk(state, module.text.data(), module.text.size(), chunkName.c_str(), &error);
         if (status != 0) {
-            engine::log("error[%d] loading module %s from file  :%s", status, module.name.c_str(),
-                        lua_tostring(state, -1));
+            engine::log("error[%d] loading module %s from file  :%s", status, module.name.c_str(), error.c_str());
             failed = true;
-            lua_settop(state, top);
             continue;
         }
         // Run with the traceback as message handler, so that the log line says where it failed.

@@ -32,7 +32,8 @@ public:
     // Calls the global function; true when it exists and ran without error (its results are
     // dropped). Not a function: "[LUA ERROR] name '%s' does not represent a Lua function"; a letter
     // outside the table: "param undefined:%c [%s]" and no call; an error inside the script is
-    // logged with its traceback.
+    // logged once: by the scripts' "__G__TRACKBACK__" when they define it, else here with its
+    // traceback.
     bool callLuaFunction(const char* name, const char* letters, ...);
     bool callLuaFunctionV(const char* name, const char* letters, va_list args);
     // The same call; afterwards the sub-tab layer (what a script last handed over with
@@ -56,8 +57,10 @@ public:
     int executeFullScreenCloseEvent(int handler);
 
     // Reads the script archive and runs every module in its configured order in the state, then
-    // sets the state's garbage collector (pause 100, step multiplier 5000). Also the reload of
-    // the developer console: modules run again over the globals already there.
+    // sets the state's garbage collector (pause 100, step multiplier 5000). Each module is
+    // compiled whole (zero bytes included) as the chunk "@<module>", so that errors and tracebacks
+    // name it. Also the reload of the developer console: modules run again over the globals
+    // already there.
     void loadAllLuaFile(lua_State* state);
 
     // The fight report held for the scripts (null when none). Replacing it frees the previous one.

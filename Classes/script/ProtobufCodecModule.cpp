@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -338,22 +339,28 @@ void encodeValue(lua_State* state, const Registry& registry, const Field& field,
     }
     if (luaType != LUA_TNUMBER)
         badValue(state, field, messageName);
-    const int64_t integer = integerOf(state, field, messageName);
-    switch (field.type) {
-    case kDouble: {
+    // Floating fields take any number, infinities and NaN included; only the integer kinds must fit.
+    if (field.type == kDouble) {
         const double value = lua_tonumber(state, -1);
         uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof(bits));
         wire::appendFixed64(out, bits);
-        break;
+        return;
     }
-    case kFloat: {
-        const float value = static_cast<float>(lua_tonumber(state, -1));
+    if (field.type == kFloat) {
+        const double number = lua_tonumber(state, -1);
+        // Beyond the float range a number becomes the infinity of its sign (the conversion itself
+        // would be undefined).
+        const float value = std::isnan(number) || std::fabs(number) <= std::numeric_limits<float>::max()
+                                ? static_cast<float>(number)
+                                : (number < 0 ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
         uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof(bits));
         wire::appendFixed32(out, bits);
-        break;
+        return;
     }
+    const int64_t integer = integerOf(state, field, messageName);
+    switch (field.type) {
     case kInt32:
     case kEnum:
         wire::appendVarint(out, static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(integer))));

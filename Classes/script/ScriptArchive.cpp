@@ -48,31 +48,55 @@ bool readRaw(void* archive, const char* name, std::string& raw) {
     return true;
 }
 
-// Inflates raw deflate data in chunks of 8192 bytes; the zlib error code, or Z_OK.
-int inflateRaw(const std::string& in, std::string& out) {
+enum class Inflated { Whole, Damaged, BeyondLimit };
+
+// Inflates raw deflate data in chunks of 8192 bytes, never to more than `limit` bytes.
+Inflated inflateRaw(const std::string& in, std::size_t limit, std::string& out, int& zlibResult) {
     z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return Z_MEM_ERROR;
+    zlibResult = inflateInit2(&stream, -MAX_WBITS);
+    if (zlibResult != Z_OK)
+        return Inflated::Damaged;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     stream.avail_in = static_cast<uInt>(in.size());
     char chunk[kReadChunk];
-    int result = Z_OK;
+    Inflated outcome = Inflated::Damaged;
     do {
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
         stream.avail_out = sizeof(chunk);
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.append(chunk, sizeof(chunk) - stream.avail_out);
-    } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
+        zlibResult = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t produced = sizeof(chunk) - stream.avail_out;
+        if (produced > limit - out.size()) {
+            outcome = Inflated::BeyondLimit;
+            break;
+        }
+        out.append(chunk, produced);
+        if (zlibResult == Z_STREAM_END)
+            outcome = Inflated::Whole;
+    } while (zlibResult == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
     inflateEnd(&stream);
-    if (result == Z_STREAM_END)
-        return Z_OK;
-    return result == Z_OK ? Z_DATA_ERROR : result; // the data ended before the stream did
+    if (outcome == Inflated::Damaged && zlibResult == Z_OK)
+        zlibResult = Z_DATA_ERROR; // the data ended before the stream did
+    return outcome;
 }
 
 // Reads the current entry with the password: opened raw, decrypted, inflated and checked against
-// its CRC. False (logged as the loader's open or read failure) when any of that fails.
+// its CRC. Nothing inflates beyond the entry's declared size, an entry may not declare more than
+// kMaxScriptEntrySize and the archive's entries together not more than kMaxScriptArchiveSize
+// (`total` counts what the earlier entries took). False (logged as the loader's open or read
+// failure) when any of that fails.
 bool readEntry(void* archive, const unz_file_info64& info, const char* name, const std::string& password,
-               std::string& content) {
+               std::size_t& total, std::string& content) {
+    if (info.uncompressed_size > kMaxScriptEntrySize || info.compressed_size > kMaxScriptEntrySize + 64) {
+        engine::log("can not read zip file %s: it declares more than the %zu bytes an entry may hold", name,
+                    kMaxScriptEntrySize);
+        return false;
+    }
+    const auto declared = static_cast<std::size_t>(info.uncompressed_size);
+    if (declared > kMaxScriptArchiveSize - total) {
+        engine::log("can not read zip file %s: the archive holds more than %zu bytes", name, kMaxScriptArchiveSize);
+        return false;
+    }
+    total += declared;
     int method = 0;
     int level = 0;
     if (unzOpenCurrentFile2(archive, &method, &level, 1) != UNZ_OK) {
@@ -93,8 +117,14 @@ bool readEntry(void* archive, const unz_file_info64& info, const char* name, con
         stored = cipher.decryptRest(stored);
     }
     if (method == Z_DEFLATED) {
-        const int result = inflateRaw(stored, content);
-        if (result != Z_OK) {
+        int result = Z_OK;
+        switch (inflateRaw(stored, declared, content, result)) {
+        case Inflated::Whole:
+            break;
+        case Inflated::BeyondLimit:
+            engine::log("can not read zip file %s: it inflates beyond its declared %zu bytes", name, declared);
+            return false;
+        case Inflated::Damaged:
             engine::log("can not read zip file %s, error code is %d", name, result);
             return false;
         }
@@ -105,7 +135,7 @@ bool readEntry(void* archive, const unz_file_info64& info, const char* name, con
         return false;
     }
     const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
-    if (crc != info.crc || content.size() != info.uncompressed_size) {
+    if (crc != info.crc || content.size() != declared) {
         engine::log("can not read zip file %s, error code is %d", name, UNZ_CRCERROR);
         return false;
     }
@@ -151,6 +181,7 @@ std::vector<LuaModule> getDataFromZip() {
     engine::log("start spt uncompressing");
     std::string orderText;
     std::map<std::string, std::string> modules;
+    std::size_t total = 0;
     int status = unzGoToFirstFile(archive.get());
     while (status == UNZ_OK) {
         unz_file_info64 info{};
@@ -163,7 +194,7 @@ std::vector<LuaModule> getDataFromZip() {
         const size_t length = std::char_traits<char>::length(name);
         if (length == 0 || name[length - 1] != '/') {
             std::string content;
-            if (!readEntry(archive.get(), info, name, password, content))
+            if (!readEntry(archive.get(), info, name, password, total, content))
                 return {};
             const std::string base = baseName(name);
             if (base == kScriptOrderFileName)

@@ -4,20 +4,8 @@
 #include "engine/base/Log.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
-
-namespace {
-
-// The pieces that are not empty, in order: the text form skips empty pieces.
-std::vector<std::string> nonEmpty(std::vector<std::string> pieces) {
-    std::vector<std::string> kept;
-    for (std::string& piece : pieces)
-        if (!piece.empty())
-            kept.push_back(std::move(piece));
-    return kept;
-}
-
-} // namespace
 
 void ServerObject::copyFrom(const ServerObject* other) {
     if (!other || other == this)
@@ -44,12 +32,13 @@ void ServerObject::copyFromString(const char* text) {
         "ServerObject::copyFromString : servernum is null", "ServerObject::copyFromString : servername is null",
         "ServerObject::copyFromString : status is null",
     };
-    StringSplitHelper* splitter = StringSplitHelper::sharedHelper();
-    for (const std::string& record : nonEmpty(splitter->splitStd(text, ","))) {
-        const std::vector<std::string> fields = nonEmpty(splitter->splitStd(record, "_"));
+    // The text form skips empty pieces, as the record strings do.
+    using Split = StringSplitHelper;
+    for (std::string_view record : Split::pieces(text, ",", Split::EmptyPieces::Skip)) {
+        const std::vector<std::string_view> fields = Split::pieces(record, "_", Split::EmptyPieces::Skip);
         auto field = [&](size_t index) -> std::string {
             if (index < fields.size())
-                return fields[index];
+                return std::string(fields[index]);
             engine::log("%s", kMissing[index]);
             hasError_ = true;
             return std::string();

@@ -14,8 +14,9 @@ namespace {
 
 // Registry field of the table that maps handler ids to the functions they keep.
 const char* const kHandlerTable = "engine.script_handlers";
-// Registry field of the traceback message handler, made once so that calls allocate nothing.
-const char* const kTracebackHandler = "engine.traceback";
+// The first byte of a precompiled chunk. Modules are source text; precompiled code is refused, as
+// the virtual machine does not check it.
+constexpr char kPrecompiledSignature = '\033';
 
 ScriptEngine*& sharedInstance() {
     static ScriptEngine* instance = nullptr;
@@ -83,12 +84,10 @@ int protectedSetGlobal(lua_State* state) {
 }
 
 void logScriptError(lua_State* state, int index) {
-    const char* message = lua_tostring(state, index);
-    if (message)
+    if (const char* message = lua_tostring(state, index))
         log("[LUA ERROR] %s", message);
-    else if (!lua_isnil(state, index))
+    else
         log("[LUA ERROR] error object of type %s", luaL_typename(state, index));
-    // nil: the scripts' own handler reported the error and returned nothing.
 }
 
 } // namespace
@@ -100,8 +99,12 @@ ScriptEngine::ScriptEngine() {
     lua_setfield(state_, LUA_GLOBALSINDEX, "print");
     pushHandlerTable(state_);
     lua_pop(state_, 1);
+    // Registry references, so that a call finds its message handler by two array look-ups
+    // instead of hashing names.
     lua_pushcfunction(state_, traceback);
-    lua_setfield(state_, LUA_REGISTRYINDEX, kTracebackHandler);
+    tracebackRef_ = luaL_ref(state_, LUA_REGISTRYINDEX);
+    lua_pushstring(state_, kTracebackFunction);
+    tracebackNameRef_ = luaL_ref(state_, LUA_REGISTRYINDEX);
     RefCounted::setScriptDestructionHook(detachScriptObject);
 }
 
@@ -143,16 +146,29 @@ void ScriptEngine::purgeSharedEngine() {
     sharedInstance() = nullptr;
 }
 
-int ScriptEngine::loadChunk(const char* bytes, std::size_t length, const char* chunkName, std::string* error) {
-    const int status = luaL_loadbuffer(state_, bytes ? bytes : "", bytes ? length : 0, chunkName ? chunkName : "?");
+int ScriptEngine::loadChunk(lua_State* state, const char* bytes, std::size_t length, const char* chunkName,
+                            std::string* error) {
+    const char* name = chunkName ? chunkName : "?";
+    if (!bytes)
+        length = 0;
+    if (length > 0 && bytes[0] == kPrecompiledSignature) {
+        if (error)
+            *error = std::string(name) + ": precompiled chunks are not loaded";
+        return LUA_ERRSYNTAX;
+    }
+    const int status = luaL_loadbuffer(state, bytes ? bytes : "", length, name);
     if (status != 0) {
         if (error) {
-            const char* message = lua_tostring(state_, -1);
+            const char* message = lua_tostring(state, -1);
             *error = message ? message : "";
         }
-        lua_pop(state_, 1);
+        lua_pop(state, 1);
     }
     return status;
+}
+
+int ScriptEngine::loadChunk(const char* bytes, std::size_t length, const char* chunkName, std::string* error) {
+    return loadChunk(state_, bytes, length, chunkName, error);
 }
 
 int ScriptEngine::loadString(const char* text, std::string* error) {
@@ -163,16 +179,19 @@ int ScriptEngine::loadString(const char* text, std::string* error) {
 int ScriptEngine::protectedCall(int argumentCount, int resultCount) {
     const int functionIndex = lua_gettop(state_) - argumentCount;
     // Looked up raw, so that scripts guarding their globals are not asked for it on every call.
-    lua_pushstring(state_, kTracebackFunction);
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, tracebackNameRef_);
     lua_rawget(state_, LUA_GLOBALSINDEX);
-    if (!lua_isfunction(state_, -1)) {
+    const bool scriptsReport = lua_isfunction(state_, -1);
+    if (!scriptsReport) {
         lua_pop(state_, 1);
-        lua_getfield(state_, LUA_REGISTRYINDEX, kTracebackHandler);
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, tracebackRef_);
     }
     lua_insert(state_, functionIndex);
     const int status = lua_pcall(state_, argumentCount, resultCount, functionIndex);
     if (status != 0) {
-        logScriptError(state_, -1);
+        // The scripts' handler has reported the error itself: it is logged once.
+        if (!scriptsReport)
+            logScriptError(state_, -1);
         lua_pop(state_, 1);
     }
     lua_remove(state_, functionIndex);

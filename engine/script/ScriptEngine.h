@@ -13,9 +13,9 @@ namespace engine {
 // keeps script functions that native objects hold as integer handler ids, and pushes values and
 // engine objects for calls into the scripts.
 //
-// Errors: a script error never leaves a call of this class. A failed call is logged once as
-// "[LUA ERROR] <message>", the message being what the scripts' "__G__TRACKBACK__" made of the
-// error when that global function exists, else the error with its stack traceback.
+// Errors: a script error never leaves a call of this class. A failed call is logged once: by the
+// scripts' "__G__TRACKBACK__" when that global function exists (this class then logs nothing),
+// else here as "[LUA ERROR] <message>" with the stack traceback.
 class ScriptEngine {
 public:
     // Runs on a new default engine's state after the standard libraries and the handler support
@@ -35,15 +35,20 @@ public:
 
     lua_State* state() const { return state_; }
 
-    // Compiles a chunk; on success (status 0) the function is on the stack. On failure the error
-    // message is popped into `error` (when given) and the status is returned.
+    // Compiles a chunk of source text of exactly `length` bytes; on success (status 0) the function
+    // is on the stack. On failure nothing is left on the stack, the error message goes into `error`
+    // (when given) and the status is returned. Precompiled chunks are refused (LUA_ERRSYNTAX).
+    // The one chunk loader of the game: the module loader names its chunks "@<module>".
+    static int loadChunk(lua_State* state, const char* bytes, std::size_t length, const char* chunkName,
+                         std::string* error = nullptr);
     int loadChunk(const char* bytes, std::size_t length, const char* chunkName, std::string* error = nullptr);
     // Compiles the text up to its first zero byte, named after its own text.
     int loadString(const char* text, std::string* error = nullptr);
 
     // Calls the function that lies below its `argumentCount` arguments on the stack, through
     // "__G__TRACKBACK__" when the scripts define it. Leaves `resultCount` results on success; on
-    // failure logs the error, leaves nothing and returns the status.
+    // failure leaves nothing and returns the status (logged here only when the scripts have no
+    // handler of their own).
     int protectedCall(int argumentCount, int resultCount);
 
     // Pushes the global of that name (nil when absent); a failing lookup (a metatable on the
@@ -96,6 +101,10 @@ private:
     ~ScriptEngine();
 
     lua_State* state_ = nullptr;
+    // Registry references (set at construction) of the traceback message handler and of the name
+    // "__G__TRACKBACK__".
+    int tracebackRef_ = 0;
+    int tracebackNameRef_ = 0;
 };
 
 } // namespace engine

@@ -15,10 +15,10 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/base/UserDefaults.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureLibrary.h"
 #include "engine/ui/Menu.h"
@@ -46,6 +46,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -313,6 +314,15 @@ TEST_F(GameHelperTest, IsExistFileTestsQuietlyAndRestoresTheNotice) {
     EXPECT_FALSE(helper->isExistFile(nullptr));
     EXPECT_FALSE(log.contains("file not found"));
     EXPECT_TRUE(engine::FileUtils::shared().missingFileNotice());
+
+    // The working directory is no search path.
+    folder.write("elsewhere/ui/b.png", "x");
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+    ASSERT_EQ(chdir((folder.path() + "elsewhere").c_str()), 0);
+    const bool foundInWorkingDirectory = helper->isExistFile("ui/b.png");
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_FALSE(foundInWorkingDirectory);
 }
 
 TEST_F(GameHelperTest, ScriptAndMainInterfaceCallsGoToTheirInstalledServices) {
@@ -819,8 +829,7 @@ TEST_F(GameHelperBuildersTest, WindowTitlesDependOnTheEdition) {
     EXPECT_EQ(nullptr, helper->addTextSpriteTitle(root.get(), "神,器", engine::Point(), 1.f, 3, 1));
     engine::Node* banner = helper->addTextSpriteBannerTitle(root.get(), "神,器", engine::Point(7, 8), 1.f, 3, 1);
     ASSERT_NE(nullptr, banner);
-    EXPECT_EQ(engine::FrameAtlas::shared().frameNamed("神器.png"),
-              static_cast<engine::Sprite*>(banner)->shownFrame());
+    EXPECT_EQ(engine::FrameAtlas::shared().frameNamed("神器.png"), static_cast<engine::Sprite*>(banner)->shownFrame());
     EXPECT_EQ(nullptr, helper->addTextSpriteBannerTitle(root.get(), "", engine::Point(), 1.f, 3, 1));
     EXPECT_EQ(2u, pictures.size());
 }

@@ -194,6 +194,7 @@ inline void fillStore(GlobalDataHelper* store, const game::GAccount::MLoginData&
     if (data.has_role()) {
         const RoleObject role(data.role());
         store->mainRoleObject->copyFrom(&role);
+        store->isGetRoleData = true;
         const FightAttObject attributes(data.role().fightattr());
         store->mainAddAttObject->copyFrom(&attributes);
         if (data.role().has_strength())

@@ -1,6 +1,7 @@
 // Calls from native code into the scripts: argument letters, globals, events to handlers.
 #include "script/LuaHelper.h"
 
+#include "app/GameHelper.h"
 #include "app/XDataDictElement.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -74,6 +75,17 @@ TEST_F(LuaHelperTest, PushesEveryLetterInOrder) {
     EXPECT_EQ(engine::ScriptEngine::existing()->stackTop(), 0);
 }
 
+// The shared helpers' shortcut that calls a script, from native code and from the scripts.
+TEST_F(LuaHelperTest, TheScriptShortcutOfTheSharedHelpersReachesTheScripts) {
+    engine::Layer* layer = engine::Layer::create();
+    GameHelper::sharedGameHelper()->activeWonderfulOpenByLua("capture", layer, 7);
+    EXPECT_EQ(eval("got"), "userdata|number:7");
+    ASSERT_EQ(run("GameHelper:sharedGameHelper():activeWonderfulOpenByLua('capture', NetObserverLayer:create(), 8)"),
+              "");
+    EXPECT_EQ(eval("got"), "userdata|number:8");
+    EXPECT_FALSE(log_.contains("not called"));
+}
+
 TEST_F(LuaHelperTest, AnObjectArgumentHasTheMethodsOfItsType) {
     ASSERT_EQ(run("function tagIt(node) node:setTag(55); return node:tag() end"), "");
     engine::Layer* layer = engine::Layer::create();
@@ -108,19 +120,25 @@ TEST_F(LuaHelperTest, RefusesWhatItCannotCall) {
     EXPECT_EQ(engine::ScriptEngine::existing()->stackTop(), 0);
 }
 
-TEST_F(LuaHelperTest, AScriptErrorIsLoggedWithItsTracebackAndReturnsFalse) {
+TEST_F(LuaHelperTest, AScriptErrorIsLoggedOnceAndReturnsFalse) {
     ASSERT_EQ(run("function fails() local t = nil; return t.x end"), "");
     EXPECT_FALSE(bridge().callLuaFunction("fails", ""));
     EXPECT_TRUE(log_.contains("[LUA ERROR]"));
     EXPECT_TRUE(log_.contains("stack traceback"));
 
-    // The scripts' own handler makes the message when they define one.
-    log_.clear();
-    ASSERT_EQ(run("function __G__TRACKBACK__(msg) handled = msg; return 'handled: ' .. msg end"), "");
-    EXPECT_FALSE(bridge().callLuaFunction("fails", ""));
-    EXPECT_NE(eval("handled"), "nil");
-    EXPECT_TRUE(log_.contains("[LUA ERROR] handled: "));
-    EXPECT_EQ(engine::ScriptEngine::existing()->stackTop(), 0);
+    // The scripts' own handler reports the error when they define one, and the bridge adds
+    // nothing, whatever the handler returns.
+    for (const char* handlerResult : {"'handled: ' .. msg", "nil", "{}"}) {
+        SCOPED_TRACE(handlerResult);
+        log_.clear();
+        ASSERT_EQ(run(std::string("function __G__TRACKBACK__(msg) print('reported: ' .. msg); return ") +
+                      handlerResult + " end"),
+                  "");
+        EXPECT_FALSE(bridge().callLuaFunction("fails", ""));
+        EXPECT_EQ(log_.count("reported: "), 1u);
+        EXPECT_EQ(log_.count("[LUA ERROR]"), 0u);
+        EXPECT_EQ(engine::ScriptEngine::existing()->stackTop(), 0);
+    }
 }
 
 TEST_F(LuaHelperTest, GlobalsGuardedByAMetatableDoNotEndTheClient) {

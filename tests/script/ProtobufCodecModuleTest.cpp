@@ -6,6 +6,8 @@
 
 #include <lua.hpp>
 
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -48,7 +50,7 @@ std::string descriptorSet() {
             lengthField(2, field("items", 3, 11, 3, ".test.Sample.Inner")) + lengthField(2, field("delta", 4, 18)) +
             lengthField(2, field("flag", 5, 8)) + lengthField(2, field("ratio", 6, 1)) +
             lengthField(2, field("f", 7, 7)) + lengthField(2, field("packed", 8, 5, 3, nullptr, true)) +
-            lengthField(2, field("name", 9, 9)),
+            lengthField(2, field("name", 9, 9)) + lengthField(2, field("g", 10, 2)),
         lengthField(3, inner));
     const std::string test = lengthField(1, "test.proto") + lengthField(2, "test") + lengthField(4, sample);
     return lengthField(1, main) + lengthField(1, test);
@@ -123,6 +125,43 @@ TEST_F(ProtobufCodecModuleTest, RepeatedNestedAndPackedFields) {
     EXPECT_EQ(eval("codec.encode('test.Sample', {packed = {1, 2}}) == '\\66\\2\\1\\2'"), "true");
     EXPECT_EQ(eval("codec.encode('test.Sample', {nums = {1, 2}}) == '\\8\\1\\8\\2'"), "true");
     EXPECT_EQ(eval("#codec.decode('test.Sample', '\\10\\2\\1\\2').nums"), "2");
+}
+
+// Bodies that a decode accepts encode again to the same bytes, whatever their floating fields hold.
+TEST_F(ProtobufCodecModuleTest, FloatingFieldsEncodeAnyValueTheyDecode) {
+    auto body = [](double ratio, float g) {
+        uint64_t ratioBits = 0;
+        std::memcpy(&ratioBits, &ratio, sizeof(ratioBits));
+        uint32_t gBits = 0;
+        std::memcpy(&gBits, &g, sizeof(gBits));
+        std::string out;
+        wire::appendVarint(out, (6u << 3) | wire::kFixed64);
+        wire::appendFixed64(out, ratioBits);
+        wire::appendVarint(out, (10u << 3) | wire::kFixed32);
+        wire::appendFixed32(out, gBits);
+        return out;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const float finf = std::numeric_limits<float>::infinity();
+    const std::string bodies[] = {
+        body(1e300, 3e38f),
+        body(inf, finf),
+        body(-inf, -finf),
+        body(-1e-300, -1e-40f),
+    };
+    for (const std::string& original : bodies) {
+        setGlobal("body", original);
+        ASSERT_EQ(run("again = codec.encode('test.Sample', codec.decode('test.Sample', body))"), "");
+        EXPECT_EQ(global("again"), original);
+    }
+    // NaN stays NaN (the script engine keeps one NaN of its own, so its bits may differ).
+    setGlobal("body", body(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()));
+    ASSERT_EQ(run("back = codec.decode('test.Sample', codec.encode('test.Sample', codec.decode('test.Sample', body)))"),
+              "");
+    EXPECT_EQ(eval("back.ratio ~= back.ratio and back.g ~= back.g"), "true");
+    // A number beyond the float range is written as the infinity of its sign.
+    ASSERT_EQ(run("back = codec.decode('test.Sample', codec.encode('test.Sample', {g = -1e300, ratio = 1e300}))"), "");
+    EXPECT_EQ(eval("back.g == -math.huge and back.ratio == 1e300"), "true");
 }
 
 TEST_F(ProtobufCodecModuleTest, RefusesWhatItCannotEncodeOrDecode) {

@@ -5,11 +5,15 @@
 #include "app/GameSettings.h"
 #include "engine/script/ScriptEngine.h"
 #include "script/LuaHelper.h"
+#include "script/ScriptStartup.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tools/scriptpacker/ScriptPacker.h"
 
 #include <lua.hpp>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,7 +84,16 @@ TEST_F(ScriptArchiveTest, RunsModulesInOrderAndAppliesTheFailureRules) {
         {"a run-time error is logged with its traceback and the next module runs",
          {{"boom.lua", "error('boom')"}, module("a.lua", "a"), order(R"({"func": ["boom", "a"]})")},
          "a,",
-         {"error[2] pcall module boom from file  :\n\t", "boom", "stack traceback"},
+         {"error[2] pcall module boom from file  :\n\tboom:1: boom", "stack traceback"},
+         true},
+        {"a module is compiled whole, zero bytes included",
+         {{"z.lua", std::string("trace = #'a\0b' .. ','", 21)}, order(R"({"func": ["z"]})")},
+         "3,",
+         {}},
+        {"a precompiled module is refused and the next module runs",
+         {{"bin.lua", "\033LJ\002 not source"}, module("a.lua", "a"), order(R"({"func": ["bin", "a"]})")},
+         "a,",
+         {"loading module bin from file  :@bin: precompiled chunks are not loaded"},
          true},
         {"an empty module",
          {{"empty.lua", ""}, module("a.lua", "a"), order(R"({"func": ["empty", "a"]})")},
@@ -107,6 +120,77 @@ TEST_F(ScriptArchiveTest, RunsModulesInOrderAndAppliesTheFailureRules) {
         EXPECT_EQ(log_.contains(kSummaryLine), c.summary);
         EXPECT_TRUE(log_.contains("spt load from zip!"));
     }
+}
+
+// The archive's first entry declares `declared` bytes, in its local and its central header.
+void declareFirstEntrySize(const std::string& path, std::uint32_t declared) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto patch = [&](std::size_t at) {
+        ASSERT_NE(at, std::string::npos);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((declared >> (8 * i)) & 0xff);
+    };
+    patch(bytes.find("PK\3\4") + 22);
+    patch(bytes.find("PK\1\2") + 24);
+    file.seekp(0);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(ScriptArchiveTest, NothingInflatesBeyondTheBounds) {
+    // A comment makes a module as large as wanted; it deflates to almost nothing.
+    auto large = [](const std::string& label, std::size_t size) {
+        ArchiveEntry entry = module(label + ".lua", label);
+        entry.bytes += "\n--" + std::string(size - entry.bytes.size() - 3, 'x');
+        return entry;
+    };
+    const std::string orderAll = R"({"func": ["a", "b", "c", "d", "e"]})";
+    {
+        SCOPED_TRACE("an entry that inflates beyond its declared size");
+        writeArchive({large("a", 1 << 20), order(orderAll)});
+        declareFirstEntrySize(folder_.path() + "loaddir/spt/spt.p", 4096);
+        EXPECT_TRUE(getDataFromZip().empty());
+        EXPECT_TRUE(log_.contains("can not read zip file a.lua: it inflates beyond its declared 4096 bytes"));
+    }
+    {
+        SCOPED_TRACE("an entry beyond the bound of one entry");
+        log_.clear();
+        writeArchive({module("b.lua", "b"), large("a", kMaxScriptEntrySize + 1), order(orderAll)});
+        EXPECT_TRUE(getDataFromZip().empty());
+        EXPECT_TRUE(log_.contains("can not read zip file a.lua: it declares more than the"));
+    }
+    {
+        SCOPED_TRACE("entries within the bound of one entry, beyond the bound of the archive");
+        log_.clear();
+        std::vector<ArchiveEntry> entries;
+        const std::size_t size = kMaxScriptArchiveSize / 4 - 1024; // just within the bound of one entry
+        for (const char* label : {"a", "b", "c", "d", "e"})
+            entries.push_back(large(label, size));
+        entries.push_back(order(orderAll));
+        writeArchive(entries);
+        EXPECT_TRUE(getDataFromZip().empty());
+        EXPECT_TRUE(log_.contains("can not read zip file e.lua: the archive holds more than"));
+        entries.erase(entries.begin()); // four of them are within it
+        writeArchive(entries);
+        EXPECT_EQ(getDataFromZip().size(), 4u);
+    }
+}
+
+TEST_F(ScriptArchiveTest, AFailingStartUpStepIsLoggedAndTheOthersRun) {
+    writeArchive({module("a.lua", "a"), order(R"({"func": ["a"]})")});
+    // Without the package library the modules cannot be opened.
+    engine::ScriptEngine::setStateSetup([](lua_State* L) {
+        lua_pushnil(L);
+        lua_setglobal(L, "package");
+        ScriptStartup::setUpState(L);
+    });
+    engine::ScriptEngine::shared();
+    EXPECT_TRUE(log_.contains("script start-up: the module pb failed: "));
+    EXPECT_TRUE(log_.contains("script start-up: the module protobuf.c failed: "));
+    EXPECT_EQ(eval("type(LuaHelper)"), "table");
+    EXPECT_EQ(eval("trace"), "a,");
+    EXPECT_EQ(engine::ScriptEngine::existing()->stackTop(), 0);
+    engine::ScriptEngine::setStateSetup(&ScriptStartup::setUpState);
 }
 
 TEST_F(ScriptArchiveTest, NoArchiveLeavesOnlyTheBinding) {

@@ -131,10 +131,14 @@ TEST_F(ScriptBindingTest, ScriptsReachTheDesignTablesAndTheGameState) {
     store->mainRoleObject->level = 31;
     store->serverTime = 1700000000123LL;
     EXPECT_EQ(eval("GlobalDataHelper:sharedGlobalDataHelper().bagMax"), "40");
+    // The role record reaches the scripts once the login data has filled it.
+    EXPECT_EQ(eval("LuaDataHelper:sharedLuaDataHelper():getMainRoleObject()"), "nil");
+    store->isGetRoleData = true;
     EXPECT_EQ(eval("LuaDataHelper:sharedLuaDataHelper():getMainRoleObject().level"), "31");
     EXPECT_EQ(eval("string.format('%.0f', LuaDataHelper:sharedLuaDataHelper():getSystemTime())"), "1700000000123");
     ASSERT_EQ(run("GlobalDataHelper:sharedGlobalDataHelper().mainRoleObject.level = 32"), "");
     EXPECT_EQ(store->mainRoleObject->level, 32);
+    store->isGetRoleData = false;
     config->resetForTests();
 }
 
