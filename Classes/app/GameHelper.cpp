@@ -85,20 +85,18 @@ engine::ObjectArray* GameHelper::cutStringToArray(const char* text) {
     if (!text)
         return records;
     using Split = StringSplitHelper;
-    std::vector<std::string_view> fields;
-    for (std::string_view record : Split::pieces(text, ",", Split::EmptyPieces::Skip)) {
-        Split::pieces(record, "_", Split::EmptyPieces::Skip, fields);
+    Split::forEachPiece(text, ",", Split::EmptyPieces::Skip, [records](std::string_view record) {
         // The record and its fields are held by the array alone, not by the release pool.
-        auto* dictionary = new engine::IntDictionary();
+        auto* fields = new engine::IntDictionary();
         std::int64_t position = 0;
-        for (std::string_view field : fields) {
+        Split::forEachPiece(record, "_", Split::EmptyPieces::Skip, [fields, &position](std::string_view field) {
             auto* value = new engine::StringValue(std::string(field));
-            dictionary->set(position++, value);
+            fields->set(position++, value);
             value->release();
-        }
-        records->add(dictionary);
-        dictionary->release();
-    }
+        });
+        records->add(fields);
+        fields->release();
+    });
     return records;
 }
 

@@ -8,33 +8,10 @@ StringSplitHelper* StringSplitHelper::sharedHelper() {
     return instance;
 }
 
-void StringSplitHelper::pieces(std::string_view text, std::string_view separator, EmptyPieces empty,
-                               std::vector<std::string_view>& out) {
-    out.clear();
-    const bool keepEmpty = empty == EmptyPieces::Keep;
-    if (separator.empty()) {
-        if (keepEmpty || !text.empty())
-            out.push_back(text);
-        return;
-    }
-    // As if the separator were appended to the text: the piece after the last separator is always taken, even when
-    // empty (if empty pieces are kept).
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (keepEmpty || !piece.empty())
-            out.push_back(piece);
-        if (end == std::string_view::npos)
-            return;
-        start = end + separator.size();
-    }
-}
-
 std::vector<std::string_view> StringSplitHelper::pieces(std::string_view text, std::string_view separator,
                                                         EmptyPieces empty) {
     std::vector<std::string_view> out;
-    pieces(text, separator, empty, out);
+    forEachPiece(text, separator, empty, [&out](std::string_view piece) { out.push_back(piece); });
     return out;
 }
 
@@ -42,8 +19,7 @@ std::vector<std::string> StringSplitHelper::splitStd(const std::string& text, co
     if (separator.empty())
         engine::log("StringSplitHelper::split: empty separator, text kept whole");
     std::vector<std::string> result;
-    for (std::string_view piece : pieces(text, separator, EmptyPieces::Keep))
-        result.emplace_back(piece);
+    forEachPiece(text, separator, EmptyPieces::Keep, [&result](std::string_view piece) { result.emplace_back(piece); });
     return result;
 }
 

@@ -15,12 +15,33 @@ public:
 
     static StringSplitHelper* sharedHelper();
 
-    // The pieces of the text at every occurrence of the separator, as views into the text, in `out` (emptied first).
-    // Keep: "a,,b" gives "a", "" and "b"; "a,b," gives "a", "b" and ""; an empty text gives one empty piece. Skip:
-    // only the pieces that are not empty ("a,,b" gives "a" and "b"; an empty text none). An empty separator cannot
-    // split: the whole text is the one piece (none when it is empty and skipped).
-    static void pieces(std::string_view text, std::string_view separator, EmptyPieces empty,
-                       std::vector<std::string_view>& out);
+    // Calls `visit` with each piece of the text at every occurrence of the separator, in order, as a view into the
+    // text. Keep: "a,,b" gives "a", "" and "b"; "a,b," gives "a", "b" and ""; an empty text gives one empty piece.
+    // Skip: only the pieces that are not empty ("a,,b" gives "a" and "b"; an empty text none). An empty separator
+    // cannot split: the whole text is the one piece (none when it is empty and skipped).
+    template <class Visit>
+    static void forEachPiece(std::string_view text, std::string_view separator, EmptyPieces empty, Visit&& visit) {
+        const bool keepEmpty = empty == EmptyPieces::Keep;
+        if (separator.empty()) {
+            if (keepEmpty || !text.empty())
+                visit(text);
+            return;
+        }
+        // As if the separator were appended to the text: the piece after the last separator is always taken, even
+        // when empty (if empty pieces are kept).
+        const bool oneCharacter = separator.size() == 1;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = oneCharacter ? text.find(separator[0], start) : text.find(separator, start);
+            const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+            if (keepEmpty || !piece.empty())
+                visit(piece);
+            if (end == std::string_view::npos)
+                return;
+            start = end + separator.size();
+        }
+    }
+    // The same pieces, collected.
     static std::vector<std::string_view> pieces(std::string_view text, std::string_view separator, EmptyPieces empty);
 
     // The kept pieces as an autoreleased engine array of engine strings. An empty separator gives the whole text as
