@@ -203,10 +203,12 @@ bool ScriptEngine::pushGlobal(const char* name) {
         lua_pushnil(state_);
         return false;
     }
-    if (!globalsHaveMetatable(state_)) {
-        lua_getfield(state_, LUA_GLOBALSINDEX, name);
+    // A raw look-up never raises; only a missing global may go to a guarding metatable.
+    lua_pushstring(state_, name);
+    lua_rawget(state_, LUA_GLOBALSINDEX);
+    if (!lua_isnil(state_, -1) || !globalsHaveMetatable(state_))
         return true;
-    }
+    lua_pop(state_, 1);
     lua_pushcfunction(state_, protectedGetGlobal);
     lua_pushstring(state_, name);
     if (lua_pcall(state_, 1, 1, 0) != 0) {
