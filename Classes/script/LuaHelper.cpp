@@ -87,6 +87,8 @@ bool LuaHelper::callLuaFunctionV(const char* name, const char* letters, va_list 
     }
     lua_State* state = engine->state();
     const int top = lua_gettop(state);
+    // The message handler goes first, so that it need not be moved below the function.
+    engine->pushMessageHandler();
     engine->pushGlobal(name);
     if (!lua_isfunction(state, -1)) {
         engine::log("[LUA ERROR] name '%s' does not represent a Lua function", name);
@@ -98,7 +100,7 @@ bool LuaHelper::callLuaFunctionV(const char* name, const char* letters, va_list 
         lua_settop(state, top);
         return false;
     }
-    const bool ran = engine->protectedCall(count, 1) == 0;
+    const bool ran = engine->protectedCallWithHandler(count, 1, top + 1) == 0;
     lua_settop(state, top);
     return ran;
 }

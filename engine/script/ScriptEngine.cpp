@@ -176,24 +176,32 @@ int ScriptEngine::loadString(const char* text, std::string* error) {
     return loadChunk(source, std::char_traits<char>::length(source), source, error);
 }
 
-int ScriptEngine::protectedCall(int argumentCount, int resultCount) {
-    const int functionIndex = lua_gettop(state_) - argumentCount;
+void ScriptEngine::pushMessageHandler() {
     // Looked up raw, so that scripts guarding their globals are not asked for it on every call.
     lua_rawgeti(state_, LUA_REGISTRYINDEX, tracebackNameRef_);
     lua_rawget(state_, LUA_GLOBALSINDEX);
-    const bool scriptsReport = lua_isfunction(state_, -1);
-    if (!scriptsReport) {
-        lua_pop(state_, 1);
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, tracebackRef_);
-    }
-    lua_insert(state_, functionIndex);
-    const int status = lua_pcall(state_, argumentCount, resultCount, functionIndex);
+    if (lua_isfunction(state_, -1))
+        return;
+    lua_pop(state_, 1);
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, tracebackRef_);
+}
+
+int ScriptEngine::protectedCallWithHandler(int argumentCount, int resultCount, int handlerIndex) {
+    const int status = lua_pcall(state_, argumentCount, resultCount, handlerIndex);
     if (status != 0) {
         // The scripts' handler has reported the error itself: it is logged once.
-        if (!scriptsReport)
+        if (lua_tocfunction(state_, handlerIndex) == traceback)
             logScriptError(state_, -1);
         lua_pop(state_, 1);
     }
+    return status;
+}
+
+int ScriptEngine::protectedCall(int argumentCount, int resultCount) {
+    const int functionIndex = lua_gettop(state_) - argumentCount;
+    pushMessageHandler();
+    lua_insert(state_, functionIndex);
+    const int status = protectedCallWithHandler(argumentCount, resultCount, functionIndex);
     lua_remove(state_, functionIndex);
     return status;
 }

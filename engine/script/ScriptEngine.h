@@ -51,6 +51,14 @@ public:
     // handler of their own).
     int protectedCall(int argumentCount, int resultCount);
 
+    // Pushes the message handler of a call: the scripts' "__G__TRACKBACK__" when they define it,
+    // else the engine's traceback.
+    void pushMessageHandler();
+    // The protected call with that handler already on the stack below the function, at the
+    // absolute index `handlerIndex` (it stays there): callers that push the handler first spare
+    // moving it below the function and removing it afterwards.
+    int protectedCallWithHandler(int argumentCount, int resultCount, int handlerIndex);
+
     // Pushes the global of that name (nil when absent); a failing lookup (a metatable on the
     // globals that raises) is logged and pushes nil. False when it failed.
     bool pushGlobal(const char* name);
