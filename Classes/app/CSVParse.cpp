@@ -24,8 +24,7 @@ int CSVParse::parse(const char* path) {
         size_t end = content.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = content.size();
-        if (end > start)
-            addLine(content.substr(start, end - start));
+        addLine(content.substr(start, end - start));
         start = end + 1;
         if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n')
             ++start;

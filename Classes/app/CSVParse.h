@@ -4,7 +4,8 @@
 #include <vector>
 
 // A small reader of comma-separated text tables. Lines end at a carriage return, a line feed or
-// the pair of both; empty lines are skipped. A field that begins with a double quote runs to the
+// the pair of both; every line is a row, an empty one too (one empty field), and a terminator
+// at the very end closes the last line without starting another. A field that begins with a double quote runs to the
 // next lone double quote (a doubled one stands for one quote) and keeps what follows up to the
 // next comma; other fields run to the next comma.
 class CSVParse {

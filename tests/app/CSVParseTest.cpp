@@ -26,18 +26,20 @@ TEST_F(CSVParseTest, SplitsLinesAndFieldsWithQuotes) {
         SCOPED_TRACE(variant);
         CSVParse csv;
         ASSERT_EQ(1, variant == 0 ? csv.openFile("table.csv") : csv.openFile2("table.csv"));
-        EXPECT_EQ(4, csv.rowCount());
+        EXPECT_EQ(5, csv.rowCount()); // the empty line is a row, the end of the file starts none
         EXPECT_EQ(5, csv.columnCount());
         EXPECT_STREQ("Zhang, San", csv.getData(1, 1));
         EXPECT_STREQ("say \"hi\"x", csv.getData(1, 2));
+        EXPECT_EQ(2, csv.findColsData(0, "")); // the empty line: one empty field
         EXPECT_STREQ("", csv.getData(2, 1));
-        EXPECT_STREQ("unclosed, to the end", csv.getData(2, 2));
-        EXPECT_STREQ("", csv.getData(3, 4)); // after the trailing comma
-        EXPECT_EQ("extra", csv.getStrData(3, 3));
+        EXPECT_STREQ("", csv.getData(3, 1));
+        EXPECT_STREQ("unclosed, to the end", csv.getData(3, 2));
+        EXPECT_STREQ("", csv.getData(4, 4)); // after the trailing comma
+        EXPECT_EQ("extra", csv.getStrData(4, 3));
         EXPECT_STREQ("", csv.getData(0, 5));
-        EXPECT_STREQ("", csv.getData(4, 0));
+        EXPECT_STREQ("", csv.getData(5, 0));
         EXPECT_STREQ("", csv.getData(-1, 0));
-        EXPECT_EQ(2, csv.findColsData(0, "2"));
+        EXPECT_EQ(3, csv.findColsData(0, "2"));
         EXPECT_EQ(-1, csv.findColsData(0, "4"));
         EXPECT_EQ(-1, csv.findColsData(9, "1"));
     }
