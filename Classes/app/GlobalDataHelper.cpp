@@ -161,8 +161,12 @@ GlobalDataHelper::GlobalDataHelper()
     const int saved = engine::UserDefaults::shared().getInteger(kSceneShowRoleMaxNumKey, kSceneShowRoleMaxNum);
     currSceneShowRoleMaxNum = std::clamp(saved, 0, kSceneShowRoleMaxNum);
     initGangLevelArray();
-    // The design data's global switches are copied into the current store, whichever it is.
-    config()->setGlobalDataTarget([] { return GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject; });
+    // The design data's global switches are copied into the current store, whichever it is, and
+    // a store made after "GlobalData" was read takes the switches from the kept row at once.
+    config()->setGlobalDataTarget(
+        []() -> GlobalDataObject* { return sharedStore ? sharedStore->globalDataObject : nullptr; });
+    if (config()->globalDataArray && config()->globalDataArray->count() > 0)
+        globalDataObject->copyFromConfigData();
 }
 
 GlobalDataHelper::~GlobalDataHelper() {

@@ -11,6 +11,7 @@
 #include "app/XDataDictElement.h"
 #include "character/EquipAttrObject.h"
 #include "competition/TeamDataObject.h"
+#include "configwriter/ConfigWriter.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefaults.h"
 #include "net/ServerClock.h"
@@ -313,15 +314,39 @@ TEST_F(GlobalDataHelperTest, SignInIconBlinksUntilTodayIsSigned) {
     EXPECT_FALSE(store()->isSignInIconNeedToBlink());
 }
 
-TEST_F(GlobalDataHelperTest, GlobalSwitchesGoIntoTheCurrentStore) {
-    addRow(config()->globalDataArray, {{"b", "9"}, {"c", "33"}});
+// The resource scene reads the design file before anything creates the store: the switches of
+// "GlobalData" wait in the table and every store made later (also after a purge) takes them.
+TEST_F(GlobalDataHelperTest, GlobalSwitchesReadBeforeTheStoreExistsReachEveryStore) {
+    std::string bytes, error;
+    ASSERT_TRUE(configwriter::encode({{"GlobalData",
+                                       std::vector<signed char>(10, configwriter::kIntegerColumn),
+                                       {{0, 9, 33, 0, 10, 0, 1, 0, 0, 1}}}},
+                                     bytes, &error))
+        << error;
+    folder.write("loaddir/config", bytes);
+    const int tables = config()->startOpenConfigFile();
+    ASSERT_EQ(1, tables);
+    config()->readNextFile();
+    config()->endOpenConfigFile();
+
+    for (int purge = 0; purge < 2; ++purge) {
+        SCOPED_TRACE(purge);
+        const GlobalDataObject* switches = store()->globalDataObject;
+        EXPECT_EQ(9, switches->bigMapNum);
+        EXPECT_EQ(33, switches->maxChatNum);
+        EXPECT_EQ(10, switches->maxServersNumPerPage);
+        EXPECT_EQ(0, switches->isOpenTaskPanel);
+        EXPECT_EQ(1, switches->isDeleteDownloadFile);
+        GlobalDataHelper::purgeGlobalData();
+    }
+
+    // A store that exists when the table is copied again takes the new values.
+    addRow(config()->globalDataArray, {{"b", "4"}});
+    config()->globalDataArray->exchangeObjectAtIndex(0, 1);
     store();
     config()->setGlobalData();
-    EXPECT_EQ(9, store()->globalDataObject->bigMapNum);
-    GlobalDataHelper::purgeGlobalData();
-    EXPECT_EQ(20, store()->globalDataObject->maxChatNum);
-    config()->setGlobalData();
-    EXPECT_EQ(33, store()->globalDataObject->maxChatNum);
+    EXPECT_EQ(4, store()->globalDataObject->bigMapNum);
+    EXPECT_EQ(20, store()->globalDataObject->maxChatNum); // the new row 0 has no "c"
 }
 
 TEST_F(GlobalDataHelperTest, WornEquipmentIsPlacedByBodySlot) {
