@@ -1,7 +1,8 @@
 // Design-data file figures: reading a production-size "config" file (160 tables, 1,000,000 cells,
-// half of them Chinese text, about 12 MB), the peak memory after loading against the file size,
-// and 10,000 row look-ups on a 5,000-row table, cold (index built by the first look-up) and warm,
-// beside the plain scan of every row.
+// half of them Chinese text, about 12 MB), the heap the tables keep after loading and the heap's
+// peak while loading, each against the file size with its goal beside it, and 10,000 row
+// look-ups on a 5,000-row table, cold (index built by the first look-up) and warm, beside the
+// plain scan of every row.
 #include "app/ConfigDataHelper.h"
 #include "configwriter/ConfigWriter.h"
 #include "engine/base/FileUtils.h"
@@ -11,12 +12,62 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+// Every allocation of the program is counted by its usable size, so that the heap the loading
+// keeps and its peak are measured exactly (the allocator's own overhead of 8 bytes a block aside).
+namespace heapcount {
+std::atomic<long long> live{0};
+std::atomic<long long> peak{0};
+
+void* allocate(std::size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (!block)
+        throw std::bad_alloc();
+    const long long now = live += static_cast<long long>(malloc_usable_size(block));
+    long long high = peak.load(std::memory_order_relaxed);
+    while (now > high && !peak.compare_exchange_weak(high, now, std::memory_order_relaxed)) {
+    }
+    return block;
+}
+
+void release(void* block) {
+    if (!block)
+        return;
+    live -= static_cast<long long>(malloc_usable_size(block));
+    std::free(block);
+}
+} // namespace heapcount
+
+void* operator new(std::size_t size) {
+    return heapcount::allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return heapcount::allocate(size);
+}
+void operator delete(void* block) noexcept {
+    heapcount::release(block);
+}
+void operator delete[](void* block) noexcept {
+    heapcount::release(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    heapcount::release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    heapcount::release(block);
+}
 
 namespace {
 
@@ -89,17 +140,6 @@ configwriter::Table otherTable(int index, long cells, Random& random) {
     return table;
 }
 
-long readStatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.compare(0, prefix.size(), prefix) == 0)
-            return std::stol(line.substr(prefix.size()));
-    }
-    return -1;
-}
-
 // The generated file, written one table at a time so that the writer's own memory stays small
 // and does not count in the peak measured after loading.
 struct Fixture {
@@ -146,24 +186,39 @@ void loadAll() {
     config->endOpenConfigFile();
 }
 
-void BM_PeakMemoryAfterLoading(benchmark::State& state) {
+// The heap the loaded tables keep and the heap's peak while loading, against the file size.
+void BM_DesignHeapAgainstFile(benchmark::State& state) {
     Fixture& file = fixture();
     ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-    // Restart the peak count (Linux) so that only the loading shows.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = readStatusKb("VmHWM");
-    for (auto _ : state)
+    long long kept = 0;
+    long long peak = 0;
+    double milliseconds = 0;
+    for (auto _ : state) {
+        const long long before = heapcount::live.load();
+        heapcount::peak = before;
+        const auto start = std::chrono::steady_clock::now();
         loadAll();
-    const long peak = readStatusKb("VmHWM");
-    const long resident = readStatusKb("VmRSS");
-    state.counters["file_MB"] = file.fileBytes / 1e6;
+        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        kept = heapcount::live.load() - before;
+        peak = heapcount::peak.load() - before;
+    }
+    const double bytes = static_cast<double>(file.fileBytes);
+    state.counters["file_MB"] = bytes / 1e6;
     state.counters["cells"] = static_cast<double>(file.cells);
-    state.counters["peak_MB"] = peak / 1e3;
-    state.counters["peak_per_file_byte"] = peak * 1024.0 / file.fileBytes;
-    state.counters["growth_per_file_byte"] = (peak - before) * 1024.0 / file.fileBytes;
-    state.counters["resident_per_file_byte"] = resident * 1024.0 / file.fileBytes;
+    state.counters["heap_MB"] = static_cast<double>(kept) / 1e6;
+    state.counters["heap_x_file"] = static_cast<double>(kept) / bytes;
+    state.counters["heap_goal_x"] = 4;
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["peak_x_file"] = static_cast<double>(peak) / bytes;
+    state.counters["peak_goal_x"] = 5;
+    state.counters["load_ms"] = milliseconds;
+    state.counters["load_goal_ms"] = 80;
+    std::printf("design heap %.1f MB = %.2f x the %.1f MB file (goal <= 4 x); peak %.1f MB = %.2f x (goal <= 5 x); "
+                "load %.0f ms (goal <= 80 ms)\n",
+                static_cast<double>(kept) / 1e6, static_cast<double>(kept) / bytes, bytes / 1e6,
+                static_cast<double>(peak) / 1e6, static_cast<double>(peak) / bytes, milliseconds);
 }
-BENCHMARK(BM_PeakMemoryAfterLoading)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignHeapAgainstFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAllTables(benchmark::State& state) {
     Fixture& file = fixture();
@@ -175,6 +230,7 @@ void BM_ReadAllTables(benchmark::State& state) {
     }
     state.counters["MB_per_s"] =
         benchmark::Counter(file.fileBytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["goal_ms"] = 80;
 }
 BENCHMARK(BM_ReadAllTables)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,15 +1,16 @@
 #include "app/ConfigDataHelper.h"
 
-#include "app/GameHelper.h"
 #include "app/GlobalDataObject.h"
+#include "app/GoodsQuality.h"
 #include "app/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "net/StreamDataIn.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +28,43 @@ void deleteRows(std::vector<XDataDictionary*>& rows) {
         delete row;
     rows.clear();
 }
+
+// Big-endian reads over the file in memory; false, and nothing moved, when the data ends first.
+class Cursor {
+public:
+    Cursor(const std::string& data, std::size_t& position) : data_(data), position_(position) {}
+    std::size_t position() const { return position_; }
+    std::size_t remaining() const { return data_.size() - position_; }
+    bool readShort(int& out) {
+        if (remaining() < 2)
+            return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_.data() + position_);
+        out = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] << 8 | p[1]));
+        position_ += 2;
+        return true;
+    }
+    bool readInt(int& out) {
+        if (remaining() < 4)
+            return false;
+        const auto* p = reinterpret_cast<const unsigned char*>(data_.data() + position_);
+        out = static_cast<std::int32_t>(std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
+                                        std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]});
+        position_ += 4;
+        return true;
+    }
+    // The next bytes, in place; null when fewer remain.
+    const char* take(std::size_t length) {
+        if (remaining() < length)
+            return nullptr;
+        const char* bytes = data_.data() + position_;
+        position_ += length;
+        return bytes;
+    }
+
+private:
+    const std::string& data_;
+    std::size_t& position_;
+};
 
 } // namespace
 
@@ -58,7 +96,7 @@ void ConfigDataHelper::createTables() {
 }
 
 void ConfigDataHelper::freeTables() {
-    reader_.reset();
+    endOpenConfigFile();
     indexes_.clear();
     designTables_.clear();
     delete dataDict; // deletes its tables and their rows
@@ -99,30 +137,28 @@ const char* ConfigDataHelper::columnKey(int column) {
 }
 
 int ConfigDataHelper::startOpenConfigFile() {
-    reader_.reset();
+    endOpenConfigFile();
     loadingStopped_ = false;
     engine::FileUtils& files = engine::FileUtils::shared();
     const std::string downloaded = files.writablePath() + "loaddir/config";
     const std::string path = files.exists(downloaded) ? downloaded : files.fullPathFor("config");
-    std::string content;
-    if (!files.readAll(path, content)) {
+    if (!files.readAll(path, file_)) {
         engine::log("config file %s could not be read", path.c_str());
+        endOpenConfigFile();
         return 0;
     }
-    if (content.size() > static_cast<size_t>(INT_MAX)) {
-        engine::log("config file %s is too large (%zu bytes)", path.c_str(), content.size());
+    if (file_.size() > static_cast<size_t>(INT_MAX)) {
+        engine::log("config file %s is too large (%zu bytes)", path.c_str(), file_.size());
+        endOpenConfigFile();
         return 0;
     }
-    // The reader keeps its own copy; the file content is not needed beside it.
-    reader_ = std::make_unique<StreamDataIn>(content.data(), static_cast<int>(content.size()));
-    content.clear();
-    content.shrink_to_fit();
-
-    const int count = reader_->readInt();
-    if (reader_->failed() || count < 0) {
+    fileOpen_ = true;
+    Cursor in(file_, position_);
+    int count = 0;
+    if (!in.readInt(count) || count < 0) {
         engine::log("config file %s damaged: table count %d at offset 0", path.c_str(), count);
         loadingStopped_ = true;
-        reader_.reset();
+        endOpenConfigFile();
         return 0;
     }
     engine::log("config num = %d", count);
@@ -135,77 +171,76 @@ void ConfigDataHelper::stopLoading(const std::string& name, int offset, const ch
 }
 
 void ConfigDataHelper::readNextFile() {
-    if (!reader_ || loadingStopped_)
+    if (!fileOpen_ || loadingStopped_)
         return;
-    StreamDataIn& in = *reader_;
-    const int offset = in.position();
+    Cursor in(file_, position_);
+    const int offset = static_cast<int>(in.position());
     std::string name;
 
-    const int nameLength = in.readShort();
-    if (in.failed())
+    int nameLength = 0;
+    if (!in.readShort(nameLength))
         return stopLoading(name, offset, "no table header");
-    if (nameLength < 0 || nameLength > in.remaining())
+    const char* nameBytes = nameLength < 0 ? nullptr : in.take(static_cast<size_t>(nameLength));
+    if (!nameBytes)
         return stopLoading(name, offset, "name length outside the data");
-    name.resize(static_cast<size_t>(nameLength));
-    in.readString(name.data(), nameLength);
+    name.assign(nameBytes, static_cast<size_t>(nameLength));
 
-    const int columns = in.readShort();
-    const int rows = in.readShort();
-    if (in.failed())
+    int columns = 0;
+    int rows = 0;
+    if (!in.readShort(columns) || !in.readShort(rows))
         return stopLoading(name, offset, "counts run past the data");
     if (columns < 0 || rows < 0)
         return stopLoading(name, offset, "negative column or row count");
     if (columns > kMaxColumns)
         return stopLoading(name, offset, "more than 52 columns");
-    if (columns > in.remaining())
+    const char* typeBytes = in.take(static_cast<size_t>(columns));
+    if (!typeBytes)
         return stopLoading(name, offset, "column types run past the data");
-    std::vector<signed char> types(static_cast<size_t>(columns));
-    in.readString(types.data(), columns);
+    signed char types[kMaxColumns];
+    std::memcpy(types, typeBytes, static_cast<size_t>(columns));
 
-    // Each row takes at least this many bytes; a row count that cannot fit is refused before
-    // anything is built.
-    long long rowBytes = 0;
-    for (signed char type : types)
-        rowBytes += type == kTextColumn ? 2 : type == kIntegerColumn ? 4 : 0;
-    if (rowBytes * rows > in.remaining())
+    // Each row takes at least this many bytes: a row count that cannot fit in what the data has
+    // left is refused before anything is built. Every row also counts one byte against the whole
+    // file, a row whose columns carry no bytes too, so that the rows of all tables together never
+    // outnumber the file's bytes.
+    std::size_t rowBytes = 0;
+    for (int c = 0; c < columns; ++c)
+        rowBytes += types[c] == kTextColumn ? 2 : types[c] == kIntegerColumn ? 4 : 0;
+    if (rowBytes * static_cast<size_t>(rows) > in.remaining() ||
+        rowsCounted_ + static_cast<size_t>(rows) > file_.size())
         return stopLoading(name, offset, "rows run past the data");
+    rowsCounted_ += static_cast<size_t>(rows);
 
-    int cellsPerRow = 0;
-    for (signed char type : types)
-        cellsPerRow += type == kTextColumn || type == kIntegerColumn;
     std::vector<XDataDictionary*> built;
     built.reserve(static_cast<size_t>(rows));
-    std::string text;
-    char digits[16];
+    XDataDictionary::ColumnText cells[kMaxColumns];
+    char digits[kMaxColumns][12];
     for (int r = 0; r < rows; ++r) {
-        auto* row = new XDataDictionary();
-        row->reserve(cellsPerRow);
-        built.push_back(row);
         for (int c = 0; c < columns; ++c) {
-            const signed char type = types[static_cast<size_t>(c)];
-            if (type == kTextColumn) {
-                const int length = in.readShort();
-                if (in.failed() || length < 0 || length > in.remaining()) {
+            XDataDictionary::ColumnText& cell = cells[c];
+            cell = XDataDictionary::ColumnText();
+            if (types[c] == kTextColumn) {
+                int length = 0;
+                const char* bytes =
+                    in.readShort(length) && length >= 0 ? in.take(static_cast<size_t>(length)) : nullptr;
+                if (!bytes) {
                     deleteRows(built);
                     return stopLoading(name, offset, "text cell outside the data");
                 }
-                text.resize(static_cast<size_t>(length));
-                in.readString(text.data(), length);
-                auto* cell = new XDataDictElement();
-                cell->setString(text.data(), text.size());
-                row->setObject(cell, kColumnKeys[c]);
-            } else if (type == kIntegerColumn) {
-                const int value = in.readInt();
-                if (in.failed()) {
+                cell = {bytes, static_cast<std::uint32_t>(length), true};
+            } else if (types[c] == kIntegerColumn) {
+                int value = 0;
+                if (!in.readInt(value)) {
                     deleteRows(built);
                     return stopLoading(name, offset, "integer cell outside the data");
                 }
-                const auto result = std::to_chars(digits, digits + sizeof digits, value);
-                auto* cell = new XDataDictElement();
-                cell->setString(digits, static_cast<size_t>(result.ptr - digits));
-                row->setObject(cell, kColumnKeys[c]);
+                const auto result = std::to_chars(digits[c], digits[c] + sizeof digits[c], value);
+                cell = {digits[c], static_cast<std::uint32_t>(result.ptr - digits[c]), true};
             }
         }
+        auto* row = new XDataDictionary();
+        row->setColumns(cells, columns);
+        built.push_back(row);
     }
 
     auto route = routes_.find(name);
@@ -234,13 +269,17 @@ void ConfigDataHelper::readNextFile() {
 }
 
 void ConfigDataHelper::endOpenConfigFile() {
-    reader_.reset();
+    file_.clear();
+    file_.shrink_to_fit();
+    position_ = 0;
+    rowsCounted_ = 0;
+    fileOpen_ = false;
 }
 
 void ConfigDataHelper::setGlobalData() {
     GlobalDataObject* target = globalDataTarget_ ? globalDataTarget_() : nullptr;
     if (!target) {
-        engine::log("setGlobalData: no global game state to copy \"GlobalData\" into");
+        engine::log("setGlobalData: no global game state yet; \"GlobalData\" is copied when it is created");
         return;
     }
     target->copyFromConfigData();
@@ -272,7 +311,7 @@ ConfigDataHelper::ColumnIndex& ConfigDataHelper::indexFor(XDataArray* table, std
     auto found = std::find_if(columns.begin(), columns.end(),
                               [columnKey](const ColumnIndex& index) { return index.column == columnKey; });
     ColumnIndex& index = found != columns.end() ? *found : columns.emplace_back();
-    if (index.revision == table->revision())
+    if (index.revision == table->revision() && index.cellRevision == XDataDictElement::rowCellRevision())
         return index;
     index.column = std::string(columnKey);
     index.entries.clear();
@@ -293,6 +332,7 @@ ConfigDataHelper::ColumnIndex& ConfigDataHelper::indexFor(XDataArray* table, std
                         index.entries.end());
     index.entries.shrink_to_fit();
     index.revision = table->revision();
+    index.cellRevision = XDataDictElement::rowCellRevision();
     return index;
 }
 
@@ -300,22 +340,14 @@ XDataDictionary* ConfigDataHelper::findDictWithInt(XDataArray* table, std::strin
     if (!table)
         return nullptr;
     // The design tables are read-only once loaded, so each (table, column) pair gets an index on
-    // its first look-up; any change of the table's rows makes it be built again.
+    // its first look-up; a change of the table's rows or of any cell held by a row makes it be
+    // built again, so a found row needs no second reading of its cell.
     if (!isDesignTable(table))
         return scanForInt(table, columnKey, value);
-    ColumnIndex& index = indexFor(table, columnKey);
+    const ColumnIndex& index = indexFor(table, columnKey);
     auto it = std::lower_bound(index.entries.begin(), index.entries.end(), value,
                                [](const IndexEntry& entry, int wanted) { return entry.value < wanted; });
-    if (it == index.entries.end() || it->value != value)
-        return nullptr;
-    if (table->objectAtIndex(it->position) == it->row) {
-        XDataDictElement* cell = it->row->valueForKey(columnKey);
-        if (cell && cell->intValue() == value)
-            return it->row;
-    }
-    // A cell was changed in place: answer from the rows themselves and build the index again.
-    index.revision = 0;
-    return scanForInt(table, columnKey, value);
+    return it != index.entries.end() && it->value == value ? it->row : nullptr;
 }
 
 XDataDictionary* ConfigDataHelper::findDictWithString(XDataArray* table, std::string_view columnKey,
@@ -328,35 +360,36 @@ XDataDictionary* ConfigDataHelper::findDictWithString(XDataArray* table, std::st
         if (!row)
             continue;
         XDataDictElement* cell = row->valueForKey(columnKey);
-        if (cell && cell->getString() == text)
+        if (cell && cell->view() == text)
             return row;
     }
     return nullptr;
 }
 
-int ConfigDataHelper::getItemColorIndex(int id) {
-    XDataDictionary* row = nullptr;
-    const char* column = nullptr;
-    switch (GameHelper::sharedGameHelper()->getGameSystemIdType(id)) {
-    case GameHelper::kItemKind:
-        row = findDictWithInt(itemArray, "a", id);
-        column = "n";
-        break;
-    case GameHelper::kEquipmentKind:
-        row = findDictWithInt(equipArray, "a", id);
-        column = "j";
-        break;
+XDataDictionary* ConfigDataHelper::goodsRow(int id, const char** qualityColumn) {
+    switch (GoodsQuality::kindOfId(id)) {
+    case GoodsQuality::kItemKind:
+        *qualityColumn = "n";
+        return findDictWithInt(itemArray, "a", id);
+    case GoodsQuality::kEquipmentKind:
+        *qualityColumn = "j";
+        return findDictWithInt(equipArray, "a", id);
     default:
-        return 1;
+        return nullptr;
     }
+}
+
+int ConfigDataHelper::getItemColorIndex(int id) {
+    const char* column = "";
+    XDataDictionary* row = goodsRow(id, &column);
     XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
     return cell ? cell->intValue() : 1;
 }
 
 engine::Color3 ConfigDataHelper::getItemColor(int id) {
-    return GameHelper::sharedGameHelper()->getItemColor(getItemColorIndex(id));
+    return GoodsQuality::color(getItemColorIndex(id));
 }
 
 const char* ConfigDataHelper::getThingsColorString(int id) {
-    return GameHelper::sharedGameHelper()->getItemColorStr(getItemColorIndex(id));
+    return GoodsQuality::colorTag(getItemColorIndex(id));
 }

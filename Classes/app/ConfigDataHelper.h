@@ -17,7 +17,6 @@
 #include <vector>
 
 class GlobalDataObject;
-class StreamDataIn;
 
 // The design tables that have a member of their own: X(member, table name in the file, has a
 // get_ accessor for the scripts).
@@ -90,7 +89,7 @@ class StreamDataIn;
     X(tiliShopArray, "体力商店表", 1)                                                                                  \
     X(taoZhuangAttsArray, "套装个数属性904TZ", 1)                                                                      \
     X(UIIDsArray, "界面ID大全", 1)                                                                                     \
-    X(moDiamondArray, "钻石特权礼包", 1)                                                                                   \
+    X(moDiamondArray, "钻石特权礼包", 1)                                                                               \
     X(helpInfoArray, "活动规则提示表", 1)                                                                              \
     X(qiDayArray, "7日奖励", 1)                                                                                        \
     X(XinYunChouJiangArray, "幸运抽奖表", 0)                                                                           \
@@ -124,24 +123,34 @@ public:
     // the search paths) and returns its table count; 0 when it cannot be read or is damaged.
     int startOpenConfigFile();
     // Reads and stores the next table. A damaged table (a length or count running past the data, a
-    // negative count or length, more than 52 columns) stops the loading with a log line: the
-    // tables read before it stay, it is dropped, and later calls do nothing.
+    // negative count or length, more than 52 columns, more rows than the file has bytes)
+    // stops the loading with a log line: the tables read before it stay, it is dropped, and later
+    // calls do nothing. Every row counts one byte against the file, also a row whose columns
+    // carry no bytes, so the rows of a whole file never outnumber its bytes.
     void readNextFile();
     // Frees the file content; the tables stay.
     void endOpenConfigFile();
     // True once a damaged table stopped the loading of the open file.
     bool loadingStopped() const { return loadingStopped_; }
 
-    // Copies row 0 of "GlobalData" into the global game state's switches.
+    // Copies row 0 of "GlobalData" into the global game state's switches. Without a global game
+    // state the row waits in globalDataArray: the state copies it when it is created.
     void setGlobalData();
-    // Where setGlobalData copies to: the global game state registers its GlobalDataObject here.
+    // Where setGlobalData copies to: the global game state registers its GlobalDataObject here
+    // (null while there is none).
     void setGlobalDataTarget(std::function<GlobalDataObject*()> target) { globalDataTarget_ = std::move(target); }
 
-    // The first row, in table order, whose cell under the column key reads the value as int.
+    // The first row, in table order, whose cell under the column key reads the value as int. The
+    // design tables get an index per column on the first look-up, built again after any change
+    // of the table's rows or of a cell held by a row.
     XDataDictionary* findDictWithInt(XDataArray* table, std::string_view columnKey, int value);
     // The first row whose cell text equals the text byte for byte.
     XDataDictionary* findDictWithString(XDataArray* table, std::string_view columnKey, std::string_view text);
 
+    // The design row of an item (itemArray) or a piece of equipment (equipArray), found by column
+    // "a", and the column of its quality ("n" or "j"); null for an id of neither kind or without a
+    // row (the column is then left as it was).
+    XDataDictionary* goodsRow(int id, const char** qualityColumn);
     // Quality of an item ("n" of its itemArray row) or a piece of equipment ("j" of its equipArray
     // row); 1 for an id of neither kind or without a row.
     int getItemColorIndex(int id);
@@ -197,7 +206,8 @@ private:
     ~ConfigDataHelper();
 
     // Rows of a table sorted by the int reading of one column, each value with the position of
-    // its first row; valid while the table's revision is unchanged.
+    // its first row; valid while the table's revision and the revision of the cells held by rows
+    // are unchanged.
     struct IndexEntry {
         int value;
         int position;
@@ -206,6 +216,7 @@ private:
     struct ColumnIndex {
         std::string column;
         std::uint64_t revision = 0;
+        std::uint64_t cellRevision = 0;
         std::vector<IndexEntry> entries;
     };
 
@@ -217,7 +228,12 @@ private:
     static XDataDictionary* scanForInt(XDataArray* table, std::string_view columnKey, int value);
     void stopLoading(const std::string& name, int offset, const char* reason);
 
-    std::unique_ptr<StreamDataIn> reader_;
+    // The open file, walked in place by readNextFile.
+    std::string file_;
+    std::size_t position_ = 0;
+    bool fileOpen_ = false;
+    // Rows of the open file read so far.
+    std::size_t rowsCounted_ = 0;
     bool loadingStopped_ = false;
     std::function<GlobalDataObject*()> globalDataTarget_;
     std::unordered_map<std::string, XDataArray * ConfigDataHelper::*> routes_;

@@ -103,31 +103,13 @@ engine::ObjectArray* GameHelper::cutStringToArray(const char* text) {
 // --- Items and qualities ---
 
 int GameHelper::getGameSystemIdType(int id) {
-    switch (id / 10000) {
-    case 4:
-    case 6:
-        return kItemKind;
-    case 9:
-        return kEquipmentKind;
-    default:
-        return kNeitherKind;
-    }
+    return GoodsQuality::kindOfId(id);
 }
 
 namespace {
 
-// The design row of an item or a piece of equipment and the column of its quality.
 XDataDictionary* goodsRow(int id, const char** qualityColumn) {
-    switch (GameHelper::sharedGameHelper()->getGameSystemIdType(id)) {
-    case GameHelper::kItemKind:
-        *qualityColumn = "n";
-        return rowWithId(config()->itemArray, id);
-    case GameHelper::kEquipmentKind:
-        *qualityColumn = "j";
-        return rowWithId(config()->equipArray, id);
-    default:
-        return nullptr;
-    }
+    return config()->goodsRow(id, qualityColumn);
 }
 
 } // namespace
@@ -159,51 +141,11 @@ int GameHelper::getItemColorById(int id) {
 }
 
 const char* GameHelper::getItemColorStr(int quality) {
-    switch (quality) {
-    case 2:
-        return "gre";
-    case 3:
-        return "blu";
-    case 4:
-        return "pur";
-    case 5:
-    case 6:
-        return "ora";
-    case 7:
-    case 8:
-    case 9:
-        return "red";
-    case 10:
-    case 11:
-    case 12:
-        return "gol";
-    default:
-        return "whi";
-    }
+    return GoodsQuality::colorTag(quality);
 }
 
 engine::Color3 GameHelper::getItemColor(int quality) {
-    switch (quality) {
-    case 2:
-        return {4, 255, 0};
-    case 3:
-        return {51, 204, 255};
-    case 4:
-        return {222, 69, 199};
-    case 5:
-    case 6:
-        return {255, 119, 0};
-    case 7:
-    case 8:
-    case 9:
-        return {200, 50, 50};
-    case 10:
-    case 11:
-    case 12:
-        return {255, 255, 51};
-    default:
-        return {255, 255, 255};
-    }
+    return GoodsQuality::color(quality);
 }
 
 int GameHelper::getFinishColorByColorId(int quality) {

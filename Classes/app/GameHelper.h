@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GoodsQuality.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/ObjectArray.h"
@@ -30,9 +31,9 @@ class SystemFontLabel;
 class GameHelper {
 public:
     // Kinds of a goods id (getGameSystemIdType).
-    static constexpr int kNeitherKind = 0;
-    static constexpr int kEquipmentKind = 1;
-    static constexpr int kItemKind = 2;
+    static constexpr int kNeitherKind = GoodsQuality::kNeitherKind;
+    static constexpr int kEquipmentKind = GoodsQuality::kEquipmentKind;
+    static constexpr int kItemKind = GoodsQuality::kItemKind;
     // The channel account id of the edition for Indonesia.
     static constexpr int kYinniGameAccount = 12001;
 
@@ -232,7 +233,8 @@ public:
                                 int z);
     // An outline of the sprite: a render texture holding 24 tinted copies of it around a circle of the width,
     // placed under the sprite. The sprite is left as it was.
-    engine::OffscreenCanvas* createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour, int opacity);
+    engine::OffscreenCanvas* createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour,
+                                          int opacity);
 
     // --- Builders: animations ---
     // The highlight of the atlas "ui/icon_light" ("iconlight_" frames), looping at 0.1 s per frame, at z 10.

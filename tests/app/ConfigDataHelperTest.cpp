@@ -333,6 +333,66 @@ TEST_F(ConfigDataHelperTest, DamagedCountsAndLengthsStopAtTheirTable) {
     EXPECT_EQ(0, config->titleArray->count());
 }
 
+// Big-endian header of a table whose single column carries no bytes (type 7) and `rows` rows.
+std::string emptyRowsTable(const std::string& name, int rows) {
+    std::string bytes;
+    auto put16 = [&bytes](int value) {
+        bytes += static_cast<char>(value >> 8 & 0xff);
+        bytes += static_cast<char>(value & 0xff);
+    };
+    put16(static_cast<int>(name.size()));
+    bytes += name;
+    put16(1);
+    put16(rows);
+    bytes += static_cast<char>(7);
+    return bytes;
+}
+
+std::string tableCount(int count) {
+    return std::string{static_cast<char>(count >> 24), static_cast<char>(count >> 16 & 0xff),
+                       static_cast<char>(count >> 8 & 0xff), static_cast<char>(count & 0xff)};
+}
+
+// Rows whose columns carry no bytes still count one byte each against the file: a 4 KB file of
+// such tables with 32,767 rows each (half a million rows per kilobyte) is refused at its first
+// table, and the rows of all tables together never outnumber the file's bytes.
+TEST_F(ConfigDataHelperTest, RowsWithoutBytesCannotOutnumberTheFile) {
+    std::string flood;
+    for (int t = 0; t < 511; ++t)
+        flood += emptyRowsTable("z", 32767);
+    writePackaged(tableCount(511) + flood);
+    {
+        testsupport::LogCapture log;
+        EXPECT_EQ(511, load());
+        EXPECT_TRUE(config->loadingStopped());
+        EXPECT_TRUE(log.contains("config table \"z\" at offset 4 is damaged (rows run past the data)"));
+        EXPECT_EQ(nullptr, config->dataDict->valueForKey("z"));
+    }
+
+    // Two such tables and a table of three integer rows: each fits in the file alone, but the
+    // rows of all three together are held to the file's size.
+    const std::string title = encode({{"title", {I}, {{1}, {2}, {3}}}}).substr(4);
+    const int size = static_cast<int>(4 + 2 * emptyRowsTable("eN", 0).size() + title.size());
+    const int first = size / 2;
+    struct Case {
+        int second;
+        bool secondKept;
+        bool titleKept;
+    };
+    for (const Case& c : {Case{size - first - 3, true, true}, Case{size - first - 2, true, false},
+                          Case{size - first + 1, false, false}}) {
+        SCOPED_TRACE(c.second);
+        config->resetForTests();
+        writePackaged(tableCount(3) + emptyRowsTable("e1", first) + emptyRowsTable("e2", c.second) + title);
+        load();
+        ASSERT_NE(nullptr, config->dataDict->valueForKey("e1"));
+        EXPECT_EQ(first, config->dataDict->valueForKey("e1")->count());
+        EXPECT_EQ(c.secondKept, config->dataDict->valueForKey("e2") != nullptr);
+        EXPECT_EQ(c.titleKept ? 3 : 0, config->titleArray->count());
+        EXPECT_EQ(!c.titleKept, config->loadingStopped());
+    }
+}
+
 TEST_F(ConfigDataHelperTest, AMissingFileGivesNoTables) {
     testsupport::LogCapture log;
     EXPECT_EQ(0, load(2));

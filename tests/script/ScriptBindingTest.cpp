@@ -104,6 +104,55 @@ TEST_F(ScriptBindingTest, ArgumentChecksNameTheMemberAndComeBeforeTheCall) {
     EXPECT_EQ(GlobalDataHelper::sharedGlobalDataHelper()->TMIconArray[4], 9);
 }
 
+// Scripts edit design rows in place (a key cell set or replaced, a cell removed, a row replaced);
+// the look-ups that follow answer from the rows as they are then, never from a stale index.
+TEST_F(ScriptBindingTest, LookupsFollowDesignRowsEditedByScripts) {
+    using configwriter::Table;
+    const Table maps{"CopyMap",
+                     {configwriter::kIntegerColumn, configwriter::kTextColumn},
+                     {{3, "first"}, {1, "one"}, {3, "second"}, {5, "five"}}};
+    std::string error;
+    folder_.write("loaddir/.keep", "");
+    ASSERT_TRUE(configwriter::writeFile(folder_.path() + "loaddir/config", {maps}, &error)) << error;
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    config->resetForTests();
+    const int count = config->startOpenConfigFile();
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+
+    ASSERT_EQ(run("cfg = ConfigDataHelper:sharedConfigDataHelper()\n"
+                  "maps = cfg.copyMapArray\n"
+                  "function find(id)\n"
+                  "  local row = cfg:findDictWithInt(maps, 'a', id)\n"
+                  "  return row and row:valueForKey('b'):getCString() or 'nil'\n"
+                  "end\n"
+                  "first = cfg:findDictWithInt(maps, 'a', 3)"),
+              "");
+    struct Step {
+        const char* edit;
+        const char* lookups;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"", "find(1)..find(3)..find(5)", "onefirstfive"},
+        {"first:valueForKey('a'):setString('1')", "find(1)..find(3)", "firstsecond"},
+        {"local c = XDataDictElement:new(); c:setString('7'); first:setObject(c, 'a')", "find(7)..find(1)", "firstone"},
+        {"first:removeObjectForKey('a')", "find(7)..find(3)", "nilsecond"},
+        {"local r = XDataDictionary:new(); local c = XDataDictElement:new(); c:setString('9'); r:setObject(c, 'a');"
+         "local b = XDataDictElement:new(); b:setString('nine'); r:setObject(b, 'b');"
+         "maps:replaceObjectAtIndex(3, r, true)",
+         "find(9)..find(5)", "ninenil"},
+        {"cfg:findDictWithInt(maps, 'a', 1):valueForKey('a'):setString('9')", "find(9)..find(1)", "onenil"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.edit);
+        ASSERT_EQ(run(step.edit), "");
+        EXPECT_EQ(eval(step.lookups), step.expected);
+        EXPECT_EQ(eval(step.lookups), step.expected); // once more, from the index built again
+    }
+}
+
 TEST_F(ScriptBindingTest, ScriptsReachTheDesignTablesAndTheGameState) {
     using configwriter::Table;
     const Table items{"401Item",
