@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -242,6 +244,141 @@ TEST(XDataDictionary, KeepsOneCellPerKeyAndOwnsItsCells) {
     row.setObject(shared, "z");
     row.removeObjectForKey("absent");
     EXPECT_EQ(6, row.count());
+}
+
+// Texts on both sides of what a cell keeps inside itself, replaced by longer and shorter ones,
+// and by a part of themselves.
+TEST(XDataDictElement, KeepsTextsOfEveryLengthAndTakesPartsOfItself) {
+    const std::string texts[] = {
+        "", "7", std::string(14, 'x'), std::string(15, 'y'), "天地玄黄宇宙洪荒", std::string(300, 'z')};
+    for (const std::string& first : texts) {
+        for (const std::string& second : texts) {
+            SCOPED_TRACE(first.size() * 1000 + second.size());
+            XDataDictElement cell;
+            cell.setString(first.c_str());
+            EXPECT_EQ(first, cell.getString());
+            cell.setString(second.c_str());
+            EXPECT_EQ(second, cell.view());
+            EXPECT_EQ(second.size(), std::strlen(cell.getCString()));
+            cell.setString(cell.getCString()); // itself
+            EXPECT_EQ(second, cell.getString());
+            if (!second.empty()) {
+                cell.setString(cell.getCString() + 1); // its own tail
+                EXPECT_EQ(second.substr(1), cell.getString());
+            }
+        }
+    }
+}
+
+XDataDictionary::ColumnText column(const std::string& text) {
+    return {text.data(), static_cast<std::uint32_t>(text.size()), true};
+}
+
+// A row built from a design table's columns: cells by position, short and long texts, a column
+// without a cell, a text cut at its zero byte; then every edit a script can make on it.
+TEST(XDataDictionary, ARowBuiltFromColumnsKeepsItsCellsByPosition) {
+    const std::string shortText = "12", fourteen(14, 'f'), fifteen(15, 'g'), withZero("ab\0cd", 5), wide = "天地玄黄";
+    std::vector<XDataDictionary::ColumnText> columns(28);
+    columns[0] = column(shortText);
+    columns[2] = column(fourteen);
+    columns[3] = column(fifteen);
+    columns[4] = column(withZero);
+    columns[27] = column(wide);
+    XDataDictionary row;
+    row.setColumns(columns.data(), static_cast<int>(columns.size()));
+
+    struct Read {
+        const char* key;
+        const char* expected; // null: no cell
+    };
+    auto check = [&row](std::initializer_list<Read> reads) {
+        for (const Read& read : reads) {
+            SCOPED_TRACE(read.key);
+            XDataDictElement* cell = row.valueForKey(read.key);
+            if (!read.expected) {
+                EXPECT_EQ(nullptr, cell);
+            } else {
+                ASSERT_NE(nullptr, cell);
+                EXPECT_EQ(read.expected, cell->getString());
+            }
+        }
+    };
+    EXPECT_EQ(5, row.count());
+    check({{"a", "12"},
+           {"b", nullptr},
+           {"c", fourteen.c_str()},
+           {"d", fifteen.c_str()},
+           {"e", "ab"},
+           {"ab", "天地玄黄"},
+           {"ac", nullptr},
+           {"az", nullptr},
+           {"name", nullptr},
+           {"", nullptr}});
+    EXPECT_EQ(27, XDataDictionary::columnOfKey("ab"));
+    EXPECT_EQ(-1, XDataDictionary::columnOfKey("ba"));
+
+    // Edits in place keep the cell where it is.
+    XDataDictElement* longCell = row.valueForKey("d");
+    longCell->setString("short");
+    EXPECT_EQ(longCell, row.valueForKey("d"));
+    longCell->setString(std::string(40, 'L').c_str());
+    check({{"d", std::string(40, 'L').c_str()}, {"ab", "天地玄黄"}});
+
+    // A cell handed over replaces the built one; a built cell given to another key is copied.
+    auto* handed = new XDataDictElement();
+    handed->setString("handed");
+    row.setObject(handed, "c");
+    EXPECT_EQ(handed, row.valueForKey("c"));
+    row.setObject(row.valueForKey("a"), "a"); // itself: nothing changes
+    row.setObject(row.valueForKey("a"), "e");
+    row.setObject(row.valueForKey("ab"), "title");
+    row.setObject(row.valueForKey("a"), "b");
+    EXPECT_EQ(7, row.count());
+    check({{"a", "12"}, {"b", "12"}, {"c", "handed"}, {"e", "12"}, {"title", "天地玄黄"}});
+    EXPECT_NE(row.valueForKey("a"), row.valueForKey("e"));
+
+    row.removeObjectForKey("a");
+    row.removeObjectForKey("c");
+    row.removeObjectForKey("a"); // already gone
+    EXPECT_EQ(5, row.count());
+    check({{"a", nullptr}, {"c", nullptr}, {"b", "12"}});
+
+    row.setColumns(columns.data(), 2); // built again: only the first two columns
+    EXPECT_EQ(1, row.count());
+    check({{"a", "12"}, {"b", nullptr}, {"title", nullptr}});
+    row.removeAllObjects();
+    EXPECT_EQ(0, row.count());
+    check({{"a", nullptr}});
+}
+
+// Look-up indexes over rows are built again when a cell held by a row changes; cells outside
+// every row (a script's temporary values) leave them valid.
+TEST(XDataDictionary, OnlyCellsHeldByARowMoveTheRowCellRevision) {
+    XDataDictElement loose;
+    std::uint64_t revision = XDataDictElement::rowCellRevision();
+    loose.setString("free");
+    EXPECT_EQ(revision, XDataDictElement::rowCellRevision());
+
+    const std::string key = "1";
+    XDataDictionary row;
+    row.setColumns(std::vector<XDataDictionary::ColumnText>{column(key)}.data(), 1);
+    auto moved = [&revision] {
+        const bool changed = XDataDictElement::rowCellRevision() != revision;
+        revision = XDataDictElement::rowCellRevision();
+        return changed;
+    };
+    moved();
+    row.valueForKey("a")->setString("2");
+    EXPECT_TRUE(moved());
+    auto* handed = new XDataDictElement();
+    EXPECT_FALSE(moved());
+    row.setObject(handed, "b");
+    EXPECT_TRUE(moved());
+    handed->setString("3");
+    EXPECT_TRUE(moved());
+    row.removeObjectForKey("b");
+    EXPECT_TRUE(moved());
+    EXPECT_EQ("2", row.valueForKey("a")->getString());
 }
 
 TEST(XDataArrayDictionary, OwnsItsTablesAndTheirRows) {
