@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -142,6 +144,12 @@ int ConfigDataHelper::startOpenConfigFile() {
     engine::FileUtils& files = engine::FileUtils::shared();
     const std::string downloaded = files.writablePath() + "loaddir/config";
     const std::string path = files.exists(downloaded) ? downloaded : files.fullPathFor("config");
+    // Room for the whole file at once, so that reading it does not leave a buffer up to twice
+    // its size behind.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size <= static_cast<std::uintmax_t>(INT_MAX))
+        file_.reserve(static_cast<size_t>(size));
     if (!files.readAll(path, file_)) {
         engine::log("config file %s could not be read", path.c_str());
         endOpenConfigFile();

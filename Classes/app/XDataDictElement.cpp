@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+static_assert(sizeof(XDataDictElement) == 16, "a cell is 16 bytes: rows keep a million of them");
+
 std::uint64_t XDataDictElement::rowCellRevision_ = 0;
 
 void XDataDictElement::setEmpty() {
