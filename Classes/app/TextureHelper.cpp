@@ -1,7 +1,6 @@
 #include "app/TextureHelper.h"
 
 #include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
 #include "app/XDataDictElement.h"
 #include "app/XDataDictionary.h"
 #include "engine/base/FileUtils.h"
@@ -60,15 +59,8 @@ void unloadTexture(const std::string& texturePath) {
 }
 
 XDataDictionary* goodsRow(int goodsId) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    switch (GameHelper::sharedGameHelper()->getGameSystemIdType(goodsId)) {
-    case GameHelper::kItemKind:
-        return config->findDictWithInt(config->itemArray, "a", goodsId);
-    case GameHelper::kEquipmentKind:
-        return config->findDictWithInt(config->equipArray, "a", goodsId);
-    default:
-        return nullptr;
-    }
+    const char* qualityColumn = "";
+    return ConfigDataHelper::sharedConfigDataHelper()->goodsRow(goodsId, &qualityColumn);
 }
 
 // "<the int of the cell>.png", or empty without a row.
