@@ -18,6 +18,21 @@ void GameSettings::useFile(const std::string& path) {
 }
 
 bool GameSettings::reload(std::string* problem) {
+    const bool read = readFile(problem);
+    applyLogThreshold();
+    return read;
+}
+
+// Lines below the level of "logLevel" are not written; a missing or unknown name writes them all.
+void GameSettings::applyLogThreshold() {
+    const std::string name = getString(kLogLevelKey, kDefaultLogLevel);
+    engine::LogLevel level = engine::LogLevel::Debug;
+    if (!engine::logLevelFromName(name, &level))
+        engine::log("GameSettings: unknown %s \"%s\", writing every line", kLogLevelKey, name.c_str());
+    engine::setLogThreshold(level);
+}
+
+bool GameSettings::readFile(std::string* problem) {
     engine::FileUtils& files = engine::FileUtils::shared();
     loaded_ = true;
     writableGeneration_ = files.writablePathGeneration();

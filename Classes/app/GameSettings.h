@@ -17,6 +17,9 @@ public:
     // Keys and defaults of the settings.
     static constexpr const char* kScriptArchivePasswordKey = "scriptArchivePassword";
     static constexpr const char* kDefaultScriptArchivePassword = "pack_tordumelvinar_arc_wudal";
+    // The lowest level of log lines written: "debug" (every line), "info" or "error".
+    static constexpr const char* kLogLevelKey = "logLevel";
+    static constexpr const char* kDefaultLogLevel = "debug";
 
     static GameSettings* shared();
     GameSettings(const GameSettings&) = delete;
@@ -25,8 +28,8 @@ public:
     // Reads this file instead of looking "settings.json" up ("" = the look-up again), from the next
     // read on.
     void useFile(const std::string& path);
-    // Reads the file again. False when the file given, or the one found, cannot be read or is not
-    // a JSON object (the defaults hold then); `problem` gets what went wrong, with the path.
+    // Reads the file again and applies its log threshold. False when the file given, or the one found, cannot be read
+    // or is not a JSON object (the defaults hold then); `problem` gets what went wrong, with the path.
     bool reload(std::string* problem = nullptr);
     // The file the values came from; empty when none was read.
     const std::string& sourcePath();
@@ -42,6 +45,8 @@ public:
 
 private:
     GameSettings() = default;
+    bool readFile(std::string* problem);
+    void applyLogThreshold();
     // The value of the key, null when absent; reloads first when the writable folder changed.
     const Json::Value* find(const char* key);
     void loadIfStale();

@@ -1,12 +1,18 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 namespace engine {
 namespace {
+
+// Big enough for every line the game writes in normal play.
+constexpr int kStackLine = 512;
 
 std::mutex& sinkMutex() {
     static std::mutex mutex;
@@ -18,26 +24,48 @@ LogSink& currentSink() {
     return sink;
 }
 
+std::atomic<int>& threshold() {
+    static std::atomic<int> level{static_cast<int>(LogLevel::Debug)};
+    return level;
+}
+
 void writeDefault(LogLevel level, const std::string& line) {
     const char* prefix = level == LogLevel::Error ? "E " : level == LogLevel::Debug ? "D " : "";
     std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
 
-std::string formatArgs(const char* format, va_list args) {
+// Hands the text to the sink as a string that each thread reuses, so a line costs no allocation
+// once the thread's string has grown to it.
+void deliver(LogLevel level, const char* text, size_t length) {
+    thread_local std::string line;
+    line.assign(text, length);
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    if (currentSink())
+        currentSink()(level, line);
+    else
+        writeDefault(level, line);
+}
+
+void formatAndDeliver(LogLevel level, const char* format, va_list args) {
+    char stackLine[kStackLine];
     va_list copy;
     va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    const int needed = std::vsnprintf(stackLine, sizeof(stackLine), format, copy);
     va_end(copy);
     if (needed <= 0)
-        return std::string();
-    std::vector<char> buffer(static_cast<size_t>(needed) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(needed));
+        return deliver(level, "", 0);
+    if (needed < kStackLine)
+        return deliver(level, stackLine, static_cast<size_t>(needed));
+    std::unique_ptr<char[]> longLine(new char[static_cast<size_t>(needed) + 1]);
+    std::vsnprintf(longLine.get(), static_cast<size_t>(needed) + 1, format, args);
+    deliver(level, longLine.get(), static_cast<size_t>(needed));
 }
 
 } // namespace
 
 void logText(LogLevel level, const std::string& line) {
+    if (!logEnabled(level))
+        return;
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (currentSink())
         currentSink()(level, line);
@@ -46,19 +74,21 @@ void logText(LogLevel level, const std::string& line) {
 }
 
 void log(const char* format, ...) {
+    if (!logEnabled(LogLevel::Info))
+        return;
     va_list args;
     va_start(args, format);
-    std::string line = formatArgs(format, args);
+    formatAndDeliver(LogLevel::Info, format, args);
     va_end(args);
-    logText(LogLevel::Info, line);
 }
 
 void logAt(LogLevel level, const char* format, ...) {
+    if (!logEnabled(level))
+        return;
     va_list args;
     va_start(args, format);
-    std::string line = formatArgs(format, args);
+    formatAndDeliver(level, format, args);
     va_end(args);
-    logText(level, line);
 }
 
 LogSink setLogSink(LogSink sink) {
@@ -66,6 +96,32 @@ LogSink setLogSink(LogSink sink) {
     LogSink previous = std::move(currentSink());
     currentSink() = std::move(sink);
     return previous;
+}
+
+void setLogThreshold(LogLevel level) {
+    threshold().store(static_cast<int>(level), std::memory_order_relaxed);
+}
+
+LogLevel logThreshold() {
+    return static_cast<LogLevel>(threshold().load(std::memory_order_relaxed));
+}
+
+bool logEnabled(LogLevel level) {
+    return static_cast<int>(level) >= threshold().load(std::memory_order_relaxed);
+}
+
+bool logLevelFromName(const std::string& name, LogLevel* level) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::pair<const char*, LogLevel> names[] = {
+        {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"error", LogLevel::Error}};
+    for (const auto& [text, value] : names)
+        if (lower == text) {
+            *level = value;
+            return true;
+        }
+    return false;
 }
 
 } // namespace engine

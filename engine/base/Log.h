@@ -5,12 +5,14 @@
 
 namespace engine {
 
+// Levels in rising order of importance.
 enum class LogLevel { Debug, Info, Error };
 
 // Receives every finished log line. The default sink writes to standard error.
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 
-// Writes one printf-style line at info level.
+// Writes one printf-style line at info level. A line is formatted once, into a buffer on the stack
+// (lines above its size take one heap buffer), and only when its level is not below the threshold.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logAt(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void logText(LogLevel level, const std::string& line);
@@ -18,5 +20,13 @@ void logText(LogLevel level, const std::string& line);
 // Replaces the sink (an empty function restores the default) and returns the previous one.
 // Safe to call from any thread; lines from several threads never interleave.
 LogSink setLogSink(LogSink sink);
+
+// Lines below the threshold are dropped before they are formatted. The default, Debug, writes
+// every line. Any thread.
+void setLogThreshold(LogLevel level);
+LogLevel logThreshold();
+bool logEnabled(LogLevel level);
+// "debug", "info" or "error" (any case); false for anything else.
+bool logLevelFromName(const std::string& name, LogLevel* level);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "app/GameSettings.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,6 +43,23 @@ TEST_F(GameSettingsTest, TheWritableFolderComesFirstThenThePackage) {
     folder.write("other/settings.json", R"({"scriptArchivePassword": "other"})");
     engine::FileUtils::shared().setWritablePath(folder.path() + "other/");
     EXPECT_EQ(settings->scriptArchivePassword(), "other");
+}
+
+// The log threshold follows "logLevel"; without it, or with a name that is no level, every line is
+// written.
+TEST_F(GameSettingsTest, LogLevelSetsTheLogThreshold) {
+    const std::pair<const char*, engine::LogLevel> cases[] = {
+        {R"({"logLevel": "error"})", engine::LogLevel::Error},
+        {R"({"logLevel": "info"})", engine::LogLevel::Info},
+        {R"({})", engine::LogLevel::Debug},
+        {R"({"logLevel": "loud"})", engine::LogLevel::Debug},
+    };
+    for (const auto& [text, level] : cases) {
+        folder.write("writable/settings.json", text);
+        settings->reload();
+        EXPECT_EQ(level, engine::logThreshold()) << text;
+    }
+    EXPECT_TRUE(log.contains("GameSettings: unknown logLevel \"loud\", writing every line"));
 }
 
 TEST_F(GameSettingsTest, DefaultsForMissingBrokenOrMistypedValues) {
