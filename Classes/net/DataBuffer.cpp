@@ -18,25 +18,28 @@ int DataBuffer::addBuffer(const std::string& bytes) {
 int DataBuffer::addBuffer(const char* bytes, int length) {
     if (!bytes || length <= 0 || protocolError_)
         return 0;
-    const int taken = std::min(length, kCapacity - held_);
-    std::memcpy(bytes_ + held_, bytes, static_cast<size_t>(taken));
+    if (start_ + held_ + length > kCapacity && start_ > 0) {
+        std::memmove(bytes_, bytes_ + start_, static_cast<size_t>(held_));
+        start_ = 0;
+    }
+    const int taken = std::min(length, kCapacity - start_ - held_);
+    std::memcpy(bytes_ + start_ + held_, bytes, static_cast<size_t>(taken));
     held_ += taken;
     return taken;
 }
 
-// Drops the first `count` held bytes, moves the rest to the front and zeroes what was vacated.
+// Drops the first `count` held bytes; an empty buffer starts again at the front.
 void DataBuffer::consume(int count) {
-    const int rest = held_ - count;
-    if (rest > 0)
-        std::memmove(bytes_, bytes_ + count, static_cast<size_t>(rest));
-    std::memset(bytes_ + std::max(rest, 0), 0, static_cast<size_t>(held_ - std::max(rest, 0)));
-    held_ = std::max(rest, 0);
+    start_ += count;
+    held_ -= count;
+    if (held_ == 0)
+        start_ = 0;
 }
 
 void DataBuffer::readDataLen() {
     // A zero length is a frame without content: read on until a real length or too few bytes.
     while (!protocolError_ && frameLength_ == 0 && held_ >= 4) {
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes_);
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes_ + start_);
         const uint32_t length = (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) |
                                 (static_cast<uint32_t>(b[2]) << 8) | static_cast<uint32_t>(b[3]);
         consume(4);
@@ -50,21 +53,32 @@ void DataBuffer::readDataLen() {
     }
 }
 
-std::string DataBuffer::getData() {
+bool DataBuffer::nextFrame(const char** bytes, int* length) {
     if (frameLength_ == 0)
         readDataLen();
     if (protocolError_ || frameLength_ == 0 || static_cast<uint32_t>(held_) < frameLength_)
-        return std::string();
-    const int length = static_cast<int>(frameLength_);
-    std::string frame(bytes_, static_cast<size_t>(length));
-    consume(length);
+        return false;
+    *bytes = bytes_ + start_;
+    *length = static_cast<int>(frameLength_);
+    // The frame's bytes stay where they are until the next addBuffer, which is after the caller
+    // is done with them.
+    consume(*length);
     frameLength_ = 0;
     readDataLen();
-    return frame;
+    return true;
+}
+
+std::string DataBuffer::getData() {
+    const char* bytes = nullptr;
+    int length = 0;
+    if (!nextFrame(&bytes, &length))
+        return std::string();
+    return std::string(bytes, static_cast<size_t>(length));
 }
 
 void DataBuffer::clear() {
-    std::memset(bytes_, 0, static_cast<size_t>(held_));
+    std::memset(bytes_, 0, static_cast<size_t>(kCapacity));
+    start_ = 0;
     held_ = 0;
     frameLength_ = 0;
     protocolError_ = false;

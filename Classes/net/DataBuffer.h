@@ -4,8 +4,9 @@
 #include <string>
 
 // Cuts the byte stream of the connection back into frames: each frame is a 4-byte big-endian length
-// followed by that many bytes of envelope. Bytes are kept in one fixed buffer; once a frame length
-// has been read its prefix is gone, so the buffer starts with the frame's own bytes and a frame is
+// followed by that many bytes of envelope. Bytes are kept in one fixed buffer and frames are handed
+// out in place: taking a frame only moves the start of the held bytes forward, and the held bytes
+// move to the front of the buffer only when new bytes would not fit behind them, so a frame is
 // always contiguous.
 //
 // A frame length above the buffer's capacity (which includes every length with the top bit set) is
@@ -28,11 +29,15 @@ public:
     void readDataLen();
     // The next complete frame's envelope bytes, or an empty string when no frame is complete.
     std::string getData();
+    // The same in place: points at the next complete frame's envelope inside the buffer, valid
+    // until the next call that changes the buffer. False when no frame is complete.
+    bool nextFrame(const char** bytes, int* length);
 
     // Back to empty: no bytes, no pending length, no protocol error.
     void clear();
 
     int heldBytes() const { return held_; }
+    // Bytes that can still be added (after the held bytes are moved to the front).
     int freeSpace() const { return kCapacity - held_; }
     // The length of the frame being collected; 0 when none has been read.
     int frameLength() const { return static_cast<int>(frameLength_); }
@@ -45,6 +50,7 @@ private:
 
     char* bytes_;
     uint32_t frameLength_ = 0;
+    int start_ = 0; // offset of the first held byte
     int held_ = 0;
     bool protocolError_ = false;
     uint32_t badLength_ = 0;

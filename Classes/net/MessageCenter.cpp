@@ -30,6 +30,24 @@ void MessageCenter::ensureDispatching() {
     timer_->start();
 }
 
+namespace {
+
+template <class Registrations> auto findObserver(Registrations& registrations, const NetObserver* observer) {
+    return std::find_if(registrations.begin(), registrations.end(),
+                        [observer](const auto& registration) { return registration.observer == observer; });
+}
+
+template <class Registrations> void eraseObserver(Registrations& registrations, const NetObserver* observer) {
+    registrations.erase(
+        std::remove_if(registrations.begin(), registrations.end(),
+                       [observer](const auto& registration) { return registration.observer == observer; }),
+        registrations.end());
+}
+
+} // namespace
+
+// An observer already registered moves to the end and keeps its serial: it has been registered all
+// along. Only a registration that is new gets a new serial.
 void MessageCenter::addNetObserverList(NetObserver* observer, std::initializer_list<int> ids) {
     if (!observer)
         return;
@@ -38,8 +56,15 @@ void MessageCenter::addNetObserverList(NetObserver* observer, std::initializer_l
         if (id == 0)
             break;
         auto& observers = registry_[id];
-        observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
-        observers.push_back(observer);
+        auto held = findObserver(observers, observer);
+        Registration registration{observer, 0};
+        if (held != observers.end()) {
+            registration = *held;
+            eraseObserver(observers, observer);
+        } else {
+            registration.serial = nextSerial_++;
+        }
+        observers.push_back(registration);
     }
 }
 
@@ -50,18 +75,16 @@ void MessageCenter::removeNetObserverList(NetObserver* observer, std::initialize
         auto entry = registry_.find(id);
         if (entry == registry_.end())
             continue;
-        auto& observers = entry->second;
-        observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
-        if (observers.empty())
+        eraseObserver(entry->second, observer);
+        if (entry->second.empty())
             registry_.erase(entry);
     }
 }
 
 void MessageCenter::removeNetObserverEverywhere(NetObserver* observer) {
     for (auto entry = registry_.begin(); entry != registry_.end();) {
-        auto& observers = entry->second;
-        observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
-        entry = observers.empty() ? registry_.erase(entry) : std::next(entry);
+        eraseObserver(entry->second, observer);
+        entry = entry->second.empty() ? registry_.erase(entry) : std::next(entry);
     }
 }
 
@@ -71,44 +94,79 @@ void MessageCenter::forgetObserver(NetObserver* observer) {
 }
 
 std::vector<NetObserver*> MessageCenter::observersFor(int id) const {
+    std::vector<NetObserver*> observers;
     auto entry = registry_.find(id);
-    return entry == registry_.end() ? std::vector<NetObserver*>() : entry->second;
+    if (entry != registry_.end())
+        for (const Registration& registration : entry->second)
+            observers.push_back(registration.observer);
+    return observers;
 }
 
 void MessageCenter::addMessage(ResponseData* response) {
     if (!response)
         return;
-    std::lock_guard<std::mutex> lock(queueLock_);
-    queue_.push_back(response);
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        queue_.push_back(Entry{response, nullptr});
+    }
+    queued_.notify_all();
+}
+
+void MessageCenter::addTask(std::function<void()> task) {
+    if (!task)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        queue_.push_back(Entry{nullptr, std::move(task)});
+    }
+    queued_.notify_all();
+}
+
+bool MessageCenter::waitForEntries(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(queueLock_);
+    return queued_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
 }
 
 ResponseData* MessageCenter::getAndRemoveMessage() {
     std::lock_guard<std::mutex> lock(queueLock_);
-    if (queue_.empty())
+    auto oldest = std::find_if(queue_.begin(), queue_.end(), [](const Entry& entry) { return entry.response; });
+    if (oldest == queue_.end())
         return nullptr;
-    ResponseData* response = queue_.front();
-    queue_.pop_front();
+    ResponseData* response = oldest->response;
+    queue_.erase(oldest);
     return response;
 }
 
+bool MessageCenter::takeNext(Entry& entry) {
+    std::lock_guard<std::mutex> lock(queueLock_);
+    if (queue_.empty())
+        return false;
+    entry = std::move(queue_.front());
+    queue_.pop_front();
+    return true;
+}
+
 void MessageCenter::removeAllMessage() {
-    std::deque<ResponseData*> dropped;
+    std::deque<Entry> dropped;
     {
         std::lock_guard<std::mutex> lock(queueLock_);
         dropped.swap(queue_);
     }
-    for (ResponseData* response : dropped)
-        response->release();
+    for (Entry& entry : dropped)
+        if (entry.response)
+            entry.response->release();
 }
 
 std::size_t MessageCenter::queuedCount() const {
     std::lock_guard<std::mutex> lock(queueLock_);
-    return queue_.size();
+    return static_cast<std::size_t>(
+        std::count_if(queue_.begin(), queue_.end(), [](const Entry& entry) { return entry.response; }));
 }
 
-// Each observer of a snapshot of the identifier's sequence is called in order, unless it has left
-// the sequence (removed, or destroyed) by the time its turn comes; observers added meanwhile wait
-// for the next response.
+// Each observer of a snapshot of the identifier's sequence is called in order while the very
+// registration it had when the dispatch began is still there: an observer removed (or destroyed)
+// meanwhile is skipped, also when it was registered again, and observers added meanwhile wait for
+// the next response.
 void MessageCenter::dealMessage(ResponseData* response) {
     if (!response)
         return;
@@ -116,23 +174,31 @@ void MessageCenter::dealMessage(ResponseData* response) {
     auto entry = registry_.find(id);
     if (entry == registry_.end())
         return;
-    const std::vector<NetObserver*> snapshot = entry->second;
+    const std::vector<Registration> snapshot = entry->second;
     engine::Retained<ResponseData> keep(response);
-    for (NetObserver* observer : snapshot) {
+    for (const Registration& registration : snapshot) {
         auto current = registry_.find(id);
         if (current == registry_.end())
             break;
-        const auto& observers = current->second;
-        if (std::find(observers.begin(), observers.end(), observer) == observers.end())
+        auto held = findObserver(current->second, registration.observer);
+        if (held == current->second.end() || held->serial != registration.serial)
             continue;
-        observer->updateViewForMessage(response);
+        registration.observer->updateViewForMessage(response);
     }
 }
 
+// Tasks at the head of the queue run first (each may change the queue), then one response is
+// dispatched; a task behind that response waits for a later tick.
 void MessageCenter::dispatchOne() {
-    ResponseData* response = getAndRemoveMessage();
-    if (!response)
-        return;
+    Entry entry;
+    for (;;) {
+        if (!takeNext(entry))
+            return;
+        if (entry.response)
+            break;
+        entry.task();
+    }
+    ResponseData* response = entry.response;
     if (preDispatch_)
         preDispatch_(response->copyWithZone());
     dealMessage(response);

@@ -2,6 +2,9 @@
 
 #include "engine/base/RefCounted.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -16,7 +19,9 @@ class XTimer;
 
 // The registry of observers by message identifier (module x 10000 + command) and the queue of
 // received responses. The queue is filled by the receive thread and emptied by the dispatch tick on
-// the main thread, one response per tick; everything else is main-thread only.
+// the main thread, one response per tick; everything else is main-thread only. Work the receive
+// thread hands to the main thread (the end-of-connection events) travels through the same queue,
+// so that it reaches the main thread in order with the responses received before it.
 class MessageCenter {
 public:
     // The pre-dispatch that sees a copy of every response before its observers; it owns the copy.
@@ -46,16 +51,24 @@ public:
 
     // Any thread: appends to the queue and takes the caller's reference.
     void addMessage(ResponseData* response);
-    // Any thread: the oldest response (the caller takes its reference), or null.
+    // Any thread: appends a task that the dispatch tick runs on the main thread once every response
+    // queued before it has been dispatched.
+    void addTask(std::function<void()> task);
+    // Any thread: the oldest response (the caller takes its reference), or null. Tasks stay queued.
     ResponseData* getAndRemoveMessage();
-    // Any thread: releases every queued response.
+    // Any thread: releases every queued response and drops every queued task unrun.
     void removeAllMessage();
+    // Queued responses (tasks not counted).
     std::size_t queuedCount() const;
+    // Any thread: waits until something (a response or a task) is queued or the time is up; true
+    // when something is queued.
+    bool waitForEntries(std::chrono::milliseconds timeout) const;
 
     // Calls the observers registered for the response's identifier (see the .cpp for the rules).
     void dealMessage(ResponseData* response);
-    // One dispatch tick: takes the oldest response, hands a copy to the pre-dispatch, dispatches it
-    // and releases it. Does nothing when the queue is empty.
+    // One dispatch tick: runs the tasks at the head of the queue, then takes the oldest response,
+    // hands a copy to the pre-dispatch, dispatches it and releases it. Does nothing when the queue
+    // is empty.
     void dispatchOne();
 
     // Main thread: restores the dispatch timer's job when a reset of the director dropped it.
@@ -69,12 +82,27 @@ public:
     static void forgetObserver(NetObserver* observer);
 
 private:
+    // One queued item: a response, or a task when the response is null.
+    struct Entry {
+        ResponseData* response = nullptr;
+        std::function<void()> task;
+    };
+    // One registration; the serial tells a registration made during a dispatch from one that was
+    // there when the dispatch began.
+    struct Registration {
+        NetObserver* observer;
+        std::uint64_t serial;
+    };
+
     MessageCenter();
     ~MessageCenter();
+    bool takeNext(Entry& entry);
 
-    std::deque<ResponseData*> queue_;
-    std::map<int, std::vector<NetObserver*>> registry_;
+    std::deque<Entry> queue_;
+    std::map<int, std::vector<Registration>> registry_;
+    std::uint64_t nextSerial_ = 1;
     engine::Retained<XTimer> timer_;
     mutable std::mutex queueLock_;
+    mutable std::condition_variable queued_;
     PreDispatch preDispatch_;
 };

@@ -34,7 +34,17 @@ constexpr const char* kDefaultServerTable = "默认服务器";
 constexpr int kDefaultServerRow = 3;
 constexpr const char* kDefaultServerHostKey = "defaultServerHost";
 constexpr const char* kDisconnectedTip = "Koneksi terputus, silahkan login ulang!";
+
+void postSocketEvent(int event) {
+    engine::NotificationCenter::shared().post(SocketHelper::kEventNotification,
+                                              engine::StringValue::createWithFormat("%d", event));
+}
 } // namespace
+
+static_assert(SocketHelper::kEventConnected == ODSocket::kConnected &&
+                  SocketHelper::kEventConnectFailed == ODSocket::kConnectFailed &&
+                  SocketHelper::kEventConnectTimedOut == ODSocket::kConnectTimedOut,
+              "connect results are the connection events of the same meaning");
 
 struct SocketHelper::ReceiveJob {
     std::shared_ptr<ClientSocket> socket;
@@ -92,7 +102,7 @@ void SocketHelper::saveServerInfo() {
 }
 
 void SocketHelper::postEvent(int event) {
-    engine::NotificationCenter::shared().post(kEventNotification, engine::StringValue::createWithFormat("%d", event));
+    postSocketEvent(event);
 }
 
 // Ends the current connection without an event: its receive thread wakes up and ends quietly, and
@@ -121,27 +131,48 @@ int SocketHelper::startConnectThread() {
     socket_ = socket;
     auto* job = new ReceiveJob{socket, this};
     pthread_t thread;
-    liveThreads_.fetch_add(1);
+    {
+        std::lock_guard<std::mutex> lock(threadsLock_);
+        ++liveThreads_;
+    }
     const int created = pthread_create(&thread, nullptr, &SocketHelper::receiveLoop, job);
     if (created == 0) {
         pthread_detach(thread);
         postEvent(socket->connectResult());
         return 0;
     }
-    liveThreads_.fetch_sub(1);
+    receiveThreadEnded();
     delete job;
     engine::log("SocketException was caught:%s", std::strerror(created));
     const int result = socket->connectResult();
     dropConnection();
     postEvent(result);
     // Nothing will read this connection: it ends here as a receive thread would have ended it.
-    postEvent(5);
+    postEvent(kEventClosed);
     return created;
 }
 
 void SocketHelper::exitConnectThread() {
     dropConnection();
-    postEvent(5);
+    postEvent(kEventClosed);
+}
+
+int SocketHelper::liveReceiveThreads() const {
+    std::lock_guard<std::mutex> lock(threadsLock_);
+    return liveThreads_;
+}
+
+void SocketHelper::receiveThreadEnded() {
+    {
+        std::lock_guard<std::mutex> lock(threadsLock_);
+        --liveThreads_;
+    }
+    threadsChanged_.notify_all();
+}
+
+bool SocketHelper::waitForReceiveThreads(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(threadsLock_);
+    return threadsChanged_.wait_for(lock, timeout, [this] { return liveThreads_ == 0; });
 }
 
 bool SocketHelper::isConnected() const {
@@ -162,7 +193,7 @@ void* SocketHelper::receiveLoop(void* argument) {
             socket.setConnected(false);
             if (!socket.isClosedByClient()) {
                 engine::log("Server disconnected!");
-                event = 4;
+                event = kEventClosedByServer;
             }
             break;
         }
@@ -170,7 +201,7 @@ void* SocketHelper::receiveLoop(void* argument) {
             socket.setConnected(false);
             if (!socket.isClosedByClient()) {
                 engine::log("receive data error!");
-                event = 5;
+                event = kEventClosed;
             }
             break;
         }
@@ -189,18 +220,20 @@ void* SocketHelper::receiveLoop(void* argument) {
             socket.Shutdown();
             if (!closedByClient) {
                 engine::log("protocol error: frame length %u, connection closed", buffer->badFrameLength());
-                event = 5;
+                event = kEventClosed;
             }
             break;
         }
     }
     // The connection is over whichever way it ended: the peer sees its end at once.
     socket.Shutdown();
+    // The end event travels behind the responses of this connection, so the main thread sees them
+    // first.
     if (event != 0)
-        engine::NotificationCenter::shared().postTextFromAnyThread(kEventNotification, std::to_string(event));
+        MessageCenter::shared()->addTask([event] { postSocketEvent(event); });
     SocketHelper* owner = job->owner;
     job.reset();
-    owner->liveThreads_.fetch_sub(1);
+    owner->receiveThreadEnded();
     return nullptr;
 }
 
@@ -209,12 +242,10 @@ bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int lengt
         const int taken = buffer.addBuffer(bytes, length);
         bytes += taken;
         length -= taken;
-        for (;;) {
-            const std::string frame = buffer.getData();
-            if (frame.empty())
-                break;
-            doGCResponse(frame.data(), static_cast<int>(frame.size()));
-        }
+        const char* frame = nullptr;
+        int frameLength = 0;
+        while (buffer.nextFrame(&frame, &frameLength))
+            doGCResponse(frame, frameLength);
         if (buffer.hasProtocolError())
             return false;
         if (taken == 0 && length > 0) {
@@ -281,9 +312,10 @@ int SocketHelper::sendMessage(int module, int command, const google::protobuf::M
 
 int SocketHelper::sendMessage(int module, int command) {
     StreamDataOut stream(module, command);
-    const int result = sendMessage(&stream);
+    const bool heartbeat = module == kHeartbeatModule && command == kHeartbeatCommand;
+    const int result = sendPrepared(module, command, &stream, false, !heartbeat);
     addSent(result);
-    if (!(module == 1 && command == 0))
+    if (!heartbeat)
         engine::log("sendMessage : Event[%d,%d]---data(%d)", module, command, result);
     return result;
 }
@@ -305,11 +337,11 @@ int SocketHelper::refuseDisconnected(std::unique_lock<std::mutex>& lock) {
     engine::log("now is disconnect!");
     lock.unlock();
     SceneManager::sharedSceneManager()->showQuickTip(kDisconnectedTip);
-    postEvent(4);
+    postEvent(kEventClosedByServer);
     return -1;
 }
 
-int SocketHelper::sendPrepared(int module, int command, StreamDataOut* stream, bool framed) {
+int SocketHelper::sendPrepared(int module, int command, StreamDataOut* stream, bool framed, bool logged) {
     if (!stream || stream->failed()) {
         engine::log("sendMessage error : request [%d,%d] could not be built", module, command);
         return -1;
@@ -322,10 +354,18 @@ int SocketHelper::sendPrepared(int module, int command, StreamDataOut* stream, b
         return -1;
     }
     const int result = socket_->Send(stream->getBuffer(), stream->getLen());
-    if (framed)
+    if (logged && framed)
         engine::log("sendMessage : Event[%d,%d]---data(%d)", module, command, result);
-    else
+    else if (logged)
         engine::log("sendMessage:len = %d", result);
+    if (result < 0 && socket_->sendTimedOut()) {
+        // Part of a frame may have gone out, so the stream to the server is broken: end the
+        // connection as a close by the client.
+        engine::log("sendMessage error : no progress for %d ms, connection closed", ODSocket::kSendTimeoutMs);
+        dropConnection();
+        lock.unlock();
+        postEvent(kEventClosed);
+    }
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include "world/ServerObject.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +27,17 @@ class SocketHelper {
 public:
     static constexpr const char* kEventNotification = "SocketEventNotification";
     static constexpr const char* kServerInfoKey = "SocketHelper_CurrServerInfo";
+    // The connection events.
+    static constexpr int kEventConnected = 1;
+    static constexpr int kEventConnectFailed = 2;
+    static constexpr int kEventConnectTimedOut = 3;
+    // Closed by the server, or a send attempted while disconnected.
+    static constexpr int kEventClosedByServer = 4;
+    // A receive error, a protocol error, a send that timed out, or closed by the client.
+    static constexpr int kEventClosed = 5;
+    // The heartbeat request, sent without a log line.
+    static constexpr int kHeartbeatModule = 1;
+    static constexpr int kHeartbeatCommand = 0;
     // Loading kinds of the send path.
     static constexpr int kLongLoading = 1;
     static constexpr int kQuickLoading = 2;
@@ -68,7 +81,10 @@ public:
     int receivedByteCount() const { return receivedBytes_.load(); }
     int sentByteCount() const { return sentBytes_.load(); }
     // Receive threads that have not ended yet (tests wait for old connections to wind down).
-    int liveReceiveThreads() const { return liveThreads_.load(); }
+    int liveReceiveThreads() const;
+    // Waits until no receive thread is left or the time is up; true when none is left. A thread
+    // hands its end event to the response queue before it counts as ended.
+    bool waitForReceiveThreads(std::chrono::milliseconds timeout);
 
     // Receive path, on the receive thread: appends the bytes to the reassembly buffer and decodes
     // every complete frame into the response queue. False on a protocol error (a frame length that
@@ -84,7 +100,8 @@ private:
     ~SocketHelper();
     static void* receiveLoop(void* job);
     void showLoading(int loadingKind, int module, int command);
-    int sendPrepared(int module, int command, StreamDataOut* stream, bool framed);
+    int sendPrepared(int module, int command, StreamDataOut* stream, bool framed, bool logged = true);
+    void receiveThreadEnded();
     int refuseDisconnected(std::unique_lock<std::mutex>& lock);
     void postEvent(int event);
     void dropConnection();
@@ -92,7 +109,9 @@ private:
 
     std::atomic<int> receivedBytes_{0};
     std::atomic<int> sentBytes_{0};
-    std::atomic<int> liveThreads_{0};
+    int liveThreads_ = 0;
+    mutable std::mutex threadsLock_;
+    std::condition_variable threadsChanged_;
     std::shared_ptr<ClientSocket> socket_;
     std::mutex sendLock_;
     ServerObject currentServer_;

@@ -99,6 +99,17 @@ TEST_F(MessageCenterTest, RegistrationChangesDuringDispatchApplyToLaterTurnsOnly
          },
          {"A:20,3"},
          {}},
+        {"A removes C and registers it again: C waits for the next response",
+         [&] {
+             center->removeNetObserver(&c, id, 0);
+             center->addNetObserver(&c, id, 0);
+         },
+         {"A:20,3", "B:20,3"},
+         {"A:20,3", "B:20,3", "C:20,3"}},
+        {"A registers B again while B is registered: B stays, moved behind C",
+         [&] { center->addNetObserver(&b, id, 0); },
+         {"A:20,3", "B:20,3", "C:20,3"},
+         {"A:20,3", "C:20,3", "B:20,3"}},
         {"A adds a late observer: it is called from the next response on",
          [&] { center->addNetObserver(&c, id, 0); },
          {"A:20,3", "B:20,3"},
@@ -164,13 +175,39 @@ TEST_F(MessageCenterTest, EachTickDispatchesOneQueuedResponse) {
     center->removeNetObserver(&a, 700001, 700002, 700003, 0);
 }
 
+// Tasks run in order with the responses: only once every response queued before them has been
+// dispatched; tasks at the head of the queue run in the same tick as the response behind them.
+TEST_F(MessageCenterTest, TasksRunInOrderWithResponses) {
+    center->addNetObserver(&a, 700001, 700002, 700003, 0);
+    auto task = [&](const char* name) { return [this, name] { journal.push_back(name); }; };
+    center->addMessage(new ResponseData(70, 1, std::string()));
+    center->addMessage(new ResponseData(70, 2, std::string()));
+    center->addTask(task("t1"));
+    center->addTask(task("t2"));
+    center->addMessage(new ResponseData(70, 3, std::string()));
+    center->addTask(task("t3"));
+    EXPECT_EQ(3u, center->queuedCount()) << "tasks are not responses";
+    const std::vector<std::vector<std::string>> afterTick = {
+        {"A:70,1"},
+        {"A:70,1", "A:70,2"},
+        {"A:70,1", "A:70,2", "t1", "t2", "A:70,3"},
+        {"A:70,1", "A:70,2", "t1", "t2", "A:70,3", "t3"},
+    };
+    for (size_t tick = 0; tick < afterTick.size(); ++tick) {
+        frames.step();
+        EXPECT_EQ(afterTick[tick], journal) << "tick " << tick + 1;
+    }
+    center->removeNetObserver(&a, 700001, 700002, 700003, 0);
+}
+
 TEST_F(MessageCenterTest, RemoveAllMessageDropsUndispatchedResponses) {
     center->addNetObserver(&a, 100001, 0);
     center->addMessage(new ResponseData(10, 1, std::string()));
+    center->addTask([&] { journal.push_back("task"); });
     center->addMessage(new ResponseData(10, 1, std::string()));
     center->removeAllMessage();
     frames.steps(3);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal.empty()) << "responses and tasks are dropped";
     EXPECT_EQ(nullptr, center->getAndRemoveMessage());
     center->removeNetObserver(&a, 100001, 0);
 }

@@ -11,6 +11,7 @@
 #include "main.pb.h"
 #include "net/MessageCenter.h"
 #include "net/NetObserver.h"
+#include "net/ODSocket.h"
 #include "net/ResponseData.h"
 #include "net/ServerClock.h"
 #include "net/StreamDataOut.h"
@@ -91,40 +92,44 @@ protected:
         engine::NotificationCenter::shared().addObserver(
             this, SocketHelper::kEventNotification, [this](engine::RefCounted* object) {
                 events.push_back(static_cast<int>(engine::valueAsInteger(object, -1)));
+                order.push_back("event " + std::to_string(events.back()));
             });
     }
     void TearDown() override {
         helper->exitConnectThread();
-        waitUntil([&] { return helper->liveReceiveThreads() == 0; });
-        frames.steps(2);
+        EXPECT_TRUE(helper->waitForReceiveThreads(5000ms));
+        drain();
         engine::NotificationCenter::shared().removeObserver(this, SocketHelper::kEventNotification);
         MessageCenter::shared()->removeAllMessage();
         SceneManager::purgeSceneManager();
+        ODSocket::setResolver(nullptr);
     }
 
-    // Runs the frame loop until the condition holds; false after the time-out.
+    // Runs the frame loop until the condition holds; false after the time-out. While nothing is
+    // queued for the main thread it waits for the receive thread to queue something.
     bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5000ms) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
+        for (;;) {
+            frames.step();
+            if (condition())
+                return true;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left <= 0ms)
                 return false;
-            frames.step();
-            std::this_thread::sleep_for(1ms);
+            MessageCenter::shared()->waitForEntries(left);
         }
-        return true;
     }
-    static bool waitUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 5000ms;
-        while (!condition() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        return condition();
-    }
-    // A little longer of the frame loop, so that late events would show up.
-    void settle() {
-        for (int i = 0; i < 10; ++i) {
+    // Runs the frame loop until everything queued for the main thread has been handled.
+    void drain() {
+        for (int i = 0; i < 1000 && MessageCenter::shared()->waitForEntries(0ms); ++i)
             frames.step();
-            std::this_thread::sleep_for(5ms);
-        }
+        frames.step();
+    }
+    // Once the receive threads have ended, every event they raise has been queued: handle them.
+    void settleEnded() {
+        EXPECT_TRUE(helper->waitForReceiveThreads(5000ms));
+        drain();
     }
 
     void connectTo(const std::string& host, uint16_t port) {
@@ -149,12 +154,54 @@ protected:
     testsupport::LogCapture log;
     SocketHelper* helper = SocketHelper::sharedSocketHelper();
     std::vector<int> events;
+    std::vector<std::string> order; // events and the replies of observers that record them
+};
+
+// A resolver that answers for one name only, and one that gives no answer until it is released
+// (or for 6 s, far beyond the bound of a connect).
+class Resolvers {
+public:
+    ~Resolvers() { release(); }
+    static ODSocket::Resolver only(const std::string& name) {
+        return [name](const std::string& host, in_addr* address, std::string* error) {
+            if (host != name) {
+                *error = "unknown host";
+                return false;
+            }
+            address->s_addr = htonl(INADDR_LOOPBACK);
+            return true;
+        };
+    }
+    ODSocket::Resolver silent() {
+        return [state = state_](const std::string&, in_addr*, std::string* error) {
+            std::unique_lock<std::mutex> lock(state->lock);
+            state->changed.wait_for(lock, 6s, [&] { return state->released; });
+            *error = "released";
+            return false;
+        };
+    }
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(state_->lock);
+            state_->released = true;
+        }
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 TEST_F(SocketHelperTest, ConnectResultsAreEvents) {
     struct Case {
         const char* what;
         std::function<std::pair<std::string, uint16_t>()> target;
+        ODSocket::Resolver resolver;
         std::vector<int> events;           // 0: the end event of the receive thread, 4 or 5
         std::vector<const char*> logLines; // one of them
     };
@@ -162,31 +209,54 @@ TEST_F(SocketHelperTest, ConnectResultsAreEvents) {
     ASSERT_TRUE(listening.start());
     testserver::SaturatedListener full;
     ASSERT_TRUE(full.start());
-    // A failed attempt is followed by the end event of its receive thread.
+    Resolvers resolvers;
+    // A failed attempt is followed by the end event of its receive thread. Name resolution and
+    // the wait for the connection together end within the 3 s.
     const Case cases[] = {
-        {"accepted", [&] { return std::make_pair(kHost, listening.port()); }, {1}, {"now to connected socket!"}},
+        {"accepted",
+         [&] { return std::make_pair(kHost, listening.port()); },
+         nullptr,
+         {1},
+         {"now to connected socket!"}},
+        {"accepted by a resolved name",
+         [&] { return std::make_pair(std::string("game.test"), listening.port()); },
+         Resolvers::only("game.test"),
+         {1},
+         {"now to connected socket!"}},
         {"refused",
          [&] { return std::make_pair(kHost, closedPort()); },
+         nullptr,
          {2, 0},
          {"failed to connect socket!", "getsockopt error!"}},
         {"host does not resolve",
          [&] { return std::make_pair(std::string("no.such.host.invalid"), uint16_t{8001}); },
+         Resolvers::only("game.test"),
          {2, 0},
-         {"gethostbyname error"}},
+         {"gethostbyname error: unknown host (no.such.host.invalid)"}},
         {"no answer within 3 s",
          [&] { return std::make_pair(kHost, full.port()); },
+         nullptr,
          {3, 0},
          {"connected socket timeout or error happen!"}},
+        {"the resolver gives no answer within 3 s",
+         [&] { return std::make_pair(std::string("slow.test"), listening.port()); },
+         resolvers.silent(),
+         {3, 0},
+         {"gethostbyname error: no answer within 3000 ms (slow.test)"}},
     };
     for (const Case& c : cases) {
         events.clear();
         log.clear();
+        ODSocket::setResolver(c.resolver);
         const auto [host, port] = c.target();
         const auto started = std::chrono::steady_clock::now();
         connectTo(host, port);
         const auto waited = std::chrono::steady_clock::now() - started;
         EXPECT_TRUE(pumpUntil([&] { return events.size() >= c.events.size(); })) << c.what;
-        settle();
+        if (c.events.size() > 1)
+            settleEnded();
+        else
+            drain();
         ASSERT_EQ(c.events.size(), events.size()) << c.what;
         EXPECT_EQ(c.events[0], events[0]) << c.what;
         if (c.events.size() > 1) {
@@ -197,12 +267,17 @@ TEST_F(SocketHelperTest, ConnectResultsAreEvents) {
             return log.contains(line);
         })) << c.what;
         EXPECT_TRUE(log.contains("server: " + host + ":" + std::to_string(port))) << c.what;
-        if (c.events[0] == 3)
+        if (c.events[0] == 3) {
             EXPECT_GE(waited, 2900ms) << c.what;
-        else
+            EXPECT_LT(waited, 3500ms) << c.what;
+        } else {
             EXPECT_LT(waited, 2000ms) << c.what;
+        }
+        helper->exitConnectThread();
+        settleEnded();
     }
-    EXPECT_TRUE(listening.waitForConnections(1));
+    resolvers.release();
+    EXPECT_TRUE(listening.waitForConnections(2));
 }
 
 TEST_F(SocketHelperTest, RequestsGoOutAsExactFramesAndAreCounted) {
@@ -222,7 +297,9 @@ TEST_F(SocketHelperTest, RequestsGoOutAsExactFramesAndAreCounted) {
     game::GMsg::Msg_less5Int unset;
     game::GMsg::Msg_2_2 oversized;
     oversized.set_mapkey(std::string(5000, 'k'));
+    log.clear();
     EXPECT_EQ(8, helper->sendMessage(1, 0));
+    EXPECT_EQ(0u, log.count("sendMessage")) << "the heartbeat is sent without a log line";
     EXPECT_EQ(12, helper->sendMessage(5, 7, body));
     EXPECT_EQ(-1, helper->sendMessage(5, 7, unset)) << "a body that encodes to nothing is not sent";
     EXPECT_EQ(8, helper->sendMessage(5, 7)) << "the body-less form sends module and command only";
@@ -248,6 +325,7 @@ TEST_F(SocketHelperTest, RequestsGoOutAsExactFramesAndAreCounted) {
     EXPECT_EQ(0, log.count("sendMessage : Event[1,0]")) << "the heartbeat is not logged";
     EXPECT_TRUE(log.contains("sendMessage : Event[5,7]---data(12)"));
     EXPECT_TRUE(log.contains("sendMessage : Event[9,9]---data(8)"));
+    EXPECT_EQ(3u, log.count("sendMessage:len = 8")) << "every other body-less request is logged";
     EXPECT_TRUE(log.contains("sendMessage error : stream->getLen() <= 4"));
     EXPECT_TRUE(log.contains("exceeds the 4096-byte frame buffer"));
     EXPECT_TRUE(helper->isConnected());
@@ -344,13 +422,52 @@ TEST_F(SocketHelperTest, EndOfConnectionEvents) {
             helper->exitConnectThread();
         EXPECT_TRUE(pumpUntil([&] { return events.size() >= 2; })) << c.what;
         EXPECT_TRUE(server.waitForFinished(1)) << c.what << ": the server sees the connection end";
-        EXPECT_TRUE(waitUntil([&] { return helper->liveReceiveThreads() == 0; })) << c.what;
-        settle();
+        settleEnded();
         EXPECT_EQ((std::vector<int>{1, c.event}), events) << c.what;
         EXPECT_FALSE(helper->isConnected()) << c.what;
         EXPECT_TRUE(log.contains(c.logLine)) << c.what;
         MessageCenter::shared()->removeAllMessage();
     }
+}
+
+// The end of a connection reaches the main thread after every reply received before it.
+TEST_F(SocketHelperTest, EndEventsComeAfterEarlierReplies) {
+    using testserver::frame;
+    struct Case {
+        const char* what;
+        Script script;
+        int event;
+    };
+    const std::string third = frame(160, 6, std::string(30, 't'));
+    const Case cases[] = {
+        {"server closes", Script().reply(160, 4).reply(160, 5).close(), 4},
+        {"server closes mid-frame", Script().reply(160, 4).reply(160, 5).write(third.substr(0, 12)).close(), 4},
+        {"a bad frame length", Script().reply(160, 4).reply(160, 5).write(testserver::bigEndianLength(0x80000010u)), 5},
+    };
+    class Recorder : public NetObserver {
+    public:
+        explicit Recorder(std::vector<std::string>& order) : order_(order) {}
+        void updateViewForMessage(ResponseData* response) override {
+            order_.push_back("reply " + std::to_string(response->getEvent2()));
+        }
+
+    private:
+        std::vector<std::string>& order_;
+    } recorder(order);
+    MessageCenter::shared()->addNetObserver(&recorder, 1600004, 1600005, 1600006, 0);
+    for (const Case& c : cases) {
+        TestServer server(c.script);
+        ASSERT_TRUE(server.start());
+        events.clear();
+        connectWithHeader(server);
+        order.clear();
+        // Everything arrives before the first tick, so only the order of hand-over decides.
+        ASSERT_TRUE(helper->waitForReceiveThreads(5000ms)) << c.what;
+        settleEnded();
+        EXPECT_EQ((std::vector<std::string>{"reply 4", "reply 5", "event " + std::to_string(c.event)}), order)
+            << c.what;
+    }
+    MessageCenter::shared()->removeNetObserver(&recorder, 1600004, 1600005, 1600006, 0);
 }
 
 // A request while disconnected is dropped: -1, the quick tip and event 4; a peer that is gone never
@@ -379,13 +496,18 @@ TEST_F(SocketHelperTest, ReconnectStartsClean) {
     ASSERT_TRUE(server.start());
     Observer observer(frames);
     MessageCenter::shared()->addNetObserver(&observer, 100001, 100002, 0);
+    const int receivedBefore = helper->receivedByteCount();
     connectWithHeader(server);
-    settle();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (helper->receivedByteCount() - receivedBefore < static_cast<int>(half.size()) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(static_cast<int>(half.size()), helper->receivedByteCount() - receivedBefore) << "the half frame arrived";
     events.clear();
     connectWithHeader(server);
     ASSERT_TRUE(pumpUntil([&] { return !observer.seen.empty(); }));
     EXPECT_TRUE(server.waitForFinished(1)) << "the first connection was closed";
-    settle();
+    drain();
     ASSERT_EQ(1u, observer.seen.size());
     EXPECT_EQ(10, observer.seen[0].module);
     EXPECT_EQ(2, observer.seen[0].command);
