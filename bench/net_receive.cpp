@@ -1,6 +1,8 @@
 // Receive-path throughput: frames cut from a byte stream in memory by the reassembly buffer,
-// decoded into responses and queued (the receive thread's work, in its 1024-byte reads), against
-// parsing the same envelopes directly. Prints frames and MB per second for each, and the ratio.
+// decoded into responses and queued (the receive thread's work, in its 1024-byte reads, with each
+// frame's log line written to a sink), against parsing the same envelopes directly with
+// ParseFromArray. Prints both rates side by side with their ratio and the goal; with repetitions
+// the medians are compared.
 
 #include "engine/base/Log.h"
 #include "main.pb.h"
@@ -11,8 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,8 +44,15 @@ const Stream& streamFor(int bodySize) {
     return stream;
 }
 
+// A sink that keeps the last line, as a writer to a log would copy it.
 void quietLog() {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    static char last[512];
+    engine::setLogSink([](engine::LogLevel, const std::string& line) {
+        const size_t n = std::min(line.size(), sizeof(last) - 1);
+        std::memcpy(last, line.data(), n);
+        last[n] = '\0';
+        benchmark::DoNotOptimize(last);
+    });
 }
 
 void BM_ReceivePath(benchmark::State& state) {
@@ -75,17 +86,28 @@ void BM_ParseEnvelopesDirectly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.bytes.size()));
 }
 
-BENCHMARK(BM_ReceivePath)->Arg(16)->Arg(256)->Arg(2048);
-BENCHMARK(BM_ParseEnvelopesDirectly)->Arg(16)->Arg(256)->Arg(2048);
+BENCHMARK(BM_ReceivePath)->Arg(16)->Arg(256)->Arg(2048)->Arg(16384);
+BENCHMARK(BM_ParseEnvelopesDirectly)->Arg(16)->Arg(256)->Arg(2048)->Arg(16384);
 
-// Prints the usual table, then frames/s, MB/s and the receive path's share of the direct parse
-// rate.
+// The receive path's share of the direct parse rate that is aimed at, by body size.
+double goalFor(int bodySize) {
+    return bodySize <= 256 ? 0.6 : 0.5;
+}
+
+// Prints the usual table, then frames/s and MB/s of both side by side, the receive path's share of
+// the direct parse rate and the goal. With repetitions only the median rows count (the mean,
+// deviation and variation rows are skipped); without, the single run does.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1)
+                continue;
+            const std::string name = run.run_name.str();
             const auto slash = name.find('/');
             const std::string base = name.substr(0, slash);
             const int size = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
@@ -98,16 +120,16 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-10s %16s %12s %16s %12s %8s\n", "body bytes", "receive frames/s", "receive MB/s",
-                    "parse frames/s", "parse MB/s", "ratio");
+        std::printf("\n%-10s %16s %12s %16s %12s %8s %6s\n", "body bytes", "receive frames/s", "receive MB/s",
+                    "parse frames/s", "parse MB/s", "ratio", "goal");
         for (const auto& [size, byName] : rates_) {
             auto path = byName.find("BM_ReceivePath");
             auto parse = byName.find("BM_ParseEnvelopesDirectly");
             if (path == byName.end() || parse == byName.end())
                 continue;
-            std::printf("%-10d %16.0f %12.1f %16.0f %12.1f %8.2f\n", size, path->second.first,
+            std::printf("%-10d %16.0f %12.1f %16.0f %12.1f %8.2f %6.2f\n", size, path->second.first,
                         path->second.second / 1e6, parse->second.first, parse->second.second / 1e6,
-                        path->second.first / parse->second.first);
+                        path->second.first / parse->second.first, goalFor(size));
         }
     }
 

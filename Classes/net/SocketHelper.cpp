@@ -16,6 +16,7 @@
 #include "net/ServerClock.h"
 #include "net/StreamDataOut.h"
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <pthread.h>
@@ -34,6 +35,34 @@ constexpr const char* kDefaultServerTable = "默认服务器";
 constexpr int kDefaultServerRow = 3;
 constexpr const char* kDefaultServerHostKey = "defaultServerHost";
 constexpr const char* kDisconnectedTip = "Koneksi terputus, silahkan login ulang!";
+
+// Writes "Receive from Server :Event(%d,%d)--data(%d-%d)" for every frame; built with to_chars,
+// since printf's parsing of the format would cost more than the envelope's decoding.
+void logReceived(int module, int command, int envelopeLength, int bodyLength) {
+    if (!engine::logEnabled(engine::LogLevel::Info))
+        return;
+    char line[128]; // the longest line is 82 bytes
+    char* at = line;
+    char* const end = line + sizeof(line);
+    auto text = [&](const char* piece, size_t size) {
+        if (static_cast<size_t>(end - at) < size)
+            return;
+        std::memcpy(at, piece, size);
+        at += size;
+    };
+    auto number = [&](int value) { at = std::to_chars(at, end, value).ptr; };
+    static constexpr char kHead[] = "Receive from Server :Event(";
+    text(kHead, sizeof(kHead) - 1);
+    number(module);
+    text(",", 1);
+    number(command);
+    text(")--data(", 8);
+    number(envelopeLength);
+    text("-", 1);
+    number(bodyLength);
+    text(")", 1);
+    engine::logText(engine::LogLevel::Info, line, static_cast<size_t>(at - line));
+}
 
 void postSocketEvent(int event) {
     engine::NotificationCenter::shared().post(SocketHelper::kEventNotification,
@@ -267,8 +296,7 @@ void SocketHelper::doGCResponse(const char* bytes, int length) {
     const int command = envelope.has_event2() ? envelope.event2() : -1;
     if (envelope.has_servertime())
         ServerClock::set(envelope.servertime());
-    engine::log("Receive from Server :Event(%d,%d)--data(%d-%d)", module, command, length,
-                static_cast<int>(envelope.msgbody().size()));
+    logReceived(module, command, length, static_cast<int>(envelope.msgbody().size()));
     MessageCenter::shared()->addMessage(new ResponseData(module, command, 0, std::move(*envelope.mutable_msgbody())));
 }
 

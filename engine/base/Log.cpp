@@ -73,6 +73,11 @@ void logText(LogLevel level, const std::string& line) {
         writeDefault(level, line);
 }
 
+void logText(LogLevel level, const char* text, size_t length) {
+    if (logEnabled(level))
+        deliver(level, text ? text : "", text ? length : 0);
+}
+
 void log(const char* format, ...) {
     if (!logEnabled(LogLevel::Info))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logAt(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void logText(LogLevel level, const std::string& line);
+// A finished line of `length` bytes (for callers that build their own line without printf).
+void logText(LogLevel level, const char* text, size_t length);
 
 // Replaces the sink (an empty function restores the default) and returns the previous one.
 // Safe to call from any thread; lines from several threads never interleave.

@@ -114,6 +114,32 @@ TEST_F(FrameDecoding, LargestFrameFollowedByAnotherArrivesInSmallReads) {
     EXPECT_EQ(expected, takeQueued());
 }
 
+// Frames are taken in place and the held bytes move to the front only when new bytes would not fit
+// behind them: a long run of frames of mixed sizes, the largest among them, comes out whole and in
+// order for reads of every size.
+TEST_F(FrameDecoding, LongRunsOfMixedFramesComeOutWhole) {
+    std::string stream;
+    std::vector<Seen> expected;
+    const size_t sizes[] = {0, 3, 700, 1021, 5000, DataBuffer::kCapacity - 8, 40, 16000, 1};
+    for (int round = 0; round < 4; ++round)
+        for (size_t i = 0; i < std::size(sizes); ++i) {
+            const std::string body(sizes[i], static_cast<char>('a' + (round * 9 + i) % 26));
+            stream += frame(90, static_cast<int>(i), body);
+            expected.push_back({90, static_cast<int>(i), body});
+        }
+    for (size_t read : {size_t{1}, size_t{7}, size_t{1024}, size_t{4099}}) {
+        DataBuffer buffer;
+        for (size_t at = 0; at < stream.size(); at += read) {
+            const size_t n = std::min(read, stream.size() - at);
+            ASSERT_TRUE(SocketHelper::receiveBytes(buffer, stream.data() + at, static_cast<int>(n))) << read;
+        }
+        EXPECT_EQ(0, buffer.heldBytes()) << read;
+        const std::vector<Seen> seen = takeQueued();
+        ASSERT_EQ(expected.size(), seen.size()) << read;
+        EXPECT_TRUE(expected == seen) << "reads of " << read;
+    }
+}
+
 TEST_F(FrameDecoding, LengthThatCannotFitIsAProtocolError) {
     struct Case {
         const char* what;
