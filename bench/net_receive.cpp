@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,48 +56,56 @@ void quietLog() {
     });
 }
 
-void BM_ReceivePath(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+// The receive path and its anchor, timed alternately in every iteration so that both see the same
+// machine: the receive thread's work on the whole stream (the queue is emptied outside the timing),
+// then ParseFromArray of the same envelopes.
+void BM_ReceiveAgainstParse(benchmark::State& state) {
     quietLog();
     const Stream& stream = streamFor(static_cast<int>(state.range(0)));
     MessageCenter* center = MessageCenter::shared();
     DataBuffer buffer;
+    double receiveSeconds = 0;
+    double parseSeconds = 0;
     for (auto _ : state) {
+        const auto started = Clock::now();
         for (size_t at = 0; at < stream.bytes.size(); at += 1024) {
             const int n = static_cast<int>(std::min<size_t>(1024, stream.bytes.size() - at));
             SocketHelper::receiveBytes(buffer, stream.bytes.data() + at, n);
         }
-        state.PauseTiming();
-        center->removeAllMessage();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kFrames);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.bytes.size()));
-}
-
-void BM_ParseEnvelopesDirectly(benchmark::State& state) {
-    const Stream& stream = streamFor(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+        const auto received = Clock::now();
         for (const auto& [offset, length] : stream.envelopes) {
             game::GMsg::CMsg envelope;
             benchmark::DoNotOptimize(envelope.ParseFromArray(stream.bytes.data() + offset, length));
             benchmark::DoNotOptimize(envelope.msgbody().size());
         }
+        const auto parsed = Clock::now();
+        receiveSeconds += std::chrono::duration<double>(received - started).count();
+        parseSeconds += std::chrono::duration<double>(parsed - received).count();
+        state.PauseTiming();
+        center->removeAllMessage();
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kFrames);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.bytes.size()));
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(stream.bytes.size());
+    state.counters["receive_fps"] = frames / receiveSeconds;
+    state.counters["receive_MBps"] = bytes / receiveSeconds / 1e6;
+    state.counters["parse_fps"] = frames / parseSeconds;
+    state.counters["parse_MBps"] = bytes / parseSeconds / 1e6;
+    state.counters["ratio"] = parseSeconds / receiveSeconds;
 }
 
-BENCHMARK(BM_ReceivePath)->Arg(16)->Arg(256)->Arg(2048)->Arg(16384);
-BENCHMARK(BM_ParseEnvelopesDirectly)->Arg(16)->Arg(256)->Arg(2048)->Arg(16384);
+BENCHMARK(BM_ReceiveAgainstParse)->Arg(16)->Arg(256)->Arg(2048)->Arg(16384);
 
 // The receive path's share of the direct parse rate that is aimed at, by body size.
 double goalFor(int bodySize) {
     return bodySize <= 256 ? 0.6 : 0.5;
 }
 
-// Prints the usual table, then frames/s and MB/s of both side by side, the receive path's share of
-// the direct parse rate and the goal. With repetitions only the median rows count (the mean,
-// deviation and variation rows are skipped); without, the single run does.
+// Prints the usual table, then both rates side by side, the receive path's share of the direct
+// parse rate and the goal. With repetitions only the median rows count (the mean, deviation and
+// variation rows are skipped); without, the single run does.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -109,32 +118,35 @@ public:
                 continue;
             const std::string name = run.run_name.str();
             const auto slash = name.find('/');
-            const std::string base = name.substr(0, slash);
             const int size = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
-            auto items = run.counters.find("items_per_second");
-            auto bytes = run.counters.find("bytes_per_second");
-            if (items == run.counters.end() || bytes == run.counters.end())
-                continue;
-            rates_[size][base] = {items->second.value, bytes->second.value};
+            Row row;
+            for (auto& [key, field] :
+                 std::initializer_list<std::pair<const char*, double*>>{{"receive_fps", &row.receiveFps},
+                                                                        {"receive_MBps", &row.receiveMBps},
+                                                                        {"parse_fps", &row.parseFps},
+                                                                        {"parse_MBps", &row.parseMBps},
+                                                                        {"ratio", &row.ratio}}) {
+                auto counter = run.counters.find(key);
+                if (counter != run.counters.end())
+                    *field = counter->second.value;
+            }
+            rows_[size] = row;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-10s %16s %12s %16s %12s %8s %6s\n", "body bytes", "receive frames/s", "receive MB/s",
                     "parse frames/s", "parse MB/s", "ratio", "goal");
-        for (const auto& [size, byName] : rates_) {
-            auto path = byName.find("BM_ReceivePath");
-            auto parse = byName.find("BM_ParseEnvelopesDirectly");
-            if (path == byName.end() || parse == byName.end())
-                continue;
-            std::printf("%-10d %16.0f %12.1f %16.0f %12.1f %8.2f %6.2f\n", size, path->second.first,
-                        path->second.second / 1e6, parse->second.first, parse->second.second / 1e6,
-                        path->second.first / parse->second.first, goalFor(size));
-        }
+        for (const auto& [size, row] : rows_)
+            std::printf("%-10d %16.0f %12.1f %16.0f %12.1f %8.2f %6.2f\n", size, row.receiveFps, row.receiveMBps,
+                        row.parseFps, row.parseMBps, row.ratio, goalFor(size));
     }
 
 private:
-    std::map<int, std::map<std::string, std::pair<double, double>>> rates_;
+    struct Row {
+        double receiveFps = 0, receiveMBps = 0, parseFps = 0, parseMBps = 0, ratio = 0;
+    };
+    std::map<int, Row> rows_;
 };
 
 } // namespace

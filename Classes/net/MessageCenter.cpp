@@ -109,7 +109,21 @@ void MessageCenter::addMessage(ResponseData* response) {
         std::lock_guard<std::mutex> lock(queueLock_);
         queue_.push_back(Entry{response, nullptr});
     }
-    queued_.notify_all();
+    if (waiters_.load(std::memory_order_acquire) > 0)
+        queued_.notify_all();
+}
+
+void MessageCenter::addMessages(ResponseData* const* responses, std::size_t count) {
+    if (!responses || count == 0)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        for (std::size_t i = 0; i < count; ++i)
+            if (responses[i])
+                queue_.push_back(Entry{responses[i], nullptr});
+    }
+    if (waiters_.load(std::memory_order_acquire) > 0)
+        queued_.notify_all();
 }
 
 void MessageCenter::addTask(std::function<void()> task) {
@@ -119,12 +133,18 @@ void MessageCenter::addTask(std::function<void()> task) {
         std::lock_guard<std::mutex> lock(queueLock_);
         queue_.push_back(Entry{nullptr, std::move(task)});
     }
-    queued_.notify_all();
+    if (waiters_.load(std::memory_order_acquire) > 0)
+        queued_.notify_all();
 }
 
 bool MessageCenter::waitForEntries(std::chrono::milliseconds timeout) const {
     std::unique_lock<std::mutex> lock(queueLock_);
-    return queued_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+    // Counted under the lock, so an append that finds no waiter has happened before the waiter's
+    // first look at the queue.
+    waiters_.fetch_add(1, std::memory_order_acq_rel);
+    const bool queued = queued_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+    waiters_.fetch_sub(1, std::memory_order_acq_rel);
+    return queued;
 }
 
 ResponseData* MessageCenter::getAndRemoveMessage() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/RefCounted.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
 
     // Any thread: appends to the queue and takes the caller's reference.
     void addMessage(ResponseData* response);
+    // Any thread: appends the responses in their order, taking the caller's references.
+    void addMessages(ResponseData* const* responses, std::size_t count);
     // Any thread: appends a task that the dispatch tick runs on the main thread once every response
     // queued before it has been dispatched.
     void addTask(std::function<void()> task);
@@ -104,5 +107,6 @@ private:
     engine::Retained<XTimer> timer_;
     mutable std::mutex queueLock_;
     mutable std::condition_variable queued_;
+    mutable std::atomic<int> waiters_{0};
     PreDispatch preDispatch_;
 };

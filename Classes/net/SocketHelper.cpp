@@ -266,7 +266,48 @@ void* SocketHelper::receiveLoop(void* argument) {
     return nullptr;
 }
 
+namespace {
+
+// Responses decoded from one read, appended to the queue together (one lock for all of them).
+class ResponseBatch {
+public:
+    ~ResponseBatch() { flush(); }
+    void add(ResponseData* response) {
+        if (count_ == kSize)
+            flush();
+        responses_[count_++] = response;
+    }
+    void flush() {
+        if (count_ > 0)
+            MessageCenter::shared()->addMessages(responses_, count_);
+        count_ = 0;
+    }
+
+private:
+    static constexpr size_t kSize = 64;
+    ResponseData* responses_[kSize];
+    size_t count_ = 0;
+};
+
+// Decodes one envelope into a new response (owned by the caller), or null when it does not parse.
+ResponseData* decodeFrame(const char* bytes, int length) {
+    game::GMsg::CMsg envelope;
+    if (!envelope.ParseFromArray(bytes, length)) {
+        engine::log("parse CMsg error!");
+        return nullptr;
+    }
+    const int module = envelope.has_event1() ? envelope.event1() : -1;
+    const int command = envelope.has_event2() ? envelope.event2() : -1;
+    if (envelope.has_servertime())
+        ServerClock::set(envelope.servertime());
+    logReceived(module, command, length, static_cast<int>(envelope.msgbody().size()));
+    return new ResponseData(module, command, 0, std::move(*envelope.mutable_msgbody()));
+}
+
+} // namespace
+
 bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int length) {
+    ResponseBatch batch;
     while (length > 0) {
         const int taken = buffer.addBuffer(bytes, length);
         bytes += taken;
@@ -274,7 +315,8 @@ bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int lengt
         const char* frame = nullptr;
         int frameLength = 0;
         while (buffer.nextFrame(&frame, &frameLength))
-            doGCResponse(frame, frameLength);
+            if (ResponseData* response = decodeFrame(frame, frameLength))
+                batch.add(response);
         if (buffer.hasProtocolError())
             return false;
         if (taken == 0 && length > 0) {
@@ -287,17 +329,8 @@ bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int lengt
 }
 
 void SocketHelper::doGCResponse(const char* bytes, int length) {
-    game::GMsg::CMsg envelope;
-    if (!envelope.ParseFromArray(bytes, length)) {
-        engine::log("parse CMsg error!");
-        return;
-    }
-    const int module = envelope.has_event1() ? envelope.event1() : -1;
-    const int command = envelope.has_event2() ? envelope.event2() : -1;
-    if (envelope.has_servertime())
-        ServerClock::set(envelope.servertime());
-    logReceived(module, command, length, static_cast<int>(envelope.msgbody().size()));
-    MessageCenter::shared()->addMessage(new ResponseData(module, command, 0, std::move(*envelope.mutable_msgbody())));
+    if (ResponseData* response = decodeFrame(bytes, length))
+        MessageCenter::shared()->addMessage(response);
 }
 
 void SocketHelper::addSent(int bytes) {
