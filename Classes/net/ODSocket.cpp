@@ -231,15 +231,26 @@ bool ODSocket::setSendTimeout(int milliseconds) {
     timeval limit{};
     limit.tv_sec = milliseconds / 1000;
     limit.tv_usec = (milliseconds % 1000) * 1000;
-    return ::setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit)) == 0;
+    if (::setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit)) != 0)
+        return false;
+    sendTimeoutMs_ = milliseconds;
+    return true;
 }
 
 int ODSocket::Send(const char* data, int length, int flags) {
     sendTimedOut_ = false;
     if (descriptor_ == -1 || !data || length < 0)
         return -1;
+    // A write that times out after part of its bytes returns that part; the whole Send still ends
+    // when the time-out has passed since it began.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(sendTimeoutMs_);
     int sent = 0;
     while (sent < length) {
+        if (sent > 0 && sendTimeoutMs_ > 0 && Clock::now() >= deadline) {
+            engine::log("send timed out after %d of %d bytes", sent, length);
+            sendTimedOut_ = true;
+            return -1;
+        }
         const ssize_t written =
             ::send(descriptor_, data + sent, static_cast<size_t>(length - sent), flags | MSG_NOSIGNAL);
         if (written == -1 && errno == EINTR)

@@ -47,7 +47,8 @@ public:
     int Send(const char* data, int length, int flags = 0);
     // True when the last Send failed because a write made no progress within the send time-out.
     bool sendTimedOut() const { return sendTimedOut_; }
-    // Sets the send time-out of the descriptor; false when the socket refuses it.
+    // Sets the send time-out: a write that makes no progress for this long fails, and so does a
+    // Send still unfinished that long after it began. False when the socket refuses it.
     bool setSendTimeout(int milliseconds);
     // One receive call (an interrupted call is retried); its result unchanged.
     int Recv(char* buffer, int length, int flags = 0);
@@ -62,4 +63,5 @@ public:
 protected:
     int descriptor_;
     bool sendTimedOut_ = false;
+    int sendTimeoutMs_ = 0; // 0: writes may block for ever
 };

@@ -430,6 +430,38 @@ TEST_F(SocketHelperTest, EndOfConnectionEvents) {
     }
 }
 
+// A server that reads nothing: once the socket buffers are full a send gives up after the send
+// time-out instead of blocking the main thread, and the connection, whose stream may now end in
+// half a frame, is closed as by the client (event 5).
+TEST_F(SocketHelperTest, SendThatTimesOutClosesTheConnection) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, ::listen(listener, 1)); // the connection waits in the backlog, never read
+    ASSERT_EQ(0, ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size));
+    connectTo(kHost, ntohs(address.sin_port));
+    ASSERT_EQ(std::vector<int>{1}, events);
+
+    game::GMsg::Msg_2_2 body;
+    body.set_mapkey(std::string(4000, 'k'));
+    const auto started = std::chrono::steady_clock::now();
+    int result = 0;
+    for (int sends = 0; result >= 0 && sends < 100000; ++sends)
+        result = helper->sendMessage(2, 2, body);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(-1, result);
+    EXPECT_GE(waited, 2900ms);
+    EXPECT_LT(waited, 15s);
+    EXPECT_TRUE(log.contains("sendMessage error : no progress for 3000 ms, connection closed"));
+    EXPECT_FALSE(helper->isConnected());
+    settleEnded();
+    EXPECT_EQ((std::vector<int>{1, 5}), events);
+    ::close(listener);
+}
+
 // The end of a connection reaches the main thread after every reply received before it.
 TEST_F(SocketHelperTest, EndEventsComeAfterEarlierReplies) {
     using testserver::frame;
