@@ -1,11 +1,42 @@
 #include "app/SceneManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Values.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "net/XTimer.h"
+#include "ui/ColorTextLine.h"
+#include "ui/WindowRegistry.h"
+#include "ui/XBanner.h"
+#include "ui/XLoadingBox.h"
+#include "ui/XMessageBox.h"
+#include "ui/XTipView.h"
 
 namespace {
+
 SceneManager* instance = nullptr;
+
+engine::Point visibleCentre() {
+    engine::Director& director = engine::Director::shared();
+    const engine::Point origin = director.visibleOrigin();
+    const engine::Size size = director.visibleSize();
+    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
 }
+
+float visibleTop() {
+    engine::Director& director = engine::Director::shared();
+    return director.visibleOrigin().y + director.visibleSize().height;
+}
+
+void removeTagged(engine::Node* host, int tag) {
+    if (!host)
+        return;
+    if (engine::Node* child = host->childByTag(tag))
+        host->removeChild(child, true);
+}
+
+} // namespace
 
 SceneManager* SceneManager::sharedSceneManager() {
     if (!instance)
@@ -24,6 +55,7 @@ void SceneManager::purgeSceneManager() {
 }
 
 SceneManager::SceneManager() {
+    // Never added to a scene: it runs by itself so that its schedules fire.
     onEnter();
     auto* timer = new XTimer(XTimer::kServerClock);
     serverClockTimer_ = timer;
@@ -35,24 +67,412 @@ SceneManager::~SceneManager() {
         instance = nullptr;
 }
 
+engine::Node* SceneManager::runningScene(const char* forWhat) {
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    if (!scene)
+        engine::log("SceneManager: no running scene for %s", forWhat);
+    return scene;
+}
+
+engine::Node* SceneManager::liveChild(const engine::WeakNodeRef& ref) {
+    engine::Node* scene = engine::Director::shared().runningScene();
+    return ref.isChildOf(scene) ? ref.get() : nullptr;
+}
+
+// --- Game scene and main interface -----------------------------------------------------------
+
+void SceneManager::setGameScene(engine::Node* scene) {
+    gameScene_.reset(scene);
+}
+
+engine::Node* SceneManager::getGameScene() const {
+    return gameScene_.get();
+}
+
+void SceneManager::setMainUILayer(engine::Node* layer) {
+    mainUILayer_.reset(layer);
+}
+
+engine::Node* SceneManager::getMainUILayer() const {
+    return mainUILayer_.get();
+}
+
+void SceneManager::setTutorialLayer(engine::Node* layer) {
+    tutorialLayer_.reset(layer);
+}
+
+engine::Node* SceneManager::getTutorialLayer() const {
+    return tutorialLayer_.get();
+}
+
+void SceneManager::setFuncLayer(engine::Node* layer) {
+    funcLayer_.reset(layer);
+}
+
+engine::Node* SceneManager::getFuncLayer() const {
+    return funcLayer_.get();
+}
+
+void SceneManager::removeFuncLayer() {
+    removeTagged(gameScene_.get(), kFuncLayerTag);
+}
+
+void SceneManager::addGameSceneLayer(engine::Node* layer, int tag) {
+    engine::Node* scene = gameScene_.get();
+    if (!scene || !layer) {
+        engine::log("SceneManager: no game scene for the layer of tag %d", tag);
+        return;
+    }
+    scene->addChild(layer, tag, tag);
+}
+
+void SceneManager::removeGameSceneLayer(engine::Node* layer, bool cleanup) {
+    if (layer)
+        layer->removeFromParent(cleanup);
+}
+
+void SceneManager::addMainUILayer(engine::Node* layer, int tag) {
+    engine::Node* main = mainUILayer_.get();
+    if (!main || !layer || main->childByTag(tag))
+        return;
+    main->addChild(layer, tag, tag);
+}
+
+void SceneManager::removeMainUILayer(int tag) {
+    removeTagged(mainUILayer_.get(), tag);
+}
+
+// --- Dialogs and boxes -----------------------------------------------------------------------
+
+void SceneManager::addYesNoDialog(engine::Node* dialog) {
+    engine::Node* scene = runningScene("a dialog");
+    if (!scene || !dialog)
+        return;
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(dialog);
+    scene->addChild(holder, kYesNoDialogTag, kYesNoDialogTag);
+}
+
+void SceneManager::addYesNoTipDialog(engine::Node* dialog) {
+    engine::Node* scene = runningScene("a tip dialog");
+    if (!scene || !dialog)
+        return;
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(dialog);
+    scene->addChild(holder, kYesNoTipDialogTag, kYesNoTipDialogTag);
+}
+
+void SceneManager::addXMessageBox(XMessageBox* box) {
+    engine::Node* scene = runningScene("a message box");
+    if (scene && box)
+        scene->addChild(box, kMessageBoxZ);
+}
+
+void SceneManager::showMessageBox(const std::string& text) {
+    addXMessageBox(XMessageBox::create(text, 3.f));
+}
+
+void SceneManager::addXNumberInputLayer(engine::Node* layer) {
+    engine::Node* scene = runningScene("the number input");
+    if (scene && layer)
+        scene->addChild(layer, kNumberInputZ);
+}
+
 void SceneManager::showLongLoading() {
-    engine::log("SceneManager: long loading box not available, awaiting [%d,%d]", longLoadingModule,
-                longLoadingCommand);
+    engine::Node* scene = runningScene("the long loading box");
+    if (!scene || scene->childByTag(kLongLoadingTag))
+        return;
+    if (XLoadingBox* box = XLoadingBox::createLongLoading())
+        scene->addChild(box, kLongLoadingTag, kLongLoadingTag);
 }
 
 void SceneManager::hideLongLoading() {
-    engine::log("SceneManager: hide long loading box");
+    removeTagged(engine::Director::shared().runningScene(), kLongLoadingTag);
 }
 
 void SceneManager::showQuickLoading() {
-    engine::log("SceneManager: quick loading box not available, awaiting [%d,%d]", quickLoadingModule,
-                quickLoadingCommand);
+    engine::Node* scene = runningScene("the quick loading box");
+    if (!scene || scene->childByTag(kQuickLoadingTag))
+        return;
+    if (XLoadingBox* box = XLoadingBox::createQuickLoading())
+        scene->addChild(box, kQuickLoadingTag, kQuickLoadingTag);
 }
 
 void SceneManager::hideQuickLoading() {
-    engine::log("SceneManager: hide quick loading box");
+    removeTagged(engine::Director::shared().runningScene(), kQuickLoadingTag);
+}
+
+void SceneManager::showAutoTaskBox() {
+    if (engine::Node* box = liveChild(autoTaskBox_)) {
+        box->setVisible(true);
+        return;
+    }
+    engine::Node* scene = runningScene("the auto-task box");
+    if (!scene)
+        return;
+    engine::Node* box = WindowRegistry::shared().createPart(WindowRegistry::kAutoTaskBox, nullptr, 0);
+    if (!box)
+        return;
+    const engine::Point centre = visibleCentre();
+    box->setPosition(centre.x, centre.y + 200.f);
+    scene->addChild(box, kAutoTaskZ);
+    autoTaskBox_.reset(box);
+}
+
+void SceneManager::hideAutoTaskBox() {
+    if (engine::Node* box = autoTaskBox_.get())
+        box->setVisible(false);
+}
+
+// --- Tips, banners and lines -----------------------------------------------------------------
+
+void SceneManager::showTipView(engine::WeakNodeRef& ref, float fontSize, const engine::Point& at, int z,
+                               const std::string& text) {
+    auto* view = static_cast<XTipView*>(liveChild(ref));
+    if (!view) {
+        engine::Node* scene = runningScene("a tip");
+        if (!scene)
+            return;
+        view = XTipView::create(fontSize);
+        if (!view)
+            return;
+        view->setPosition(at);
+        scene->addChild(view, z);
+        ref.reset(view);
+    }
+    view->addTip(text);
 }
 
 void SceneManager::showQuickTip(const std::string& text) {
-    engine::log("SceneManager: quick tip view not available, tip: %s", text.c_str());
+    showTipView(quickTipView_, 30.f, visibleCentre(), kQuickTipZ, text);
+}
+
+void SceneManager::showNotice(const std::string& text) {
+    showTipView(noticeView_, 35.f, engine::Point(visibleCentre().x, visibleTop() - 200.f), kBannerZ, text);
+}
+
+void SceneManager::showQuickTipArray(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        showQuickTip(text);
+}
+
+void SceneManager::addPendingQuickTip(const std::string& text) {
+    pendingTips_.push_back(text);
+}
+
+void SceneManager::showPendingQuickTip(bool first) {
+    if (!pendingTips_.empty()) {
+        const std::string text = pendingTips_.front();
+        pendingTips_.erase(pendingTips_.begin());
+        showQuickTip(text);
+    }
+    if (first)
+        scheduleOnce("autoShowQuickTip2", [this](float) { autoShowQuickTip2(); }, 0.2f);
+    else
+        scheduleOnce("autoShowQuickTip", [this](float) { autoShowQuickTip(); }, 0.2f);
+}
+
+void SceneManager::autoShowQuickTip() {
+    showPendingQuickTip(true);
+}
+
+void SceneManager::autoShowQuickTip2() {
+    showPendingQuickTip(false);
+}
+
+void SceneManager::setQuickTipVisable(bool visible) {
+    quickTipVisible_ = visible ? 1 : 0;
+    engine::NotificationCenter::shared().post("ShowQuickTip_Notification",
+                                              engine::IntegerValue::create(quickTipVisible_));
+}
+
+void SceneManager::showBanner(engine::WeakNodeRef& ref, int kind, float belowTop, const std::string& text) {
+    auto* banner = static_cast<XBanner*>(liveChild(ref));
+    if (!banner) {
+        engine::Node* scene = runningScene("a banner");
+        if (!scene)
+            return;
+        banner = XBanner::create();
+        if (!banner)
+            return;
+        banner->setBannerKind(kind);
+        banner->setPosition(visibleCentre().x, visibleTop() - belowTop);
+        scene->addChild(banner, kBannerZ);
+        ref.reset(banner);
+    }
+    banner->addColorText(text);
+}
+
+void SceneManager::showActivityBanner(const std::string& text) {
+    showBanner(activityBanner_, XBanner::kActivityBanner, 80.f, text);
+}
+
+void SceneManager::showRoleBanner(const std::string& text) {
+    showBanner(roleBanner_, XBanner::kRoleBanner, 30.f, text);
+}
+
+void SceneManager::forgetBanner(XBanner* banner) {
+    if (!banner)
+        return;
+    engine::WeakNodeRef& ref = banner->bannerKind() == XBanner::kActivityBanner ? activityBanner_ : roleBanner_;
+    if (ref.get() == banner)
+        ref.reset();
+}
+
+void SceneManager::showChatLoudSpeaker(const std::string& text) {
+    engine::Node* line = liveChild(loudSpeaker_);
+    if (!line) {
+        engine::Node* scene = runningScene("the loudspeaker line");
+        if (!scene)
+            return;
+        line = WindowRegistry::shared().createPart(WindowRegistry::kChatLoudSpeaker, nullptr, 0);
+        if (!line)
+            return;
+        line->setPosition(visibleCentre().x, visibleTop() - 170.f);
+        scene->addChild(line, kLoudSpeakerZ);
+        loudSpeaker_.reset(line);
+    }
+    if (auto* receiver = dynamic_cast<ColorTextLine*>(line))
+        receiver->addColorText(text);
+    else
+        engine::log("SceneManager: the loudspeaker line takes no text");
+}
+
+void SceneManager::addTipToMainTipNode(const std::string& text) {
+    // The main interface's tips node takes the line once the main interface is built.
+    if (auto* receiver = dynamic_cast<ColorTextLine*>(mainUILayer_.get()))
+        receiver->addColorText(text);
+}
+
+XTipView* SceneManager::quickTipView() const {
+    return static_cast<XTipView*>(quickTipView_.get());
+}
+
+XTipView* SceneManager::noticeView() const {
+    return static_cast<XTipView*>(noticeView_.get());
+}
+
+XBanner* SceneManager::roleBanner() const {
+    return static_cast<XBanner*>(roleBanner_.get());
+}
+
+XBanner* SceneManager::activityBanner() const {
+    return static_cast<XBanner*>(activityBanner_.get());
+}
+
+// --- Full-screen windows ---------------------------------------------------------------------
+
+void SceneManager::openFullScreenLayer(engine::Node* layer, int kind) {
+    engine::Node* scene = runningScene("a full-screen window");
+    if (!scene || !layer)
+        return;
+    engine::Node* frame = WindowRegistry::shared().createPart(WindowRegistry::kFullScreenFrame, layer, kind);
+    if (frame)
+        scene->addChild(frame, kFullScreenTag, kFullScreenTag);
+}
+
+engine::Node* SceneManager::getFullScreenLayer() const {
+    engine::Node* scene = engine::Director::shared().runningScene();
+    return scene ? scene->childByTag(kFullScreenTag) : nullptr;
+}
+
+void SceneManager::closeFullScreenLayer() {
+    removeTagged(engine::Director::shared().runningScene(), kFullScreenTag);
+}
+
+void SceneManager::openSubFullScreenLayer(engine::Node* layer, int kind) {
+    engine::Node* frame = getFullScreenLayer();
+    if (!frame) {
+        engine::log("FullScreenLayer is not Added!");
+        return;
+    }
+    if (engine::Node* sub = WindowRegistry::shared().createPart(WindowRegistry::kSubFullScreenFrame, layer, kind))
+        frame->addChild(sub, kSubFullScreenZ);
+}
+
+void SceneManager::openFuncFullScreenLayer(engine::Node* layer) {
+    if (engine::Node* frame =
+            WindowRegistry::shared().createPart(WindowRegistry::kFuncFullScreenFrame, layer, kFuncFullScreenKind))
+        addGameSceneLayer(frame, kFuncFullScreenTag);
+}
+
+void SceneManager::closeFuncFullScreenLayer() {
+    removeTagged(gameScene_.get(), kFuncFullScreenTag);
+}
+
+void SceneManager::showFullScreenTipLayer(engine::Node* layer) {
+    engine::Node* scene = runningScene("a full-screen tip");
+    if (!scene || !layer)
+        return;
+    layer->setPosition(0.f, 0.f);
+    scene->addChild(layer, kFullScreenTipTag, kFullScreenTipTag);
+}
+
+void SceneManager::showFunctionTipLayer(engine::Node* layer) {
+    engine::Node* scene = gameScene_.get();
+    engine::Node* host = scene ? scene->childByTag(kFuncLayerTag) : nullptr;
+    if (!host || !layer) {
+        engine::log("SceneManager: no function layer for the tip");
+        return;
+    }
+    layer->setPosition(0.f, 0.f);
+    host->addChild(layer, kFunctionTipTag, kFunctionTipTag);
+}
+
+void SceneManager::showHelpLayer(int helpId) {
+    engine::Node* scene = gameScene_.get();
+    if (!scene) {
+        engine::log("SceneManager: no game scene for help %d", helpId);
+        return;
+    }
+    if (engine::Node* help = WindowRegistry::shared().createPart(WindowRegistry::kHelpLayer, nullptr, helpId))
+        scene->addChild(help, kHelpLayerTag, kHelpLayerTag);
+}
+
+void SceneManager::gotoFullScreenLayer(int functionId) {
+    int kind = 0;
+    if (engine::Node* window = WindowRegistry::shared().createWindow(functionId, &kind))
+        openFullScreenLayer(window, kind);
+}
+
+// --- Fight scene and reconnect -------------------------------------------------------------
+
+bool SceneManager::pushFightScene(engine::Node* fight) {
+    engine::Node* scene = runningScene("the fight scene");
+    if (!scene || !fight)
+        return false;
+    if (scene->childByTag(kFightSceneTag) || scene->childByTag(kFightFadeOutTag)) {
+        engine::log("SceneManager: a fight is still shown; the new one is dropped");
+        return false;
+    }
+    scene->addChild(fight, kFightSceneTag, kFightSceneTag);
+    isNowFighting = true;
+    return true;
+}
+
+void SceneManager::popFightScene() {
+    engine::Node* scene = engine::Director::shared().runningScene();
+    removeTagged(scene, kFightSceneTag);
+    isNowFighting = false;
+    if (!scene)
+        return;
+    if (engine::Node* fade = WindowRegistry::shared().createPart(WindowRegistry::kFightFadeOut, nullptr, 0))
+        scene->addChild(fade, kFightFadeOutTag, kFightFadeOutTag);
+}
+
+void SceneManager::closeLayerWhenReconnect() {
+    for (engine::WeakNodeRef* ref : {&roleBanner_, &activityBanner_}) {
+        if (engine::Node* banner = ref->get())
+            banner->removeFromParent(true);
+        ref->reset();
+    }
+    if (engine::Node* scene = gameScene_.get()) {
+        removeTagged(scene, kYesNoDialogTag);
+        removeTagged(scene, kYesNoTipDialogTag);
+    }
+    removeFuncLayer();
+    closeFullScreenLayer();
+    if (engine::Node* main = mainUILayer_.get())
+        for (int tag : {51, 12, 13, 10})
+            removeTagged(main, tag);
 }

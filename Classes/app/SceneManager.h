@@ -4,27 +4,132 @@
 #include "engine/scene/Node.h"
 
 #include <string>
+#include <vector>
 
+class XBanner;
+class XMessageBox;
 class XTimer;
+class XTipView;
 
-// The host of every overlay (dialogs, loading boxes, quick tips, banners, windows). This is the
-// part the network client uses so far: the awaited pairs of the two loading boxes, the loading-box
-// and quick-tip entry points, and the server-clock timer it starts. The boxes and the tip view are
-// not built yet: the entry points log what they would show.
+// The host of everything put on top of the game: dialogs, number input, message boxes, the two
+// loading boxes, quick tips, notices, banners, the loudspeaker line, full-screen windows and
+// their sub-windows, help and tip layers, and the fight scene. It knows each host by a fixed tag
+// and z order, so any screen can find, replace or close what another one opened.
+//
+// The manager never owns the views it puts on a scene; it watches them through weak handles and
+// reuses a view only while it is still a child of the running scene, so a view that removed
+// itself or was left behind on an old scene is replaced, never reached through a dead pointer.
 class SceneManager : public engine::Node {
 public:
     // The value of an awaited module or command when nothing is awaited.
     static constexpr int kNothingAwaited = -10;
 
+    // Tags and z orders of the hosts.
+    enum HostTag {
+        kAutoTaskZ = 5,
+        kFullScreenTag = 8,
+        kFullScreenTipTag = 9,
+        kFuncLayerTag = 10,
+        kFunctionTipTag = 11,
+        kSubFullScreenZ = 20,
+        kFuncFullScreenTag = 60,
+        kHelpLayerTag = 61,
+        kNumberInputZ = 600,
+        kYesNoDialogTag = 700,
+        kYesNoTipDialogTag = 701,
+        kFightSceneTag = 800,
+        kFightFadeOutTag = 801,
+        kMessageBoxZ = 1900,
+        kQuickTipZ = 1901,
+        kBannerZ = 1902,
+        kLoudSpeakerZ = 1903,
+        kQuickLoadingTag = 1950,
+        kLongLoadingTag = 1951,
+        kReconnectDialogTag = 99987,
+    };
+    // The frame kind of the window of a function id.
+    static constexpr int kFuncFullScreenKind = 19;
+
     static SceneManager* sharedSceneManager();
     static void purgeSceneManager();
 
-    // The long loading box (tag 1951) and the quick one (tag 1950).
+    // Game scene, main interface, tutorial and function layers.
+    void setGameScene(engine::Node* scene);
+    engine::Node* getGameScene() const;
+    void setMainUILayer(engine::Node* layer);
+    engine::Node* getMainUILayer() const;
+    void setTutorialLayer(engine::Node* layer);
+    engine::Node* getTutorialLayer() const;
+    void setFuncLayer(engine::Node* layer);
+    engine::Node* getFuncLayer() const;
+    void removeFuncLayer();
+    void addGameSceneLayer(engine::Node* layer, int tag);
+    void removeGameSceneLayer(engine::Node* layer, bool cleanup);
+    void addMainUILayer(engine::Node* layer, int tag);
+    void removeMainUILayer(int tag);
+
+    // Dialogs and boxes, on the running scene.
+    void addYesNoDialog(engine::Node* dialog);
+    void addYesNoTipDialog(engine::Node* dialog);
+    void addXMessageBox(XMessageBox* box);
+    void showMessageBox(const std::string& text);
+    void addXNumberInputLayer(engine::Node* layer);
     void showLongLoading();
     void hideLongLoading();
     void showQuickLoading();
     void hideQuickLoading();
+    void showAutoTaskBox();
+    void hideAutoTaskBox();
+
+    // Tips, banners and lines.
     void showQuickTip(const std::string& text);
+    void showQuickTipArray(const std::vector<std::string>& texts);
+    void addPendingQuickTip(const std::string& text);
+    std::size_t pendingQuickTipCount() const { return pendingTips_.size(); }
+    void autoShowQuickTip();
+    void autoShowQuickTip2();
+    void setQuickTipVisable(bool visible);
+    int quickTipVisibility() const { return quickTipVisible_; }
+    void resumeTipAction(engine::Node*) {}
+    void showActivityBanner(const std::string& text);
+    void showRoleBanner(const std::string& text);
+    void showNotice(const std::string& text);
+    void showChatLoudSpeaker(const std::string& text);
+    void addTipToMainTipNode(const std::string& text);
+    // Called by a banner that ran empty and left the scene.
+    void forgetBanner(XBanner* banner);
+
+    // The views now in use (null when there is none or it is gone).
+    XTipView* quickTipView() const;
+    XTipView* noticeView() const;
+    XBanner* roleBanner() const;
+    XBanner* activityBanner() const;
+
+    // Full-screen windows.
+    void openFullScreenLayer(engine::Node* layer, int kind);
+    engine::Node* getFullScreenLayer() const;
+    void closeFullScreenLayer();
+    void openSubFullScreenLayer(engine::Node* layer, int kind);
+    void openFuncFullScreenLayer(engine::Node* layer);
+    void closeFuncFullScreenLayer();
+    void showFullScreenTipLayer(engine::Node* layer);
+    void showFunctionTipLayer(engine::Node* layer);
+    void showHelpLayer(int helpId);
+    // Opens the registered window of a function id in a full-screen frame.
+    void gotoFullScreenLayer(int functionId);
+
+    // The fight scene: added at tag 800 unless a fight or its fade-out is still present.
+    bool pushFightScene(engine::Node* fight);
+    void popFightScene();
+
+    // Clears the transient windows when the connection is renewed.
+    void closeLayerWhenReconnect();
+
+    // Kept for callers; they do nothing.
+    void updateInputSprite(const engine::Point&) {}
+    void updateInputSpriteText(const std::string&) {}
+    void openPrivilegeFunc(int, int) {}
+    void openMoZuan() {}
 
     // The (module, command) each loading box waits for; written by the send path and compared by
     // the global pre-dispatch.
@@ -33,9 +138,31 @@ public:
     int quickLoadingModule = kNothingAwaited;
     int quickLoadingCommand = kNothingAwaited;
 
+    bool isNowFighting = false;
+
 private:
     SceneManager();
     ~SceneManager() override;
 
+    static engine::Node* runningScene(const char* forWhat);
+    // The view while it is a child of the running scene, else null.
+    static engine::Node* liveChild(const engine::WeakNodeRef& ref);
+    void showBanner(engine::WeakNodeRef& ref, int kind, float belowTop, const std::string& text);
+    void showTipView(engine::WeakNodeRef& ref, float fontSize, const engine::Point& at, int z,
+                     const std::string& text);
+    void showPendingQuickTip(bool first);
+
+    engine::WeakNodeRef mainUILayer_;
+    engine::WeakNodeRef gameScene_;
+    engine::WeakNodeRef funcLayer_;
     engine::Retained<XTimer> serverClockTimer_;
+    engine::WeakNodeRef quickTipView_;
+    engine::WeakNodeRef noticeView_;
+    std::vector<std::string> pendingTips_;
+    engine::WeakNodeRef tutorialLayer_;
+    int quickTipVisible_ = 1;
+    engine::WeakNodeRef roleBanner_;
+    engine::WeakNodeRef activityBanner_;
+    engine::WeakNodeRef loudSpeaker_;
+    engine::WeakNodeRef autoTaskBox_;
 };

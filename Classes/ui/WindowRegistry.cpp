@@ -1,0 +1,52 @@
+#include "ui/WindowRegistry.h"
+
+#include "engine/base/Log.h"
+
+WindowRegistry& WindowRegistry::shared() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::registerWindow(int functionId, WindowCreator creator, int frameKind) {
+    windows_[functionId] = Window{std::move(creator), frameKind};
+}
+
+void WindowRegistry::registerTab(int tabId, WindowCreator creator) {
+    tabs_[tabId] = std::move(creator);
+}
+
+void WindowRegistry::registerPart(const std::string& name, PartCreator creator) {
+    parts_[name] = std::move(creator);
+}
+
+engine::Node* WindowRegistry::createWindow(int functionId, int* frameKind) const {
+    auto it = windows_.find(functionId);
+    engine::Node* window = it != windows_.end() && it->second.creator ? it->second.creator() : nullptr;
+    if (window && frameKind)
+        *frameKind = it->second.frameKind;
+    if (!window)
+        engine::log("no window for id %d", functionId);
+    return window;
+}
+
+engine::Node* WindowRegistry::createTab(int tabId) const {
+    auto it = tabs_.find(tabId);
+    engine::Node* window = it != tabs_.end() && it->second ? it->second() : nullptr;
+    if (!window)
+        engine::log("no window for tab id %d", tabId);
+    return window;
+}
+
+engine::Node* WindowRegistry::createPart(const std::string& name, engine::Node* content, int value) const {
+    auto it = parts_.find(name);
+    engine::Node* part = it != parts_.end() && it->second ? it->second(content, value) : nullptr;
+    if (!part)
+        engine::log("no window for id %s", name.c_str());
+    return part;
+}
+
+void WindowRegistry::resetForTests() {
+    windows_.clear();
+    tabs_.clear();
+    parts_.clear();
+}

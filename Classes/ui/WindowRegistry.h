@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+// The one place where windows of the feature subsystems are found: a creator per function id,
+// one per tab id, and named parts that the toolkit hosts but another subsystem builds (the
+// full-screen frames around a window, the help page, the chat loudspeaker line, the auto-task
+// box, the item tip). Each subsystem registers its own from one registration function of its
+// folder. Until a creator is registered, asking for it logs one line and yields null.
+class WindowRegistry {
+public:
+    // A window for a function or tab id.
+    using WindowCreator = std::function<engine::Node*()>;
+    // A part: the content it wraps (may be null) and an integer (a frame kind, a help id, ...).
+    using PartCreator = std::function<engine::Node*(engine::Node* content, int value)>;
+
+    // Part names.
+    static constexpr const char* kFullScreenFrame = "FullScreenLayer";
+    static constexpr const char* kSubFullScreenFrame = "SubFullScreenLayer";
+    static constexpr const char* kFuncFullScreenFrame = "FuncFullScreenLayer";
+    static constexpr const char* kHelpLayer = "HelpLayer";
+    static constexpr const char* kChatLoudSpeaker = "ChatLoudSpeakerNode";
+    static constexpr const char* kAutoTaskBox = "AutoTaskNode";
+    static constexpr const char* kFightFadeOut = "FightLoadingLayer";
+
+    static WindowRegistry& shared();
+
+    // `frameKind` is the kind of full-screen frame the window opens in.
+    void registerWindow(int functionId, WindowCreator creator, int frameKind = 0);
+    void registerTab(int tabId, WindowCreator creator);
+    void registerPart(const std::string& name, PartCreator creator);
+
+    // Null, with the log line "no window for id N", when nothing is registered or it made nothing.
+    engine::Node* createWindow(int functionId, int* frameKind = nullptr) const;
+    engine::Node* createTab(int tabId) const;
+    engine::Node* createPart(const std::string& name, engine::Node* content, int value) const;
+
+    bool hasWindow(int functionId) const { return windows_.count(functionId) != 0; }
+    bool hasPart(const std::string& name) const { return parts_.count(name) != 0; }
+
+    void resetForTests();
+
+private:
+    WindowRegistry() = default;
+
+    struct Window {
+        WindowCreator creator;
+        int frameKind = 0;
+    };
+    std::map<int, Window> windows_;
+    std::map<int, WindowCreator> tabs_;
+    std::map<std::string, PartCreator> parts_;
+};
