@@ -230,9 +230,11 @@ void SceneManager::showTipView(engine::WeakNodeRef& ref, float fontSize, const e
                                const std::string& text) {
     auto* view = static_cast<XTipView*>(liveChild(ref));
     if (!view) {
-        engine::Node* scene = runningScene("a tip");
-        if (!scene)
+        engine::Node* scene = engine::Director::shared().runningScene();
+        if (!scene) {
+            engine::log("SceneManager: no running scene, quick tip not shown: %s", text.c_str());
             return;
+        }
         view = XTipView::create(fontSize);
         if (!view)
             return;

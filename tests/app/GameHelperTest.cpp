@@ -471,7 +471,7 @@ TEST_F(GameHelperTest, AwardTextsBecomeOneQuickTipPerKnownRecord) {
                                            "获得100银两", "获得天命<c=pur>破军</c>"};
     for (const std::string& tip : tips)
         EXPECT_EQ(1u, log.count(tip)) << tip;
-    EXPECT_EQ(tips.size(), log.count("tip: "));
+    EXPECT_EQ(tips.size(), log.count("quick tip not shown: "));
 }
 
 // The customer-service page for fixed inputs and a test salt of 28 characters.
