@@ -1,0 +1,149 @@
+// Renders a rich-text block and a stroked label with the software rasteriser and the packaged
+// font, and compares them with the committed reference pictures in tests/fixtures/render (made by
+// this renderer and checked by eye). Run with GAME_UPDATE_GOLDEN=1 to write them again after a
+// deliberate change.
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/scene/ColorLayer.h"
+#include "tests/ui/ToolkitFixture.h"
+#include "ui/RichTextHelper.h"
+#include "ui/RichTextOneLine.h"
+#include "ui/StrokeLabel.h"
+#include "ui/XColorText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using toolkit::ToolkitTest;
+
+constexpr int kTolerance = 2;
+
+std::string fixturePath(const std::string& name) {
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    return std::string(fixtures ? fixtures : "tests/fixtures") + "/render/" + name;
+}
+
+std::string outputPath(const std::string& name) {
+    const char* build = std::getenv("GAME_BUILD_DIR");
+    return std::string(build ? build : ".") + "/" + name;
+}
+
+// A 32 x 32 smiling face on a transparent ground.
+engine::Image emoticonPicture() {
+    engine::Image picture(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double d = std::hypot(x - 15.5, y - 15.5);
+            engine::Color4 c(0, 0, 0, 0);
+            if (d <= 15.0)
+                c = engine::Color4(255, 200, 40, 255);
+            if (d <= 15.0 && d > 13.5)
+                c = engine::Color4(160, 90, 0, 255);
+            const bool eye = std::hypot(x - 10.5, y - 11.5) <= 2.5 || std::hypot(x - 20.5, y - 11.5) <= 2.5;
+            const double mouth = std::hypot(x - 15.5, y - 15.5);
+            if (eye || (y > 18 && mouth >= 8.0 && mouth <= 10.0))
+                c = engine::Color4(90, 40, 0, 255);
+            picture.setPixel(x, y, c);
+        }
+    return picture;
+}
+
+class ToolkitGoldenTest : public ToolkitTest {
+protected:
+    ToolkitGoldenTest() {
+        engine::Director& director = engine::Director::shared();
+        director.setFrameSize(400.f, 160.f);
+        director.setDesignResolution(400.f, 160.f, engine::FitPolicy::Cover);
+        engine::Renderer::shared().resetForTests();
+    }
+    ~ToolkitGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+
+    engine::Image renderFrame() {
+        auto rasterizer = std::make_unique<engine::SoftwareRasterizer>();
+        rasterizer->setClearColor(engine::Color4(0, 0, 0, 255));
+        engine::SoftwareRasterizer* raw = rasterizer.get();
+        engine::Renderer::shared().setBackend(std::move(rasterizer));
+        engine::Renderer::shared().drawFrame();
+        engine::Image frame = raw->frame();
+        engine::Renderer::shared().setBackend(nullptr);
+        return frame;
+    }
+
+    void expectMatchesReference(const engine::Image& frame, const std::string& name) {
+        if (std::getenv("GAME_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(frame.writePng(fixturePath(name)));
+            GTEST_SKIP() << "reference written to " << fixturePath(name) << "; check it by eye";
+        }
+        auto reference = engine::ImageDecoder::decodeFile(fixturePath(name));
+        if (!reference) {
+            frame.writePng(outputPath(name + ".actual.png"));
+            FAIL() << "no reference picture at " << fixturePath(name) << " (run with GAME_UPDATE_GOLDEN=1)";
+        }
+        ASSERT_EQ(reference->width(), frame.width());
+        ASSERT_EQ(reference->height(), frame.height());
+        int worst = 0, off = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color4 a = frame.pixelAt(x, y), b = reference->pixelAt(x, y);
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                worst = std::max(worst, d);
+                off += d > kTolerance;
+            }
+        if (off > 0)
+            frame.writePng(outputPath(name + ".actual.png"));
+        EXPECT_EQ(0, off) << "pixels differ by up to " << worst << "; see " << name
+                          << ".actual.png in the build folder";
+    }
+};
+
+TEST_F(ToolkitGoldenTest, RichTextBlockMatchesTheReference) {
+    const std::string face = emoticonPicture().encodePng();
+    assets.write("ui/chat/em/em_091.png", face);
+    engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(assets.write("em_091.png", face));
+    engine::FrameAtlas::shared().addFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)),
+                                          RichTextOneLine::emoticonFrameName("091"));
+    scene()->addChild(engine::ColorLayer::create(engine::Color4(30, 34, 44, 255), 400.f, 160.f), -1);
+
+    // A wrapped block: two colours, a line break and an emoticon.
+    XColorText* block =
+        XColorText::create("</cyel侠客>获得</cred金币x5></p091></n>Gold and 经验 +120", 24, "Arial", 360,
+                           engine::Color3(255, 255, 255));
+    ASSERT_NE(nullptr, block);
+    block->setPosition(200.f, 110.f);
+    scene()->addChild(block);
+
+    // A chat line: a clickable name, the escaped text of the player, an emoticon.
+    RichTextOneLine* line = RichTextOneLine::create(
+        "</mgre" + RichTextHelper::escapeText("张三") + ">: " + RichTextHelper::escapeText("hi </cred>") + "</p091>",
+        [](engine::Node*) {}, nullptr, 0);
+    ASSERT_NE(nullptr, line);
+    line->setPosition(20.f, 36.f);
+    scene()->addChild(line);
+
+    expectMatchesReference(renderFrame(), "rich_text.png");
+}
+
+TEST_F(ToolkitGoldenTest, StrokedLabelMatchesTheReference) {
+    scene()->addChild(engine::ColorLayer::create(engine::Color4(70, 110, 160, 255), 400.f, 160.f), -1);
+    StrokeLabel* title = StrokeLabel::create("侠客行 Lv99", "Arial", 40.f, 2.f, engine::Color3(20, 10, 0));
+    ASSERT_NE(nullptr, title);
+    title->setColor(engine::Color3(255, 220, 90));
+    title->setPosition(200.f, 100.f);
+    scene()->addChild(title);
+    StrokeLabel* thick = StrokeLabel::create("12345", "Arial", 28.f, 3.f, engine::Color3(120, 0, 0));
+    thick->setAnchorPoint(engine::Point(0.f, 0.5f));
+    thick->setPosition(40.f, 40.f);
+    scene()->addChild(thick);
+
+    expectMatchesReference(renderFrame(), "stroke_label.png");
+}
+
+} // namespace
