@@ -5,12 +5,12 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureLibrary.h"
-#include "tests/support/TempFolder.h"
-#include "engine/scene/Director.h"
 #include "engine/text/FontLibrary.h"
+#include "tests/support/TempFolder.h"
 #include "ui/RichTextHelper.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/XColorText.h"
@@ -27,11 +27,8 @@ namespace {
 std::vector<std::string> chatWindow() {
     const char* senders[] = {"张三", "Li Wei", "侠客行", "xX_Blade_Xx", "月下独酌"};
     const char* texts[] = {
-        "今晚八点 world boss, 组队来 <3 >_<",
-        "收 Lv60 装备, 出价 5000 银两",
-        "帮派任务还差 3 个人, 速来!",
-        "Anyone for the 通天塔 run? need healer",
-        "恭喜 guild 升到 10 级, 感谢大家的支持",
+        "今晚八点 world boss, 组队来 <3 >_<",     "收 Lv60 装备, 出价 5000 银两",          "帮派任务还差 3 个人, 速来!",
+        "Anyone for the 通天塔 run? need healer", "恭喜 guild 升到 10 级, 感谢大家的支持",
     };
     std::vector<std::string> lines;
     char buffer[512];
@@ -80,7 +77,8 @@ void ChatWindowLayout(benchmark::State& state) {
                 XColorText* block = XColorText::create(line, 24, "Arial", 560, engine::Color3(255, 255, 255));
                 height += std::size_t(block->getHeight());
             } else {
-                RichTextOneLine* row = RichTextOneLine::create(line, [](engine::Node*) {}, nullptr, 0);
+                RichTextOneLine* row = RichTextOneLine::create(
+                    line, [](engine::Node*) {}, nullptr, 0);
                 height += std::size_t(row->getWidth());
             }
         }
@@ -88,9 +86,9 @@ void ChatWindowLayout(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(height);
     state.counters["windows"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(engine::FontLibrary::shared().usesFixedAdvances() ? "fixed advances (no font file)"
-                                                                     : (state.range(0) ? "one-line rows"
-                                                                                       : "wrapped blocks"));
+    state.SetLabel(engine::FontLibrary::shared().usesFixedAdvances()
+                       ? "fixed advances (no font file)"
+                       : (state.range(0) ? "one-line rows" : "wrapped blocks"));
 }
 BENCHMARK(ChatWindowLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -269,9 +269,11 @@ void SceneManager::showPendingQuickTip(bool first) {
         showQuickTip(text);
     }
     if (first)
-        scheduleOnce("autoShowQuickTip2", [this](float) { autoShowQuickTip2(); }, 0.2f);
+        scheduleOnce(
+            "autoShowQuickTip2", [this](float) { autoShowQuickTip2(); }, 0.2f);
     else
-        scheduleOnce("autoShowQuickTip", [this](float) { autoShowQuickTip(); }, 0.2f);
+        scheduleOnce(
+            "autoShowQuickTip", [this](float) { autoShowQuickTip(); }, 0.2f);
 }
 
 void SceneManager::autoShowQuickTip() {

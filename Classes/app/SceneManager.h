@@ -148,8 +148,7 @@ private:
     // The view while it is a child of the running scene, else null.
     static engine::Node* liveChild(const engine::WeakNodeRef& ref);
     void showBanner(engine::WeakNodeRef& ref, int kind, float belowTop, const std::string& text);
-    void showTipView(engine::WeakNodeRef& ref, float fontSize, const engine::Point& at, int z,
-                     const std::string& text);
+    void showTipView(engine::WeakNodeRef& ref, float fontSize, const engine::Point& at, int z, const std::string& text);
     void showPendingQuickTip(bool first);
 
     engine::WeakNodeRef mainUILayer_;

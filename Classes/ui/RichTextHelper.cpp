@@ -13,8 +13,8 @@ struct NamedColor {
 
 // In the order names are looked for when a colour is written back.
 constexpr NamedColor kWriteOrder[] = {
-    {"blu", {51, 204, 255}}, {"bla", {0, 0, 0}},     {"gra", {166, 166, 166}}, {"gre", {4, 255, 0}},
-    {"mag", {255, 0, 255}},  {"ora", {255, 119, 0}}, {"pur", {222, 69, 199}},  {"red", {200, 50, 50}},
+    {"blu", {51, 204, 255}},  {"bla", {0, 0, 0}},      {"gra", {166, 166, 166}}, {"gre", {4, 255, 0}},
+    {"mag", {255, 0, 255}},   {"ora", {255, 119, 0}},  {"pur", {222, 69, 199}},  {"red", {200, 50, 50}},
     {"whi", {255, 255, 255}}, {"yel", {250, 200, 60}}, {"gol", {255, 255, 51}},
 };
 
@@ -74,7 +74,7 @@ int RichTextHelper::getCharNum(unsigned char byte) {
 }
 
 std::vector<TextInfo> RichTextHelper::TextAnalysisToUnit(const std::string& text,
-                                                          const engine::Color3& defaultColor) const {
+                                                         const engine::Color3& defaultColor) const {
     std::vector<TextInfo> units;
     const std::size_t n = text.size();
     bool colored = false, clickable = false;
@@ -136,7 +136,7 @@ std::vector<TextInfo> RichTextHelper::TextAnalysisToUnit(const std::string& text
 }
 
 std::vector<TextInfo> RichTextHelper::TextAnalysisToBlack(const std::string& text,
-                                                           const engine::Color3& defaultColor) const {
+                                                          const engine::Color3& defaultColor) const {
     const engine::Color3 marker(1, 1, 1);
     std::vector<TextInfo> merged;
     int previousKind = 0;

@@ -74,9 +74,9 @@ void RichTextOneLine::renderText() {
 }
 
 void RichTextOneLine::drawTextLable(const TextInfo& unit) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(unit.text, "Arial", fontSize_, engine::Size(),
-                                                                     engine::TextAlignment::Left,
-                                                                     engine::VerticalTextAlignment::Center);
+    engine::SystemFontLabel* label =
+        engine::SystemFontLabel::create(unit.text, "Arial", fontSize_, engine::Size(), engine::TextAlignment::Left,
+                                        engine::VerticalTextAlignment::Center);
     if (!label)
         return;
     label->setAnchorPoint(engine::Point(0.f, 0.5f));

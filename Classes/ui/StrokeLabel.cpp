@@ -11,7 +11,7 @@ StrokeLabel* StrokeLabel::create(const std::string& text, const std::string& fon
                                  const engine::Color3& strokeColor, engine::TextAlignment alignment,
                                  engine::VerticalTextAlignment verticalAlignment) {
     return engine::createAutoreleased<StrokeLabel>(text, font, fontSize, strokeWidth, strokeColor, alignment,
-                                                    verticalAlignment);
+                                                   verticalAlignment);
 }
 
 bool StrokeLabel::initWithString(const std::string& text, const std::string& font, float fontSize, float strokeWidth,

@@ -13,8 +13,8 @@
 // as the fallback when no render texture can be made.
 class StrokeLabel : public engine::Node {
 public:
-    static StrokeLabel* create(const std::string& text, const std::string& font, float fontSize, float strokeWidth = 1.f,
-                               const engine::Color3& strokeColor = engine::Color3(80, 80, 80),
+    static StrokeLabel* create(const std::string& text, const std::string& font, float fontSize,
+                               float strokeWidth = 1.f, const engine::Color3& strokeColor = engine::Color3(80, 80, 80),
                                engine::TextAlignment alignment = engine::TextAlignment::Center,
                                engine::VerticalTextAlignment verticalAlignment = engine::VerticalTextAlignment::Top);
     bool initWithString(const std::string& text, const std::string& font, float fontSize, float strokeWidth,

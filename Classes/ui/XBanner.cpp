@@ -19,7 +19,8 @@ bool XBanner::init() {
     addChild(strip_);
     kind_ = kRoleBanner;
     onEnter();
-    schedule("updateText", [this](float dt) { updateText(dt); }, kStepSeconds);
+    schedule(
+        "updateText", [this](float dt) { updateText(dt); }, kStepSeconds);
     return true;
 }
 
@@ -61,7 +62,8 @@ void XBanner::updateText(float dt) {
 }
 
 engine::Rect XBanner::getViewRect() const {
-    const engine::Point world = strip_->parent() ? strip_->parent()->localToWorld(strip_->position()) : strip_->position();
+    const engine::Point world =
+        strip_->parent() ? strip_->parent()->localToWorld(strip_->position()) : strip_->position();
     const engine::Size size = strip_->contentSize();
     return engine::Rect(world.x - size.width / 2.f, world.y - size.height / 2.f, size.width, size.height);
 }

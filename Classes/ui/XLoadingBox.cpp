@@ -26,9 +26,11 @@ bool XLoadingBox::init(int kind) {
     setReceivesTouches(true);
     if (kind == kLong) {
         addSpinner();
-        scheduleOnce("longLoadingTimeout", [this](float) { longLoadingTimeout(); }, kLongTimeout);
+        scheduleOnce(
+            "longLoadingTimeout", [this](float) { longLoadingTimeout(); }, kLongTimeout);
     } else if (kind == kQuick) {
-        scheduleOnce("delayToShoaLoading", [this](float) { delayToShoaLoading(); }, kQuickSpinnerDelay);
+        scheduleOnce(
+            "delayToShoaLoading", [this](float) { delayToShoaLoading(); }, kQuickSpinnerDelay);
     }
     return true;
 }
@@ -50,7 +52,8 @@ void XLoadingBox::addSpinner() {
 
 void XLoadingBox::delayToShoaLoading() {
     addSpinner();
-    scheduleOnce("quickLoadingTimeout", [this](float) { quickLoadingTimeout(); }, kQuickTimeout);
+    scheduleOnce(
+        "quickLoadingTimeout", [this](float) { quickLoadingTimeout(); }, kQuickTimeout);
 }
 
 void XLoadingBox::quickLoadingTimeout() {

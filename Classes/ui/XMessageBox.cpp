@@ -36,7 +36,8 @@ bool XMessageBox::init(const std::string& text, float seconds) {
         message->setPosition(centre);
         addChild(message);
     }
-    scheduleOnce("removeMessageBox", [this](float) { removeMessageBox(); }, seconds_);
+    scheduleOnce(
+        "removeMessageBox", [this](float) { removeMessageBox(); }, seconds_);
     return true;
 }
 

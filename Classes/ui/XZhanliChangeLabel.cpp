@@ -91,7 +91,8 @@ void XZhanliChangeLabel::startPlay() {
         tickCount_ = 15;
         interval_ = 1.f / 15.f;
     }
-    schedule("tick", [this](float) { tick(); }, interval_);
+    schedule(
+        "tick", [this](float) { tick(); }, interval_);
 }
 
 void XZhanliChangeLabel::tick() {

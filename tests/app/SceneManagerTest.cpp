@@ -271,7 +271,8 @@ TEST_F(SceneManagerTest, HostsFollowTheirRules) {
     scenes->gotoFullScreenLayer(4253);
     EXPECT_TRUE(log.contains("no window for id 4253"));
     EXPECT_EQ(nullptr, scenes->getFullScreenLayer());
-    WindowRegistry::shared().registerWindow(4253, [] { return engine::Node::create(); }, 7);
+    WindowRegistry::shared().registerWindow(
+        4253, [] { return engine::Node::create(); }, 7);
     scenes->gotoFullScreenLayer(4253);
     EXPECT_NE(nullptr, scenes->getFullScreenLayer());
     EXPECT_EQ("FullScreenLayer:7", values.back());

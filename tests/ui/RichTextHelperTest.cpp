@@ -35,8 +35,8 @@ std::string describe(const std::vector<Unit>& units) {
     return s;
 }
 
-const TextInfo::Kind T = TextInfo::kText, P = TextInfo::kPicture, N = TextInfo::kLineBreak,
-                     A = TextInfo::kAnimation, M = TextInfo::kClickable;
+const TextInfo::Kind T = TextInfo::kText, P = TextInfo::kPicture, N = TextInfo::kLineBreak, A = TextInfo::kAnimation,
+                     M = TextInfo::kClickable;
 
 struct ParseCase {
     const char* markup;
@@ -65,8 +65,12 @@ TEST(RichTextHelper, ParsesMarkupIntoUnits) {
         {"ab<", {{T, "a", kWhite}, {T, "b", kWhite}, {T, "<", kWhite}}},
         // Bytes that do not form a whole character are units of one byte each.
         {"a\xE9\x87", {{T, "a", kWhite}, {T, "\xE9", kWhite}, {T, "\x87", kWhite}}},
-        {"\xFF" "b", {{T, "\xFF", kWhite}, {T, "b", kWhite}}},
-        {"\xE9" "ab", {{T, "\xE9", kWhite}, {T, "a", kWhite}, {T, "b", kWhite}}},
+        {"\xFF"
+         "b",
+         {{T, "\xFF", kWhite}, {T, "b", kWhite}}},
+        {"\xE9"
+         "ab",
+         {{T, "\xE9", kWhite}, {T, "a", kWhite}, {T, "b", kWhite}}},
     };
     for (const ParseCase& c : cases) {
         const auto units = compact(RichTextHelper::shared()->TextAnalysisToUnit(c.markup, kWhite));
@@ -129,8 +133,8 @@ TEST(RichTextHelper, WritesUnitsBackIntoMarkup) {
         {"</cgreok>", true, "</cgreok>"},
     };
     for (const Case& c : cases) {
-        const auto units = c.merged ? helper->TextAnalysisToBlack(c.markup, kWhite)
-                                    : helper->TextAnalysisToUnit(c.markup, kWhite);
+        const auto units =
+            c.merged ? helper->TextAnalysisToBlack(c.markup, kWhite) : helper->TextAnalysisToUnit(c.markup, kWhite);
         EXPECT_EQ(c.written, helper->vectorToString(units, kWhite)) << "mark-up: " << c.markup;
     }
     // A colour outside the table is written as white.
@@ -144,15 +148,14 @@ TEST(RichTextHelper, WritesUnitsBackIntoMarkup) {
 TEST(RichTextHelper, RoundTripsKeepTheUnits) {
     RichTextHelper* helper = RichTextHelper::shared();
     const std::string chat = RichTextHelper::escapeText("a>b </cred x");
-    for (const std::string& markup :
-         {std::string("Lv</cred5>!"), std::string("</myel张三>: 你好</p091>"), std::string("</cbluA</n>B</e003>"),
-          "</cyel" + chat + ">"}) {
+    for (const std::string& markup : {std::string("Lv</cred5>!"), std::string("</myel张三>: 你好</p091>"),
+                                      std::string("</cbluA</n>B</e003>"), "</cyel" + chat + ">"}) {
         for (bool merged : {false, true}) {
-            const auto first = merged ? helper->TextAnalysisToBlack(markup, kWhite)
-                                      : helper->TextAnalysisToUnit(markup, kWhite);
+            const auto first =
+                merged ? helper->TextAnalysisToBlack(markup, kWhite) : helper->TextAnalysisToUnit(markup, kWhite);
             const std::string written = helper->vectorToString(first, kWhite);
-            const auto second = merged ? helper->TextAnalysisToBlack(written, kWhite)
-                                       : helper->TextAnalysisToUnit(written, kWhite);
+            const auto second =
+                merged ? helper->TextAnalysisToBlack(written, kWhite) : helper->TextAnalysisToUnit(written, kWhite);
             EXPECT_EQ(describe(compact(first)), describe(compact(second))) << markup << " -> " << written;
         }
     }
@@ -161,8 +164,8 @@ TEST(RichTextHelper, RoundTripsKeepTheUnits) {
 TEST(RichTextHelper, EscapedTextShowsLiterallyAndAddsNoRuns) {
     RichTextHelper* helper = RichTextHelper::shared();
     // A chat line composed the way the chat composes one: the sender clickable, the text after.
-    const std::string line = "</myel" + RichTextHelper::escapeText("Bob>") + ">: " +
-                             RichTextHelper::escapeText("</cred FAKE></p091></n>\nx");
+    const std::string line = "</myel" + RichTextHelper::escapeText("Bob>") +
+                             ">: " + RichTextHelper::escapeText("</cred FAKE></p091></n>\nx");
     const auto units = helper->TextAnalysisToBlack(line, kWhite);
     ASSERT_EQ(2u, units.size()) << describe(compact(units));
     EXPECT_EQ(TextInfo::kClickable, units[0].kind);

@@ -113,9 +113,8 @@ TEST_F(ToolkitGoldenTest, RichTextBlockMatchesTheReference) {
     scene()->addChild(engine::ColorLayer::create(engine::Color4(30, 34, 44, 255), 400.f, 160.f), -1);
 
     // A wrapped block: two colours, a line break and an emoticon.
-    XColorText* block =
-        XColorText::create("</cyel侠客>获得</cred金币x5></p091></n>Gold and 经验 +120", 24, "Arial", 360,
-                           engine::Color3(255, 255, 255));
+    XColorText* block = XColorText::create("</cyel侠客>获得</cred金币x5></p091></n>Gold and 经验 +120", 24, "Arial",
+                                           360, engine::Color3(255, 255, 255));
     ASSERT_NE(nullptr, block);
     block->setPosition(200.f, 110.f);
     scene()->addChild(block);

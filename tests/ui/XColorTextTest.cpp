@@ -1,9 +1,9 @@
+#include "ui/XColorText.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/OffscreenCanvas.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/RichTextHelper.h"
-#include "ui/XColorText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ TEST_F(XColorTextTest, HeightCountsLinesAndExplicitBreaks) {
         const char* markup;
         int height;
     };
-    for (const Case& c : {Case{"a", 37}, Case{"ab", 37}, Case{"a</n>b", 64}, Case{"ab</n>", 64},
-                          Case{"</n></n>", 91}, Case{"</cyel金币></n>x", 64}}) {
+    for (const Case& c : {Case{"a", 37}, Case{"ab", 37}, Case{"a</n>b", 64}, Case{"ab</n>", 64}, Case{"</n></n>", 91},
+                          Case{"</cyel金币></n>x", 64}}) {
         XColorText* text = XColorText::create(c.markup, 25, 250);
         ASSERT_NE(nullptr, text) << c.markup;
         EXPECT_EQ(c.height, text->getHeight()) << c.markup;
@@ -87,8 +87,8 @@ TEST_F(XColorTextTest, EmoticonsAdvanceByTheFontSizeAndOtherPicturesByTheSpacing
         int width;
         std::size_t drawn;
     };
-    for (const Case& c : {Case{"</p091>", 26, 1}, Case{"</p106>", 26, 1}, Case{"</p090>", 1, 0},
-                          Case{"</p107>", 1, 0}, Case{"</p091></p106>", 52, 2},
+    for (const Case& c : {Case{"</p091>", 26, 1}, Case{"</p106>", 26, 1}, Case{"</p090>", 1, 0}, Case{"</p107>", 1, 0},
+                          Case{"</p091></p106>", 52, 2},
                           // Pictures 91 to 106 whose file is missing still take their place.
                           Case{"</p095>", 26, 0},
                           // Clickable text and animations take one unit each and draw nothing.

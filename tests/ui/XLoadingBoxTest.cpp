@@ -1,3 +1,4 @@
+#include "ui/XLoadingBox.h"
 #include "app/ConfigDataHelper.h"
 #include "app/SceneManager.h"
 #include "engine/base/NotificationCenter.h"
@@ -6,7 +7,6 @@
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/OverlayTestSupport.h"
 #include "tests/ui/ToolkitFixture.h"
-#include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,9 @@ class XLoadingBoxTest : public ToolkitTest {
 protected:
     XLoadingBoxTest() {
         frame("quick_loading.png", 64, 64);
-        engine::NotificationCenter::shared().addObserver(this, SocketHelper::kEventNotification,
-                                                         [this](engine::RefCounted* object) {
-                                                             events.push_back(int(engine::valueAsInteger(object, -1)));
-                                                         });
+        engine::NotificationCenter::shared().addObserver(
+            this, SocketHelper::kEventNotification,
+            [this](engine::RefCounted* object) { events.push_back(int(engine::valueAsInteger(object, -1))); });
     }
     ~XLoadingBoxTest() override {
         engine::NotificationCenter::shared().removeObserver(this, SocketHelper::kEventNotification);

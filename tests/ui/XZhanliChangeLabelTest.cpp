@@ -1,5 +1,5 @@
-#include "tests/ui/ToolkitFixture.h"
 #include "ui/XZhanliChangeLabel.h"
+#include "tests/ui/ToolkitFixture.h"
 
 #include <gtest/gtest.h>
 
