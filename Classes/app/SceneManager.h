@@ -47,7 +47,7 @@ public:
         kLongLoadingTag = 1951,
         kReconnectDialogTag = 99987,
     };
-    // The frame kind of the window of a function id.
+    // The kind of the light full-screen frame that openFuncFullScreenLayer wraps a window in.
     static constexpr int kFuncFullScreenKind = 19;
 
     static SceneManager* sharedSceneManager();
