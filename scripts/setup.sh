@@ -8,7 +8,7 @@ packages=(
     protobuf-compiler libprotobuf-dev
     libluajit-5.1-dev libtolua++5.1-dev
     libjsoncpp-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev libssl-dev
-    libpugixml-dev libstb-dev libfreetype-dev fonts-wqy-microhei
+    libpugixml-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-wqy-microhei
     libsdl2-dev libsdl2-mixer-dev xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless

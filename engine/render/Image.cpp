@@ -1,7 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/StbCodec.h"
+#include "engine/render/PngCodec.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -123,14 +123,14 @@ std::string Image::encodePng() const {
     if (empty())
         return std::string();
     if (!premultiplied_)
-        return stbcodec::encodePng(pixels_.data(), width_, height_);
+        return PngCodec::encodeRgba(pixels_.data(), width_, height_);
     std::vector<uint8_t> straight(pixels_);
     for (std::size_t i = 0; i < straight.size(); i += 4) {
         const unsigned a = straight[i + 3];
         for (int c = 0; c < 3; ++c)
             straight[i + c] = a == 0 ? 0 : uint8_t(std::min(255u, (straight[i + c] * 255u + a / 2) / a));
     }
-    return stbcodec::encodePng(straight.data(), width_, height_);
+    return PngCodec::encodeRgba(straight.data(), width_, height_);
 }
 
 bool Image::writePng(const std::string& path) const {

@@ -17,6 +17,9 @@ class Image {
 public:
     // The largest width or height accepted anywhere (decoding, creating).
     static constexpr int kMaxSide = 16384;
+    // The most pixels a decoded picture may have: the game's largest texture, 4096 x 4096.
+    // Checked against an image file's header before any pixel memory is taken.
+    static constexpr std::size_t kMaxPixels = std::size_t(4096) * 4096;
 
     Image() = default;
     // Transparent black; an empty image when a side is not in 1..kMaxSide.

@@ -2,7 +2,8 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/render/StbCodec.h"
+#include "engine/render/JpegCodec.h"
+#include "engine/render/PngCodec.h"
 #include "engine/scene/ImageInfo.h"
 
 #include <zlib.h>
@@ -97,7 +98,8 @@ inline uint8_t widen6(unsigned v) {
 
 // One pixel of the stored layout to RGBA8888.
 void widenPixel(PixelFormat format, const unsigned char* s, uint8_t* d) {
-    const unsigned v16 = unsigned(s[0]) | (unsigned(s[1]) << 8);
+    // Only the 2-byte layouts have a 16-bit value; the 1-byte ones must not read a second byte.
+    const unsigned v16 = bytesPerPixel(format) >= 2 ? unsigned(s[0]) | (unsigned(s[1]) << 8) : s[0];
     switch (format) {
     case PixelFormat::RGBA8888:
         std::memcpy(d, s, 4);
@@ -184,15 +186,6 @@ std::shared_ptr<Image> decodePvr(const unsigned char* data, std::size_t size, co
     return image;
 }
 
-// A JPEG whose data stops before its end-of-image marker is truncated; the decoder would fill the
-// missing part with grey instead of failing.
-bool jpegHasEnd(const unsigned char* data, std::size_t size) {
-    for (std::size_t i = size; i >= 4; --i)
-        if (data[i - 2] == 0xFF && data[i - 1] == 0xD9)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::shared_ptr<Image> ImageDecoder::decode(const unsigned char* data, std::size_t size, const std::string& source) {
@@ -209,14 +202,23 @@ std::shared_ptr<Image> ImageDecoder::decode(const unsigned char* data, std::size
     const ImageInfo info = ImageInfo::parse(data, size, source);
     if (!info.valid)
         return nullptr; // the header reader has logged why
+    // The header's size decides before any pixel memory is taken.
+    if (info.width > Image::kMaxSide || info.height > Image::kMaxSide ||
+        std::size_t(info.width) * std::size_t(info.height) > Image::kMaxPixels) {
+        logAt(LogLevel::Error, "image %s: a picture of %d x %d is beyond the %zu pixels allowed", source.c_str(),
+              info.width, info.height, Image::kMaxPixels);
+        return nullptr;
+    }
     if (info.kind == ImageKind::Pvr)
         return decodePvr(data, size, info, source);
-    if (info.kind == ImageKind::Jpeg && !jpegHasEnd(data, size))
-        return failure(source, "truncated JPEG data");
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     std::string error;
-    if (!stbcodec::decodeRgba(data, size, Image::kMaxSide, width, height, rgba, error))
+    const bool decoded =
+        info.kind == ImageKind::Png
+            ? PngCodec::decodeRgba(data, size, Image::kMaxSide, Image::kMaxPixels, width, height, rgba, error)
+            : JpegCodec::decodeRgba(data, size, Image::kMaxSide, Image::kMaxPixels, width, height, rgba, error);
+    if (!decoded)
         return failure(source, ("cannot decode (" + error + ")").c_str());
     auto image = std::make_shared<Image>(width, height);
     if (image->empty() || image->byteCount() != rgba.size())

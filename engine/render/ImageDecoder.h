@@ -27,7 +27,7 @@ public:
     }
 
     // The most a gzip-compressed image may inflate to.
-    static constexpr std::size_t kMaxInflatedSize = std::size_t(Image::kMaxSide) * 4096 * 4 + 4096;
+    static constexpr std::size_t kMaxInflatedSize = Image::kMaxPixels * 6 + 65536;
 };
 
 } // namespace engine

@@ -57,6 +57,29 @@ bool parseFrame(const StringDictionary& d, ParsedFrame& out) {
     return false;
 }
 
+// True when the frame's picture lies inside the texture and every number of it is finite (a
+// rotated frame covers its height across and its width down). A frame outside its texture would
+// make drawing read outside the picture.
+bool fitsTexture(const ParsedFrame& frame, const Texture& texture) {
+    const Rect& r = frame.rect;
+    const float values[] = {r.origin.x,
+                            r.origin.y,
+                            r.size.width,
+                            r.size.height,
+                            frame.offset.x,
+                            frame.offset.y,
+                            frame.originalSize.width,
+                            frame.originalSize.height};
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    const float across = frame.rotated ? r.size.height : r.size.width;
+    const float down = frame.rotated ? r.size.width : r.size.height;
+    return r.origin.x >= 0.f && r.origin.y >= 0.f && across >= 0.f && down >= 0.f &&
+           double(r.origin.x) + across <= double(texture.pixelWidth()) &&
+           double(r.origin.y) + down <= double(texture.pixelHeight());
+}
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -123,12 +146,16 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
 
     Atlas record;
     record.load = ++loads_;
-    std::size_t skipped = 0;
+    std::size_t skipped = 0, outside = 0;
     for (const auto& item : *frames) {
         const auto* description = dynamic_cast<const StringDictionary*>(item.second);
         ParsedFrame parsed;
         if (!description || !parseFrame(*description, parsed)) {
             ++skipped;
+            continue;
+        }
+        if (!fitsTexture(parsed, *texture)) {
+            ++outside;
             continue;
         }
         // Held by the cache alone (not by the release pool), so that an unused frame can go at once.
@@ -144,6 +171,9 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
     if (skipped > 0)
         logAt(LogLevel::Error, "sprite frame cache: atlas %s: %zu frame descriptions not understood", plistPath.c_str(),
               skipped);
+    if (outside > 0)
+        logAt(LogLevel::Error, "sprite frame cache: atlas %s: %zu frames outside their %d x %d texture skipped",
+              plistPath.c_str(), outside, texture->pixelWidth(), texture->pixelHeight());
     atlases_[plistFull] = std::move(record);
     return true;
 }
@@ -165,8 +195,7 @@ void FrameAtlas::removeFrameNamed(const std::string& name) {
     frames_.erase(name);
 }
 
-std::map<std::string, FrameAtlas::Atlas>::const_iterator
-FrameAtlas::findAtlas(const std::string& plistPath) const {
+std::map<std::string, FrameAtlas::Atlas>::const_iterator FrameAtlas::findAtlas(const std::string& plistPath) const {
     auto found = atlases_.find(plistPath);
     if (found != atlases_.end() || FileUtils::isAbsolute(plistPath))
         return found;

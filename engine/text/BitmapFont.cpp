@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/TextureLibrary.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -55,6 +56,12 @@ std::string readLine(const std::string& line, Fields& fields) {
     return tag;
 }
 
+// No length in a font file is anywhere near this; beyond it a value is damage.
+constexpr float kMaxLength = 1e6f;
+constexpr double kMaxCodepoint = 0x10FFFF;
+// More page pictures than any font has.
+constexpr double kMaxPages = 256;
+
 float number(const Fields& fields, const char* key, float fallback = 0.f) {
     auto found = fields.find(key);
     if (found == fields.end() || found->second.empty())
@@ -62,6 +69,27 @@ float number(const Fields& fields, const char* key, float fallback = 0.f) {
     char* end = nullptr;
     double v = std::strtod(found->second.c_str(), &end);
     return end == found->second.c_str() ? fallback : float(v);
+}
+
+// An integer field within [low, high]; false when it is missing, not a number or out of range
+// (checked on the double, before any conversion to int).
+bool integer(const Fields& fields, const char* key, double low, double high, long& out) {
+    auto found = fields.find(key);
+    if (found == fields.end() || found->second.empty())
+        return false;
+    const char* text = found->second.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (end == text || !std::isfinite(v) || v < low || v > high)
+        return false;
+    out = long(v);
+    return true;
+}
+
+// A field that must be a finite number; false when it is not (a missing field gives `fallback`).
+bool finite(const Fields& fields, const char* key, float& out, float fallback = 0.f) {
+    out = number(fields, key, fallback);
+    return std::isfinite(out) && std::fabs(out) <= kMaxLength;
 }
 
 std::map<std::string, std::shared_ptr<const BitmapFont>>& cache() {
@@ -111,36 +139,53 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
         const std::string tag = readLine(line, fields);
         if (tag == "common") {
             haveCommon = true;
-            font->lineHeight_ = number(fields, "lineHeight");
-            font->base_ = number(fields, "base");
-            pageCount = int(number(fields, "pages", 1.f));
+            long pages = 1;
+            if (!finite(fields, "lineHeight", font->lineHeight_) || !finite(fields, "base", font->base_) ||
+                (fields.count("pages") && !integer(fields, "pages", 0, kMaxPages, pages))) {
+                logAt(LogLevel::Error, "bitmap font: %s: the \"common\" line has a number out of range",
+                      source.c_str());
+                return nullptr;
+            }
+            pageCount = int(pages);
         } else if (tag == "page") {
-            pageFiles[int(number(fields, "id"))] = fields["file"];
-        } else if (tag == "char") {
-            const float id = number(fields, "id", -1.f);
-            Glyph g;
-            g.rect = Rect(number(fields, "x"), number(fields, "y"), number(fields, "width"), number(fields, "height"));
-            g.xOffset = number(fields, "xoffset");
-            g.yOffset = number(fields, "yoffset");
-            g.xAdvance = number(fields, "xadvance");
-            g.page = int(number(fields, "page"));
-            if (id < 0.f || id > float(0x10FFFF) || g.rect.size.width < 0.f || g.rect.size.height < 0.f) {
+            long id = 0;
+            if (!integer(fields, "id", 0, kMaxPages - 1, id)) {
                 ++rejected;
                 continue;
             }
+            pageFiles[int(id)] = fields["file"];
+        } else if (tag == "char") {
+            long id = -1, page = 0;
+            Glyph g;
+            float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
+            const bool good = integer(fields, "id", 0, kMaxCodepoint, id) && finite(fields, "x", x) &&
+                              finite(fields, "y", y) && finite(fields, "width", width) &&
+                              finite(fields, "height", height) && finite(fields, "xoffset", g.xOffset) &&
+                              finite(fields, "yoffset", g.yOffset) && finite(fields, "xadvance", g.xAdvance) &&
+                              (!fields.count("page") || integer(fields, "page", 0, kMaxPages - 1, page)) && x >= 0.f &&
+                              y >= 0.f && width >= 0.f && height >= 0.f;
+            if (!good) {
+                ++rejected;
+                continue;
+            }
+            g.rect = Rect(x, y, width, height);
+            g.page = int(page);
             font->glyphs_[char32_t(id)] = g;
         } else if (tag == "kerning") {
-            const float first = number(fields, "first", -1.f), second = number(fields, "second", -1.f);
-            if (first >= 0.f && second >= 0.f)
-                font->kernings_[pairKey(char32_t(first), char32_t(second))] = number(fields, "amount");
+            long first = -1, second = -1;
+            float amount = 0.f;
+            if (!integer(fields, "first", 0, kMaxCodepoint, first) ||
+                !integer(fields, "second", 0, kMaxCodepoint, second) || !finite(fields, "amount", amount)) {
+                ++rejected;
+                continue;
+            }
+            font->kernings_[pairKey(char32_t(first), char32_t(second))] = amount;
         }
     }
     if (!haveCommon) {
         logAt(LogLevel::Error, "bitmap font: %s is not a text .fnt file (no \"common\" line)", source.c_str());
         return nullptr;
     }
-    if (rejected > 0)
-        logAt(LogLevel::Error, "bitmap font: %s: %zu malformed char lines ignored", source.c_str(), rejected);
     if (pageCount < 1)
         pageCount = 1;
     for (int i = 0; i < pageCount; ++i) {
@@ -154,13 +199,24 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
         }
         font->pages_.emplace_back(texture);
     }
-    for (const auto& entry : font->glyphs_) {
-        if (entry.second.page < 0 || entry.second.page >= pageCount) {
-            logAt(LogLevel::Error, "bitmap font: %s: a glyph names page %d of %d", source.c_str(), entry.second.page,
-                  pageCount);
+    for (auto it = font->glyphs_.begin(); it != font->glyphs_.end();) {
+        const Glyph& g = it->second;
+        if (g.page >= pageCount) {
+            logAt(LogLevel::Error, "bitmap font: %s: a glyph names page %d of %d", source.c_str(), g.page, pageCount);
             return nullptr;
         }
+        // A glyph must lie inside its page picture, or drawing it would read outside the picture.
+        const Texture* picture = font->pages_[std::size_t(g.page)].get();
+        if (double(g.rect.origin.x) + g.rect.size.width > double(picture->pixelWidth()) ||
+            double(g.rect.origin.y) + g.rect.size.height > double(picture->pixelHeight())) {
+            ++rejected;
+            it = font->glyphs_.erase(it);
+            continue;
+        }
+        ++it;
     }
+    if (rejected > 0)
+        logAt(LogLevel::Error, "bitmap font: %s: %zu malformed lines ignored", source.c_str(), rejected);
     return font;
 }
 

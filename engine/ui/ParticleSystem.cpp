@@ -65,10 +65,17 @@ bool ParticleSystem::init(StringDictionary* d, const std::string& folder) {
         logAt(LogLevel::Error, "particle system: the description has no particles (maxParticles)");
         return false;
     }
+    const std::int64_t wanted = d->int64For("maxParticles");
+    if (wanted > std::int64_t(kMaxParticles)) {
+        logAt(LogLevel::Error,
+              "particle system: maxParticles %lld is beyond the limit of %zu; the description is refused",
+              static_cast<long long>(wanted), kMaxParticles);
+        return false;
+    }
     if (!Node::init())
         return false;
     auto range = [&](const char* key, const char* variance) { return Range{d->floatFor(key), d->floatFor(variance)}; };
-    maxParticles_ = std::size_t(d->intFor("maxParticles"));
+    maxParticles_ = std::size_t(wanted);
     duration_ = d->floatFor("duration", -1.f);
     emitterType_ = d->intFor("emitterType");
     life_ = range("particleLifespan", "particleLifespanVariance");
@@ -100,8 +107,8 @@ bool ParticleSystem::init(StringDictionary* d, const std::string& folder) {
         logAt(LogLevel::Error, "particle system: a picture embedded in the description is not read; particles stay "
                                "invisible");
     if (!textureFile.empty()) {
-        Texture* texture =
-            TextureLibrary::shared().loadTexture(FileUtils::isAbsolute(textureFile) ? textureFile : folder + textureFile);
+        Texture* texture = TextureLibrary::shared().loadTexture(
+            FileUtils::isAbsolute(textureFile) ? textureFile : folder + textureFile);
         if (!texture)
             logAt(LogLevel::Error, "particle system: texture %s does not load; particles stay invisible",
                   textureFile.c_str());

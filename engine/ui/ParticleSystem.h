@@ -28,6 +28,10 @@ class StringDictionary;
 // with a fixed seed, so runs repeat.
 class ParticleSystem : public Node {
 public:
+    // The most particles one emitter may keep alive; a description that asks for more is
+    // refused (its particle store would be reserved up front).
+    static constexpr std::size_t kMaxParticles = 10000;
+
     struct Particle {
         Point position;
         Point velocity;
@@ -46,7 +50,8 @@ public:
         float radiusDelta = 0.f;
     };
 
-    // Null, with a log line, when the file is missing or describes no particles.
+    // Null, with a log line, when the file is missing, describes no particles or more than
+    // kMaxParticles.
     static ParticleSystem* createFromFile(const std::string& plistPath);
     static ParticleSystem* createFromDictionary(StringDictionary* description, const std::string& folder);
     bool init(StringDictionary* description, const std::string& folder);

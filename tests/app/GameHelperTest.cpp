@@ -576,7 +576,7 @@ protected:
         for (const char* file : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_red_n.png", "ui/com/btn_red_s.png",
                                  "ui/com/btn_gray_n.png"})
             folder.write(std::string("package/") + file, picturefiles::png(128, 64));
-        folder.write("package/frames.png", picturefiles::png(1024, 128));
+        folder.write("package/frames.png", picturefiles::png(2048, 128));
         folder.write("package/frames.plist", sizedAtlas({{"icon_small.png", {30, 30}},
                                                          {"icon_wide.png", {100, 40}},
                                                          {"bag_border1.png", {90, 90}},

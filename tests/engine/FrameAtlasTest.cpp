@@ -18,13 +18,13 @@
 
 namespace {
 
+using engine::FrameAtlas;
 using engine::Point;
 using engine::Rect;
 using engine::Retained;
 using engine::Size;
 using engine::Sprite;
 using engine::SpriteFrame;
-using engine::FrameAtlas;
 using engine::TextureLibrary;
 namespace pf = picturefiles;
 
@@ -272,6 +272,44 @@ TEST_F(FrameAtlasTest, RemovingUnusedFramesKeepsFramesThatSpritesShow) {
     EXPECT_EQ(frames.removeUnusedFrames(), 2u) << "both names of the unused frame";
     EXPECT_EQ(frames.frameNamed("a.png"), sprite->shownFrame());
     EXPECT_EQ(frames.frameNamed("b2.png"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameAtlasTest, FramesOutsideTheirTextureOrNotFiniteAreSkipped) {
+    folder.write("t.png", pf::png(64, 32));
+    const auto numbers = [](const std::string& name, const std::string& x, const std::string& y, const std::string& w,
+                            const std::string& h) {
+        return "<key>" + name + "</key><dict><key>x</key><real>" + x + "</real><key>y</key><real>" + y +
+               "</real><key>width</key><real>" + w + "</real><key>height</key><real>" + h + "</real></dict>";
+    };
+    const std::string bad[] = {
+        frameEntry("huge.png", "{{1000,0},{3e9,8}}", "{0,0}", false, "{8,8}"),
+        frameEntry("past_right.png", "{{60,0},{5,8}}", "{0,0}", false, "{5,8}"),
+        frameEntry("rotated_past_bottom.png", "{{0,0},{40,8}}", "{0,0}", true, "{40,8}"),
+        frameEntry("negative.png", "{{-1,0},{4,4}}", "{0,0}", false, "{4,4}"),
+        frameEntry("nan_offset.png", "{{0,0},{4,4}}", "{nan,0}", false, "{4,4}"),
+        numbers("wide.png", "0", "0", "3e9", "4"),
+        numbers("infinite.png", "0", "inf", "4", "4"),
+        numbers("negative_height.png", "0", "0", "4", "-4"),
+    };
+    std::string entries;
+    for (const std::string& entry : bad)
+        entries += entry;
+    // Frames that reach the texture's edges exactly stay.
+    entries += frameEntry("edge.png", "{{32,0},{32,32}}", "{0,0}", false, "{32,32}");
+    entries += frameEntry("rotated_edge.png", "{{0,0},{32,64}}", "{0,0}", true, "{32,64}");
+    folder.write("sheet.plist", atlas(entries, textureNamed("t.png")));
+
+    testsupport::LogCapture log;
+    ASSERT_TRUE(frames.loadAtlas("sheet.plist"));
+    EXPECT_EQ(frames.frameCount(), 2u);
+    EXPECT_NE(frames.frameNamed("edge.png"), nullptr);
+    EXPECT_NE(frames.frameNamed("rotated_edge.png"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("8 frames outside their 64 x 32 texture"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/BitmapFontLabel.h"
+#include "engine/text/BitmapFont.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -64,6 +65,56 @@ TEST_F(BitmapFontLabelTest, BrokenFontFilesGiveNullAndALogLine) {
         testsupport::LogCapture log;
         EXPECT_EQ(BitmapFontLabel::create("12", file), nullptr) << file;
         EXPECT_GE(log.count("bitmap font"), 1u) << file;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BitmapFontLabelTest, NumbersOutOfRangeAreRefusedBeforeUse) {
+    const std::string head = "common lineHeight=20 base=16 pages=1\npage id=0 file=\"number_green.png\"\n";
+    const std::string good = "char id=48 x=0 y=0 width=10 height=16 xadvance=12 page=0\n";
+    // Lines that are dropped while the font still loads with its good glyph.
+    const char* droppedLines[] = {
+        "char id=49 x=10 y=0 width=3e9 height=16 xadvance=12 page=0",
+        "char id=49 x=10 y=inf width=10 height=16 xadvance=12 page=0",
+        "char id=49 x=60 y=0 width=10 height=16 xadvance=12 page=0",
+        "char id=49 x=0 y=50 width=10 height=16 xadvance=12 page=0",
+        "char id=49 x=0 y=0 width=10 height=16 xadvance=nan page=0",
+        "char id=49 x=0 y=0 width=10 height=16 xadvance=12 page=3e9",
+        "char id=49 x=0 y=0 width=10 height=16 xadvance=12 page=-1",
+        "char id=5e9 x=0 y=0 width=10 height=16 xadvance=12 page=0",
+        "page id=4e9 file=\"number_green.png\"",
+        "kerning first=48 second=1e20 amount=-2",
+        "kerning first=48 second=49 amount=inf",
+    };
+    for (const char* line : droppedLines) {
+        SCOPED_TRACE(line);
+        engine::BitmapFont::clearCache();
+        assets.write("fonts/dropped.fnt", head + good + line + "\n");
+        testsupport::LogCapture log;
+        auto font = engine::BitmapFont::load("fonts/dropped.fnt");
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->glyphCount(), 1u);
+        EXPECT_EQ(font->kerning(U'0', U'1'), 0.f);
+        EXPECT_TRUE(log.contains("1 malformed lines ignored"));
+    }
+    // Numbers of the whole font out of range refuse it.
+    const std::string refused[] = {
+        "common lineHeight=20 base=16 pages=3e9\n",
+        "common lineHeight=20 base=16 pages=-5\n",
+        "common lineHeight=inf base=16 pages=1\n",
+        "common lineHeight=20 base=16 pages=1\npage id=0 file=\"number_green.png\"\n"
+        "char id=48 x=0 y=0 width=10 height=16 xadvance=12 page=7\n",
+    };
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(text);
+        engine::BitmapFont::clearCache();
+        assets.write("fonts/refused.fnt", text);
+        testsupport::LogCapture log;
+        EXPECT_EQ(engine::BitmapFont::load("fonts/refused.fnt"), nullptr);
+        EXPECT_EQ(log.count("bitmap font"), 1u);
     }
 }
 

@@ -58,3 +58,23 @@ TEST_F(ParticleSystemTest, MissingOrEmptyDescriptionsGiveNull) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, ACountBeyondTheLimitIsRefusedWithALogLine) {
+    const struct {
+        const char* count;
+        bool accepted;
+    } cases[] = {{"2000000000", false}, {"10001", false}, {"10000", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        assets.write("effect/many.plist", plist(std::string("<key>maxParticles</key><integer>") + c.count +
+                                                "</integer><key>particleLifespan</key><real>1</real>"));
+        testsupport::LogCapture log;
+        engine::Retained<ParticleSystem> many(ParticleSystem::createFromFile("effect/many.plist"));
+        EXPECT_EQ(bool(many), c.accepted);
+        EXPECT_EQ(log.count("beyond the limit"), c.accepted ? 0u : 1u);
+    }
+}
+
+} // namespace
