@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Installs what the build needs first.
+# UndefinedBehaviorSanitizer, with a smoke run of the fuzz targets between. Installs what the
+# build needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,6 +9,9 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+# Every fuzz target over its corpus and for a few seconds of new inputs.
+bash scripts/fuzz.sh
 
 bash scripts/build.sh build-asan -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

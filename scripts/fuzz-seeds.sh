@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Writes the seed corpora of the fuzz targets into tests/fixtures/fuzz/<target>/: design data by
+# configwriter, a script archive by scriptpacker, the rest by the small generator below. The
+# regression inputs of faults the fuzzers found are kept beside them (files named regression-*)
+# and are not rewritten here. Usage: fuzz-seeds.sh [build folder with the tools, default build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=tests/fixtures/fuzz
+cmake --build "$build" -j 8 --target configwriter scriptpacker >/dev/null
+mkdir -p "$out"
+
+# Design data: the committed sample tables.
+mkdir -p "$out/design_data"
+"$build/tools/configwriter/configwriter" "$out/design_data/sample-tables" tests/fixtures/config >/dev/null
+
+# A script archive of two modules, packed with the client's default archive password.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/modules" "$out/script_archive"
+printf 'local M = {}\nfunction M.add(a, b) return a + b end\nreturn M\n' >"$work/modules/util.lua"
+printf 'print("started")\n' >"$work/modules/main.lua"
+printf '{"pb": [], "proto": ["util"], "func": ["main"]}\n' >"$work/order.json"
+password=$(sed -n 's/.*kDefaultScriptArchivePassword = "\(.*\)";/\1/p' Classes/app/GameSettings.h)
+printf '{"scriptArchivePassword": "%s"}\n' "$password" >"$work/settings.json"
+"$build/tools/scriptpacker/scriptpacker" "$work/modules" "$work/order.json" "$out/script_archive/two-modules" \
+    --settings "$work/settings.json" >/dev/null
+
+python3 - "$out" <<'PY'
+import gzip, os, struct, sys, zlib
+
+out = sys.argv[1]
+
+def put(target, name, data):
+    os.makedirs(os.path.join(out, target), exist_ok=True)
+    with open(os.path.join(out, target, name), "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+def png(width, height, colour_type=6, depth=8, rows=None):
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
+    if rows is None:
+        rows = b"".join(b"\0" + bytes(range(width * channels * depth // 8)) for _ in range(height))
+    ihdr = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
+    extra = chunk(b"PLTE", b"\xff\0\0\0\0\xff") + chunk(b"tRNS", b"\x40") if colour_type == 3 else b""
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + extra + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+def pvr2(kind, width, height, pixels):
+    # kind: 0x10 RGBA4444, 0x12 RGBA8888, 0x13 RGB565, 0x16 I8, 0x17 AI88, 0x1B A8
+    bpp = {0x10: 16, 0x12: 32, 0x13: 16, 0x16: 8, 0x17: 16, 0x1B: 8}[kind]
+    header = struct.pack("<13I", 52, height, width, 0, kind, len(pixels), bpp, 0, 0, 0, 0, 0x21525650, 1)
+    return header + pixels
+
+def pvr3(format_low, width, height, pixels, metadata=b""):
+    # format_low: the 8 channel letters and bit counts of an uncompressed layout
+    header = struct.pack("<IIQIIIIIIIII", 0x03525650, 0, format_low, 0, 0, height, width, 1, 1, 1, 1, len(metadata))
+    return header + metadata + pixels
+
+# Images of every kind, and the inputs of faults found in the decoders.
+put("image", "rgba.png", png(4, 3))
+put("image", "grey.png", png(3, 2, 0))
+put("image", "palette.png", png(2, 2, 3, rows=b"\0\0\1\0\1\0"))
+put("image", "rgb16.png", png(2, 1, 2, 16))
+put("image", "rgba8888.pvr", pvr2(0x12, 2, 2, bytes(range(16))))
+put("image", "rgb565.pvr.gz", gzip.compress(pvr2(0x13, 2, 1, b"\x1f\x00\xe0\x07")))
+put("image", "rgba8888-v3.pvr", pvr3(0x0808080861626772, 1, 2, bytes(range(8)), b"PVR\x03meta"))
+put("image", "regression-i8-one-pixel.pvr", pvr2(0x16, 1, 1, b"\x4d"))
+put("image", "regression-a8-one-pixel.pvr", pvr2(0x1B, 1, 1, b"\xc8"))
+put("image", "regression-png-claims-4097x4097.png", png(4097, 4097, rows=b"\0" * 64))
+put("image", "regression-png-claims-60000x60000.png", png(60000, 60000, rows=b"\0" * 64))
+jpeg = open("tests/fixtures/render/two_colours.jpg", "rb").read()
+put("image", "two-colours.jpg", jpeg)
+sof = jpeg.find(b"\xff\xc0")
+if sof < 0:
+    sof = jpeg.find(b"\xff\xc2")
+claimed = bytearray(jpeg)
+claimed[sof + 5:sof + 9] = struct.pack(">HH", 4000, 4000)
+put("image", "regression-jpeg-claims-4000x4000.jpg", bytes(claimed))
+put("image", "regression-jpeg-cut.jpg", jpeg[: len(jpeg) * 2 // 3])
+
+# Property lists, atlases (against a 64 x 32 texture) and particles.
+def plist(body):
+    return '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict>' + body + "</dict></plist>\n"
+
+put("property_list", "types.plist", plist(
+    "<key>s</key><string>text &amp; more</string><key>i</key><integer>-12</integer><key>r</key><real>1.5e3</real>"
+    "<key>t</key><true/><key>f</key><false/><key>a</key><array><string>x</string><dict/></array>"
+    "<key>d</key><dict><key>n</key><integer>1</integer></dict>"))
+
+def frame(name, rect, rotated=False):
+    return ("<key>%s</key><dict><key>frame</key><string>%s</string><key>offset</key><string>{0,0}</string>"
+            "<key>rotated</key><%s/><key>sourceSize</key><string>{8,8}</string></dict>") % (
+                name, rect, "true" if rotated else "false")
+
+def atlas(frames):
+    return plist("<key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict><key>format</key>"
+                 "<integer>2</integer><key>textureFileName</key><string>sheet.png</string></dict>")
+
+put("atlas", "two-frames.plist", atlas(frame("a.png", "{{0,0},{16,16}}") + frame("b.png", "{{16,0},{32,8}}", True)))
+put("atlas", "texture-rect.plist", atlas(
+    "<key>c.png</key><dict><key>textureRect</key><string>{{2,2},{10,4}}</string><key>spriteOffset</key>"
+    "<string>{0,0}</string><key>spriteSourceSize</key><string>{10,4}</string><key>aliases</key><array>"
+    "<string>c2.png</string></array></dict>"))
+put("atlas", "regression-huge-frame.plist", atlas(frame("huge.png", "{{1000,0},{3e9,8}}")))
+put("atlas", "regression-numbers.plist", atlas(
+    "<key>w.png</key><dict><key>x</key><real>0</real><key>y</key><real>0</real><key>width</key><real>3e9</real>"
+    "<key>height</key><real>4</real></dict><key>i.png</key><dict><key>x</key><real>0</real><key>y</key>"
+    "<real>inf</real><key>width</key><real>4</real><key>height</key><real>4</real></dict>"))
+
+particle = ("<key>maxParticles</key><integer>%s</integer><key>duration</key><real>-1</real>"
+            "<key>particleLifespan</key><real>0.5</real><key>speed</key><real>100</real><key>angle</key>"
+            "<real>90</real><key>emitterType</key><integer>%d</integer><key>maxRadius</key><real>40</real>"
+            "<key>startColorAlpha</key><real>1</real><key>blendFuncSource</key><integer>770</integer>")
+put("particles", "gravity.plist", plist(particle % ("50", 0)))
+put("particles", "radius.plist", plist(particle % ("30", 1)))
+put("particles", "regression-two-billion.plist", plist(particle % ("2000000000", 0)))
+
+# Bitmap fonts (pages of 64 x 64 named page0.png, page1.png).
+font = ('info face="Number" size=16\ncommon lineHeight=20 base=16 scaleW=64 scaleH=64 pages=2\n'
+        'page id=0 file="page0.png"\npage id=1 file="page1.png"\nchars count=3\n'
+        'char id=48 x=0 y=0 width=10 height=16 xoffset=0 yoffset=2 xadvance=12 page=0\n'
+        'char id=49 x=10 y=0 width=10 height=16 xoffset=1 yoffset=2 xadvance=12 page=1\n'
+        'char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=6 page=0\n'
+        'kernings count=1\nkerning first=48 second=49 amount=-2\n')
+put("bitmap_font", "two-pages.fnt", font)
+put("bitmap_font", "regression-wide-glyph.fnt", font.replace("width=10 height=16 xoffset=1", "width=3e9 height=16 xoffset=1"))
+put("bitmap_font", "regression-infinite-y.fnt", font.replace("x=10 y=0", "x=10 y=inf"))
+put("bitmap_font", "regression-pages.fnt", font.replace("pages=2", "pages=3e9").replace("page=1", "page=4e9"))
+
+# Design data whose tables carry columns of no bytes (type 7) with 32,767 rows each.
+tables = 400
+body = b"".join(struct.pack(">h", 1) + b"T" + struct.pack(">hh", 1, 32767) + b"\x07" for _ in range(tables))
+put("design_data", "regression-byteless-rows", struct.pack(">i", tables) + body)
+
+# StreamDataIn: a script of reads (op, length, start) then the data.
+put("stream_data_in", "reads", bytes([4, 0, 0, 0, 1, 0, 0, 3, 2, 0, 4, 3, 1]) + b"\x00\x01\x02\x03\x04\x05\x06\x07")
+put("stream_data_in", "negative-lengths", bytes([2, 3, 0xF0, 0, 4, 0x10, 0x80]) + b"abcdefgh")
+
+# Frames: four piece sizes, then length-prefixed envelopes.
+def frame_bytes(payload):
+    return struct.pack(">I", len(payload)) + payload
+put("frames", "two-frames", bytes([0, 1, 2, 3]) + frame_bytes(b"\x08\x01\x10\x02") + frame_bytes(b"\x08\x03"))
+put("frames", "zero-and-huge", bytes([5, 5, 5, 5]) + struct.pack(">I", 0) + struct.pack(">I", 0x80000000))
+
+put("csv", "table.csv", "id,name,value\n1,\"quoted, text\",3\n\n2,中文,4\r\n")
+put("text_formatter", "placeholders", "\x00%d and %.2f and %s and %5lld%%")
+put("text_formatter", "refused", "\x01%n %p %1$d %*d")
+put("percent_encoding", "mixed", "a b&c=d/中文~._-")
+put("user_defaults", "store.xml", '<?xml version="1.0" encoding="utf-8"?>\n<userDefaultsRoot><userName>player'
+    '</userName><volume>0.5</volume><a>12</a></userDefaultsRoot>\n')
+put("settings", "settings.json", '{"serverListUrl": "http://127.0.0.1/list", "a": 3, "flag": true}\n')
+put("http_response", "ok", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello")
+put("http_response", "chunked", "HTTP/1.1 404 Not Found\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n")
+put("http_response", "short-body", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhalf")
+put("utf8_text", "mixed", "abc 中文 \xf0\x9f\x98\x80 \xe4\xb8 \xff\xfe end")
+put("lua_loader", "module.lua", "local M = {}\nfunction M.f(a, ...) return a and #{...} or nil end\nreturn M\n")
+put("lua_loader", "syntax-error.lua", "local = function(")
+PY
+echo "fuzz-seeds: wrote $out"
