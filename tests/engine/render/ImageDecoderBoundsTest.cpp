@@ -4,6 +4,9 @@
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstdio>
+#include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -220,6 +223,53 @@ TEST(ImageDecoderBoundsTest, EveryPngLayoutDecodesToStraightRgba) {
         EXPECT_EQ(image->pixelAt(1, 0), c.second);
         EXPECT_FALSE(image->premultipliedAlpha());
     }
+}
+
+// A JPEG of one flat colour written by libjpeg: grey or colour, baseline or progressive.
+std::string jpegOf(int width, int height, bool grey, bool progressive, uint8_t value) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &length);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(std::size_t(width) * std::size_t(cinfo.input_components), value);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::string out(reinterpret_cast<char*>(buffer), length);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    return out;
+}
+
+TEST(ImageDecoderBoundsTest, GreyAndProgressiveJpegsDecodeToOpaqueRgba) {
+    for (bool grey : {false, true})
+        for (bool progressive : {false, true}) {
+            SCOPED_TRACE(std::string(grey ? "grey" : "colour") + (progressive ? " progressive" : " baseline"));
+            const std::string file = jpegOf(24, 17, grey, progressive, 120);
+            auto image = ImageDecoder::decode(file, "flat.jpg");
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->width(), 24);
+            EXPECT_EQ(image->height(), 17);
+            const Color4 c = image->pixelAt(23, 16);
+            EXPECT_NEAR(c.r, 120, 3);
+            EXPECT_NEAR(c.g, 120, 3);
+            EXPECT_NEAR(c.b, 120, 3);
+            EXPECT_EQ(c.a, 255);
+        }
 }
 
 } // namespace
