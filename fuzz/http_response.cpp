@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -35,6 +36,9 @@ int listenOnLoopback(int& port) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::folder();
+    // The loopback server is reached directly, whatever proxy the environment names.
+    static const int direct = setenv("no_proxy", "127.0.0.1", 1);
+    (void)direct;
     static int port = 0;
     static const int listener = listenOnLoopback(port);
     engine::HttpClient& client = engine::HttpClient::shared();
