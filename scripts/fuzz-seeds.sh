@@ -14,7 +14,8 @@ mkdir -p "$out"
 mkdir -p "$out/design_data"
 "$build/tools/configwriter/configwriter" "$out/design_data/sample-tables" tests/fixtures/config >/dev/null
 
-# A script archive of two modules, packed with the client's default archive password.
+# A script archive of two modules, packed with the client's default archive password (its bytes
+# differ from run to run: the encryption headers are random).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/modules" "$out/script_archive"
@@ -65,7 +66,7 @@ put("image", "grey.png", png(3, 2, 0))
 put("image", "palette.png", png(2, 2, 3, rows=b"\0\0\1\0\1\0"))
 put("image", "rgb16.png", png(2, 1, 2, 16))
 put("image", "rgba8888.pvr", pvr2(0x12, 2, 2, bytes(range(16))))
-put("image", "rgb565.pvr.gz", gzip.compress(pvr2(0x13, 2, 1, b"\x1f\x00\xe0\x07")))
+put("image", "rgb565.pvr.gz", gzip.compress(pvr2(0x13, 2, 1, b"\x1f\x00\xe0\x07"), mtime=0))
 put("image", "rgba8888-v3.pvr", pvr3(0x0808080861626772, 1, 2, bytes(range(8)), b"PVR\x03meta"))
 put("image", "regression-i8-one-pixel.pvr", pvr2(0x16, 1, 1, b"\x4d"))
 put("image", "regression-a8-one-pixel.pvr", pvr2(0x1B, 1, 1, b"\xc8"))
