@@ -15,8 +15,8 @@ TEST(ServerObject, TextFormReadsEveryRecordInTurn) {
     const Case cases[] = {
         {"1.2.3.4_8001_7_north_1", "1.2.3.4_8001_7_north_1", false},
         {"1.2.3.4__8001_7_north_1", "1.2.3.4_8001_7_north_1", false}, // empty pieces are skipped
-        {"a_1_2_b_3,c_4_5_d_6", "c_4_5_d_6", false},                   // a later record overwrites
-        {"5.6.7.8_9000", "5.6.7.8_9000_0__0", true},                   // missing fields read as empty
+        {"a_1_2_b_3,c_4_5_d_6", "c_4_5_d_6", false},                  // a later record overwrites
+        {"5.6.7.8_9000", "5.6.7.8_9000_0__0", true},                  // missing fields read as empty
         {",,a_1_2_b_3,", "a_1_2_b_3", false},
     };
     for (const Case& c : cases) {

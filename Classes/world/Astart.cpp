@@ -1,0 +1,256 @@
+#include "world/Astart.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/PointArray.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct Step {
+    int column;
+    int row;
+    int cost;
+};
+
+// Expansion order of a cell's neighbours.
+constexpr Step kSteps[8] = {{0, 1, 10},  {0, -1, 10},  {1, 0, 10},  {-1, 0, 10},
+                            {-1, 1, 14}, {-1, -1, 14}, {1, -1, 14}, {1, 1, 14}};
+// The start's neighbours are seeded in this order.
+constexpr Step kSeedSteps[8] = {{0, 1, 10},   {0, -1, 10}, {1, 0, 10},  {-1, 0, 10},
+                                {-1, -1, 14}, {1, -1, 14}, {-1, 1, 14}, {1, 1, 14}};
+
+int centrePixel(int cell) {
+    return static_cast<int>((cell + 0.5) * Astart::kCellPixels);
+}
+
+} // namespace
+
+Astart::Astart(int** grid, int columns, int rows, int start, int goal)
+    : grid_(grid), columns_(grid && columns > 0 && rows > 0 ? columns : 0),
+      rows_(grid && columns > 0 && rows > 0 ? rows : 0), start_(0), goal_(0) {
+    if (columns_ == 0)
+        return;
+    start_ = clampIndex(start);
+    goal_ = clampIndex(goal);
+    nodes_.resize(static_cast<std::size_t>(columns_) * rows_);
+    state_.assign(nodes_.size(), ListState::None);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        nodes_[i].column = static_cast<int>(i % columns_);
+        nodes_[i].row = static_cast<int>(i / columns_);
+    }
+}
+
+int Astart::clampIndex(int index) const {
+    if (index < 0) {
+        engine::log("Astart: cell index %d is outside the grid, cell 0 used", index);
+        return 0;
+    }
+    const int last = columns_ * rows_ - 1;
+    if (index > last) {
+        const int column = index % columns_;
+        engine::log("Astart: cell index %d is outside the grid, the last row used", index);
+        return (rows_ - 1) * columns_ + column;
+    }
+    return index;
+}
+
+bool Astart::isInGrid(int column, int row) const {
+    return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+}
+
+int Astart::get_h_value(int index) const {
+    const AstartNode& node = nodes_[index];
+    const AstartNode& target = nodes_[goal_];
+    return 10 * (std::abs(target.row - node.row) + std::abs(target.column - node.column));
+}
+
+bool Astart::FastFind() {
+    found_ = false;
+    if (columns_ == 0 || goal_ == start_)
+        return false;
+    const AstartNode& target = nodes_[goal_];
+    if (gridValue(target.column, target.row) == 0 && Find())
+        return found_ = true;
+    const int before = goal_;
+    FindNearWalkablePoint();
+    if (start_ == goal_)
+        return false;
+    // A blocked goal with no walkable cell around it cannot be reached.
+    if (goal_ == before && gridValue(target.column, target.row) != 0)
+        return false;
+    return found_ = Find();
+}
+
+void Astart::addStartRectToOpenList(int index) {
+    const AstartNode& from = nodes_[index];
+    for (const Step& step : kSeedSteps) {
+        const int column = from.column + step.column;
+        const int row = from.row + step.row;
+        if (!isInGrid(column, row) || gridValue(column, row) == 1)
+            continue;
+        const int next = row * columns_ + column;
+        AstartNode& node = nodes_[next];
+        node.parent = &nodes_[index];
+        node.h = get_h_value(next);
+        node.g = nodes_[index].g + 10;
+        if (state_[next] != ListState::Open) {
+            state_[next] = ListState::Open;
+            open_.push_back(next);
+        }
+    }
+    state_[index] = ListState::Closed;
+    closed_.push_back(index);
+}
+
+void Astart::doBestThing(int index, int parentIndex, int stepCost) {
+    const AstartNode& from = nodes_[parentIndex];
+    AstartNode& node = nodes_[index];
+    if (gridValue(node.column, node.row) == 1 || state_[index] == ListState::Closed)
+        return;
+    if (state_[index] == ListState::Open) {
+        if (from.g + stepCost < node.g) {
+            node.parent = &nodes_[parentIndex];
+            node.g = from.g + 10;
+        }
+        return;
+    }
+    node.parent = &nodes_[parentIndex];
+    node.h = get_h_value(index);
+    node.g = from.g + 10;
+    state_[index] = ListState::Open;
+    open_.push_back(index);
+}
+
+bool Astart::Find() {
+    if (closed_.empty()) {
+        nodes_[start_].g = 0;
+        nodes_[start_].parent = nullptr;
+        // A goal next to the start is reached from the start itself; reaching it later from one of its own
+        // neighbours could make the route run in a circle.
+        const AstartNode& from = nodes_[start_];
+        for (const Step& step : kSeedSteps) {
+            const int column = from.column + step.column;
+            const int row = from.row + step.row;
+            if (isInGrid(column, row) && row * columns_ + column == goal_ && gridValue(column, row) != 1) {
+                nodes_[goal_].parent = &nodes_[start_];
+                state_[start_] = ListState::Closed;
+                closed_.push_back(start_);
+                return true;
+            }
+        }
+        addStartRectToOpenList(start_);
+    }
+    while (!open_.empty()) {
+        std::size_t best = 0;
+        int bestCost = nodes_[open_[0]].h + nodes_[open_[0]].g;
+        for (std::size_t i = 1; i < open_.size(); ++i) {
+            const int cost = nodes_[open_[i]].h + nodes_[open_[i]].g;
+            if (cost <= bestCost) {
+                bestCost = cost;
+                best = i;
+            }
+        }
+        const int current = open_[best];
+        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(best));
+        state_[current] = ListState::Closed;
+        closed_.push_back(current);
+        const AstartNode& from = nodes_[current];
+        for (const Step& step : kSteps) {
+            const int column = from.column + step.column;
+            const int row = from.row + step.row;
+            if (!isInGrid(column, row))
+                continue;
+            const int next = row * columns_ + column;
+            if (next == goal_) {
+                nodes_[goal_].parent = &nodes_[current];
+                return true;
+            }
+            doBestThing(next, current, step.cost);
+        }
+    }
+    return false;
+}
+
+void Astart::FindNearWalkablePoint() {
+    const int goalColumn = nodes_[goal_].column;
+    const int goalRow = nodes_[goal_].row;
+    for (int d = 1; d <= kMaxRing; ++d) {
+        for (int row = goalRow - d; row <= goalRow + d; ++row) {
+            const bool edgeRow = row == goalRow - d || row == goalRow + d;
+            for (int column = goalColumn - d; column <= goalColumn + d; ++column) {
+                if (!edgeRow && column != goalColumn - d && column != goalColumn + d)
+                    continue;
+                if (isInGrid(column, row) && gridValue(column, row) == 0) {
+                    goal_ = row * columns_ + column;
+                    return;
+                }
+            }
+        }
+    }
+}
+
+std::vector<APoint> Astart::chain() const {
+    std::vector<APoint> cells;
+    if (!found_)
+        return cells;
+    // A chain never holds more cells than the grid; the bound guards against a damaged parent link.
+    for (const AstartNode* node = &nodes_[goal_]; node && cells.size() <= nodes_.size(); node = node->parent)
+        cells.push_back({node->column, node->row});
+    return {cells.rbegin(), cells.rend()};
+}
+
+engine::PointArray* Astart::buildPath() {
+    engine::PointArray* path = engine::PointArray::create();
+    const std::vector<APoint> cells = chain();
+    if (cells.empty()) {
+        engine::log("空表");
+        return path;
+    }
+    const APoint goal = cells.back();
+    APoint anchor = cells.front();
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+        if (!pathCheck(anchor.column, anchor.row, cells[i].column, cells[i].row)) {
+            path->add(engine::Point(float(cells[i].column), float(cells[i].row)));
+            anchor = cells[i];
+        }
+    }
+    if (path->empty() || path->at(path->count() - 1) != engine::Point(float(goal.column), float(goal.row)))
+        path->add(engine::Point(float(goal.column), float(goal.row)));
+    return path;
+}
+
+engine::PointArray* Astart::GetResult() {
+    engine::PointArray* result = engine::PointArray::create(500);
+    for (const APoint& cell : chain()) {
+        engine::log("< %d, %d > = %d", cell.column, cell.row, gridValue(cell.column, cell.row));
+        result->add(engine::Point(float(cell.column), float(cell.row)));
+    }
+    return result;
+}
+
+bool Astart::pathCheck(int column0, int row0, int column1, int row1) const {
+    const int x0 = centrePixel(column0);
+    const int y0 = centrePixel(row0);
+    const int x1 = centrePixel(column1);
+    const int y1 = centrePixel(row1);
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const float length = static_cast<float>(std::sqrt(double(dx) * dx + double(dy) * dy));
+    for (int s = kCellPixels;; s += kCellPixels) {
+        if (float(s) > length)
+            return true;
+        const float t = float(s) / length;
+        int x = static_cast<int>(t * float(dx) + float(x0));
+        int y = static_cast<int>(t * float(dy) + float(y0));
+        if ((dx > 0 && x > x1) || (dx < 0 && x < x1))
+            x = x1;
+        if ((dy > 0 && y > y1) || (dy < 0 && y < y1))
+            y = y1;
+        const int column = x / kCellPixels;
+        const int row = y / kCellPixels;
+        if (!isInGrid(column, row) || gridValue(column, row) != 0)
+            return false;
+    }
+}

@@ -1,0 +1,202 @@
+#include "world/MapData.h"
+
+#include "app/GameHelper.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "net/StreamDataIn.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kRecordHeaderBytes = 14;
+
+std::string mapFilePath(int mapId) {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string downloaded = files.writablePath() + "loaddir/map/" + std::to_string(mapId) + "/phoneConfig";
+    if (files.exists(downloaded)) {
+        engine::log("in pathToSave");
+        return downloaded;
+    }
+    return files.fullPathForQuietly("map/" + std::to_string(mapId) + "/phoneConfig");
+}
+
+// A text of `length` bytes, or false when the length is negative or runs past the data.
+bool readText(StreamDataIn& in, int length, std::string& out) {
+    if (length < 0 || length > in.remaining())
+        return false;
+    out.assign(static_cast<std::size_t>(length), '\0');
+    in.readString(out.data(), length);
+    return !in.failed();
+}
+
+} // namespace
+
+MapData::MapData(int mapId) {
+    int wanted = mapId;
+    if (!GameHelper::sharedGameHelper()->hasTheMapData(mapId)) {
+        engine::log("没有该地图资源 mapid = %d，使用默认资源", mapId);
+        wanted = kFallbackMapId;
+    }
+    if (load(wanted))
+        return;
+    if (wanted != kFallbackMapId) {
+        engine::log("MapData: map %d is unreadable, map %d used instead", wanted, kFallbackMapId);
+        if (load(kFallbackMapId))
+            return;
+    }
+    engine::log("MapData: no map could be read for id %d, the map is empty", mapId);
+}
+
+bool MapData::load(int mapId) {
+    const std::string path = mapFilePath(mapId);
+    std::string bytes;
+    if (path.empty() || !engine::FileUtils::shared().readAll(path, bytes)) {
+        engine::log("MapData: cannot read the map file of map %d", mapId);
+        return false;
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX) || !parse(bytes.data(), static_cast<int>(bytes.size()))) {
+        engine::log("MapData: the map file %s is damaged", path.c_str());
+        return false;
+    }
+    loadedMapId = mapId;
+    return true;
+}
+
+void MapData::clear() {
+    id = width = height = cols = rows = 0;
+    name.clear();
+    firstPoint = secondPoint = engine::Point();
+    jumpPoints.clear();
+    npcs.clear();
+    cells.clear();
+    gridValues_.clear();
+    gridRows_.clear();
+    grid = nullptr;
+}
+
+bool MapData::parse(const char* bytes, int length) {
+    clear();
+    jumpPoints.reserve(10);
+    npcs.reserve(50);
+    StreamDataIn in(bytes, length);
+    auto fail = [&](const char* what) {
+        engine::log("MapData: %s at byte %d of %d", what, in.position(), length);
+        clear();
+        return false;
+    };
+
+    id = in.readInt();
+    if (!readText(in, in.readShort(), name))
+        return fail("map name past the end");
+    width = in.readInt();
+    height = in.readInt();
+    engine::log("map name = %s", name.c_str());
+    engine::log("width = %d", width);
+    engine::log("height = %d", height);
+    cols = in.readShort();
+    rows = in.readShort();
+    if (in.failed())
+        return fail("header past the end");
+    engine::log("block_col = %d, block_row = %d", cols, rows);
+    if (cols < 0 || rows < 0)
+        return fail("negative grid size");
+    const long long cellCount = static_cast<long long>(cols) * rows;
+    if (cellCount > in.remaining())
+        return fail("cells past the end");
+
+    cells.resize(static_cast<std::size_t>(cellCount));
+    gridValues_.resize(static_cast<std::size_t>(cellCount));
+    gridRows_.resize(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        gridRows_[row] = gridValues_.data() + static_cast<std::size_t>(row) * cols;
+        for (int column = 0; column < cols; ++column) {
+            const signed char raw = in.readByte();
+            MapUnitData& cell = cells[static_cast<std::size_t>(row) * cols + column];
+            cell.raw = raw;
+            cell.walkable = (raw & 0x01) != 0;
+            cell.blocked = !cell.walkable;
+            cell.cover = (raw & 0x02) != 0;
+            cell.flag2 = (raw & 0x04) != 0;
+            cell.flag3 = (raw & 0x08) != 0;
+            cell.column = column;
+            cell.row = row;
+            gridRows_[row][column] = cell.walkable ? 0 : 1;
+        }
+    }
+    grid = rows > 0 ? gridRows_.data() : nullptr;
+
+    if (in.remaining() == 0)
+        return true;
+    const int count = in.readShort();
+    if (in.failed() || count < 0)
+        return fail("bad object count");
+    if (static_cast<long long>(count) * kRecordHeaderBytes > in.remaining())
+        return fail("objects past the end");
+    for (int i = 0; i < count; ++i) {
+        const int objectId = in.readInt();
+        const int kind = in.readShort();
+        const int x = in.readInt();
+        const int y = in.readInt();
+        if (in.failed())
+            return fail("object record past the end");
+        switch (kind) {
+        case 2:
+            npcs.push_back({objectId, x, y});
+            break;
+        case 5: {
+            MapJumpPointData portal{objectId, x, y, 0, 0, 0, kind};
+            portal.sceneId = in.readInt();
+            portal.targetX = in.readInt();
+            portal.targetY = in.readInt();
+            if (in.failed())
+                return fail("portal record past the end");
+            jumpPoints.push_back(portal);
+            break;
+        }
+        case 6:
+            firstPoint = engine::Point(float(x), float(height - y));
+            break;
+        case 7:
+            secondPoint = engine::Point(float(x), float(height - y));
+            break;
+        case 8:
+            jumpPoints.push_back({objectId, x, y, 0, 0, 0, kind});
+            break;
+        case 21: {
+            std::string first;
+            std::string second;
+            if (!readText(in, in.readShort(), first) || !readText(in, in.readShort(), second))
+                return fail("minimap text past the end");
+            const int value = in.readInt();
+            if (in.failed())
+                return fail("minimap record past the end");
+            engine::log("minimap --- %s-----%s-----%d", first.c_str(), second.c_str(), value);
+            break;
+        }
+        case 22: {
+            std::string text;
+            if (!readText(in, in.readShort(), text))
+                return fail("effect text past the end");
+            const int a = in.readInt();
+            const int b = in.readInt();
+            if (in.failed())
+                return fail("effect record past the end");
+            engine::log("effect-----%s----%d----%d", text.c_str(), a, b);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+MapUnitData MapData::getUnitDataByXY(int column, int row) const {
+    if (column >= 0 && row >= 0 && column < cols && row < rows)
+        return cells[static_cast<std::size_t>(row) * cols + column];
+    MapUnitData outside;
+    outside.column = column;
+    outside.row = row;
+    return outside;
+}
