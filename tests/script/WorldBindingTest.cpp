@@ -1,0 +1,51 @@
+// The map figures as the scripts see them: players' figures, pets and NPCs.
+#include "app/ConfigDataHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/app/DesignRows.h"
+#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WorldBindingTest : public scripttest::ScriptFixture {
+protected:
+    void SetUp() override {
+        ScriptFixture::SetUp();
+        start();
+        engine::Director::shared().start(engine::Scene::create());
+        frames.step();
+    }
+    void TearDown() override {
+        ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
+        ScriptFixture::TearDown();
+    }
+    testsupport::FrameDriver frames;
+};
+
+TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
+    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
+                       {{"a", "401"}, {"b", "Elder"}, {"c", "3"}, {"f", "3001"}});
+    ASSERT_EQ(run("role = MainRole:create(1, 1, 'hero', 0, 0, 0, 0)\n"
+                  "role:setDirection(Up_Right)\n"
+                  "role:setMoveSpeed(3)\n"
+                  "pet = Pet:create(role, 'cat', 20701)\n"
+                  "role:setMainPet(pet)\n"
+                  "role:sitdown(0)\n"
+                  "npc = NPCRole:create(401)\n"
+                  "npc:addSymbol(1)\n"
+                  "rect = npc:getNpcRect()"),
+              "");
+    EXPECT_EQ("true", eval("role.hasPet"));
+    EXPECT_EQ("true", eval("role.isSitDown"));
+    EXPECT_EQ("false", eval("role.isRider"));
+    EXPECT_EQ("true", eval("role:getMainPet() ~= nil"));
+    EXPECT_EQ("401", eval("npc:getID()"));
+    EXPECT_EQ("3", eval("npc:getType()"));
+    EXPECT_EQ("16000", eval("npc:getRangeDistance()"));
+    EXPECT_EQ("true", eval("rect ~= nil"));
+}
+
+} // namespace
