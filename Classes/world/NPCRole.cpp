@@ -37,10 +37,9 @@ std::string formatTwo(const char* pattern, int a, int b) {
     return text;
 }
 
-const std::string& cellText(XDataDictionary* row, const char* column) {
-    static const std::string empty;
+std::string cellText(XDataDictionary* row, const char* column) {
     XDataDictElement* cell = row->valueForKey(column);
-    return cell ? cell->getString() : empty;
+    return cell ? cell->getString() : std::string();
 }
 
 int cellInt(XDataDictionary* row, const char* column) {
@@ -81,7 +80,7 @@ bool NPCRole::NPCInit(int npcId) {
         addChild(label, 12);
 
         kind_ = cellInt(row, "c");
-        const std::string& listText = cellText(row, "e");
+        const std::string listText = cellText(row, "e");
         if (!listText.empty() && listText != "0")
             listE_.reset(StringSplitHelper::sharedHelper()->split(listText, ","));
         model_ = cellInt(row, "f");
