@@ -83,6 +83,16 @@ TEST_F(AstartTest, RoutesAndWaypoints) {
         Astart search(grid.data(), grid.cols, grid.rows, grid.index(c.start.first, c.start.second), c.goalIndex);
         ASSERT_EQ(search.FastFind(), c.found);
         EXPECT_EQ(cellsOf(search.buildPath()), c.waypoints);
+        if (c.found) {
+            // The route runs from the start to the goal, one step at a time.
+            const Cells route = cellsOf(search.GetResult());
+            ASSERT_GE(route.size(), 2u);
+            EXPECT_EQ(route.front(), c.start);
+            EXPECT_EQ(route.back(), c.waypoints.back());
+            for (std::size_t i = 1; i < route.size(); ++i)
+                EXPECT_LE(
+                    std::abs(route[i].first - route[i - 1].first) + std::abs(route[i].second - route[i - 1].second), 2);
+        }
     }
 }
 
