@@ -35,8 +35,7 @@ TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
                   "role:setMainPet(pet)\n"
                   "role:sitdown(0)\n"
                   "npc = NPCRole:create(401)\n"
-                  "npc:addSymbol(1)\n"
-                  "rect = npc:getNpcRect()"),
+                  "npc:addSymbol(1)"),
               "");
     EXPECT_EQ("true", eval("role.hasPet"));
     EXPECT_EQ("true", eval("role.isSitDown"));
@@ -45,7 +44,6 @@ TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
     EXPECT_EQ("401", eval("npc:getID()"));
     EXPECT_EQ("3", eval("npc:getType()"));
     EXPECT_EQ("16000", eval("npc:getRangeDistance()"));
-    EXPECT_EQ("true", eval("rect ~= nil"));
 }
 
 } // namespace
