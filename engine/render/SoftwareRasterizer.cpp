@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/scene/Texture.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -129,26 +131,74 @@ struct Additive { // (one, one)
     static uint32_t blend(uint32_t s, uint32_t d) { return addSaturated(s, d); }
 };
 
+// Exactly std::llround (halves away from zero) for values well inside the 64-bit range, without
+// a library call: the fraction left after truncation is exact.
+inline int64_t roundToInt64(double v) {
+    int64_t i = int64_t(v);
+    const double rest = v - double(i);
+    if (rest >= 0.5)
+        ++i;
+    else if (rest <= -0.5)
+        --i;
+    return i;
+}
+
+// Picture positions are kept within this many picture pixels of the origin, so that a huge or
+// endless rectangle still converts to 16.16 fixed point and steps without overflow.
+constexpr double kPositionLimit = double(1 << 24);
+
+inline double clampPosition(double v) {
+    return v > kPositionLimit ? kPositionLimit : v < -kPositionLimit ? -kPositionLimit : v;
+}
+
 #if defined(__SSE2__)
-// Four pixels of "over" blending at once, with the same arithmetic as the scalar StraightOver
-// (Premultiplied false) and PremultipliedOver (true).
-template <bool Premultiplied> inline void overFour(const uint8_t* source, uint8_t* target) {
+// The blend functions that have a form for four pixels at once, with the same arithmetic as the
+// scalar ones.
+template <class Blend> struct FourAtOnce : std::false_type {};
+template <> struct FourAtOnce<StraightOver> : std::true_type {};
+template <> struct FourAtOnce<PremultipliedOver> : std::true_type {};
+template <> struct FourAtOnce<AdditiveAlpha> : std::true_type {};
+template <> struct FourAtOnce<Additive> : std::true_type {};
+
+// Each pixel's alpha in its four 16-bit channels, as a factor of 0..256.
+inline __m128i alphaFactors(__m128i pixels16) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+}
+
+// Four pixels blended onto four at `target`.
+template <class Blend> inline void blendFour(__m128i s, uint8_t* target) {
+    __m128i* const at = reinterpret_cast<__m128i*>(target);
+    const __m128i d = _mm_loadu_si128(at);
+    if constexpr (std::is_same<Blend, Additive>::value) {
+        _mm_storeu_si128(at, _mm_adds_epu8(s, d));
+        return;
+    }
     const __m128i zero = _mm_setzero_si128();
-    const __m128i all = _mm_set1_epi16(256);
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
     auto half = [&](__m128i s16, __m128i d16) {
-        // Each pixel's alpha in its four channels, as a factor of 0..256.
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        a = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-        const __m128i k = _mm_sub_epi16(all, a);
-        if (Premultiplied)
+        const __m128i a = alphaFactors(s16);
+        if constexpr (std::is_same<Blend, AdditiveAlpha>::value)
+            return _mm_srli_epi16(_mm_mullo_epi16(s16, a), 8);
+        const __m128i k = _mm_sub_epi16(_mm_set1_epi16(256), a);
+        if constexpr (std::is_same<Blend, PremultipliedOver>::value)
             return _mm_add_epi16(s16, _mm_srli_epi16(_mm_mullo_epi16(d16, k), 8));
         return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, k)), 8);
     };
     const __m128i low = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i high = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_packus_epi16(low, high));
+    const __m128i out = _mm_packus_epi16(low, high);
+    _mm_storeu_si128(at, std::is_same<Blend, AdditiveAlpha>::value ? _mm_adds_epu8(out, d) : out);
+}
+
+// Four pixels times a colour (its channels in 16-bit lanes, twice), rounded as div255 does.
+inline __m128i modulateFour(__m128i s, __m128i color16) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rounding = _mm_set1_epi16(128);
+    auto half = [&](__m128i s16) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(s16, color16), rounding);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero)), half(_mm_unpackhi_epi8(s, zero)));
 }
 #endif
 
@@ -178,18 +228,136 @@ inline unsigned factorValue(BlendFactor f, const uint8_t* s, const uint8_t* d, i
     return 0;
 }
 
+enum class BlendKind { PremultipliedOver, StraightOver, AdditiveAlpha, Additive, General };
+
+// What a quad needs for drawing, worked out once per frame: every band of rows draws from it.
+struct PreparedQuad {
+    bool drawable = false;
+    bool triangle = false;
+    bool plainColor = false;
+    BlendKind kind = BlendKind::General;
+    BlendFunction blend;
+    uint8_t color[4] = {0, 0, 0, 0};
+    const Image* picture = nullptr;
+    PixelRect bounds;
+    double p0x = 0, p0y = 0;
+    // The quad's own coordinates (s along the bottom edge, t up the left edge, 0..1) and the
+    // picture coordinates, both linear in the pixel position.
+    double dsdx = 0, dsdy = 0, dtdx = 0, dtdy = 0;
+    double u0 = 0, v0 = 0, du1 = 0, dv1 = 0, du2 = 0, dv2 = 0;
+    int64_t du = 0, dv = 0;
+    int umin = 0, umax = 0, vmin = 0, vmax = 0;
+};
+
+BlendKind blendKind(const BlendFunction& b) {
+    using F = BlendFactor;
+    if (b == BlendFunction(F::One, F::OneMinusSourceAlpha))
+        return BlendKind::PremultipliedOver;
+    if (b == BlendFunction(F::SourceAlpha, F::OneMinusSourceAlpha))
+        return BlendKind::StraightOver;
+    if (b == BlendFunction(F::SourceAlpha, F::One))
+        return BlendKind::AdditiveAlpha;
+    if (b == BlendFunction(F::One, F::One))
+        return BlendKind::Additive;
+    return BlendKind::General;
+}
+
+PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
+    PreparedQuad q;
+    const Image* picture = quad.image.get();
+    if (!picture && quad.texture) {
+        picture = quad.texture->pixels().get();
+        if (!picture)
+            return q;
+    }
+    const Point p0 = m.apply(quad.corners[DrawQuad::BottomLeft]);
+    const Point p1 = m.apply(quad.corners[DrawQuad::BottomRight]);
+    const Point p2 = m.apply(quad.corners[DrawQuad::TopLeft]);
+    const double e1x = double(p1.x) - p0.x, e1y = double(p1.y) - p0.y;
+    const double e2x = double(p2.x) - p0.x, e2y = double(p2.y) - p0.y;
+    const double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-9) || !std::isfinite(det))
+        return q;
+    // The fourth corner of a parallelogram (a triangle has three).
+    const float p3x = quad.triangle ? p0.x : float(p1.x + e2x), p3y = quad.triangle ? p0.y : float(p1.y + e2y);
+    q.bounds = pixelsCovering(std::min({p0.x, p1.x, p2.x, p3x}), std::min({p0.y, p1.y, p2.y, p3y}),
+                              std::max({p0.x, p1.x, p2.x, p3x}), std::max({p0.y, p1.y, p2.y, p3y}));
+    if (q.bounds.empty())
+        return q;
+    q.p0x = p0.x;
+    q.p0y = p0.y;
+    q.dsdx = e2y / det;
+    q.dsdy = -e2x / det;
+    q.dtdx = -e1y / det;
+    q.dtdy = e1x / det;
+
+    if (picture) {
+        // Picture pixels are taken from inside the quad's picture rectangle only, so that a frame
+        // of an atlas never shows its neighbours. The rectangle is brought inside the picture
+        // before it becomes whole numbers: a huge or endless one from a damaged file reads
+        // nothing outside.
+        const int corners = quad.triangle ? 3 : 4;
+        float lo = quad.texCoords[0].x, hi = lo, vlo = quad.texCoords[0].y, vhi = vlo;
+        for (int i = 0; i < corners; ++i) {
+            const Point& t = quad.texCoords[i];
+            if (std::isnan(t.x) || std::isnan(t.y))
+                return q;
+            lo = std::min(lo, t.x);
+            hi = std::max(hi, t.x);
+            vlo = std::min(vlo, t.y);
+            vhi = std::max(vhi, t.y);
+        }
+        const float w = float(picture->width()), h = float(picture->height());
+        q.umin = int(std::floor(std::min(std::max(lo, 0.f), w)));
+        q.umax = int(std::ceil(std::min(std::max(hi, 0.f), w))) - 1;
+        q.vmin = int(std::floor(std::min(std::max(vlo, 0.f), h)));
+        q.vmax = int(std::ceil(std::min(std::max(vhi, 0.f), h))) - 1;
+        if (q.umax < q.umin || q.vmax < q.vmin)
+            return q;
+        const Point t0 = quad.texCoords[DrawQuad::BottomLeft];
+        q.u0 = t0.x;
+        q.v0 = t0.y;
+        q.du1 = double(quad.texCoords[DrawQuad::BottomRight].x) - t0.x;
+        q.dv1 = double(quad.texCoords[DrawQuad::BottomRight].y) - t0.y;
+        q.du2 = double(quad.texCoords[DrawQuad::TopLeft].x) - t0.x;
+        q.dv2 = double(quad.texCoords[DrawQuad::TopLeft].y) - t0.y;
+        const double dudx = q.dsdx * q.du1 + q.dtdx * q.du2, dvdx = q.dsdx * q.dv1 + q.dtdx * q.dv2;
+        if (!std::isfinite(dudx) || !std::isfinite(dvdx))
+            return q;
+        q.du = roundToInt64(clampPosition(dudx) * 65536.0);
+        q.dv = roundToInt64(clampPosition(dvdx) * 65536.0);
+    }
+    q.picture = picture;
+    q.color[0] = toByte(quad.color.r);
+    q.color[1] = toByte(quad.color.g);
+    q.color[2] = toByte(quad.color.b);
+    q.color[3] = toByte(quad.color.a);
+    q.plainColor = q.color[0] == 255 && q.color[1] == 255 && q.color[2] == 255 && q.color[3] == 255;
+    q.blend = quad.blend;
+    q.kind = blendKind(quad.blend);
+    q.triangle = quad.triangle;
+    q.drawable = true;
+    return q;
+}
+
+// Draws the commands of a list into the rows `band` of the target. Bands of one picture can be
+// drawn at the same time: each keeps its own clip and mask state, and every pixel's result
+// depends only on its own row, so the bands together give the pixels of one whole pass.
 class Raster {
 public:
-    Raster(Image& target, const AffineTransform& m) : target_(target), m_(m) {
-        full_ = {0, 0, target.width(), target.height()};
+    Raster(Image& target, const AffineTransform& m, const PixelRect& band, const std::vector<PreparedQuad>& quads,
+           bool vectorized, bool logs)
+        : target_(target), m_(m), quads_(quads), vectorized_(vectorized), logs_(logs) {
+        full_ = band;
         clip_ = full_;
     }
 
     void run(const DrawList& list) {
+        std::size_t quad = 0;
         for (const DrawCommand& command : list.commands()) {
             switch (command.kind) {
             case DrawCommandKind::Quad:
-                drawQuad(command.quad);
+                drawQuad(quads_[quad++]);
                 break;
             case DrawCommandKind::PushClipRect:
                 pushClipRect(command.rect);
@@ -215,6 +383,9 @@ private:
         std::unique_ptr<std::vector<uint8_t>> plane;
     };
 
+    // Mask planes cover the band's rows only.
+    std::size_t planeOffset(int y) const { return std::size_t(y - full_.y0) * std::size_t(full_.x1); }
+
     void pushClipRect(const Rect& world) {
         const Rect r = m_.applyToRect(world);
         Level level;
@@ -226,10 +397,11 @@ private:
 
     void beginMask(float threshold, bool inverted) {
         if (writing_) {
-            logAt(LogLevel::Error, "rasterizer: a mask began inside a mask; ignored");
+            if (logs_)
+                logAt(LogLevel::Error, "rasterizer: a mask began inside a mask; ignored");
             return;
         }
-        writing_ = std::make_unique<std::vector<uint8_t>>(std::size_t(full_.x1) * std::size_t(full_.y1), 0);
+        writing_ = std::make_unique<std::vector<uint8_t>>(planeOffset(full_.y1), 0);
         threshold_ = threshold;
         inverted_ = inverted;
     }
@@ -264,102 +436,56 @@ private:
         levels_.pop_back();
     }
 
-    void drawQuad(const DrawQuad& quad) {
-        std::shared_ptr<const Image> picture = quad.image;
-        if (!picture && quad.texture) {
-            picture = quad.texture->pixels();
-            if (!picture)
-                return;
+    void drawQuad(const PreparedQuad& quad) {
+        if (!quad.drawable)
+            return;
+        if (writing_) {
+            fill<void>(quad);
+            return;
         }
-        const uint8_t color[4] = {toByte(quad.color.r), toByte(quad.color.g), toByte(quad.color.b),
-                                  toByte(quad.color.a)};
-        if (!writing_) {
-            const BlendFunction& b = quad.blend;
-            using F = BlendFactor;
-            if (b == BlendFunction(F::One, F::OneMinusSourceAlpha))
-                fill<PremultipliedOver>(quad, picture.get(), color);
-            else if (b == BlendFunction(F::SourceAlpha, F::OneMinusSourceAlpha))
-                fill<StraightOver>(quad, picture.get(), color);
-            else if (b == BlendFunction(F::SourceAlpha, F::One))
-                fill<AdditiveAlpha>(quad, picture.get(), color);
-            else if (b == BlendFunction(F::One, F::One))
-                fill<Additive>(quad, picture.get(), color);
-            else
-                fill<void>(quad, picture.get(), color);
-        } else {
-            fill<void>(quad, picture.get(), color);
+        switch (quad.kind) {
+        case BlendKind::PremultipliedOver:
+            fill<PremultipliedOver>(quad);
+            break;
+        case BlendKind::StraightOver:
+            fill<StraightOver>(quad);
+            break;
+        case BlendKind::AdditiveAlpha:
+            fill<AdditiveAlpha>(quad);
+            break;
+        case BlendKind::Additive:
+            fill<Additive>(quad);
+            break;
+        case BlendKind::General:
+            fill<void>(quad);
+            break;
         }
     }
 
-    template <class Blend> void fill(const DrawQuad& quad, const Image* picture, const uint8_t* color) {
-        const Point p0 = m_.apply(quad.corners[DrawQuad::BottomLeft]);
-        const Point p1 = m_.apply(quad.corners[DrawQuad::BottomRight]);
-        const Point p2 = m_.apply(quad.corners[DrawQuad::TopLeft]);
-        const double e1x = double(p1.x) - p0.x, e1y = double(p1.y) - p0.y;
-        const double e2x = double(p2.x) - p0.x, e2y = double(p2.y) - p0.y;
-        const double det = e1x * e2y - e1y * e2x;
-        if (!(std::fabs(det) > 1e-9))
-            return;
-        // The fourth corner of a parallelogram (a triangle has three).
-        const float p3x = quad.triangle ? p0.x : float(p1.x + e2x), p3y = quad.triangle ? p0.y : float(p1.y + e2y);
-        const float minX = std::min({p0.x, p1.x, p2.x, p3x});
-        const float maxX = std::max({p0.x, p1.x, p2.x, p3x});
-        const float minY = std::min({p0.y, p1.y, p2.y, p3y});
-        const float maxY = std::max({p0.y, p1.y, p2.y, p3y});
-        const PixelRect area = clip_.intersect(pixelsCovering(minX, minY, maxX, maxY));
+    template <class Blend> void fill(const PreparedQuad& quad) {
+        const PixelRect area = clip_.intersect(quad.bounds);
         if (area.empty())
             return;
-
-        // The quad's own coordinates (s along the bottom edge, t up the left edge, 0..1) and the
-        // picture coordinates, both linear in the pixel position.
-        const double dsdx = e2y / det, dsdy = -e2x / det;
-        const double dtdx = -e1y / det, dtdy = e1x / det;
-        const Point t0 = quad.texCoords[DrawQuad::BottomLeft];
-        const double du1 = double(quad.texCoords[DrawQuad::BottomRight].x) - t0.x;
-        const double dv1 = double(quad.texCoords[DrawQuad::BottomRight].y) - t0.y;
-        const double du2 = double(quad.texCoords[DrawQuad::TopLeft].x) - t0.x;
-        const double dv2 = double(quad.texCoords[DrawQuad::TopLeft].y) - t0.y;
-
-        // Picture pixels are taken from inside the quad's picture rectangle only, so that a frame
-        // of an atlas never shows its neighbours.
-        int umin = 0, umax = 0, vmin = 0, vmax = 0;
-        if (picture) {
-            float lo = quad.texCoords[0].x, hi = lo, vlo = quad.texCoords[0].y, vhi = vlo;
-            for (int i = 0; i < (quad.triangle ? 3 : 4); ++i) {
-                const Point& t = quad.texCoords[i];
-                lo = std::min(lo, t.x);
-                hi = std::max(hi, t.x);
-                vlo = std::min(vlo, t.y);
-                vhi = std::max(vhi, t.y);
-            }
-            umin = std::max(0, int(std::floor(lo)));
-            umax = std::min(picture->width(), int(std::ceil(hi))) - 1;
-            vmin = std::max(0, int(std::floor(vlo)));
-            vmax = std::min(picture->height(), int(std::ceil(vhi))) - 1;
-            if (umax < umin || vmax < vmin)
-                return;
-        }
-        const bool plainColor = color[0] == 255 && color[1] == 255 && color[2] == 255 && color[3] == 255;
-        const std::size_t width = std::size_t(full_.x1);
-
+        const Image* picture = quad.picture;
         Span span;
         span.picture = picture;
-        span.color = color;
+        span.color = quad.color;
         span.blend = &quad.blend;
-        span.umin = umin;
-        span.umax = umax;
-        span.vmin = vmin;
-        span.vmax = vmax;
-        const double dudx = dsdx * du1 + dtdx * du2, dvdx = dsdx * dv1 + dtdx * dv2;
-        span.du = int64_t(std::llround(dudx * 65536.0));
-        span.dv = int64_t(std::llround(dvdx * 65536.0));
+        span.umin = quad.umin;
+        span.umax = quad.umax;
+        span.vmin = quad.vmin;
+        span.vmax = quad.vmax;
+        span.du = quad.du;
+        span.dv = quad.dv;
+        span.vectorized = vectorized_;
+        const double dsdx = quad.dsdx, dsdy = quad.dsdy, dtdx = quad.dtdx, dtdy = quad.dtdy;
+        const bool triangle = quad.triangle;
+        const double cx0 = area.x0 + 0.5 - quad.p0x;
 
         for (int y = area.y0; y < area.y1; ++y) {
-            const double cy = y + 0.5 - p0.y;
-            const double cx0 = area.x0 + 0.5 - p0.x;
+            const double cy = y + 0.5 - quad.p0y;
             const double sRow = cx0 * dsdx + cy * dsdy;
             const double tRow = cx0 * dtdx + cy * dtdy;
-            const bool triangle = quad.triangle;
             auto inside = [&](int x) {
                 const double k = x - area.x0;
                 const double s = sRow + k * dsdx, t = tRow + k * dtdx;
@@ -384,19 +510,19 @@ private:
             span.x0 = xa;
             span.x1 = xb;
             span.row = target_.row(y);
-            span.mask = mask_ ? mask_ + std::size_t(y) * width : nullptr;
+            span.mask = mask_ ? mask_ + planeOffset(y) : nullptr;
             if (picture) {
                 const double k = xa - area.x0;
                 const double s = sRow + k * dsdx, t = tRow + k * dtdx;
-                span.u = int64_t(std::llround((t0.x + s * du1 + t * du2) * 65536.0));
-                span.v = int64_t(std::llround((t0.y + s * dv1 + t * dv2) * 65536.0));
+                span.u = roundToInt64(clampPosition(quad.u0 + s * quad.du1 + t * quad.du2) * 65536.0);
+                span.v = roundToInt64(clampPosition(quad.v0 + s * quad.dv1 + t * quad.dv2) * 65536.0);
             }
             if (writing_) {
-                markMask(span, writing_->data() + std::size_t(y) * width);
+                markMask(span, writing_->data() + planeOffset(y));
                 continue;
             }
             if (picture) {
-                if (plainColor)
+                if (quad.plainColor)
                     span.mask ? spanLoop<Blend, true, false, true>(span) : spanLoop<Blend, true, false, false>(span);
                 else
                     span.mask ? spanLoop<Blend, true, true, true>(span) : spanLoop<Blend, true, true, false>(span);
@@ -416,6 +542,7 @@ private:
         const BlendFunction* blend = nullptr;
         int64_t u = 0, v = 0, du = 0, dv = 0;
         int umin = 0, umax = 0, vmin = 0, vmax = 0;
+        bool vectorized = true;
     };
 
     // The source pixel at the span's current position (the picture pixel times the colour, or the
@@ -452,8 +579,22 @@ private:
         const uint8_t* mask = Masked ? span.mask + span.x0 : nullptr;
         const BlendFunction blend = *span.blend;
         const uint8_t color[4] = {span.color[0], span.color[1], span.color[2], span.color[3]};
+#if defined(__SSE2__)
+        // Runs of four pixels go through the four-pixel blend: the picture pixels are gathered
+        // first (clamped as below), times the colour, then blended together.
+        const bool four = FourAtOnce<Blend>::value && !Masked && span.vectorized;
+        const __m128i color16 =
+            _mm_setr_epi16(color[0], color[1], color[2], color[3], color[0], color[1], color[2], color[3]);
+#endif
         if (!Textured) {
             const uint32_t src = load(color);
+#if defined(__SSE2__)
+            if (four) {
+                const __m128i s = _mm_set1_epi32(int(src));
+                for (; end - d >= 16; d += 16)
+                    blendFour<Blend>(s, d);
+            }
+#endif
             for (; d < end; d += 4) {
                 if (Masked && !*mask++)
                     continue;
@@ -475,13 +616,25 @@ private:
         if (dv == 0 && inside) {
             const uint8_t* texels = pixels + std::size_t(v >> 16) * stride;
 #if defined(__SSE2__)
-            // One picture pixel per frame pixel (no scale, no turn): four at a time.
-            constexpr bool over =
-                std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value;
-            if (over && !Modulate && !Masked && du == 65536) {
+            if (four && du == 65536) {
+                // One picture pixel per frame pixel (no scale, no turn).
                 const uint8_t* from = texels + std::size_t(u >> 16) * 4;
-                for (; end - d >= 16; d += 16, from += 16, u += 4 * du)
-                    overFour<std::is_same<Blend, PremultipliedOver>::value>(from, d);
+                for (; end - d >= 16; d += 16, from += 16, u += 4 * du) {
+                    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                    if (Modulate)
+                        s = modulateFour(s, color16);
+                    blendFour<Blend>(s, d);
+                }
+            } else if (four) {
+                for (; end - d >= 16; d += 16, u += 4 * du) {
+                    __m128i s = _mm_setr_epi32(int(load(texels + std::size_t(u >> 16) * 4)),
+                                               int(load(texels + std::size_t((u + du) >> 16) * 4)),
+                                               int(load(texels + std::size_t((u + 2 * du) >> 16) * 4)),
+                                               int(load(texels + std::size_t((u + 3 * du) >> 16) * 4)));
+                    if (Modulate)
+                        s = modulateFour(s, color16);
+                    blendFour<Blend>(s, d);
+                }
             }
 #endif
             for (; d < end; d += 4, u += du) {
@@ -498,23 +651,50 @@ private:
             // The picture row stays the same along the span (no turn): only u moves.
             const int iv = std::min(std::max(int(v >> 16), vmin), vmax);
             const uint8_t* texels = pixels + std::size_t(iv) * stride;
+            auto texel = [&](int64_t at) {
+                return load(texels + std::size_t(std::min(std::max(int(at >> 16), umin), umax)) * 4);
+            };
+#if defined(__SSE2__)
+            if (four) {
+                for (; end - d >= 16; d += 16, u += 4 * du) {
+                    __m128i s = _mm_setr_epi32(int(texel(u)), int(texel(u + du)), int(texel(u + 2 * du)),
+                                               int(texel(u + 3 * du)));
+                    if (Modulate)
+                        s = modulateFour(s, color16);
+                    blendFour<Blend>(s, d);
+                }
+            }
+#endif
             for (; d < end; d += 4, u += du) {
                 if (Masked && !*mask++)
                     continue;
-                const int iu = std::min(std::max(int(u >> 16), umin), umax);
-                uint32_t src = load(texels + std::size_t(iu) * 4);
+                uint32_t src = texel(u);
                 if (Modulate)
                     src = modulate(src, color);
                 blendWord<Blend>(blend, src, d);
             }
             return;
         }
+        auto texel = [&](int64_t atU, int64_t atV) {
+            const int iu = std::min(std::max(int(atU >> 16), umin), umax);
+            const int iv = std::min(std::max(int(atV >> 16), vmin), vmax);
+            return load(pixels + std::size_t(iv) * stride + std::size_t(iu) * 4);
+        };
+#if defined(__SSE2__)
+        if (four) {
+            for (; end - d >= 16; d += 16, u += 4 * du, v += 4 * dv) {
+                __m128i s = _mm_setr_epi32(int(texel(u, v)), int(texel(u + du, v + dv)),
+                                           int(texel(u + 2 * du, v + 2 * dv)), int(texel(u + 3 * du, v + 3 * dv)));
+                if (Modulate)
+                    s = modulateFour(s, color16);
+                blendFour<Blend>(s, d);
+            }
+        }
+#endif
         for (; d < end; d += 4, u += du, v += dv) {
             if (Masked && !*mask++)
                 continue;
-            const int iu = std::min(std::max(int(u >> 16), umin), umax);
-            const int iv = std::min(std::max(int(v >> 16), vmin), vmax);
-            uint32_t src = load(pixels + std::size_t(iv) * stride + std::size_t(iu) * 4);
+            uint32_t src = texel(u, v);
             if (Modulate)
                 src = modulate(src, color);
             blendWord<Blend>(blend, src, d);
@@ -578,6 +758,9 @@ private:
 
     Image& target_;
     AffineTransform m_;
+    const std::vector<PreparedQuad>& quads_;
+    bool vectorized_ = true;
+    bool logs_ = true;
     PixelRect full_;
     PixelRect clip_;
     const uint8_t* mask_ = nullptr;
@@ -586,6 +769,57 @@ private:
     float threshold_ = 1.f;
     bool inverted_ = false;
 };
+
+// Draws a list into `target` in bands of rows, on the workers' threads when there are any.
+// With `clear`, each band first fills its rows with that colour and ends with its alpha opaque
+// (a whole frame); without, the list is drawn over what the picture holds.
+void drawInBands(const DrawList& list, const AffineTransform& m, Image& target, bool vectorized, RasterWorkers* workers,
+                 const Color4* clear) {
+    std::vector<PreparedQuad> quads;
+    quads.reserve(list.quadCount());
+    for (const DrawCommand& command : list.commands())
+        if (command.kind == DrawCommandKind::Quad)
+            quads.push_back(prepare(command.quad, m));
+
+    const int height = target.height();
+    const int threads = workers ? workers->threads() : 1;
+    // More bands than threads, so that a band crowded with sprites does not hold up the frame;
+    // each band still a few rows high, since each walks the whole list.
+    constexpr int kBandsPerThread = 4, kMinimumBandRows = 16;
+    const int bands = threads <= 1 ? 1 : std::max(1, std::min(threads * kBandsPerThread, height / kMinimumBandRows));
+    const int rowsPerBand = (height + bands - 1) / bands;
+    uint32_t clearWord = 0;
+    if (clear) {
+        const uint8_t bytes[4] = {clear->r, clear->g, clear->b, clear->a};
+        clearWord = load(bytes);
+    }
+    auto drawBand = [&](std::size_t index) {
+        PixelRect band{0, int(index) * rowsPerBand, target.width(), std::min(height, int(index + 1) * rowsPerBand)};
+        if (band.empty())
+            return;
+        const std::size_t words = std::size_t(band.y1 - band.y0) * std::size_t(band.x1);
+        uint8_t* const first = target.row(band.y0);
+        if (clear) {
+            if (clearWord == 0) {
+                std::memset(first, 0, words * 4);
+            } else {
+                for (std::size_t i = 0; i < words; ++i)
+                    store(first + i * 4, clearWord);
+            }
+        }
+        Raster(target, m, band, quads, vectorized, index == 0).run(list);
+        if (clear) {
+            // The screen shows no alpha.
+            for (std::size_t i = 0; i < words; ++i)
+                store(first + i * 4, load(first + i * 4) | 0xFF000000u);
+        }
+    };
+    if (workers && bands > 1)
+        workers->run(std::size_t(bands), drawBand);
+    else
+        for (int i = 0; i < bands; ++i)
+            drawBand(std::size_t(i));
+}
 
 } // namespace
 
@@ -600,10 +834,38 @@ FrameGeometry FrameGeometry::oneToOne(int width, int height) {
     return g;
 }
 
-void SoftwareRasterizer::draw(const DrawList& list, const AffineTransform& designToPixels, Image& target) {
+namespace {
+
+int defaultThreads() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return int(std::max(1u, std::min(4u, processors)));
+}
+
+} // namespace
+
+SoftwareRasterizer::SoftwareRasterizer() {
+    RasterOptions options;
+    options.threads = defaultThreads();
+    setOptions(options);
+}
+
+SoftwareRasterizer::~SoftwareRasterizer() = default;
+
+void SoftwareRasterizer::setOptions(const RasterOptions& options) {
+    options_ = options;
+    options_.threads = std::max(1, std::min(options.threads, 64));
+    if (!workers_ || workers_->threads() != options_.threads)
+        workers_ = options_.threads > 1 ? std::make_unique<RasterWorkers>(options_.threads) : nullptr;
+}
+
+void SoftwareRasterizer::draw(const DrawList& list, const AffineTransform& designToPixels, Image& target,
+                              const RasterOptions& options) {
     if (target.empty())
         return;
-    Raster(target, designToPixels).run(list);
+    std::unique_ptr<RasterWorkers> workers;
+    if (options.threads > 1)
+        workers = std::make_unique<RasterWorkers>(std::min(options.threads, 64));
+    drawInBands(list, designToPixels, target, options.vectorized, workers.get(), nullptr);
 }
 
 void SoftwareRasterizer::drawFrame(const DrawList& list, const FrameGeometry& geometry) {
@@ -617,12 +879,7 @@ void SoftwareRasterizer::drawFrame(const DrawList& list, const FrameGeometry& ge
     }
     if (frame_.width() != geometry.width || frame_.height() != geometry.height)
         frame_ = Image(geometry.width, geometry.height);
-    frame_.fill(clear_);
-    draw(list, geometry.designToPixels, frame_);
-    // The screen shows no alpha.
-    uint8_t* p = frame_.pixels();
-    for (std::size_t i = 3; i < frame_.byteCount(); i += 4)
-        p[i] = 255;
+    drawInBands(list, geometry.designToPixels, frame_, options_.vectorized, workers_.get(), &clear_);
     ++frames_;
 }
 
