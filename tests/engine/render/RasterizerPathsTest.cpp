@@ -1,0 +1,268 @@
+// The rasteriser's ways of drawing (one thread or several bands of rows at once, pixel by pixel
+// or four pixels at a time) must give the same bytes, and no rectangle may make it read outside
+// a picture.
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using engine::BlendFactor;
+using engine::BlendFunction;
+using engine::Color4;
+using engine::DrawList;
+using engine::DrawQuad;
+using engine::Image;
+using engine::Point;
+using engine::RasterOptions;
+using engine::Rect;
+
+// A reproducible scene of sprites: pictures of every kind of alpha, drawn scaled, turned and
+// mirrored, whole or in part (a little outside the picture too), with colours, every blend
+// function, triangles, clip rectangles and masks, spread over and beyond the target.
+class RandomScene {
+public:
+    RandomScene(uint32_t seed, int width, int height) : random_(seed), width_(width), height_(height) {
+        for (int i = 0; i < 4; ++i)
+            pictures_.push_back(randomPicture(1 + below(40), 1 + below(40)));
+    }
+
+    DrawList makeList(int quads) {
+        DrawList list;
+        int open = 0;
+        for (int i = 0; i < quads; ++i) {
+            const int roll = below(100);
+            if (roll < 4) {
+                list.pushClipRect(
+                    Rect(uniform(-10, width_), uniform(-10, height_), uniform(5, width_), uniform(5, height_)),
+                    nullptr);
+                ++open;
+            } else if (roll < 6) {
+                list.beginMask(below(2) ? 1.f : uniform(0, 1), below(2) == 0, nullptr);
+                for (int j = below(4) + 1; j > 0; --j)
+                    list.addQuad(randomQuad());
+                list.endMask();
+                ++open;
+            } else if (roll < 9 && open > 0) {
+                list.popClip();
+                --open;
+            }
+            list.addQuad(randomQuad());
+        }
+        return list;
+    }
+
+    Image randomPicture(int width, int height) {
+        Image picture(width, height);
+        for (std::size_t i = 0; i < picture.byteCount(); i += 4) {
+            for (int c = 0; c < 3; ++c)
+                picture.pixels()[i + c] = uint8_t(below(256));
+            // Clear and opaque pixels take shortcuts of their own.
+            const int kind = below(4);
+            picture.pixels()[i + 3] = kind == 0 ? 0 : kind == 1 ? 255 : uint8_t(below(256));
+        }
+        return picture;
+    }
+
+    int below(int n) { return int(random_() % uint32_t(n)); }
+    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+
+private:
+    DrawQuad randomQuad() {
+        using F = BlendFactor;
+        static const BlendFunction blends[] = {
+            {F::One, F::OneMinusSourceAlpha},  {F::SourceAlpha, F::OneMinusSourceAlpha},
+            {F::SourceAlpha, F::One},          {F::One, F::One},
+            {F::DestinationColor, F::Zero},    {F::OneMinusDestinationColor, F::SourceColor},
+            {F::Zero, F::OneMinusSourceColor}, {F::DestinationAlpha, F::OneMinusDestinationAlpha},
+        };
+        DrawQuad quad;
+        float w = uniform(1, 30), h = uniform(1, 30);
+        if (below(5) != 0) {
+            auto picture = std::make_shared<Image>(pictures_[std::size_t(below(int(pictures_.size())))]);
+            const float pw = float(picture->width()), ph = float(picture->height());
+            // Mostly the whole picture or a part of it; sometimes a rectangle reaching past it.
+            float u0 = 0, v0 = 0, u1 = pw, v1 = ph;
+            if (below(3) == 0) {
+                u0 = std::floor(uniform(0, pw));
+                v0 = std::floor(uniform(0, ph));
+                u1 = u0 + std::ceil(uniform(0.5f, pw - u0));
+                v1 = v0 + std::ceil(uniform(0.5f, ph - v0));
+            } else if (below(6) == 0) {
+                u0 = uniform(-3, 2);
+                u1 = pw + uniform(-2, 3);
+            }
+            if (below(4) == 0)
+                std::swap(u0, u1);
+            quad.texCoords[DrawQuad::BottomLeft] = Point(u0, v1);
+            quad.texCoords[DrawQuad::BottomRight] = Point(u1, v1);
+            quad.texCoords[DrawQuad::TopLeft] = Point(u0, v0);
+            quad.texCoords[DrawQuad::TopRight] = Point(u1, v0);
+            quad.image = picture;
+            // One-to-one sprites have a fast path of their own.
+            const int scaleKind = below(3);
+            const float scale = scaleKind == 0 ? 1.f : uniform(0.3f, 4.f);
+            w = std::fabs(u1 - u0) * scale;
+            h = std::fabs(v1 - v0) * (scaleKind == 2 ? uniform(0.3f, 4.f) : scale);
+        }
+        // Unturned, turned a quarter, or turned by any angle; placed on whole pixels or not.
+        const int turnKind = below(3);
+        const float angle = turnKind == 0 ? 0.f : turnKind == 1 ? 1.5707964f * float(below(4)) : uniform(0, 6.2831855f);
+        const float cx = below(2) ? std::floor(uniform(-20, width_ + 20)) : uniform(-20, width_ + 20);
+        const float cy = below(2) ? std::floor(uniform(-20, height_ + 20)) : uniform(-20, height_ + 20);
+        const float ca = std::cos(angle), sa = std::sin(angle);
+        auto place = [&](float x, float y) { return Point(cx + x * ca - y * sa, cy + x * sa + y * ca); };
+        quad.corners[DrawQuad::BottomLeft] = place(0, 0);
+        quad.corners[DrawQuad::BottomRight] = place(w, 0);
+        quad.corners[DrawQuad::TopLeft] = place(0, h);
+        quad.corners[DrawQuad::TopRight] = place(w, h);
+        if (below(2) == 0) {
+            quad.color = engine::Color4F(1, 1, 1, 1);
+        } else {
+            quad.color = engine::Color4F(uniform(0, 1), uniform(0, 1), uniform(0, 1), below(3) ? uniform(0, 1) : 1.f);
+        }
+        quad.blend = below(3) ? blends[below(4)] : blends[4 + below(4)];
+        quad.triangle = below(10) == 0;
+        return quad;
+    }
+
+    std::mt19937 random_;
+    int width_, height_;
+    std::vector<Image> pictures_;
+};
+
+bool samePixels(const Image& a, const Image& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.pixels(), b.pixels(), a.byteCount()) == 0;
+}
+
+// The first pixel where two pictures differ, for the failure message.
+std::string firstDifference(const Image& a, const Image& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color4 p = a.pixelAt(x, y), q = b.pixelAt(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a)
+                return "(" + std::to_string(x) + "," + std::to_string(y) + "): " + std::to_string(p.r) + "," +
+                       std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) + " against " +
+                       std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b) + "," +
+                       std::to_string(q.a);
+        }
+    return "none";
+}
+
+TEST(RasterizerPathsTest, EveryWayOfDrawingGivesTheScalarPathsBytes) {
+    struct Case {
+        int width, height;
+        int quads;
+    };
+    // Uneven sizes leave a short last band; a picture lower than a band is drawn in one.
+    const Case cases[] = {{157, 203, 400}, {64, 17, 80}, {300, 64, 300}, {1, 1, 20}};
+    const RasterOptions variants[] = {{1, true}, {4, true}, {3, false}, {7, true}};
+    int scenes = 0, changed = 0;
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", seed " << seed);
+            RandomScene scene(seed, c.width, c.height);
+            const DrawList list = scene.makeList(c.quads);
+            const Image background = scene.randomPicture(c.width, c.height);
+            const auto toPixels = engine::FrameGeometry::oneToOne(c.width, c.height).designToPixels;
+
+            Image reference = background;
+            engine::SoftwareRasterizer::draw(list, toPixels, reference, RasterOptions{1, false});
+            scenes += 1;
+            changed += samePixels(reference, background) ? 0 : 1;
+            for (const RasterOptions& options : variants) {
+                Image drawn = background;
+                engine::SoftwareRasterizer::draw(list, toPixels, drawn, options);
+                EXPECT_TRUE(samePixels(drawn, reference))
+                    << options.threads << " threads, vectorized " << options.vectorized << ": first difference at "
+                    << firstDifference(drawn, reference);
+            }
+
+            // A whole frame: the clear colour, the list, then opaque alpha, band by band.
+            const Color4 clear(uint8_t(scene.below(256)), uint8_t(scene.below(256)), uint8_t(scene.below(256)),
+                               uint8_t(scene.below(256)));
+            engine::SoftwareRasterizer scalar, threaded;
+            scalar.setOptions(RasterOptions{1, false});
+            threaded.setOptions(RasterOptions{4, true});
+            for (engine::SoftwareRasterizer* r : {&scalar, &threaded}) {
+                r->setClearColor(clear);
+                r->drawFrame(list, engine::FrameGeometry::oneToOne(c.width, c.height));
+            }
+            EXPECT_TRUE(samePixels(threaded.frame(), scalar.frame()))
+                << "frames: first difference at " << firstDifference(threaded.frame(), scalar.frame());
+        }
+    }
+    // A clip or mask may hide a small scene, but most scenes draw.
+    EXPECT_GT(changed, scenes * 3 / 4);
+}
+
+// A picture rectangle from a damaged atlas or font (huge, endless or not a number) shows at most
+// the picture's own pixels and never reads past them; an endless one shows nothing.
+TEST(RasterizerPathsTest, HugeOrNonFinitePictureRectanglesStayInsideThePicture) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float u0, v0, u1, v1;
+        bool drawsSomething;
+    };
+    const Case cases[] = {
+        {"x 1000, width 3e9", 1000.f, 0.f, 1000.f + 3e9f, 8.f, false},
+        {"x 0, width 3e9", 0.f, 0.f, 3e9f, 8.f, true},
+        {"y inf", 0.f, inf, 8.f, inf, false},
+        {"height inf", 0.f, 0.f, 8.f, inf, false},
+        {"x -inf", -inf, 0.f, 8.f, 8.f, false},
+        {"y -3e9, height 3e9 + 8", 0.f, -3e9f, 8.f, 8.f, true},
+        {"x -3e9", -3e9f, -3e9f, -3e9f + 8.f, -3e9f + 8.f, false},
+        {"width nan", 0.f, 0.f, nan, 8.f, false},
+    };
+    const Color4 texel(10, 200, 30, 255), below(1, 2, 3, 255);
+    auto picture = std::make_shared<Image>(16, 16);
+    picture->fill(texel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawQuad quad;
+        quad.corners[DrawQuad::BottomLeft] = Point(2, 2);
+        quad.corners[DrawQuad::BottomRight] = Point(30, 2);
+        quad.corners[DrawQuad::TopLeft] = Point(2, 30);
+        quad.corners[DrawQuad::TopRight] = Point(30, 30);
+        quad.texCoords[DrawQuad::BottomLeft] = Point(c.u0, c.v1);
+        quad.texCoords[DrawQuad::BottomRight] = Point(c.u1, c.v1);
+        quad.texCoords[DrawQuad::TopLeft] = Point(c.u0, c.v0);
+        quad.texCoords[DrawQuad::TopRight] = Point(c.u1, c.v0);
+        quad.image = picture;
+        DrawList list;
+        list.addQuad(quad);
+        for (const RasterOptions& options : {RasterOptions{1, false}, RasterOptions{4, true}}) {
+            Image target(32, 32);
+            target.fill(below);
+            engine::SoftwareRasterizer::draw(list, engine::FrameGeometry::oneToOne(32, 32).designToPixels, target,
+                                             options);
+            int drawn = 0, other = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const Color4 p = target.pixelAt(x, y);
+                    if (p.r == texel.r && p.g == texel.g && p.b == texel.b)
+                        ++drawn;
+                    else if (p.r != below.r || p.g != below.g || p.b != below.b)
+                        ++other;
+                }
+            EXPECT_EQ(other, 0) << "pixels that are neither the picture's nor the background's";
+            EXPECT_EQ(drawn > 0, c.drawsSomething) << drawn << " pixels drawn";
+        }
+    }
+}
+
+} // namespace
