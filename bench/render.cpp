@@ -1,5 +1,6 @@
-// The software rasteriser's frame time for 2,000 sprites at 1280 x 960, next to a plain copy of
-// the same number of pixels.
+// The software rasteriser's frame time for 2,000 sprites at 1280 x 960, on one thread and on
+// four, next to a plain copy of as many pixels as the sprites cover (timed alternately in the same
+// run), with the ratio and the ratio aimed at.
 #include "engine/base/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -33,7 +35,7 @@ struct SpriteScene {
     engine::SoftwareRasterizer* rasterizer = nullptr;
     double coveredPixels = 0;
 
-    SpriteScene() {
+    explicit SpriteScene(int threads = 1) {
         engine::Director& director = engine::Director::shared();
         director.resetForTests();
         director.setFrameSize(kWidth, kHeight);
@@ -65,6 +67,7 @@ struct SpriteScene {
         director.start(scene.get());
         director.step(1.f / 30.f);
         auto backend = std::make_unique<engine::SoftwareRasterizer>();
+        backend->setOptions(engine::RasterOptions{threads, true});
         rasterizer = backend.get();
         engine::Renderer::shared().setBackend(std::move(backend));
         engine::Renderer::shared().drawFrame(); // decodes the picture once
@@ -99,13 +102,14 @@ struct CopyJob {
 };
 
 void BM_RasterizeSpriteFrame(benchmark::State& state) {
-    SpriteScene scene;
+    SpriteScene scene(int(state.range(0)));
     for (auto _ : state)
         drawFrame();
+    state.counters["threads"] = double(state.range(0));
     state.counters["sprites"] = kSprites;
     state.counters["covered_Mpx"] = scene.coveredPixels / 1e6;
 }
-BENCHMARK(BM_RasterizeSpriteFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterizeSpriteFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_CopyFramePixels(benchmark::State& state) {
     CopyJob job(std::size_t(kWidth) * kHeight);
@@ -114,25 +118,30 @@ void BM_CopyFramePixels(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyFramePixels)->Unit(benchmark::kMillisecond);
 
-// The ratio of a frame to a copy of the frame's pixels and to a copy of as many pixels as the
-// sprites cover.
-void BM_FrameToCopyRatio(benchmark::State& state) {
-    SpriteScene scene;
-    CopyJob frameCopy(std::size_t(kWidth) * kHeight);
+// A frame against its anchor, a copy of as many pixels as the sprites cover, timed alternately
+// (the median of five rounds of each), with the ratio and the ratio aimed at: 4 on one thread,
+// 1.5 on four.
+void BM_FrameAgainstCoveredCopy(benchmark::State& state) {
+    const int threads = int(state.range(0));
+    SpriteScene scene(threads);
     CopyJob coveredCopy(std::size_t(scene.coveredPixels));
-    double frame = 0, copyFrame = 0, copyCovered = 0;
+    std::vector<double> frames, copies;
     for (auto _ : state) {
-        frame = secondsPer(
-            5, [](void*) { drawFrame(); }, nullptr);
-        copyFrame = secondsPer(50, &CopyJob::run, &frameCopy);
-        copyCovered = secondsPer(20, &CopyJob::run, &coveredCopy);
+        frames.push_back(secondsPer(
+            5, [](void*) { drawFrame(); }, nullptr));
+        copies.push_back(secondsPer(5, &CopyJob::run, &coveredCopy));
     }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double frame = median(frames), copy = median(copies);
+    state.counters["threads"] = threads;
     state.counters["frame_ms"] = frame * 1e3;
-    state.counters["copy_frame_ms"] = copyFrame * 1e3;
-    state.counters["ratio_to_frame_copy"] = frame / copyFrame;
-    state.counters["copy_covered_ms"] = copyCovered * 1e3;
-    state.counters["ratio_to_covered_copy"] = frame / copyCovered;
+    state.counters["anchor_copy_ms"] = copy * 1e3;
+    state.counters["ratio"] = copy > 0 ? frame / copy : 0.0;
+    state.counters["goal_ratio"] = threads == 1 ? 4.0 : 1.5;
 }
-BENCHMARK(BM_FrameToCopyRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FrameAgainstCoveredCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -244,6 +244,9 @@ struct PreparedQuad {
     // The quad's own coordinates (s along the bottom edge, t up the left edge, 0..1) and the
     // picture coordinates, both linear in the pixel position.
     double dsdx = 0, dsdy = 0, dtdx = 0, dtdy = 0;
+    // For narrowing rows: 1 / dsdx, 1 / dtdx, 1 / (dsdx + dtdx), or 0 where a slope is too small
+    // for its inverse to be safe.
+    double inverseDsdx = 0, inverseDtdx = 0, inverseDsdxDtdx = 0;
     double u0 = 0, v0 = 0, du1 = 0, dv1 = 0, du2 = 0, dv2 = 0;
     int64_t du = 0, dv = 0;
     int umin = 0, umax = 0, vmin = 0, vmax = 0;
@@ -290,6 +293,10 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     q.dsdy = -e2x / det;
     q.dtdx = -e1y / det;
     q.dtdy = e1x / det;
+    auto inverse = [](double slope) { return std::fabs(slope) > 1e-12 ? 1.0 / slope : 0.0; };
+    q.inverseDsdx = inverse(q.dsdx);
+    q.inverseDtdx = inverse(q.dtdx);
+    q.inverseDsdxDtdx = inverse(q.dsdx + q.dtdx);
 
     if (picture) {
         // Picture pixels are taken from inside the quad's picture rectangle only, so that a frame
@@ -497,10 +504,10 @@ private:
             // The row's span inside the quad: bounded from the linear forms with a pixel of margin,
             // then tightened at both ends (the inside of a parallelogram is convex).
             int xa = area.x0, xb = area.x1;
-            narrow(sRow, dsdx, xa, xb, area.x0);
-            narrow(tRow, dtdx, xa, xb, area.x0);
+            narrow(sRow, dsdx, quad.inverseDsdx, xa, xb, area.x0);
+            narrow(tRow, dtdx, quad.inverseDtdx, xa, xb, area.x0);
             if (triangle)
-                narrow(sRow + tRow, dsdx + dtdx, xa, xb, area.x0);
+                narrow(sRow + tRow, dsdx + dtdx, quad.inverseDsdxDtdx, xa, xb, area.x0);
             while (xa < xb && !inside(xa))
                 ++xa;
             while (xb > xa && !inside(xb - 1))
@@ -675,30 +682,40 @@ private:
             }
             return;
         }
-        auto texel = [&](int64_t atU, int64_t atV) {
-            const int iu = std::min(std::max(int(atU >> 16), umin), umax);
-            const int iv = std::min(std::max(int(atV >> 16), vmin), vmax);
-            return load(pixels + std::size_t(iv) * stride + std::size_t(iu) * 4);
-        };
+        // A turned span: both coordinates move. Clamped only when an end lies outside.
+        auto turned = [&](auto clamped) {
+            auto texel = [&](int64_t atU, int64_t atV) {
+                int iu = int(atU >> 16), iv = int(atV >> 16);
+                if (decltype(clamped)::value) {
+                    iu = std::min(std::max(iu, umin), umax);
+                    iv = std::min(std::max(iv, vmin), vmax);
+                }
+                return load(pixels + std::size_t(iv) * stride + std::size_t(iu) * 4);
+            };
 #if defined(__SSE2__)
-        if (four) {
-            for (; end - d >= 16; d += 16, u += 4 * du, v += 4 * dv) {
-                __m128i s = _mm_setr_epi32(int(texel(u, v)), int(texel(u + du, v + dv)),
-                                           int(texel(u + 2 * du, v + 2 * dv)), int(texel(u + 3 * du, v + 3 * dv)));
-                if (Modulate)
-                    s = modulateFour(s, color16);
-                blendFour<Blend>(s, d);
+            if (four) {
+                for (; end - d >= 16; d += 16, u += 4 * du, v += 4 * dv) {
+                    __m128i s = _mm_setr_epi32(int(texel(u, v)), int(texel(u + du, v + dv)),
+                                               int(texel(u + 2 * du, v + 2 * dv)), int(texel(u + 3 * du, v + 3 * dv)));
+                    if (Modulate)
+                        s = modulateFour(s, color16);
+                    blendFour<Blend>(s, d);
+                }
             }
-        }
 #endif
-        for (; d < end; d += 4, u += du, v += dv) {
-            if (Masked && !*mask++)
-                continue;
-            uint32_t src = texel(u, v);
-            if (Modulate)
-                src = modulate(src, color);
-            blendWord<Blend>(blend, src, d);
-        }
+            for (; d < end; d += 4, u += du, v += dv) {
+                if (Masked && !*mask++)
+                    continue;
+                uint32_t src = texel(u, v);
+                if (Modulate)
+                    src = modulate(src, color);
+                blendWord<Blend>(blend, src, d);
+            }
+        };
+        if (inside)
+            turned(std::false_type());
+        else
+            turned(std::true_type());
     }
 
     template <class Blend> static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
@@ -739,14 +756,22 @@ private:
     }
 
     // Narrows [xa, xb) to the pixels where 0 <= value(x) < 1, value(x) = base + (x - x0) * slope,
-    // with a pixel of margin (the exact test runs per pixel).
-    static void narrow(double base, double slope, int& xa, int& xb, int x0) {
+    // with a pixel of margin (the exact test runs per pixel), so that the rounding of a product
+    // with the slope's inverse (0: divide) instead of a quotient changes nothing.
+    static void narrow(double base, double slope, double inverse, int& xa, int& xb, int x0) {
         if (slope == 0.0) {
             if (!(base >= -1e-9 && base < 1.0 + 1e-9))
                 xb = xa;
             return;
         }
-        double lo = (0.0 - base) / slope, hi = (1.0 - base) / slope;
+        double lo, hi;
+        if (inverse != 0.0) {
+            lo = -base * inverse;
+            hi = (1.0 - base) * inverse;
+        } else {
+            lo = (0.0 - base) / slope;
+            hi = (1.0 - base) / slope;
+        }
         if (lo > hi)
             std::swap(lo, hi);
         const double from = std::floor(lo) - 1.0 + x0, to = std::ceil(hi) + 1.0 + x0;
@@ -769,6 +794,30 @@ private:
     float threshold_ = 1.f;
     bool inverted_ = false;
 };
+
+void fillWords(uint8_t* p, std::size_t words, uint32_t word) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(word));
+    for (; i + 4 <= words; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i * 4), four);
+#endif
+    for (; i < words; ++i)
+        store(p + i * 4, word);
+}
+
+void makeOpaque(uint8_t* p, std::size_t words) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    for (; i + 4 <= words; i += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(p + i * 4);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_loadu_si128(at), alpha));
+    }
+#endif
+    for (; i < words; ++i)
+        store(p + i * 4, load(p + i * 4) | 0xFF000000u);
+}
 
 // Draws a list into `target` in bands of rows, on the workers' threads when there are any.
 // With `clear`, each band first fills its rows with that colour and ends with its alpha opaque
@@ -799,20 +848,11 @@ void drawInBands(const DrawList& list, const AffineTransform& m, Image& target, 
             return;
         const std::size_t words = std::size_t(band.y1 - band.y0) * std::size_t(band.x1);
         uint8_t* const first = target.row(band.y0);
-        if (clear) {
-            if (clearWord == 0) {
-                std::memset(first, 0, words * 4);
-            } else {
-                for (std::size_t i = 0; i < words; ++i)
-                    store(first + i * 4, clearWord);
-            }
-        }
+        if (clear)
+            fillWords(first, words, clearWord);
         Raster(target, m, band, quads, vectorized, index == 0).run(list);
-        if (clear) {
-            // The screen shows no alpha.
-            for (std::size_t i = 0; i < words; ++i)
-                store(first + i * 4, load(first + i * 4) | 0xFF000000u);
-        }
+        if (clear)
+            makeOpaque(first, words); // the screen shows no alpha
     };
     if (workers && bands > 1)
         workers->run(std::size_t(bands), drawBand);
