@@ -756,8 +756,8 @@ private:
     }
 
     // Narrows [xa, xb) to the pixels where 0 <= value(x) < 1, value(x) = base + (x - x0) * slope,
-    // with a pixel of margin (the exact test runs per pixel), so that the rounding of a product
-    // with the slope's inverse (0: divide) instead of a quotient changes nothing.
+    // with a margin (the exact test runs per pixel), so that the rounding of a product with the
+    // slope's inverse (0: divide) instead of a quotient changes nothing.
     static void narrow(double base, double slope, double inverse, int& xa, int& xb, int x0) {
         if (slope == 0.0) {
             if (!(base >= -1e-9 && base < 1.0 + 1e-9))
@@ -774,11 +774,22 @@ private:
         }
         if (lo > hi)
             std::swap(lo, hi);
-        const double from = std::floor(lo) - 1.0 + x0, to = std::ceil(hi) + 1.0 + x0;
+        // Whole pixels by truncation, two pixels wide of the bounds (wider than floor and ceil
+        // with one pixel, cheaper without SSE4). Far or undefined bounds narrow nothing.
+        constexpr double kFar = 1e9;
+        if (!(lo >= -kFar))
+            lo = -kFar;
+        if (!(hi <= kFar))
+            hi = kFar;
+        if (lo > kFar || hi < -kFar) {
+            xb = xa;
+            return;
+        }
+        const int from = int(lo) - 2 + x0, to = int(hi) + 2 + x0;
         if (from > xa)
-            xa = from > double(xb) ? xb : int(from);
+            xa = std::min(from, xb);
         if (to < xb)
-            xb = to < double(xa) ? xa : int(to);
+            xb = std::max(to, xa);
     }
 
     Image& target_;
