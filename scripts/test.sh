@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, with a smoke run of the fuzz targets between. Installs what the
+# UndefinedBehaviorSanitizer, with a smoke run of the fuzz targets between; then the engine's
+# tests (the threaded rasteriser among them) once more under ThreadSanitizer. Installs what the
 # build needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,4 +18,11 @@ bash scripts/build.sh build-asan -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 900)
+
+# ThreadSanitizer cannot share a build with AddressSanitizer; only the engine's test programs.
+tsan_targets=tests_engine
+[ -d tests/render ] && tsan_targets="$tsan_targets tests_render"
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TSAN=ON -DGAME_BENCHMARKS=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target $tsan_targets
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 900 -R '^(engine|render)$')
 echo "test: all tests passed"
