@@ -1,11 +1,16 @@
-// Two widget costs: laying out 1,000 label updates of mixed Chinese and Latin text with the
-// packaged font, and scrolling a 1,000-row table view (cells with a label each) by one screen.
+// Three widget costs: laying out 1,000 label updates of mixed Chinese and Latin text with the
+// packaged font, 1,000 updates of a bitmap-font label (figures and letters), and scrolling a
+// 1,000-row table view (cells with a label each) by one screen.
 #include "engine/base/RefCounted.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableView.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +59,52 @@ void LabelUpdates1000(benchmark::State& state) {
     engine::ReleasePool::shared().drain();
 }
 BENCHMARK(LabelUpdates1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A bitmap font of the printable ASCII characters, 16 x 24 cells on one page, with a few kernings.
+std::string asciiFont() {
+    std::string text = "info face=\"Bench\" size=24\ncommon lineHeight=28 base=22 scaleW=256 scaleH=256 pages=1\n"
+                       "page id=0 file=\"bench.png\"\n";
+    char line[160];
+    for (int c = 32; c < 127; ++c) {
+        const int cell = c - 32;
+        std::snprintf(line, sizeof line,
+                      "char id=%d x=%d y=%d width=16 height=24 xoffset=0 yoffset=2 xadvance=15 page=0\n", c,
+                      cell % 16 * 16, cell / 16 * 24);
+        text += line;
+    }
+    text += "kerning first=49 second=49 amount=-2\nkerning first=65 second=86 amount=-3\n";
+    return text;
+}
+
+void BitmapLabelUpdates1000(benchmark::State& state) {
+    engine::Director::shared().resetForTests();
+    testsupport::TempFolder folder;
+    folder.write("bench.png", engine::Image(256, 256).encodePng());
+    const std::string font = folder.write("bench.fnt", asciiFont());
+    std::vector<std::string> texts;
+    char buffer[96];
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(buffer, sizeof buffer, "Lv.%d  HP %d/9999  x%d VIP%d", i, i * 37 % 10000, i % 100, i % 13);
+        texts.emplace_back(buffer);
+    }
+    engine::Retained<engine::BitmapFontLabel> label(
+        engine::BitmapFontLabel::create("", font, state.range(0) ? 200.f : 0.f, engine::TextAlignment::Left));
+    std::size_t quads = 0;
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            label->setString(text);
+            quads += label->quads().size();
+        }
+        label->setString(std::string());
+    }
+    benchmark::DoNotOptimize(quads);
+    state.counters["updates"] = benchmark::Counter(double(state.iterations()) * 1000.0, benchmark::Counter::kIsRate);
+    state.SetLabel(state.range(0) ? "wrapped at 200" : "one line");
+    label.reset();
+    engine::BitmapFont::clearCache();
+    engine::ReleasePool::shared().drain();
+}
+BENCHMARK(BitmapLabelUpdates1000)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Rows of 600 x 60, each cell showing its row in a label.
 class RankRows : public engine::TableViewDataSource {

@@ -238,6 +238,12 @@ float BitmapFont::advance(char32_t codepoint) const {
     return g ? g->xAdvance : 0.f;
 }
 
+float BitmapFont::measure(char32_t codepoint, const GlyphRecord*& record) const {
+    const Glyph* g = glyph(codepoint);
+    record = g;
+    return g ? g->xAdvance : 0.f;
+}
+
 float BitmapFont::kerning(char32_t first, char32_t second) const {
     auto found = kernings_.find(pairKey(first, second));
     return found == kernings_.end() ? 0.f : found->second;

@@ -21,7 +21,7 @@ namespace engine {
 // pages. Fonts are loaded once per file and shared.
 class BitmapFont : public GlyphMetricsSource {
 public:
-    struct Glyph {
+    struct Glyph : GlyphRecord {
         // The glyph's picture in its page (origin at the page's top-left corner).
         Rect rect;
         float xOffset = 0.f;
@@ -48,6 +48,8 @@ public:
 
     // Characters the font lacks advance by nothing.
     float advance(char32_t codepoint) const override;
+    // The record is the character's Glyph (null when the font lacks it).
+    float measure(char32_t codepoint, const GlyphRecord*& record) const override;
     float kerning(char32_t first, char32_t second) const override;
 
 private:

@@ -28,6 +28,20 @@ float Font::advance(char32_t codepoint) const {
     return float(face_->glyph(codepoint).advance) * scale_ + emboldenStrength();
 }
 
+float Font::measure(char32_t codepoint, const GlyphRecord*& record) const {
+    if (!face_) {
+        record = nullptr;
+        return advance(codepoint);
+    }
+    const FontFace::Glyph& glyph = face_->glyph(codepoint);
+    record = &glyph;
+    return float(glyph.advance) * scale_ + emboldenStrength();
+}
+
+unsigned Font::glyphIndex(const GlyphRecord* record) {
+    return record ? static_cast<const FontFace::Glyph*>(record)->index : 0u;
+}
+
 unsigned Font::glyphIndex(char32_t codepoint) const {
     return face_ ? face_->glyph(codepoint).index : 0u;
 }

@@ -26,8 +26,11 @@ public:
     const FontFace* face() const { return face_.get(); }
 
     float advance(char32_t codepoint) const override;
+    // The record is the face's glyph (null with fixed advances); glyphIndex reads it.
+    float measure(char32_t codepoint, const GlyphRecord*& record) const override;
     // The glyph that shows the character (0 with fixed advances).
     unsigned glyphIndex(char32_t codepoint) const;
+    static unsigned glyphIndex(const GlyphRecord* record);
     bool hasGlyph(char32_t codepoint) const;
     // The extra width that emboldening adds to each glyph (0 for regular).
     float emboldenStrength() const { return bold_ ? pixelSize_ / 24.f : 0.f; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/TextLayout.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +14,7 @@ namespace engine {
 // FreeType version or on a rendering size) and caches them per character. Main thread only.
 class FontFace {
 public:
-    struct Glyph {
+    struct Glyph : GlyphRecord {
         unsigned index = 0;
         // Horizontal advance in font units.
         int advance = 0;

@@ -15,53 +15,65 @@ bool breakBetween(char32_t before, char32_t after) {
     return (TextLayout::isEastAsian(before) || TextLayout::isEastAsian(after)) && TextLayout::mayStartLine(after);
 }
 
+// Builds the lines in one scratch vector reserved for the whole text; each finished line gets
+// its glyphs in one allocation of the right size.
 class LineBuilder {
 public:
-    LineBuilder(const GlyphMetricsSource& metrics, std::vector<LaidOutLine>& lines)
-        : metrics_(metrics), lines_(lines) {}
+    LineBuilder(const GlyphMetricsSource& metrics, std::vector<LaidOutLine>& lines, std::size_t characters)
+        : metrics_(metrics), lines_(lines) {
+        glyphs_.reserve(characters);
+    }
 
-    bool empty() const { return line_.glyphs.empty(); }
-    char32_t last() const { return line_.glyphs.empty() ? 0 : line_.glyphs.back().codepoint; }
+    bool empty() const { return glyphs_.empty(); }
+    char32_t last() const { return glyphs_.empty() ? 0 : glyphs_.back().codepoint; }
     float pen() const { return pen_; }
     int breakAt() const { return breakAt_; }
     float kerningFor(char32_t c) const { return empty() ? 0.f : metrics_.kerning(last(), c); }
 
-    void append(char32_t c, float advance) {
+    void append(char32_t c, float advance, const GlyphRecord* record) {
         const float kern = kerningFor(c);
         if (!empty() && breakBetween(last(), c))
-            breakAt_ = int(line_.glyphs.size());
-        line_.glyphs.push_back({c, pen_ + kern, advance});
+            breakAt_ = int(glyphs_.size());
+        glyphs_.push_back({c, pen_ + kern, advance, record});
         pen_ += kern + advance;
     }
 
     // Ends the line. A wrapped line lets its trailing spaces hang.
-    void finish(bool wrapped) {
-        std::size_t end = line_.glyphs.size();
+    void finish(bool wrapped) { finishFirst(glyphs_.size(), wrapped); }
+
+    // Ends the line at the last break opportunity and starts the next one with what follows it.
+    void splitAtBreak() {
+        const std::size_t at = std::size_t(breakAt_);
+        finishFirst(at, true);
+        tail_.assign(glyphs_.begin() + std::ptrdiff_t(at), glyphs_.end());
+        glyphs_.clear();
+        for (const LaidOutGlyph& g : tail_)
+            append(g.codepoint, g.advance, g.record);
+    }
+
+private:
+    // Makes a line of the first `count` glyphs; the scratch keeps the glyphs for the caller.
+    void finishFirst(std::size_t count, bool wrapped) {
+        LaidOutLine line;
+        line.glyphs.assign(glyphs_.begin(), glyphs_.begin() + std::ptrdiff_t(count));
+        std::size_t end = count;
         if (wrapped)
-            while (end > 0 && TextLayout::isSpace(line_.glyphs[end - 1].codepoint))
+            while (end > 0 && TextLayout::isSpace(line.glyphs[end - 1].codepoint))
                 --end;
-        line_.width = end > 0 ? line_.glyphs[end - 1].x + line_.glyphs[end - 1].advance : 0.f;
+        line.width = end > 0 ? line.glyphs[end - 1].x + line.glyphs[end - 1].advance : 0.f;
         if (!wrapped)
-            line_.width = std::max(line_.width, pen_);
-        lines_.push_back(std::move(line_));
-        line_ = LaidOutLine();
+            line.width = std::max(line.width, pen_);
+        lines_.push_back(std::move(line));
+        if (count == glyphs_.size())
+            glyphs_.clear();
         pen_ = 0.f;
         breakAt_ = -1;
     }
 
-    // Ends the line at the last break opportunity and starts the next one with what follows it.
-    void splitAtBreak() {
-        std::vector<LaidOutGlyph> tail(line_.glyphs.begin() + breakAt_, line_.glyphs.end());
-        line_.glyphs.resize(std::size_t(breakAt_));
-        finish(true);
-        for (const LaidOutGlyph& g : tail)
-            append(g.codepoint, g.advance);
-    }
-
-private:
     const GlyphMetricsSource& metrics_;
     std::vector<LaidOutLine>& lines_;
-    LaidOutLine line_;
+    std::vector<LaidOutGlyph> glyphs_;
+    std::vector<LaidOutGlyph> tail_;
     float pen_ = 0.f;
     int breakAt_ = -1;
 };
@@ -116,7 +128,7 @@ bool TextLayout::mayStartLine(char32_t c) {
 std::vector<LaidOutLine> TextLayout::breakLines(const std::u32string& text, const GlyphMetricsSource& metrics,
                                                 float maxWidth, WrapMode mode) {
     std::vector<LaidOutLine> lines;
-    LineBuilder line(metrics, lines);
+    LineBuilder line(metrics, lines, text.size());
     const bool wraps = maxWidth > 0.f;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
@@ -126,7 +138,8 @@ std::vector<LaidOutLine> TextLayout::breakLines(const std::u32string& text, cons
             line.finish(false);
             continue;
         }
-        const float advance = metrics.advance(c);
+        const GlyphRecord* record = nullptr;
+        const float advance = metrics.measure(c, record);
         if (wraps && !isSpace(c) && !line.empty() &&
             line.pen() + line.kerningFor(c) + advance > maxWidth + kWidthTolerance) {
             if (mode == WrapMode::Character || breakBetween(line.last(), c)) {
@@ -141,7 +154,7 @@ std::vector<LaidOutLine> TextLayout::breakLines(const std::u32string& text, cons
                 line.finish(true);
             }
         }
-        line.append(c, advance);
+        line.append(c, advance, record);
     }
     line.finish(false);
     return lines;

@@ -19,11 +19,20 @@ enum class WrapMode {
     WordOnly,
 };
 
+// A font's own record of one glyph, handed back to the font that laid a text out, so that what
+// line breaking looked up is not looked up again.
+struct GlyphRecord {};
+
 // What line breaking needs to know about a font, in one unit of length (pixels).
 class GlyphMetricsSource {
 public:
     virtual ~GlyphMetricsSource() = default;
     virtual float advance(char32_t codepoint) const = 0;
+    // The advance and the font's record of the glyph (null where it keeps none), in one look-up.
+    virtual float measure(char32_t codepoint, const GlyphRecord*& record) const {
+        record = nullptr;
+        return advance(codepoint);
+    }
     // The adjustment between two neighbouring characters.
     virtual float kerning(char32_t, char32_t) const { return 0.f; }
 };
@@ -33,6 +42,8 @@ struct LaidOutGlyph {
     char32_t codepoint = 0;
     float x = 0.f;
     float advance = 0.f;
+    // What the font's `measure` gave for the character.
+    const GlyphRecord* record = nullptr;
 };
 
 struct LaidOutLine {

@@ -51,7 +51,11 @@ void BitmapFontLabel::rebuild() {
     lineCount_ = lines.size();
     const float widest = TextLayout::widestLine(lines);
     const float height = font.lineHeight() * float(lines.size());
+    std::size_t glyphCount = 0;
+    for (const LaidOutLine& line : lines)
+        glyphCount += line.glyphs.size();
     quads_.clear();
+    quads_.reserve(glyphCount);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         float left = 0.f;
         if (alignment_ == TextAlignment::Center)
@@ -60,7 +64,8 @@ void BitmapFontLabel::rebuild() {
             left = widest - lines[i].width;
         const float top = height - font.lineHeight() * float(i);
         for (const LaidOutGlyph& g : lines[i].glyphs) {
-            const BitmapFont::Glyph* glyph = font.glyph(g.codepoint);
+            // The glyph line breaking looked up for the character.
+            const auto* glyph = static_cast<const BitmapFont::Glyph*>(g.record);
             if (!glyph || glyph->rect.size.width <= 0.f || glyph->rect.size.height <= 0.f)
                 continue;
             Quad q;

@@ -112,7 +112,11 @@ void SystemFontLabel::relayout() {
     else if (verticalAlignment_ == VerticalTextAlignment::Bottom)
         top = boxHeight - textHeight;
 
+    std::size_t glyphCount = 0;
+    for (const LaidOutLine& line : lines_)
+        glyphCount += line.glyphs.size();
     glyphs_.clear();
+    glyphs_.reserve(glyphCount);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const LaidOutLine& line = lines_[i];
         float left = 0.f;
@@ -124,7 +128,7 @@ void SystemFontLabel::relayout() {
         for (const LaidOutGlyph& g : line.glyphs) {
             PlacedGlyph placed;
             placed.codepoint = g.codepoint;
-            placed.glyphIndex = font.glyphIndex(g.codepoint);
+            placed.glyphIndex = Font::glyphIndex(g.record);
             placed.origin = Point((left + g.x) / scale_, baseline / scale_);
             placed.advance = g.advance / scale_;
             placed.line = int(i);

@@ -87,6 +87,9 @@ TEST_F(SystemFontLabelTest, WrapsAtSpacesBetweenIdeographsAndInsideLongWords) {
         EXPECT_EQ(lineTexts(*label), c.lines) << c.text;
         for (const auto& line : label->lines())
             EXPECT_LE(line.width, c.width) << c.text;
+        // Characters that moved down at a wrap keep the glyphs the font gives them.
+        for (const auto& placed : label->glyphs())
+            EXPECT_EQ(placed.glyphIndex, label->font().glyphIndex(placed.codepoint)) << c.text;
     }
 }
 
