@@ -489,31 +489,67 @@ private:
         const bool triangle = quad.triangle;
         const double cx0 = area.x0 + 0.5 - quad.p0x;
 
+        // A parallelogram whose sides follow the pixel axes has one coordinate that changes only
+        // along the row and one that changes only from row to row: every row it touches covers
+        // the same pixels, found once.
+        const bool sAlongRow = !triangle && dsdy == 0.0 && dtdx == 0.0;
+        const bool tAlongRow = !triangle && dsdx == 0.0 && dtdy == 0.0;
+        int fixedXa = area.x0, fixedXb = area.x0;
+        if (sAlongRow || tAlongRow) {
+            const double cy = area.y0 + 0.5 - quad.p0y;
+            const double base = sAlongRow ? cx0 * dsdx + cy * dsdy : cx0 * dtdx + cy * dtdy;
+            const double slope = sAlongRow ? dsdx : dtdx;
+            auto inRange = [&](int x) {
+                const double value = base + double(x - area.x0) * slope;
+                return value >= 0.0 && value < 1.0;
+            };
+            fixedXa = area.x0;
+            fixedXb = area.x1;
+            narrow(base, slope, sAlongRow ? quad.inverseDsdx : quad.inverseDtdx, fixedXa, fixedXb, area.x0);
+            while (fixedXa < fixedXb && !inRange(fixedXa))
+                ++fixedXa;
+            while (fixedXb > fixedXa && !inRange(fixedXb - 1))
+                --fixedXb;
+            if (fixedXa >= fixedXb)
+                return;
+        }
+
         for (int y = area.y0; y < area.y1; ++y) {
             const double cy = y + 0.5 - quad.p0y;
             const double sRow = cx0 * dsdx + cy * dsdy;
             const double tRow = cx0 * dtdx + cy * dtdy;
-            auto inside = [&](int x) {
-                const double k = x - area.x0;
-                const double s = sRow + k * dsdx, t = tRow + k * dtdx;
-                // A triangle leaves out its edge from the first corner to the third, which the next
-                // triangle of a fan takes (as its edge from the first corner to the second): pixels
-                // on the shared edge are drawn once.
-                return triangle ? s > 0.0 && t >= 0.0 && s + t < 1.0 : s >= 0.0 && s < 1.0 && t >= 0.0 && t < 1.0;
-            };
-            // The row's span inside the quad: bounded from the linear forms with a pixel of margin,
-            // then tightened at both ends (the inside of a parallelogram is convex).
             int xa = area.x0, xb = area.x1;
-            narrow(sRow, dsdx, quad.inverseDsdx, xa, xb, area.x0);
-            narrow(tRow, dtdx, quad.inverseDtdx, xa, xb, area.x0);
-            if (triangle)
-                narrow(sRow + tRow, dsdx + dtdx, quad.inverseDsdxDtdx, xa, xb, area.x0);
-            while (xa < xb && !inside(xa))
-                ++xa;
-            while (xb > xa && !inside(xb - 1))
-                --xb;
-            if (xa >= xb)
-                continue;
+            if (sAlongRow || tAlongRow) {
+                const double acrossRows = sAlongRow ? tRow : sRow;
+                if (!(acrossRows >= 0.0 && acrossRows < 1.0))
+                    continue;
+                xa = fixedXa;
+                xb = fixedXb;
+            } else {
+                auto inside = [&](int x) {
+                    const double k = x - area.x0;
+                    const double s = sRow + k * dsdx, t = tRow + k * dtdx;
+                    // A triangle leaves out its edge from the first corner to the third, which the
+                    // next triangle of a fan takes (as its edge from the first corner to the second):
+                    // pixels on the shared edge are drawn once. The tests are combined without
+                    // branches: they fail in no predictable order.
+                    if (triangle)
+                        return bool(int(s > 0.0) & int(t >= 0.0) & int(s + t < 1.0));
+                    return bool(int(s >= 0.0) & int(s < 1.0) & int(t >= 0.0) & int(t < 1.0));
+                };
+                // The row's span inside the quad: bounded from the linear forms with a margin, then
+                // tightened at both ends (the inside of a parallelogram is convex).
+                narrow(sRow, dsdx, quad.inverseDsdx, xa, xb, area.x0);
+                narrow(tRow, dtdx, quad.inverseDtdx, xa, xb, area.x0);
+                if (triangle)
+                    narrow(sRow + tRow, dsdx + dtdx, quad.inverseDsdxDtdx, xa, xb, area.x0);
+                while (xa < xb && !inside(xa))
+                    ++xa;
+                while (xb > xa && !inside(xb - 1))
+                    --xb;
+                if (xa >= xb)
+                    continue;
+            }
             span.x0 = xa;
             span.x1 = xb;
             span.row = target_.row(y);

@@ -118,10 +118,14 @@ private:
         }
         // Unturned, turned a quarter, or turned by any angle; placed on whole pixels or not.
         const int turnKind = below(3);
-        const float angle = turnKind == 0 ? 0.f : turnKind == 1 ? 1.5707964f * float(below(4)) : uniform(0, 6.2831855f);
+        const float angle = turnKind == 2 ? uniform(0, 6.2831855f) : 0.f;
         const float cx = below(2) ? std::floor(uniform(-20, width_ + 20)) : uniform(-20, width_ + 20);
         const float cy = below(2) ? std::floor(uniform(-20, height_ + 20)) : uniform(-20, height_ + 20);
-        const float ca = std::cos(angle), sa = std::sin(angle);
+        // Quarter turns exactly, so that the sides follow the pixel axes.
+        static const float quarterCos[4] = {1, 0, -1, 0}, quarterSin[4] = {0, 1, 0, -1};
+        const int quarter = below(4);
+        const float ca = turnKind == 1 ? quarterCos[quarter] : std::cos(angle);
+        const float sa = turnKind == 1 ? quarterSin[quarter] : std::sin(angle);
         auto place = [&](float x, float y) { return Point(cx + x * ca - y * sa, cy + x * sa + y * ca); };
         quad.corners[DrawQuad::BottomLeft] = place(0, 0);
         quad.corners[DrawQuad::BottomRight] = place(w, 0);
