@@ -1,10 +1,12 @@
 #include "app/SceneManager.h"
 
+#include "app/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "ui/ColorTextLine.h"
 #include "ui/WindowRegistry.h"
@@ -462,6 +464,41 @@ void SceneManager::popFightScene() {
         return;
     if (engine::Node* fade = WindowRegistry::shared().createPart(WindowRegistry::kFightFadeOut, nullptr, 0))
         scene->addChild(fade, kFightFadeOutTag, kFightFadeOutTag);
+}
+
+// --- Scene-switch guard ----------------------------------------------------------------------
+
+namespace {
+const char* const kSwitchScenesKey = "SceneManager::SwitchScenesEndCallback";
+}
+
+int SceneManager::sendMessageSwitchScenes(int module, int command, const google::protobuf::MessageLite& body,
+                                          int loadingKind) {
+    if (isCanSwitchScenes) {
+        showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("SceneManager_2"));
+        return 0;
+    }
+    isCanSwitchScenes = true;
+    scheduleOnce(
+        kSwitchScenesKey, [this](float) { SwitchScenesEndCallback(); }, kSwitchScenesGuard);
+    SocketHelper::sharedSocketHelper()->sendMessage(module, command, body, loadingKind);
+    return 1;
+}
+
+int SceneManager::sendMessageSwitchScenes(int module, int command) {
+    if (isCanSwitchScenes) {
+        showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("SceneManager_2"));
+        return 0;
+    }
+    isCanSwitchScenes = true;
+    scheduleOnce(
+        kSwitchScenesKey, [this](float) { SwitchScenesEndCallback(); }, kSwitchScenesGuard);
+    SocketHelper::sharedSocketHelper()->sendMessage(module, command);
+    return 1;
+}
+
+void SceneManager::SwitchScenesEndCallback() {
+    isCanSwitchScenes = false;
 }
 
 void SceneManager::closeLayerWhenReconnect() {

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+namespace google {
+namespace protobuf {
+class MessageLite;
+}
+} // namespace google
+
 class XBanner;
 class XMessageBox;
 class XTimer;
@@ -121,6 +127,16 @@ public:
     // The fight scene: added at tag 800 unless a fight or its fade-out is still present.
     bool pushFightScene(engine::Node* fight);
     void popFightScene();
+
+    // Scene changes (map changes, dungeon entries, leaving a scene): one request per 3 s. A
+    // request within 3 s of the last one sent is refused with the quick tip "SceneManager_2" and
+    // gives 0; otherwise it is sent (the body form with its loading kind, the bodiless form
+    // without a box) and gives 1. The guard ends after 3 s whatever the server answers.
+    static constexpr float kSwitchScenesGuard = 3.f;
+    int sendMessageSwitchScenes(int module, int command, const google::protobuf::MessageLite& body, int loadingKind);
+    int sendMessageSwitchScenes(int module, int command);
+    void SwitchScenesEndCallback();
+    bool isCanSwitchScenes = false;
 
     // Clears the transient windows when the connection is renewed.
     void closeLayerWhenReconnect();

@@ -1,6 +1,7 @@
 #include "app/SceneManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
+#include "scene.pb.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
@@ -347,6 +348,26 @@ TEST_F(SceneManagerTest, FightReportsWaitForTheFadeOut) {
     EXPECT_FALSE(scenes->pushFightScene(engine::Node::create()));
     scene()->removeChildByTag(801);
     EXPECT_TRUE(scenes->pushFightScene(engine::Node::create()));
+}
+
+// The send path logs "now is disconnect!" for every request it is handed without a connection,
+// so the count of that line is the count of requests that got past the guard.
+TEST_F(SceneManagerTest, SceneChangesAreSentAtMostOncePerThreeSeconds) {
+    testsupport::LogCapture log;
+    game::GScene::Msg_70_3 move;
+    EXPECT_EQ(1, scenes->sendMessageSwitchScenes(70, 3));
+    EXPECT_TRUE(scenes->isCanSwitchScenes);
+    driver.advance(2.9f);
+    const std::size_t tipsAfterFirst = scenes->quickTipView()->strips().size();
+    EXPECT_EQ(0, scenes->sendMessageSwitchScenes(70, 3, move, 1));
+    EXPECT_EQ(0, scenes->sendMessageSwitchScenes(70, 3));
+    EXPECT_EQ(1u, log.count("now is disconnect!"));
+    EXPECT_EQ(tipsAfterFirst + 2, scenes->quickTipView()->strips().size());
+    // The guard ends 3 s after the send even though no reply came.
+    driver.advance(0.2f);
+    EXPECT_FALSE(scenes->isCanSwitchScenes);
+    EXPECT_EQ(1, scenes->sendMessageSwitchScenes(70, 3));
+    EXPECT_EQ(2u, log.count("now is disconnect!"));
 }
 
 TEST_F(SceneManagerTest, ReconnectClearsTheTransientWindows) {
