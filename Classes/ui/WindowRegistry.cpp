@@ -11,6 +11,18 @@ void WindowRegistry::registerWindow(int functionId, WindowCreator creator, int f
     windows_[functionId] = Window{std::move(creator), frameKind};
 }
 
+void WindowRegistry::registerWindowVariant(int functionId, int variant, WindowCreator creator) {
+    variants_[{functionId, variant}] = std::move(creator);
+}
+
+engine::Node* WindowRegistry::createWindowVariant(int functionId, int variant) const {
+    auto it = variants_.find({functionId, variant});
+    engine::Node* window = it != variants_.end() && it->second ? it->second() : nullptr;
+    if (!window)
+        engine::log("no window for id %d variant %d", functionId, variant);
+    return window;
+}
+
 void WindowRegistry::registerTab(int tabId, WindowCreator creator) {
     tabs_[tabId] = std::move(creator);
 }
@@ -47,6 +59,7 @@ engine::Node* WindowRegistry::createPart(const std::string& name, engine::Node* 
 
 void WindowRegistry::resetForTests() {
     windows_.clear();
+    variants_.clear();
     tabs_.clear();
     parts_.clear();
 }

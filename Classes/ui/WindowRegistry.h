@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 // The one place where windows of the feature subsystems are found: a creator per function id,
 // one per tab id, and named parts that the toolkit hosts but another subsystem builds (the
@@ -31,11 +32,16 @@ public:
 
     // `frameKind` is the kind of full-screen frame the window opens in.
     void registerWindow(int functionId, WindowCreator creator, int frameKind = 0);
+    // A second window under a function id that a router picks by the player's state (for
+    // example the activity window of a player without a guild); keyed by (id, variant).
+    void registerWindowVariant(int functionId, int variant, WindowCreator creator);
     void registerTab(int tabId, WindowCreator creator);
     void registerPart(const std::string& name, PartCreator creator);
 
     // Null, with the log line "no window for id N", when nothing is registered or it made nothing.
     engine::Node* createWindow(int functionId, int* frameKind = nullptr) const;
+    // Null, with the log line "no window for id N variant V", when nothing is registered.
+    engine::Node* createWindowVariant(int functionId, int variant) const;
     engine::Node* createTab(int tabId) const;
     engine::Node* createPart(const std::string& name, engine::Node* content, int value) const;
 
@@ -52,6 +58,7 @@ private:
         int frameKind = 0;
     };
     std::map<int, Window> windows_;
+    std::map<std::pair<int, int>, WindowCreator> variants_;
     std::map<int, WindowCreator> tabs_;
     std::map<std::string, PartCreator> parts_;
 };
