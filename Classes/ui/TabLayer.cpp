@@ -1,0 +1,347 @@
+#include "ui/TabLayer.h"
+
+#include "app/ConfigDataHelper.h"
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/GlobalDataObject.h"
+#include "app/LocalizeUtil.h"
+#include "app/RoleObject.h"
+#include "app/SceneManager.h"
+#include "app/XDataArray.h"
+#include "app/XDataArrayDictionary.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
+#include "bag.pb.h"
+#include "engine/base/Log.h"
+#include "engine/base/ObjectArray.h"
+#include "engine/base/ObjectDictionary.h"
+#include "engine/base/Values.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "role.pb.h"
+#include "ui/LeftTabLayer.h"
+#include "ui/MoneyView.h"
+#include "ui/WindowRegistry.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kRolePush = 200015; // (20, 15)
+constexpr int kBagPush = 800006;  // (80, 6)
+
+// Fixed tab strips by function id, used when "leftTabLayerData" has no row for the id.
+struct Strip {
+    int functionId;
+    std::vector<int> tabs;
+};
+const Strip kStrips[] = {
+    {1141, {70, 69}},
+    {1150, {53, 54, 55}},
+    {1170, {56, 65, 66, 57}},
+    {1171, {57}},
+    {1210, {25, 26, 27, 64}},
+    {1220, {28, 29, 63}},
+    {1310, {14, 17, 19, 50}},
+    {1330, {51, 52}},
+    {1350, {20, 16, 18}},
+    {1410, {21, 23, 24}},
+    {1420, {30, 31, 32, 33}},
+    {1520, {48, 49}},
+    {1610, {39, 40, 41}},
+    {1620, {42, 43}},
+    {1630, {44, 45}},
+    {1710, {34, 35, 36, 37, 38}},
+    {1901, {58, 59, 60, 67, 68}},
+    {4200, {46, 47}},
+};
+
+// Function ids whose page is one feature screen, registered by its subsystem under the id.
+const int kScreens[] = {1110, 1120, 1140, 1180, 1190, 1320, 1340, 1510, 1540, 1550, 1560, 1640, 1650, 1720, 1730, 1810,
+                        1820, 2010, 2020, 2030, 2040, 2050, 2060, 2140, 2150, 2160, 3120, 3130, 3140, 3150, 3160, 3170,
+                        4110, 4120, 4130, 4140, 4150, 4160, 4210, 4230, 4240, 4251, 4252, 4253, 4254, 4255};
+
+// Function ids whose page a script function fills.
+struct ScriptPage {
+    int functionId;
+    const char* function;
+};
+const ScriptPage kScripts[] = {
+    {1130, "openPersonSkillLayer"},
+    {1160, "openPersonJMLayer"},
+    {7910, "openCangjinggeShopLayer"},
+};
+
+// Tab 56's page is the fashion screen, which the wing windows show alone when wings are off.
+constexpr int kFashionTab = 56;
+// The wing tab, whose open level decides the default tab of the fashion and wing window.
+constexpr int kWingTab = 57;
+
+const Strip* fixedStrip(int functionId) {
+    for (const Strip& strip : kStrips)
+        if (strip.functionId == functionId)
+            return &strip;
+    return nullptr;
+}
+
+XDataDictionary* designRow(const char* table, int id) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    XDataArray* rows = config->dataDict ? config->dataDict->valueForKey(table) : nullptr;
+    return rows ? config->findDictWithInt(rows, "a", id) : nullptr;
+}
+
+const XDataDictElement* cell(const XDataDictionary* row, const char* key) {
+    return row ? row->valueForKey(key) : nullptr;
+}
+
+// The tab ids of a "leftTabLayerData" cell: the first record's field 0 is the count, fields 1 to
+// the count the tab ids. A record with fewer tab ids than its count gives the ids it has.
+std::vector<int> tabsOfCell(const std::string& text) {
+    std::vector<int> tabs;
+    engine::ObjectArray* records = GameHelper::sharedGameHelper()->cutStringToArray(text);
+    const auto* fields = records && records->count() ? dynamic_cast<engine::IntDictionary*>(records->at(0)) : nullptr;
+    const engine::StringValue* countField = fields ? fields->getAs<engine::StringValue>(0) : nullptr;
+    const int count = countField ? countField->intValue() : 0;
+    for (int i = 1; fields && i <= count; ++i) {
+        const engine::StringValue* field = fields->getAs<engine::StringValue>(i);
+        if (!field)
+            break;
+        tabs.push_back(field->intValue());
+    }
+    return tabs;
+}
+
+int roleLevel() {
+    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->level;
+}
+
+int wingModelSwitch() {
+    return GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject->isOpenWingModel;
+}
+
+bool isWingWindow(int functionId) {
+    return functionId == 1170 || functionId == 1171;
+}
+
+} // namespace
+
+TabLayer* TabLayer::create(int functionId, int tabId) {
+    auto* window = new TabLayer();
+    if (!window->initWithId(functionId, tabId)) {
+        delete window;
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+bool TabLayer::initWithId(int functionId, int tabId) {
+    if (!engine::Layer::init())
+        return false;
+    requestedTab_ = tabId;
+    const engine::Director& director = engine::Director::shared();
+    const engine::Size size = director.visibleSize();
+    const engine::Point origin = director.visibleOrigin();
+    const engine::Point centre(origin.x + size.width * 0.5f, origin.y + size.height * 0.5f);
+    if (engine::Sprite* background = engine::Sprite::createFromFrameName("com_layer_bg.png")) {
+        background->setPosition(centre.x, centre.y + 6.f);
+        addChild(background, -2);
+    }
+    moneyView_ = MoneyView::create();
+    if (moneyView_) {
+        moneyView_->setMoneyType({1, 4, 2, 3});
+        moneyView_->setPosition(centre.x, centre.y + 335.f);
+        addChild(moneyView_, 0);
+    }
+    setMoneyType(functionId);
+    currentPage_ = nullptr;
+    showLayerWithId(functionId);
+    return true;
+}
+
+void TabLayer::showLayerWithId(int functionId) {
+    if (currentPage_)
+        removeChild(currentPage_, true);
+    currentPage_ = getLayerWithIndex(functionId);
+    setMoneyType(functionId);
+    if (!currentPage_)
+        return;
+    currentPage_->setPosition(currentPage_->positionX(), currentPage_->positionY() - 6.f);
+    addChild(currentPage_);
+    const float visibleHeight = engine::Director::shared().visibleSize().height;
+    if (visibleHeight < kFullHeight)
+        gotoRsesetScrollViewSize(currentPage_, visibleHeight, visibleHeight / kFullHeight);
+}
+
+engine::Node* TabLayer::tabStrip(const std::vector<int>& tabIds, int index) {
+    return LeftTabLayer::createWithArray(tabIds, index);
+}
+
+int TabLayer::requestedIndex(const std::vector<int>& tabIds) const {
+    return requestedTab_ >= 0 ? getLeftTabLayerIndexById(tabIds, requestedTab_) : 0;
+}
+
+engine::Node* TabLayer::configuredStrip(int functionId) {
+    XDataDictionary* row = designRow("leftTabLayerData", functionId);
+    if (!row)
+        return nullptr;
+    engine::log("fun tag:%d", functionId);
+    const XDataDictElement* tabsCell = cell(row, "c");
+    const std::vector<int> tabs = tabsOfCell(tabsCell ? tabsCell->getString() : std::string());
+    const XDataDictElement* defaultCell = cell(row, "d");
+    const int configuredIndex = defaultCell ? defaultCell->intValue() : 0;
+    int index = 0;
+    if (requestedTab_ >= 0)
+        index = getLeftTabLayerIndexById(tabs, requestedTab_);
+    else if (isWingWindow(functionId))
+        index = roleLevel() < levelForFunctionToOpen(kWingTab) ? 0 : configuredIndex;
+    else
+        index = configuredIndex > 0 ? configuredIndex : 0;
+    engine::Node* strip = tabStrip(tabs, index);
+    if (!strip)
+        engine::log("TabLayer: leftTabLayerData row %d lists no tabs", functionId);
+    return strip;
+}
+
+engine::Node* TabLayer::getLayerWithIndex(int functionId) {
+    WindowRegistry& registry = WindowRegistry::shared();
+    // With wings switched off both wing windows show the fashion screen alone.
+    if (isWingWindow(functionId) && wingModelSwitch() == 0)
+        return registry.createTab(kFashionTab);
+    if (designRow("leftTabLayerData", functionId))
+        return configuredStrip(functionId);
+
+    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    switch (functionId) {
+    case 1130:
+        engine::log("tablayer--Function_PersonLayer_skill");
+        break;
+    case 1170: {
+        const std::vector<int>& tabs = fixedStrip(functionId)->tabs;
+        if (requestedTab_ >= 0)
+            return tabStrip(tabs, getLeftTabLayerIndexById(tabs, requestedTab_));
+        return tabStrip(tabs, roleLevel() >= levelForFunctionToOpen(kWingTab) ? 3 : 0);
+    }
+    case 1210:
+        if (!state->isHasPet) {
+            SceneManager::sharedSceneManager()->showQuickTip(
+                LocalizeUtil::sharedLocalizeUtil()->getContentForKey("TabLayer_1"));
+            return nullptr;
+        }
+        break;
+    case 1220:
+        if (!state->isHasHorse) {
+            SceneManager::sharedSceneManager()->showQuickTip("你尚未拥有坐骑!");
+            return nullptr;
+        }
+        break;
+    case 3110:
+        if (state->globalDataObject->isUseMysticForLua == 1)
+            return LeftTabLayer::createScriptPage("openMysticLayer");
+        return registry.createWindow(functionId);
+    case 4220:
+        if (state->mainRoleObject->gangId != 0)
+            return registry.createWindow(functionId);
+        return registry.createWindowVariant(functionId, kNoGuildVariant);
+    default:
+        break;
+    }
+    if (const Strip* strip = fixedStrip(functionId))
+        return tabStrip(strip->tabs, requestedIndex(strip->tabs));
+    for (const ScriptPage& page : kScripts)
+        if (page.functionId == functionId)
+            return LeftTabLayer::createScriptPage(page.function);
+    for (int screen : kScreens)
+        if (screen == functionId)
+            return registry.createWindow(functionId);
+    return nullptr;
+}
+
+std::vector<int> TabLayer::moneyTypesFor(int functionId) {
+    switch (functionId) {
+    case 1140:
+        return {1, 2, 3};
+    case 1560:
+        return {9};
+    case 3130:
+    case 4251:
+    case 4252:
+    case 4253:
+    case 4254:
+    case 4255:
+        return {13, 14, 15, 16};
+    case 3140:
+        return {4};
+    case 3160:
+        return {5};
+    case 3180:
+        return {6};
+    case 7910:
+        return {2, 3};
+    default:
+        return {1, 4, 2, 3};
+    }
+}
+
+void TabLayer::setMoneyType(int functionId) {
+    if (moneyView_)
+        moneyView_->setMoneyType(moneyTypesFor(functionId));
+}
+
+int TabLayer::levelForFunctionToOpen(int id) {
+    const XDataDictElement* level = cell(designRow("功能开放等级表", id), "b");
+    return level ? level->intValue() : 0;
+}
+
+int TabLayer::getLeftTabLayerIndexById(const std::vector<int>& tabIds, int tabId) {
+    for (std::size_t i = 0; i < tabIds.size(); ++i)
+        if (tabIds[i] == tabId)
+            return int(i);
+    return 0;
+}
+
+void TabLayer::gotoRsesetScrollViewSize(engine::Node* node, float visibleHeight, float ratio) {
+    LeftTabLayer::gotoRsesetScrollViewSize(node, visibleHeight, ratio);
+}
+
+void TabLayer::onEnter() {
+    engine::Layer::onEnter();
+    MessageCenter::shared()->addNetObserver(this, kRolePush, kBagPush);
+}
+
+void TabLayer::onExit() {
+    MessageCenter::shared()->removeNetObserver(this, kRolePush, kBagPush);
+    engine::Layer::onExit();
+}
+
+void TabLayer::updateViewForMessage(ResponseData* response) {
+    if (!response)
+        return;
+    const std::string payload = response->getBuffer();
+    const int id = response->getEvent1() * 10000 + response->getEvent2();
+    if (id == kRolePush) {
+        game::GRole::Msg_20_15_ push;
+        if (!push.ParseFromString(payload) || !push.has_role())
+            return;
+        const game::MRoleObj& role = push.role();
+        const bool carriesMoney = role.has_silver() || role.has_bindsilver() || role.has_yuanbao() ||
+                                  role.has_lijuan() || role.has_shengwang() || role.has_yueli() || role.has_xinfa() ||
+                                  role.has_skillexp() || role.has_remainchargeyuanbao() ||
+                                  role.has_remainsystemyuanbao();
+        if (carriesMoney && moneyView_)
+            moneyView_->updateMoneyData();
+    } else if (id == kBagPush) {
+        game::GBag::Msg_80_6_ push;
+        if (!push.ParseFromString(payload)) {
+            engine::log("pares game::GScene::Msg_80_6 error");
+            return;
+        }
+        for (const game::MGoodObj& good : push.newbagdata()) {
+            const int item = good.grid().sysid();
+            if (item >= kFirstTokenItem && item <= kLastTokenItem && moneyView_)
+                moneyView_->updateMoneyData();
+        }
+    }
+}
