@@ -53,6 +53,8 @@ public:
         std::function<int()> gameAccount;
         std::function<int(const char* function, engine::Node* node, int value)> callScriptWithNodeAndInt;
         std::function<void(int functionId, bool on, int value)> setMainUIBlinkState;
+        // The main interface opens one of its buttons (with the function id the button is given).
+        std::function<void(int buttonId, int functionId)> fastOpenMainUIButton;
         // The help button of a help id (added by addHelpButton) and the text pictures of window titles (style 1) and
         // banners (style 2).
         std::function<engine::Node*(int helpId, const engine::Point& position, int touchPriority)> createHelpButton;
