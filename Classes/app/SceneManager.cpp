@@ -6,6 +6,8 @@
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TextureLibrary.h"
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "ui/ColorTextLine.h"
@@ -443,14 +445,45 @@ void SceneManager::gotoFullScreenLayer(int functionId) {
 
 // --- Fight scene and reconnect -------------------------------------------------------------
 
+namespace {
+
+// Rides on a fight scene: when the fight leaves the scene graph, whatever removed it, the clock
+// returns to normal speed and the texture pixel format of before the fight comes back.
+class FightSpeedGuard : public engine::Node {
+public:
+    static FightSpeedGuard* create(engine::PixelFormat saved) {
+        FightSpeedGuard* guard = engine::createAutoreleased<FightSpeedGuard>();
+        if (guard)
+            guard->saved_ = saved;
+        return guard;
+    }
+    void onEnter() override {
+        engine::Node::onEnter();
+        engine::Director::shared().scheduler().setTimeScale(SceneManager::kFightTimeScale);
+    }
+    void onExit() override {
+        engine::Director::shared().scheduler().setTimeScale(1.f);
+        engine::TextureLibrary::shared().setDefaultPixelFormat(saved_);
+        engine::Node::onExit();
+    }
+
+private:
+    engine::PixelFormat saved_ = engine::PixelFormat::RGBA8888;
+};
+
+} // namespace
+
 bool SceneManager::pushFightScene(engine::Node* fight) {
     engine::Node* scene = runningScene("the fight scene");
     if (!scene || !fight)
         return false;
     if (scene->childByTag(kFightSceneTag) || scene->childByTag(kFightFadeOutTag)) {
-        engine::log("SceneManager: a fight is still shown; the new one is dropped");
+        engine::log("SceneManager: fight report dropped, %s is still shown",
+                    scene->childByTag(kFightSceneTag) ? "the previous fight" : "the fade-out of the previous fight");
         return false;
     }
+    if (FightSpeedGuard* guard = FightSpeedGuard::create(engine::TextureLibrary::shared().defaultPixelFormat()))
+        fight->addChild(guard);
     scene->addChild(fight, kFightSceneTag, kFightSceneTag);
     isNowFighting = true;
     return true;

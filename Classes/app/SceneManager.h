@@ -124,7 +124,11 @@ public:
     // Opens the registered window of a function id in a full-screen frame.
     void gotoFullScreenLayer(int functionId);
 
-    // The fight scene: added at tag 800 unless a fight or its fade-out is still present.
+    // The fight scene: added at tag 800 unless a fight or its fade-out is still present. While it
+    // is on the scene the clock runs at kFightTimeScale; however it leaves (popFightScene, the
+    // reconnect clean-up, a scene change) the clock goes back to 1 and the default texture pixel
+    // format in force when it came is restored.
+    static constexpr float kFightTimeScale = 1.56f;
     bool pushFightScene(engine::Node* fight);
     void popFightScene();
 

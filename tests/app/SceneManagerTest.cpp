@@ -1,6 +1,8 @@
 #include "app/SceneManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/TextureLibrary.h"
 #include "scene.pb.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
@@ -368,6 +370,38 @@ TEST_F(SceneManagerTest, SceneChangesAreSentAtMostOncePerThreeSeconds) {
     EXPECT_FALSE(scenes->isCanSwitchScenes);
     EXPECT_EQ(1, scenes->sendMessageSwitchScenes(70, 3));
     EXPECT_EQ(2u, log.count("now is disconnect!"));
+}
+
+TEST_F(SceneManagerTest, AFightRunsFastAndRestoresTheClockAndPixelFormatHoweverItLeaves) {
+    engine::Scheduler& clock = engine::Director::shared().scheduler();
+    engine::TextureLibrary& textures = engine::TextureLibrary::shared();
+    textures.setDefaultPixelFormat(engine::PixelFormat::RGBA4444);
+    testsupport::LogCapture log;
+
+    ASSERT_TRUE(scenes->pushFightScene(engine::Node::create()));
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.56f);
+    // The fight loads its sheets in another format; it must not outlive the fight.
+    textures.setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+    EXPECT_FALSE(scenes->pushFightScene(engine::Node::create()));
+    EXPECT_TRUE(log.contains("fight report dropped, the previous fight is still shown"));
+    scenes->popFightScene();
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.f);
+    EXPECT_EQ(textures.defaultPixelFormat(), engine::PixelFormat::RGBA4444);
+    EXPECT_FALSE(scenes->pushFightScene(engine::Node::create()));
+    EXPECT_TRUE(log.contains("fight report dropped, the fade-out of the previous fight is still shown"));
+
+    // A fight left behind by a scene change restores them too, once.
+    scene()->removeChildByTag(801);
+    ASSERT_TRUE(scenes->pushFightScene(engine::Node::create()));
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.56f);
+    textures.setDefaultPixelFormat(engine::PixelFormat::RGB565);
+    switchScene();
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.f);
+    EXPECT_EQ(textures.defaultPixelFormat(), engine::PixelFormat::RGBA4444);
+    ASSERT_TRUE(scenes->pushFightScene(engine::Node::create()));
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.56f);
+    scenes->popFightScene();
+    EXPECT_FLOAT_EQ(clock.timeScale(), 1.f);
 }
 
 TEST_F(SceneManagerTest, ReconnectClearsTheTransientWindows) {
