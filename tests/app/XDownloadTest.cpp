@@ -248,6 +248,27 @@ TEST_F(XDownloadTest, UnpackOnlyModeUnpacksAndDeletesTheLocalCopy) {
     EXPECT_TRUE(server.received().empty());
 }
 
+// The screens release their XDownload from onSuccess, inside the hand-off's own frame update.
+TEST_F(XDownloadTest, TheDelegateMayReleaseTheDownloadOnSuccess) {
+    struct Releasing : XDownloadDelegateProtocol {
+        engine::Retained<XDownload> held;
+        int successes = 0;
+        void onSuccess() override {
+            ++successes;
+            held.reset();
+        }
+    } delegate;
+    servePackage("/client/res3.zip", zipBytes({{"three.txt", "3"}}));
+    delegate.held.reset(XDownload::create(server.url("/client/res3.zip"), {3, 1, 1}));
+    delegate.held->setDelegate(&delegate);
+    delegate.held->downloadAndUncompress();
+    ASSERT_TRUE(stepUntil([&] { return delegate.successes > 0; }));
+    driver.steps(3);
+    EXPECT_EQ(delegate.successes, 1);
+    EXPECT_FALSE(delegate.held);
+    EXPECT_EQ(folder.read("writable/loaddir/three.txt"), "3");
+}
+
 TEST_F(XDownloadTest, AddressesThatAreNoPackageStartNothing) {
     for (const std::string& url : {std::string(), server.url("/client/res1.txt")}) {
         engine::Retained<XDownload> download(XDownload::create(url, {1, 1, 1}));
