@@ -11,6 +11,7 @@
 #include "main.pb.h"
 #include "net/ClientSocket.h"
 #include "net/DataBuffer.h"
+#include "net/GCResponseHelper.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/ServerClock.h"
@@ -152,6 +153,8 @@ int SocketHelper::startConnectThread() {
     // The response queue and its dispatch timer belong to the main thread: make them here, before
     // the receive thread first queues a response.
     MessageCenter::shared()->ensureDispatching();
+    // Every response of the connection passes the global handlers before its observers.
+    GCResponseHelper::installPreDispatch();
     if (socket_) {
         engine::log("closing the previous connection to %s:%d", socket_->host().c_str(), socket_->port());
         dropConnection();
