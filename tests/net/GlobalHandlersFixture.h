@@ -32,10 +32,25 @@
 
 namespace globalhandlers {
 
+inline std::string escapeXml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 inline std::string plist(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, text] : texts)
-        xml += "  <key>" + key + "</key>\n  <string>" + text + "</string>\n";
+        xml += "  <key>" + key + "</key>\n  <string>" + escapeXml(text) + "</string>\n";
     return xml + "</dict>\n</plist>\n";
 }
 
