@@ -464,6 +464,14 @@ GCScheduleHelper* GCScheduleHelper::sharedGCScheduleHelper() {
 }
 
 GCScheduleHelper::GCScheduleHelper() {
+    registerIdentifiers();
+}
+
+GCScheduleHelper::~GCScheduleHelper() {
+    unregisterIdentifiers();
+}
+
+void GCScheduleHelper::registerIdentifiers() {
     MessageCenter* center = MessageCenter::shared();
     for (int each : identifiersBeforeScripts())
         center->addNetObserverList(this, {each});
@@ -473,7 +481,7 @@ GCScheduleHelper::GCScheduleHelper() {
         center->addNetObserverList(this, {each});
 }
 
-GCScheduleHelper::~GCScheduleHelper() {
+void GCScheduleHelper::unregisterIdentifiers() {
     LuaHelper::sharedLuaHelper()->callLuaFunction("removeLuaGCScheduleEvent", "");
     MessageCenter::shared()->removeNetObserverEverywhere(this);
 }

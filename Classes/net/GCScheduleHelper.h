@@ -29,6 +29,13 @@ public:
 
     void updateViewForMessage(ResponseData* response) override;
 
+    // Registers the identifiers around the scripts' hook "addLuaGCScheduleEvent" (the constructor
+    // does this); registering again keeps one entry per identifier.
+    void registerIdentifiers();
+    // Calls the scripts' "removeLuaGCScheduleEvent" and unregisters every identifier (the
+    // destructor does this; tests use it to leave the registry as they found it).
+    void unregisterIdentifiers();
+
     // Closes, at once, each loading box that waits for (module, command) and resets its pair.
     void hideLoadingBox(int module, int command);
     // Fills the store from the login snapshot.

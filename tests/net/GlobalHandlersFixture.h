@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/GCResponseHelper.h"
+#include "net/GCScheduleHelper.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/MessageCenter.h"
 #include "net/NetObserver.h"
@@ -87,9 +88,13 @@ protected:
         MessageCenter::shared()->removeAllMessage();
         MessageCenter::shared()->ensureDispatching();
         GCResponseHelper::installPreDispatch();
+        GCResponseHelper::sharedGCResponseHelper();
+        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
         recordViews();
     }
     ~GlobalHandlersTest() override {
+        GCScheduleHelper::sharedGCScheduleHelper()->unregisterIdentifiers();
+        MessageCenter::shared()->setPreDispatch(nullptr);
         MessageCenter::shared()->removeAllMessage();
         GlobalHandlerViews::shared().reset();
         GlobalDataHelper::purgeGlobalData();
