@@ -16,6 +16,7 @@
 #include "award.pb.h"
 #include "bag.pb.h"
 #include "chat.pb.h"
+#include "groupbuy.pb.h"
 #include "main.pb.h"
 #include "qifu.pb.h"
 #include "role.pb.h"
@@ -395,6 +396,24 @@ TEST_F(GlobalHandlersTest, ActivityAndRewardPushes) {
     EXPECT_FALSE(store()->activeAwardBool);
     ASSERT_EQ(1, store()->oneDayActiveArray->count());
     EXPECT_EQ(2, recordlists::at<ActiveObject>(store()->oneDayActiveArray, 0)->count);
+
+    // Lists refilled twice: the first fill's records are deleted, not left behind (the sanitizer
+    // build's leak check would see them).
+    for (int round = 0; round < 2; ++round) {
+        game::GAward::Msg_250_7_ daily;
+        daily.set_activevalue(40 + round);
+        daily.add_awardlist()->set_goodid(1);
+        daily.add_activelist()->set_sortid(2);
+        daily.add_activelist()->set_sortid(3);
+        deliver(250, 7, daily);
+        game::GGroupBuy::Msg_380_1_ group;
+        group.add_bulletinlist();
+        deliver(380, 1, group);
+    }
+    EXPECT_EQ(41, store()->activeValue);
+    EXPECT_EQ(1, store()->oneDayAwardArray->count());
+    EXPECT_EQ(2, store()->oneDayActiveArray->count());
+    EXPECT_EQ(1, store()->tuanGouLotteryData->count());
 
     // Seven days, the third not yet taken: the login-award window opens once.
     engine::Retained<engine::Scene> scene(engine::Scene::create());
