@@ -55,9 +55,7 @@ public:
         std::function<void(int functionId, bool on, int value)> setMainUIBlinkState;
         // The main interface opens one of its buttons (with the function id the button is given).
         std::function<void(int buttonId, int functionId)> fastOpenMainUIButton;
-        // The help button of a help id (added by addHelpButton) and the text pictures of window titles (style 1) and
-        // banners (style 2).
-        std::function<engine::Node*(int helpId, const engine::Point& position, int touchPriority)> createHelpButton;
+        // The text pictures of window titles (style 1) and banners (style 2).
         std::function<engine::Node*(int style, const char* text)> createTextImageSprite;
     };
 
@@ -231,6 +229,7 @@ public:
     engine::Sprite* setBagColor(engine::Node* node, int quality);
     // A number badge: the frame "com_num_icon.png" with the number on it. Returns the number's label.
     engine::SystemFontLabel* addNumTip(engine::Node* node, const engine::Point& position, int number);
+    // The help button of the help id (HelpButton), added at z.
     engine::Node* addHelpButton(engine::Node* node, int helpId, const engine::Point& position, int touchPriority,
                                 int z);
     // An outline of the sprite: a render texture holding 24 tinted copies of it around a circle of the width,

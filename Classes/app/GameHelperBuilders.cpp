@@ -8,9 +8,9 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureLibrary.h"
 #include "engine/ui/ImageMenuItem.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/HelpButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,18 +378,14 @@ engine::Node* GameHelper::addHelpButton(engine::Node* node, int helpId, const en
                                         int touchPriority, int z) {
     if (!node)
         return nullptr;
-    if (!services_.createHelpButton) {
-        engine::log("GameHelper::addHelpButton: help buttons are not available, help %d", helpId);
-        return nullptr;
-    }
-    engine::Node* button = services_.createHelpButton(helpId, position, touchPriority);
+    engine::Node* button = HelpButton::create(helpId, position, touchPriority);
     if (button)
         node->addChild(button, z);
     return button;
 }
 
 engine::OffscreenCanvas* GameHelper::createStroke(engine::Sprite* sprite, float width, const engine::Color3& colour,
-                                                int /*opacity*/) {
+                                                  int /*opacity*/) {
     if (!sprite || !sprite->texture())
         return nullptr;
     const engine::Size textureSize = sprite->texture()->pixelSize();

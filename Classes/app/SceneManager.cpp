@@ -11,6 +11,7 @@
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "ui/ColorTextLine.h"
+#include "ui/HelpLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
@@ -433,7 +434,7 @@ void SceneManager::showHelpLayer(int helpId) {
         engine::log("SceneManager: no game scene for help %d", helpId);
         return;
     }
-    if (engine::Node* help = WindowRegistry::shared().createPart(WindowRegistry::kHelpLayer, nullptr, helpId))
+    if (HelpLayer* help = HelpLayer::create(helpId))
         scene->addChild(help, kHelpLayerTag, kHelpLayerTag);
 }
 

@@ -9,7 +9,7 @@
 
 // The one place where windows of the feature subsystems are found: a creator per function id,
 // one per tab id, and named parts that the toolkit hosts but another subsystem builds (the
-// full-screen frames around a window, the help page, the chat loudspeaker line, the auto-task
+// full-screen frames around a window, the chat loudspeaker line, the auto-task
 // box, the item tip). Each subsystem registers its own from one registration function of its
 // folder. Until a creator is registered, asking for it logs one line and yields null.
 class WindowRegistry {
@@ -23,7 +23,6 @@ public:
     static constexpr const char* kFullScreenFrame = "FullScreenLayer";
     static constexpr const char* kSubFullScreenFrame = "SubFullScreenLayer";
     static constexpr const char* kFuncFullScreenFrame = "FuncFullScreenLayer";
-    static constexpr const char* kHelpLayer = "HelpLayer";
     static constexpr const char* kChatLoudSpeaker = "ChatLoudSpeakerNode";
     static constexpr const char* kAutoTaskBox = "AutoTaskNode";
     static constexpr const char* kFightFadeOut = "FightLoadingLayer";

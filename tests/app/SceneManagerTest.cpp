@@ -8,6 +8,7 @@
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/ColorTextLine.h"
+#include "ui/HelpLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
@@ -40,9 +41,9 @@ public:
         scenes = SceneManager::sharedSceneManager();
         WindowRegistry& registry = WindowRegistry::shared();
         // Frames that hold their window as their one child and remember the value they were given.
-        for (const char* name : {WindowRegistry::kFullScreenFrame, WindowRegistry::kSubFullScreenFrame,
-                                 WindowRegistry::kFuncFullScreenFrame, WindowRegistry::kHelpLayer,
-                                 WindowRegistry::kAutoTaskBox, WindowRegistry::kFightFadeOut}) {
+        for (const char* name :
+             {WindowRegistry::kFullScreenFrame, WindowRegistry::kSubFullScreenFrame,
+              WindowRegistry::kFuncFullScreenFrame, WindowRegistry::kAutoTaskBox, WindowRegistry::kFightFadeOut}) {
             registry.registerPart(name, [this, name](engine::Node* content, int value) {
                 engine::Node* frame = engine::Node::create();
                 if (content)
@@ -197,7 +198,7 @@ TEST_F(SceneManagerTest, EveryHostKeepsItsTagAndZ) {
         {"help page",
          [](SceneManagerTest& t) {
              t.scenes->showHelpLayer(12);
-             return t.scenes->getGameScene()->childByTag(61);
+             return dynamic_cast<HelpLayer*>(t.scenes->getGameScene()->childByTag(61));
          },
          gameScene, 61, 61},
         {"function tip",
@@ -228,7 +229,7 @@ TEST_F(SceneManagerTest, EveryHostKeepsItsTagAndZ) {
     EXPECT_EQ((std::vector<std::string>{"loud"}), testsupport::firstNodeOfType<LineNode>(scene())->texts);
     EXPECT_EQ(engine::Point(0.f, 0.f), scene()->childByTag(9)->position());
     EXPECT_EQ((std::vector<std::string>{"AutoTaskNode:0", "FullScreenLayer:3", "SubFullScreenLayer:2",
-                                        "FuncFullScreenLayer:19", "HelpLayer:12"}),
+                                        "FuncFullScreenLayer:19"}),
               values);
     EXPECT_EQ(game, scenes->getGameScene());
     EXPECT_TRUE(scenes->isNowFighting);
