@@ -1,7 +1,8 @@
-// Renders a rich-text block and a stroked label with the software rasteriser and the packaged
+// Renders a rich-text block, a stroked label and a confirmation dialog with the software rasteriser and the packaged
 // font, and compares them with the committed reference pictures in tests/fixtures/render (made by
 // this renderer and checked by eye). Run with GAME_UPDATE_GOLDEN=1 to write them again after a
 // deliberate change.
+#include "app/GameHelper.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -11,6 +12,7 @@
 #include "ui/RichTextOneLine.h"
 #include "ui/StrokeLabel.h"
 #include "ui/XColorText.h"
+#include "ui/YesNoDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,17 @@ engine::Image emoticonPicture() {
             if (eye || (y > 18 && mouth >= 8.0 && mouth <= 10.0))
                 c = engine::Color4(90, 40, 0, 255);
             picture.setPixel(x, y, c);
+        }
+    return picture;
+}
+
+// A panel picture: a fill inside a border of the given width.
+engine::Image panelPicture(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
+    engine::Image picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
+            picture.setPixel(x, y, onEdge ? edge : fill);
         }
     return picture;
 }
@@ -143,6 +156,37 @@ TEST_F(ToolkitGoldenTest, StrokedLabelMatchesTheReference) {
     scene()->addChild(thick);
 
     expectMatchesReference(renderFrame(), "stroke_label.png");
+}
+
+TEST_F(ToolkitGoldenTest, ConfirmationDialogMatchesTheReference) {
+    // The whole 1280 x 960 design at half size.
+    engine::Director& director = engine::Director::shared();
+    director.setFrameSize(640.f, 480.f);
+    director.setDesignResolution(1280.f, 960.f, engine::FitPolicy::Cover);
+    scene()->addChild(engine::ColorLayer::create(engine::Color4(40, 60, 50, 255), 1280.f, 960.f), -1);
+    engine::Texture* panel = engine::TextureLibrary::shared().loadTexture(assets.write(
+        "dialog_bg.png",
+        panelPicture(600, 340, 6, engine::Color4(58, 36, 24, 255), engine::Color4(196, 150, 70, 255)).encodePng()));
+    engine::FrameAtlas::shared().addFrame(engine::SpriteFrame::create(panel, engine::Rect(0, 0, 600, 340)),
+                                          "dialog_bg.png");
+    assets.write(
+        "ui/com/btn_n.png",
+        panelPicture(24, 24, 3, engine::Color4(150, 40, 30, 255), engine::Color4(240, 200, 110, 255)).encodePng());
+    assets.write(
+        "ui/com/btn_s.png",
+        panelPicture(24, 24, 3, engine::Color4(200, 70, 50, 255), engine::Color4(250, 230, 150, 255)).encodePng());
+    // The title's glyph pictures stand in as a stroked label of the same characters.
+    GameHelper::sharedGameHelper()->services().createTextImageSprite = [](int, const char*) -> engine::Node* {
+        return StrokeLabel::create("提示", "Arial", 40.f, 2.f, engine::Color3(60, 20, 0));
+    };
+
+    YesNoDialog* dialog =
+        YesNoDialog::createYesNoDialog("花费</cyel100元宝>刷新商店？</n>Refresh the shop", "确定", "取消");
+    ASSERT_NE(nullptr, dialog);
+    dialog->show();
+    GameHelper::sharedGameHelper()->services().createTextImageSprite = nullptr;
+
+    expectMatchesReference(renderFrame(), "yes_no_dialog.png");
 }
 
 } // namespace
