@@ -100,9 +100,10 @@ bool LoadingLayer::init(int tipKind) {
         sword->setPosition(c.x - 40.f, c.y - 280.f);
         addChild(sword);
     }
-    percentLabel_ = engine::SystemFontLabel::create("0%", "Arial", 30.f);
-    percentLabel_->setPosition(c.x - 40.f, c.y - 230.f);
-    addChild(percentLabel_);
+    if ((percentLabel_ = engine::SystemFontLabel::create("0%", "Arial", 30.f))) {
+        percentLabel_->setPosition(c.x - 40.f, c.y - 230.f);
+        addChild(percentLabel_);
+    }
 
     std::string tip;
     if (tipKind == 0)
@@ -180,7 +181,8 @@ void LoadingLayer::changeTipText(const std::string& text) {
 void LoadingLayer::changeTheProgress(float percent) {
     char text[32];
     std::snprintf(text, sizeof text, "%.f%%", percent);
-    percentLabel_->setString(text);
+    if (percentLabel_)
+        percentLabel_->setString(text);
     if (bar_)
         bar_->setPercentage(percent);
     if (star_) {

@@ -6,15 +6,20 @@
 #include "app/RoleObject.h"
 #include "app/SceneManager.h"
 #include "engine/base/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/script/ScriptEngine.h"
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
 #include "script/LuaHelper.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/NodeQueries.h"
 #include "tools/configwriter/ConfigWriter.h"
 #include "tools/testserver/Frames.h"
 #include "tools/testserver/TestServer.h"
+#include "ui/XYesNoTipDialog.h"
+#include "ui/YesNoDialog.h"
 
 #include <lua.hpp>
 
@@ -257,6 +262,33 @@ TEST_F(ScriptBindingTest, AScriptSendsRawPayloadsToTheServer) {
     for (int i = 0; i < 500 && helper->liveReceiveThreads() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     frames.steps(2);
+    SceneManager::purgeSceneManager();
+}
+
+TEST_F(ScriptBindingTest, ScriptsAskWithDialogsAndHearTheAnswers) {
+    testsupport::FrameDriver frames;
+    engine::Director::shared().start(engine::Scene::create());
+    frames.step();
+    ASSERT_EQ(run("answers = {}\n"
+                  "local function hear(tag, code) answers[#answers + 1] = tag .. ':' .. code end\n"
+                  "local d = YesNoDialog:createYesNoDialog('sure?', 'Yes', 'No')\n"
+                  "d:setTag(17)\n"
+                  "d:registerScriptYesNoHandler(hear)\n"
+                  "d:show()\n"
+                  "local t = XYesNoTipDialog:createNoDialog('pay?', 6)\n"
+                  "t:setTag(900)\n"
+                  "t:registerScriptYesNoTipHandler(hear)\n"
+                  "t:show()"),
+              "");
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    YesNoDialog* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene);
+    XYesNoTipDialog* tip = testsupport::firstNodeOfType<XYesNoTipDialog>(scene);
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_NE(nullptr, tip);
+    dialog->yesClicked(nullptr);
+    tip->noClicked(nullptr);
+    EXPECT_EQ(eval("table.concat(answers, ',')"), "17:1,900:4");
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<YesNoDialog>(scene));
     SceneManager::purgeSceneManager();
 }
 
