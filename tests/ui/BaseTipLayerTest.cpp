@@ -97,7 +97,7 @@ TEST_F(BaseTipLayerTest, TouchesAreKeptClosedOrPassedOnByWhereTheyFall) {
                 scene()->addChild(below, 0);
                 target->replies.clear();
                 notified.clear();
-                BaseTipLayer* tip = showTip(side, c.closeOnOutside);
+                engine::Retained<BaseTipLayer> tip(showTip(side, c.closeOnOutside));
                 const engine::Point centre = YesNoDialog::visibleCentre();
                 touch.tap(at(centre.x + c.dx, centre.y + c.dy));
                 const Outcome expected = side == kBaseTipLeft ? c.left : c.right;

@@ -192,18 +192,18 @@ TEST_F(YesNoDialogTest, ClosingADialogLeavesTheOtherOpenDialogs) {
     YesNoDialog* second = dialogOfKind(1);
     first->show();
     second->show();
-    engine::Node* secondHolder = second->parent();
+    engine::WeakNodeRef secondHolder(second->parent());
     driver.step();
     ASSERT_EQ(2u, testsupport::nodesOfType<YesNoDialog>(scene()).size());
 
     // Answering the second takes only its own holder.
     second->noClicked(nullptr);
-    EXPECT_EQ(nullptr, secondHolder->parent());
+    EXPECT_FALSE(secondHolder); // gone with its dialog
     ASSERT_NE(nullptr, first->parent());
     EXPECT_EQ(scene(), first->parent()->parent());
 
     // A dialog shown on top (no holder) removes only itself, not the holder of the first.
-    YesNoDialog* top = YesNoDialog::createNoDialog("</cred 提示>");
+    engine::Retained<YesNoDialog> top(YesNoDialog::createNoDialog("</cred 提示>"));
     top->showTop();
     driver.step();
     EXPECT_EQ(scene(), top->parent());
@@ -212,7 +212,7 @@ TEST_F(YesNoDialogTest, ClosingADialogLeavesTheOtherOpenDialogs) {
     auto* plain = dynamic_cast<engine::SystemFontLabel*>(top->childByTag(YesNoDialog::kMessageTag));
     ASSERT_NE(nullptr, plain);
     EXPECT_EQ("</cred 提示>", plain->string());
-    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<XColorText>(top));
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<XColorText>(top.get()));
     touch.tap(at(640.f, 390.f));
     EXPECT_EQ(nullptr, top->parent());
     ASSERT_NE(nullptr, first->parent());
