@@ -1,12 +1,15 @@
-// One director step over a large tree: 5,000 nodes, 200 running actions, 500 schedules.
+// One director step over a large tree: 5,000 nodes, 200 running actions, 500 schedules; and
+// destroying 8,000 nodes that each have a timer.
 #include "engine/scene/Director.h"
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
+#include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,5 +61,31 @@ void DirectorStep(benchmark::State& state) {
     director.resetForTests();
 }
 BENCHMARK(DirectorStep)->Unit(benchmark::kMicrosecond);
+
+// Destroying 8,000 nodes with one timer each: every destructor drops its node's timers.
+void DestroyScheduledNodes(benchmark::State& state) {
+    engine::Director& director = engine::Director::shared();
+    director.resetForTests();
+    constexpr int kNodes = 8000;
+    std::vector<engine::Node*> nodes;
+    nodes.reserve(kNodes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kNodes; ++i) {
+            auto* node = new engine::Node();
+            node->init();
+            node->schedule("tick", [](float) {}, 0.1f);
+            nodes.push_back(node);
+        }
+        state.ResumeTiming();
+        for (engine::Node* node : nodes)
+            node->release();
+        nodes.clear();
+    }
+    state.counters["nodes"] = kNodes;
+    state.counters["timers left"] = static_cast<double>(director.scheduler().timerCount());
+    director.resetForTests();
+}
+BENCHMARK(DestroyScheduledNodes)->Unit(benchmark::kMillisecond);
 
 } // namespace

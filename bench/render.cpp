@@ -2,13 +2,13 @@
 // four, next to a plain copy of as many pixels as the sprites cover (timed alternately in the same
 // run), with the ratio and the ratio aimed at.
 #include "engine/base/FileUtils.h"
-#include "engine/render/Image.h"
+#include "engine/image/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

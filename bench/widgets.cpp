@@ -2,7 +2,7 @@
 // packaged font, 1,000 updates of a bitmap-font label (figures and letters), and scrolling a
 // 1,000-row table view (cells with a label each) by one screen.
 #include "engine/base/RefCounted.h"
-#include "engine/render/Image.h"
+#include "engine/image/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/BitmapFont.h"

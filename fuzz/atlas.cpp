@@ -2,11 +2,11 @@
 // drawn into a picture, so that a frame the reader let through outside its texture shows.
 #include "engine/base/PropertyList.h"
 #include "engine/base/RefCounted.h"
-#include "engine/render/Image.h"
+#include "engine/image/Image.h"
+#include "engine/image/Texture.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
-#include "engine/scene/TextureLibrary.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cmath>

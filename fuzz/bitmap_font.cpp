@@ -1,7 +1,7 @@
 // Bitmap fonts (.fnt text): the font read against page pictures of 64 x 64, then every glyph
 // checked to lie inside its page, as drawing reads it from there.
 #include "engine/base/RefCounted.h"
-#include "engine/render/Image.h"
+#include "engine/image/Image.h"
 #include "engine/text/BitmapFont.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -1,7 +1,7 @@
 // Image files of every kind (PNG, JPEG, PVR versions 2 and 3, gzip-compressed ones): the header
 // reader and the decoder.
-#include "engine/render/ImageDecoder.h"
-#include "engine/scene/ImageInfo.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageInfo.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,8 +1,8 @@
 // UTF-8 from players and the server: the decoder and the helpers that cut texts, and a text
 // field taking the bytes as input-method pieces and deleting them again.
 #include "engine/base/RefCounted.h"
-#include "engine/input/TextField.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/TextField.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

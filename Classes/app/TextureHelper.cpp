@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
 #include "engine/scene/FrameAtlas.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 
 #include <cstdio>
 

@@ -4,10 +4,10 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/TextureLibrary.h"
 
 #include <cstdio>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "app/XDataDictionary.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/Animation.h"
-#include "engine/scene/TextureLibrary.h"
 #include "engine/ui/SystemFontLabel.h"
 
 JumpPoint* JumpPoint::create(int targetId, int kind) {

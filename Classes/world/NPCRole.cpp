@@ -11,11 +11,11 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/TextureLibrary.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "world/BaseRole.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/RefCounted.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/SpriteFrame.h"
 

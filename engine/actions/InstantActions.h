@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/scene/Action.h"
 
 #include <functional>
 

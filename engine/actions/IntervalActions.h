@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/scene/Action.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -2,9 +2,9 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
+#include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
-#include "engine/scene/Texture.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/render/Image.h"
-#include "engine/scene/Texture.h"
+#include "engine/image/Image.h"
+#include "engine/image/Texture.h"
 
 #include <cstddef>
 #include <memory>

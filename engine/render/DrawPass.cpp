@@ -8,6 +8,19 @@
 
 namespace engine {
 
+NodeDrawer NodeDrawer::self(Step drawSelf) {
+    NodeDrawer drawer;
+    drawer.drawSelf = std::move(drawSelf);
+    return drawer;
+}
+
+NodeDrawer NodeDrawer::around(Step before, Step after) {
+    NodeDrawer drawer;
+    drawer.beforeChildren = std::move(before);
+    drawer.afterChildren = std::move(after);
+    return drawer;
+}
+
 DrawPass& DrawPass::shared() {
     static DrawPass pass;
     return pass;

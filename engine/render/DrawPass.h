@@ -24,6 +24,11 @@ struct NodeDrawer {
     Step afterChildren;
     // False: the pass does not go into the children.
     bool drawsChildren = true;
+
+    // A drawer of the node's own picture alone.
+    static NodeDrawer self(Step drawSelf);
+    // A drawer that wraps the children (a clip from `before` to `after`).
+    static NodeDrawer around(Step before, Step after);
 };
 
 // Turns the visible tree into quads, in drawing order: a node's children of negative z, then
@@ -32,9 +37,9 @@ struct NodeDrawer {
 // opacity and its blend function; clipping nodes add clip commands around their children.
 //
 // What a node draws comes from its type: a node implementing CustomDrawing draws itself;
-// otherwise the drawer registered last for a type the node is of (sprites, colour layers and the
-// widgets of the engine are registered at start) draws it; other nodes draw nothing but their
-// children. Main thread only.
+// otherwise the drawer registered last for a type the node is of draws it (sprites and colour
+// layers are registered at start, each widget registers its own from its constructor); other
+// nodes draw nothing but their children. Main thread only.
 class DrawPass {
 public:
     static DrawPass& shared();
@@ -47,6 +52,12 @@ public:
         registerDrawer([](Node& node) { return dynamic_cast<T*>(&node) != nullptr; }, std::move(drawer));
     }
     void registerDrawer(std::function<bool(Node&)> accepts, NodeDrawer drawer);
+    // Registers the drawer `make` gives for T the first time it is called. Called from T's
+    // constructor: a base's constructor runs first, so a subtype's drawer comes after its base's.
+    template <class T> static void registerOnce(NodeDrawer (*make)()) {
+        static const bool registered = (shared().registerDrawer<T>(make()), true);
+        (void)registered;
+    }
 
     // Draws the node's own picture alone (no children, no clips) with the given transform, and
     // the colour, opacity and blend function given (for replaying what a render texture

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PictureCache.h"
+#include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
-#include "engine/ui/SystemFontLabel.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -66,12 +66,11 @@ const GlyphPictures::Bitmap& GlyphPictures::glyph(const FontFace& face, float pi
     return bitmap;
 }
 
-std::shared_ptr<const Image> GlyphPictures::pictureFor(const SystemFontLabel& label) {
-    const Font& font = label.font();
+std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const Size& pixels, float scale,
+                                                       const std::vector<PlacedGlyph>& glyphs) {
     const FontFace* face = font.face();
-    const Size pixels = label.texturePixelSize();
     const int width = int(pixels.width), height = int(pixels.height);
-    if (label.glyphs().empty() || width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
+    if (glyphs.empty() || width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
         return nullptr;
     if (!face) {
         if (!noFontLogged_)
@@ -79,7 +78,6 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const SystemFontLabel& la
         noFontLogged_ = true;
         return nullptr;
     }
-    const float scale = label.layoutScale();
     // Everything the picture depends on.
     std::string signature = "text:" + face->path();
     appendRaw(signature, face->faceIndex());
@@ -88,7 +86,7 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const SystemFontLabel& la
     appendRaw(signature, width);
     appendRaw(signature, height);
     appendRaw(signature, scale);
-    for (const SystemFontLabel::PlacedGlyph& g : label.glyphs()) {
+    for (const PlacedGlyph& g : glyphs) {
         appendRaw(signature, g.glyphIndex);
         appendRaw(signature, g.origin.x);
         appendRaw(signature, g.origin.y);
@@ -103,7 +101,7 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const SystemFontLabel& la
     uint8_t* pixelsOut = picture->pixels();
     for (std::size_t i = 0; i < picture->byteCount(); i += 4)
         pixelsOut[i] = pixelsOut[i + 1] = pixelsOut[i + 2] = 255;
-    for (const SystemFontLabel::PlacedGlyph& g : label.glyphs()) {
+    for (const PlacedGlyph& g : glyphs) {
         const Bitmap& bitmap = glyph(*face, font.pixelSize(), font.emboldenStrength(), g.glyphIndex);
         if (bitmap.coverage.empty())
             continue;

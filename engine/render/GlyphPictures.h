@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
+#include "engine/text/PlacedGlyph.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +14,7 @@
 namespace engine {
 
 class FontFace;
-class SystemFontLabel;
+class Font;
 
 // The pictures of system-font labels: each laid-out glyph rendered with FreeType from the label's
 // font (unhinted, anti-aliased, emboldened for bold fonts) at the label's pixel size, placed at its
@@ -23,8 +25,10 @@ class GlyphPictures {
 public:
     static GlyphPictures& shared();
 
-    // Null for a label without glyphs to show or without a font file (logged once).
-    std::shared_ptr<const Image> pictureFor(const SystemFontLabel& label);
+    // The picture of `glyphs` laid out in `font`, `pixels` large, design units times `scale` being
+    // pixels. Null without glyphs to show or without a font file (logged once).
+    std::shared_ptr<const Image> pictureFor(const Font& font, const Size& pixels, float scale,
+                                            const std::vector<PlacedGlyph>& glyphs);
     void clear();
 
 private:

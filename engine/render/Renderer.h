@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/image/Image.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include "engine/base/Log.h"
+#include "engine/image/Texture.h"
 #include "engine/render/RasterWorkers.h"
-#include "engine/scene/Texture.h"
 
 #include <algorithm>
 #include <cmath>

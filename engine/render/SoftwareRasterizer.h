@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/render/Image.h"
+#include "engine/image/Image.h"
 #include "engine/render/RenderBackend.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "engine/scene/Director.h"
 
-#include "engine/actions/ActionRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ActionRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -32,7 +32,8 @@ Director& Director::shared() {
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionRunner_(new ActionRunner()),
-      touchDispatcher_(std::make_unique<TouchDispatcher>()), deviceKeyDispatcher_(std::make_unique<DeviceKeyDispatcher>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      deviceKeyDispatcher_(std::make_unique<DeviceKeyDispatcher>()),
       frameSize_(kDefaultFrameWidth, kDefaultFrameHeight), designSize_(frameSize_) {
     ActionRunner* actions = actionRunner_;
     scheduler_->scheduleFrameUpdate(actions, Scheduler::kSystemPriority, [actions](float dt) { actions->update(dt); });

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/actions/ActionRunner.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/ActionRunner.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cstddef>

@@ -6,8 +6,8 @@
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
 #include "engine/base/Values.h"
-#include "engine/scene/Texture.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/Texture.h"
+#include "engine/image/TextureLibrary.h"
 
 #include <cmath>
 #include <unordered_set>

@@ -1,9 +1,9 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionRunner.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionRunner.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/FrameAtlas.h"
-#include "engine/scene/TextureLibrary.h"
 
 namespace engine {
 

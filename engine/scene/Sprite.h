@@ -2,9 +2,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
-#include "engine/scene/Texture.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/SpriteGroup.h"
 
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/RefCounted.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture.h"
 
 #include <cstddef>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 
 #include <cmath>
 #include <cstdlib>

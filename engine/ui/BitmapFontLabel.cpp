@@ -1,5 +1,8 @@
 #include "engine/ui/BitmapFontLabel.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/base/Log.h"
 #include "engine/text/Utf8.h"
 
@@ -78,6 +81,28 @@ void BitmapFontLabel::rebuild() {
         }
     }
     setContentSize(Size(widest, height));
+}
+
+namespace {
+
+void drawBitmapFontLabel(Node& node, DrawContext& context) {
+    auto& label = static_cast<BitmapFontLabel&>(node);
+    for (const BitmapFontLabel::Quad& q : label.quads()) {
+        const Texture* page = label.font().page(q.page);
+        if (page)
+            context.addTexture(q.destination, page, q.source, false, context.nodeColor(page->hasPremultipliedAlpha()),
+                               context.blendOr(page->defaultBlendFunction()));
+    }
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawBitmapFontLabel);
+}
+
+} // namespace
+
+BitmapFontLabel::BitmapFontLabel() {
+    DrawPass::registerOnce<BitmapFontLabel>(makeDrawer);
 }
 
 } // namespace engine

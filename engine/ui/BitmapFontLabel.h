@@ -18,6 +18,7 @@ namespace engine {
 // is not valid UTF-8 shows replacement characters where the font has one.
 class BitmapFontLabel : public Node {
 public:
+    BitmapFontLabel();
     struct Quad {
         // The glyph's picture in its page (pixels, origin at the top-left corner).
         Rect source;

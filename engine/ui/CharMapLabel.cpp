@@ -1,7 +1,10 @@
 #include "engine/ui/CharMapLabel.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/base/Log.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 
 namespace engine {
 
@@ -57,6 +60,29 @@ void CharMapLabel::rebuild() {
         quads_.push_back(q);
     }
     setContentSize(Size(float(text_.size()) * float(cellWidth_), float(cellHeight_)));
+}
+
+namespace {
+
+void drawCharMapLabel(Node& node, DrawContext& context) {
+    auto& label = static_cast<CharMapLabel&>(node);
+    const Texture* texture = label.texture();
+    if (!texture)
+        return;
+    const Color4F color = context.nodeColor(texture->hasPremultipliedAlpha());
+    const BlendFunction blend = context.blendOr(texture->defaultBlendFunction());
+    for (const CharMapLabel::Quad& q : label.quads())
+        context.addTexture(q.destination, texture, q.source, false, color, blend);
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawCharMapLabel);
+}
+
+} // namespace
+
+CharMapLabel::CharMapLabel() {
+    DrawPass::registerOnce<CharMapLabel>(makeDrawer);
 }
 
 } // namespace engine

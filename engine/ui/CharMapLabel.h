@@ -2,8 +2,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ namespace engine {
 // Content size: (bytes x cell width, cell height).
 class CharMapLabel : public Node {
 public:
+    CharMapLabel();
     // One cell drawn: where it is in the picture (pixels, origin at the top-left corner) and
     // where it goes in the label's space.
     struct Quad {

@@ -1,5 +1,8 @@
 #include "engine/ui/MaskNode.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/ui/ShapeNode.h"
 
 #include <algorithm>
@@ -93,6 +96,38 @@ void MaskNode::cleanup() {
     if (stencil_)
         stencil_->cleanup();
     Node::cleanup();
+}
+
+namespace {
+
+void beginClipping(Node& node, DrawContext& context) {
+    auto& clip = static_cast<MaskNode&>(node);
+    const Rect own(Point(), clip.contentSize());
+    if (clip.kind() == MaskNode::Kind::Stencil) {
+        context.beginMask(clip.alphaThreshold(), clip.isInverted());
+        context.drawSubtree(clip.stencil());
+        context.endMask();
+    } else if (clip.isInverted()) {
+        context.beginMask(1.f, true);
+        context.addFill(own, Color4F(1.f, 1.f, 1.f, 1.f));
+        context.endMask();
+    } else {
+        context.pushClipRect(own);
+    }
+}
+
+void endClipping(Node&, DrawContext& context) {
+    context.popClip();
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::around(beginClipping, endClipping);
+}
+
+} // namespace
+
+MaskNode::MaskNode() {
+    DrawPass::registerOnce<MaskNode>(makeDrawer);
 }
 
 } // namespace engine

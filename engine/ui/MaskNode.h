@@ -14,6 +14,7 @@ namespace engine {
 // start) is for the draw pass, which keeps a stencil's pixels whose alpha passes it.
 class MaskNode : public Node {
 public:
+    MaskNode();
     enum class Kind { Rectangle, Stencil };
 
     static MaskNode* create();

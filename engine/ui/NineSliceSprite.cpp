@@ -1,8 +1,12 @@
 #include "engine/ui/NineSliceSprite.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/FramePart.h"
+
 #include "engine/base/Log.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/FrameAtlas.h"
-#include "engine/scene/TextureLibrary.h"
 
 #include <algorithm>
 
@@ -105,6 +109,35 @@ void NineSliceSprite::layoutPatches() {
             p.destination = Rect(dx[column], dy[row + 1], std::max(0.f, dx[column + 1] - dx[column]),
                                  std::max(0.f, dy[row] - dy[row + 1]));
         }
+}
+
+namespace {
+
+void drawNineSlice(Node& node, DrawContext& context) {
+    auto& slices = static_cast<NineSliceSprite&>(node);
+    const SpriteFrame* frame = slices.frame();
+    const Texture* texture = frame ? frame->texture() : nullptr;
+    if (!texture)
+        return;
+    const Color4F color = context.nodeColor(texture->hasPremultipliedAlpha());
+    const BlendFunction blend = context.blendOr(slices.blendFunction());
+    for (const NineSliceSprite::Patch& patch : slices.patches()) {
+        if (!(patch.destination.size.width > 0.f) || !(patch.destination.size.height > 0.f))
+            continue;
+        const FramePart part = FramePart::of(*frame, patch.source, patch.destination);
+        if (!part.empty)
+            context.addTexture(part.destination, texture, part.texture, frame->isRotated(), color, blend);
+    }
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawNineSlice);
+}
+
+} // namespace
+
+NineSliceSprite::NineSliceSprite() {
+    DrawPass::registerOnce<NineSliceSprite>(makeDrawer);
 }
 
 } // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 
 #include <array>
 #include <string>
@@ -20,6 +20,7 @@ namespace engine {
 // is the centre. A zero cap rectangle takes the middle third of the picture each way.
 class NineSliceSprite : public Node {
 public:
+    NineSliceSprite();
     // One of the nine parts: where it comes from in the picture (pixels, origin at the picture's
     // top-left corner) and where it goes in the node's space. Zero-sized parts draw nothing.
     struct Patch {

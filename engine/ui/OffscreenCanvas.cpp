@@ -1,11 +1,18 @@
 #include "engine/ui/OffscreenCanvas.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/SoftwareRasterizer.h"
+
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/ShapeNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -98,6 +105,66 @@ void OffscreenCanvas::record(Node* node, const AffineTransform& toPicture) {
     drawn_.push_back(d);
     for (; i < children.size(); ++i)
         record(children[i], toPicture.after(children[i]->transformToParent()));
+}
+
+namespace {
+
+template <class T> void appendRaw(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+// What was drawn into the canvas, replayed node by node with the transforms, colours and blend
+// functions recorded at the time, over its clear colour.
+std::shared_ptr<const Image> OffscreenCanvas::pictureFor(const Sprite& child) const {
+    if (&child != sprite_)
+        return nullptr;
+    const OffscreenCanvas& texture = *this;
+    const int width = texture.pixelWidth(), height = texture.pixelHeight();
+    if (width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
+        return nullptr;
+    std::string signature = "render texture:";
+    appendRaw(signature, &texture);
+    appendRaw(signature, width);
+    appendRaw(signature, height);
+    appendRaw(signature, texture.clearColor());
+    for (const OffscreenCanvas::DrawnNode& drawn : texture.drawnNodes()) {
+        appendRaw(signature, drawn.node.get());
+        appendRaw(signature, drawn.transform);
+        appendRaw(signature, drawn.color);
+        appendRaw(signature, drawn.opacity);
+        appendRaw(signature, drawn.blend);
+    }
+    if (auto cached = PictureCache::shared().find(signature))
+        return cached;
+
+    DrawList list;
+    for (const OffscreenCanvas::DrawnNode& drawn : texture.drawnNodes()) {
+        Node* node = drawn.node.get();
+        if (!node)
+            continue;
+        // The recorded blend function belongs to the kinds of node that have one.
+        const bool hasBlend =
+            dynamic_cast<Sprite*>(node) || dynamic_cast<NineSliceSprite*>(node) || dynamic_cast<ShapeNode*>(node);
+        DrawPass::shared().drawSingle(*node, drawn.transform, list, drawn.color, drawn.opacity,
+                                      hasBlend ? &drawn.blend : nullptr);
+    }
+    auto picture = std::make_shared<Image>(width, height);
+    if (picture->empty())
+        return nullptr;
+    const Color4F& c = texture.clearColor();
+    auto byte = [](float v) { return uint8_t(std::lround(std::min(1.f, std::max(0.f, v)) * 255.f)); };
+    picture->fill(Color4(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
+    const float scale = texture.contentSize().width > 0.f ? float(width) / texture.contentSize().width : 1.f;
+    AffineTransform toPixels;
+    toPixels.a = scale;
+    toPixels.d = -scale;
+    toPixels.ty = float(height);
+    SoftwareRasterizer::draw(list, toPixels, *picture);
+    picture->setPremultipliedAlpha(true);
+    PictureCache::shared().store(signature, picture);
+    return picture;
 }
 
 } // namespace engine

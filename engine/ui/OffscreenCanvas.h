@@ -2,10 +2,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/scene/ImageInfo.h"
+#include "engine/image/ImageInfo.h"
+#include "engine/image/Texture.h"
+#include "engine/render/ChildPictureSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace engine {
 // the node to the picture (a node is drawn at its own position, as if its parent stood at the
 // picture's origin), its displayed colour and opacity, its content size and, for sprites, its
 // blend function. A clear empties the record.
-class OffscreenCanvas : public Node {
+class OffscreenCanvas : public Node, public ChildPictureSource {
 public:
     struct DrawnNode {
         WeakNodeRef node;
@@ -55,6 +56,8 @@ public:
     void clear(const Color4F& color);
     const Color4F& clearColor() const { return clearColor_; }
     const std::vector<DrawnNode>& drawnNodes() const { return drawn_; }
+    // The picture its sprite shows (null for any other sprite).
+    std::shared_ptr<const Image> pictureFor(const Sprite& child) const override;
 
     void setAntiAliased(bool smooth) { antiAliased_ = smooth; }
     bool isAntiAliased() const { return antiAliased_; }

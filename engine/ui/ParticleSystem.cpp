@@ -1,10 +1,13 @@
 #include "engine/ui/ParticleSystem.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +229,55 @@ void ParticleSystem::onEnter() {
 void ParticleSystem::onExit() {
     unscheduleFrameUpdate();
     Node::onExit();
+}
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+void drawParticles(Node& node, DrawContext& context) {
+    auto& system = static_cast<ParticleSystem&>(node);
+    const Texture* texture = system.texture();
+    const bool premultiplied = texture && texture->hasPremultipliedAlpha();
+    const float opacity = context.nodeColor(false).a;
+    const BlendFunction blend = context.blendOr(system.blendFunction());
+    const Rect whole(Point(), texture ? texture->pixelSize() : Size());
+    for (const ParticleSystem::Particle& particle : system.particles()) {
+        if (!(particle.size > 0.f))
+            continue;
+        auto unit = [](float v) { return std::min(1.f, std::max(0.f, v)); };
+        const float a = unit(particle.color.a) * opacity, k = premultiplied ? a : 1.f;
+        const Color4F color(unit(particle.color.r) * k, unit(particle.color.g) * k, unit(particle.color.b) * k, a);
+        // A square of the particle's size around its position, turned clockwise by its rotation.
+        const float half = particle.size * 0.5f, angle = -particle.rotation * kPi / 180.f;
+        const float cs = std::cos(angle) * half, sn = std::sin(angle) * half;
+        const Point right(cs, sn), up(-sn, cs);
+        DrawQuad quad;
+        quad.corners[DrawQuad::BottomLeft] = particle.position - right - up;
+        quad.corners[DrawQuad::BottomRight] = particle.position + right - up;
+        quad.corners[DrawQuad::TopLeft] = particle.position - right + up;
+        quad.corners[DrawQuad::TopRight] = particle.position + right + up;
+        if (texture) {
+            quad.texCoords[DrawQuad::BottomLeft] = Point(0.f, whole.size.height);
+            quad.texCoords[DrawQuad::BottomRight] = Point(whole.size.width, whole.size.height);
+            quad.texCoords[DrawQuad::TopLeft] = Point(0.f, 0.f);
+            quad.texCoords[DrawQuad::TopRight] = Point(whole.size.width, 0.f);
+            quad.texture = texture;
+        }
+        quad.color = color;
+        quad.blend = blend;
+        context.addQuad(std::move(quad));
+    }
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawParticles);
+}
+
+} // namespace
+
+ParticleSystem::ParticleSystem() {
+    DrawPass::registerOnce<ParticleSystem>(makeDrawer);
 }
 
 } // namespace engine

@@ -3,8 +3,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture.h"
 
 #include <cstdint>
 #include <random>
@@ -28,6 +28,7 @@ class StringDictionary;
 // with a fixed seed, so runs repeat.
 class ParticleSystem : public Node {
 public:
+    ParticleSystem();
     // The most particles one emitter may keep alive; a description that asks for more is
     // refused (its particle store would be reserved up front).
     static constexpr std::size_t kMaxParticles = 10000;

@@ -1,5 +1,9 @@
 #include "engine/ui/ProgressView.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/FramePart.h"
+
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -128,6 +132,51 @@ void ProgressView::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     if (sprite_)
         sprite_->setOpacity(opacity);
+}
+
+namespace {
+
+void drawProgress(Node& node, DrawContext& context) {
+    auto& progress = static_cast<ProgressView&>(node);
+    Sprite* sprite = progress.sprite();
+    const SpriteFrame* frame = sprite ? sprite->shownFrame() : nullptr;
+    const Texture* texture = sprite ? sprite->texture() : nullptr;
+    if (!frame || !texture)
+        return;
+    const Color4F color = context.nodeColor(texture->hasPremultipliedAlpha());
+    const BlendFunction blend = context.blendOr(sprite->blendFunction());
+    const float height = progress.contentSize().height;
+    if (progress.type() == ProgressViewType::Bar) {
+        const Rect bar = progress.barRect();
+        const FramePart part = FramePart::of(*frame, Rect(Point(bar.minX(), height - bar.maxY()), bar.size), bar);
+        if (!part.empty)
+            context.addTexture(part.destination, texture, part.texture, frame->isRotated(), color, blend);
+        return;
+    }
+    const std::vector<Point> polygon = progress.radialPolygon();
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+        DrawQuad quad;
+        const Point corners[3] = {polygon[0], polygon[i], polygon[i + 1]};
+        for (int k = 0; k < 3; ++k) {
+            quad.corners[k] = corners[k];
+            quad.texCoords[k] = FramePart::texturePoint(*frame, Point(corners[k].x, height - corners[k].y));
+        }
+        quad.texture = texture;
+        quad.color = color;
+        quad.blend = blend;
+        quad.triangle = true;
+        context.addQuad(std::move(quad));
+    }
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawProgress);
+}
+
+} // namespace
+
+ProgressView::ProgressView() {
+    DrawPass::registerOnce<ProgressView>(makeDrawer);
 }
 
 } // namespace engine

@@ -27,6 +27,7 @@ enum class ProgressViewType {
 // opposite side.
 class ProgressView : public Node, public ProgressTarget {
 public:
+    ProgressView();
     // Null, with a log line, without a sprite.
     static ProgressView* create(Sprite* sprite);
     bool init(Sprite* sprite);

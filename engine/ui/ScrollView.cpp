@@ -1,5 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -288,6 +291,29 @@ void ScrollView::onExit() {
     dragging_ = false;
     touchMoved_ = false;
     Layer::onExit();
+}
+
+namespace {
+
+void beginScrollView(Node& node, DrawContext& context) {
+    auto& view = static_cast<ScrollView&>(node);
+    if (view.isClippingToBounds())
+        context.pushClipRect(Rect(Point(), view.viewSize()));
+}
+
+void endScrollView(Node& node, DrawContext& context) {
+    if (static_cast<ScrollView&>(node).isClippingToBounds())
+        context.popClip();
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::around(beginScrollView, endScrollView);
+}
+
+} // namespace
+
+ScrollView::ScrollView() {
+    DrawPass::registerOnce<ScrollView>(makeDrawer);
 }
 
 } // namespace engine

@@ -47,6 +47,7 @@ enum class ScrollDirection { Horizontal, Vertical, Both };
 // so they advance with the frames while the view runs.
 class ScrollView : public Layer {
 public:
+    ScrollView();
     // Points the finger must travel before the content starts to follow it.
     static constexpr float kMoveSlop = 7.f;
     // The share of its speed the content keeps per 1/60 s while decelerating.

@@ -1,5 +1,8 @@
 #include "engine/ui/ShapeNode.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -62,7 +65,7 @@ void ShapeNode::drawSolidRect(const Point& corner, const Point& opposite, const 
 }
 
 void ShapeNode::drawPolygon(const std::vector<Point>& corners, const Color4F& fill, float borderWidth,
-                           const Color4F& border) {
+                            const Color4F& border) {
     if (corners.size() < 3) {
         logAt(LogLevel::Error, "draw node: ignored a polygon of %zu corners", corners.size());
         return;
@@ -131,6 +134,79 @@ bool ShapeNode::containsPoint(const Point& local) const {
         }
     }
     return false;
+}
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// A line as a rectangle along it, `radius` to each side.
+void addSegment(DrawContext& context, const Point& from, const Point& to, float radius, const Color4F& color,
+                const BlendFunction& blend) {
+    const float dx = to.x - from.x, dy = to.y - from.y, length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.f) || !(radius > 0.f))
+        return;
+    const Point normal(-dy / length * radius, dx / length * radius);
+    DrawQuad quad;
+    quad.corners[DrawQuad::BottomLeft] = from - normal;
+    quad.corners[DrawQuad::BottomRight] = to - normal;
+    quad.corners[DrawQuad::TopLeft] = from + normal;
+    quad.corners[DrawQuad::TopRight] = to + normal;
+    quad.color = color;
+    quad.blend = blend;
+    context.addQuad(std::move(quad));
+}
+
+void drawShapes(Node& node, DrawContext& context) {
+    auto& shapes = static_cast<ShapeNode&>(node);
+    const BlendFunction blend = context.blendOr(shapes.blendFunction());
+    const float opacity = context.nodeColor(false).a;
+    auto faded = [opacity](Color4F c) {
+        c.a = std::min(1.f, std::max(0.f, c.a)) * opacity;
+        return c;
+    };
+    for (const ShapeNode::Shape& shape : shapes.shapes()) {
+        switch (shape.kind) {
+        case ShapeNode::Kind::Segment:
+            if (shape.points.size() >= 2)
+                addSegment(context, shape.points[0], shape.points[1], shape.width, faded(shape.fill), blend);
+            break;
+        case ShapeNode::Kind::Polygon: {
+            const std::vector<Point>& p = shape.points;
+            if (p.size() < 3)
+                break;
+            if (shape.fill.a > 0.f)
+                for (std::size_t i = 1; i + 1 < p.size(); ++i)
+                    context.addTriangle(p[0], p[i], p[i + 1], faded(shape.fill), blend);
+            if (shape.width > 0.f && shape.border.a > 0.f)
+                for (std::size_t i = 0; i < p.size(); ++i)
+                    addSegment(context, p[i], p[(i + 1) % p.size()], shape.width * 0.5f, faded(shape.border), blend);
+            break;
+        }
+        case ShapeNode::Kind::Dot: {
+            if (shape.points.empty() || !(shape.width > 0.f))
+                break;
+            const Point c = shape.points[0];
+            const int sides = 32;
+            for (int i = 0; i < sides; ++i) {
+                const float a0 = 2.f * kPi * float(i) / sides, a1 = 2.f * kPi * float(i + 1) / sides;
+                context.addTriangle(c, c + Point(std::cos(a0), std::sin(a0)) * shape.width,
+                                    c + Point(std::cos(a1), std::sin(a1)) * shape.width, faded(shape.fill), blend);
+            }
+            break;
+        }
+        }
+    }
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawShapes);
+}
+
+} // namespace
+
+ShapeNode::ShapeNode() {
+    DrawPass::registerOnce<ShapeNode>(makeDrawer);
 }
 
 } // namespace engine

@@ -2,8 +2,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture.h"
 
 #include <vector>
 
@@ -14,6 +14,7 @@ namespace engine {
 // clipping area. Colours are straight (not premultiplied) RGBA.
 class ShapeNode : public Node {
 public:
+    ShapeNode();
     enum class Kind { Segment, Polygon, Dot };
 
     struct Shape {

@@ -1,5 +1,8 @@
 #include "engine/ui/SwitchControl.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -122,6 +125,27 @@ void SwitchControl::onTouchCancelled(Touch* touch) {
     trackTouch(nullptr);
     setHighlighted(false);
     placeParts(on_ ? rightEnd() : leftEnd());
+}
+
+namespace {
+
+// The on and off backgrounds slide under the switch's mask: only its area shows.
+void beginSwitch(Node& node, DrawContext& context) {
+    context.pushClipRect(Rect(Point(), node.contentSize()));
+}
+
+void endSwitch(Node&, DrawContext& context) {
+    context.popClip();
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::around(beginSwitch, endSwitch);
+}
+
+} // namespace
+
+SwitchControl::SwitchControl() {
+    DrawPass::registerOnce<SwitchControl>(makeDrawer);
 }
 
 } // namespace engine

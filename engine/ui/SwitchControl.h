@@ -11,6 +11,7 @@ namespace engine {
 // rests at the right end when on and at the left end when off.
 class SwitchControl : public Control {
 public:
+    SwitchControl();
     // Null, with a log line, without a mask or a thumb.
     static SwitchControl* create(Sprite* mask, Sprite* onSprite, Sprite* offSprite, Sprite* thumb,
                                  Node* onLabel = nullptr, Node* offLabel = nullptr);

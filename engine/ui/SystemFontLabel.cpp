@@ -1,5 +1,10 @@
 #include "engine/ui/SystemFontLabel.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawPass.h"
+#include "engine/render/GlyphPictures.h"
+#include "engine/ui/TextField.h"
+
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/text/FontLibrary.h"
@@ -159,6 +164,32 @@ void SystemFontLabel::setTextureRect(const Rect& rect, bool, const Size&) {
 void SystemFontLabel::applyVisibleRect() {
     setContentSize(
         Size(std::max(0.f, visibleRect_.size.width) / scale_, std::max(0.f, visibleRect_.size.height) / scale_));
+}
+
+namespace {
+
+void drawLabel(Node& node, DrawContext& context) {
+    auto& label = static_cast<SystemFontLabel&>(node);
+    auto picture =
+        GlyphPictures::shared().pictureFor(label.font(), label.texturePixelSize(), label.layoutScale(), label.glyphs());
+    if (!picture)
+        return;
+    Color4F color = context.nodeColor(false);
+    auto* field = dynamic_cast<TextField*>(&label);
+    if (field && field->isShowingPlaceHolder())
+        color = DrawContext::quadColor(field->placeHolderColor(), field->displayedOpacity(), false);
+    context.addImage(Rect(Point(), label.contentSize()), picture, label.visibleTextureRect(), color,
+                     context.blendOr(label.blendFunction()), label.isFlippedX(), label.isFlippedY());
+}
+
+NodeDrawer makeDrawer() {
+    return NodeDrawer::self(drawLabel);
+}
+
+} // namespace
+
+SystemFontLabel::SystemFontLabel() {
+    DrawPass::registerOnce<SystemFontLabel>(makeDrawer);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
+#include "engine/text/PlacedGlyph.h"
 #include "engine/text/TextLayout.h"
 
 #include <memory>
@@ -25,15 +26,8 @@ namespace engine {
 // space, along with the font and the part of the picture shown.
 class SystemFontLabel : public Sprite {
 public:
-    // One glyph of the laid-out text: the character, the font's glyph for it and the pen position
-    // on the baseline, in design units in the label's space.
-    struct PlacedGlyph {
-        char32_t codepoint = 0;
-        unsigned glyphIndex = 0;
-        Point origin;
-        float advance = 0.f;
-        int line = 0;
-    };
+    SystemFontLabel();
+    using PlacedGlyph = engine::PlacedGlyph;
 
     static SystemFontLabel* create(const std::string& text, const std::string& fontName, float fontSize);
     static SystemFontLabel* create(const std::string& text, const std::string& fontName, float fontSize,

@@ -2,7 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/net/HttpClient.h"
-#include "tests/http/LocalHttpServer.h"
+#include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

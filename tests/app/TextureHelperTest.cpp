@@ -7,10 +7,10 @@
 #include "engine/scene/SpriteGroup.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/FrameAtlas.h"
-#include "engine/scene/Texture.h"
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/Texture.h"
+#include "engine/image/TextureLibrary.h"
 
-#include "tests/render/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 

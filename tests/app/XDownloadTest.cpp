@@ -4,7 +4,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefaults.h"
 #include "tests/app/ZipMaker.h"
-#include "tests/http/LocalHttpServer.h"
+#include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

@@ -3,15 +3,15 @@
 #include "app/TextureHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/TextureLibrary.h"
 
-#include "tests/render/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

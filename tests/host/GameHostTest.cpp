@@ -1,5 +1,5 @@
 // Runs the game-host program as the README's run command does and checks what it leaves behind.
-#include "engine/render/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include "net/MessageCenter.h"
 #include "net/NetObserverLayer.h"
 #include "net/ResponseData.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 
 #include <algorithm>
 #include <set>

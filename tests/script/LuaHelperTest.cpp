@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptEngine.h"
 #include "net/ResponseData.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 #include "tests/support/FrameDriver.h"
 
 #include <lua.hpp>

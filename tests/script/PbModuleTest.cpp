@@ -1,7 +1,7 @@
 // The script module "pb": the wire format field by field, against bytes of the real protocol
 // classes.
 #include "main.pb.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 
 #include <lua.hpp>
 

@@ -2,7 +2,7 @@
 // against the real protocol classes.
 #include "main.pb.h"
 #include "script/WireFormat.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 
 #include <lua.hpp>
 

@@ -6,7 +6,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "script/LuaHelper.h"
 #include "script/ScriptStartup.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 #include "tools/scriptpacker/ScriptPacker.h"
 
 #include <lua.hpp>

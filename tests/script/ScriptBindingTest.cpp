@@ -12,7 +12,7 @@
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
 #include "script/LuaHelper.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/NodeQueries.h"
 #include "tools/configwriter/ConfigWriter.h"

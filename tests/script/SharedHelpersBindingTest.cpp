@@ -2,7 +2,7 @@
 // quality colours, the music level and frame look-ups.
 #include "app/GameAudioManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "tests/script/ScriptTestSupport.h"
+#include "tests/support/ScriptTestSupport.h"
 
 #include <string>
 

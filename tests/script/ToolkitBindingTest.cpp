@@ -3,8 +3,8 @@
 #include "app/SceneManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/ScriptTestSupport.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

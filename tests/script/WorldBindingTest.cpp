@@ -3,8 +3,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/app/DesignRows.h"
-#include "tests/script/ScriptTestSupport.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
 

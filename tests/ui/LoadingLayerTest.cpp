@@ -1,6 +1,6 @@
 #include "ui/LoadingLayer.h"
 
-#include "engine/scene/TextureLibrary.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/support/LogCapture.h"

@@ -3,7 +3,7 @@
 // this renderer and checked by eye). Run with GAME_UPDATE_GOLDEN=1 to write them again after a
 // deliberate change.
 #include "app/GameHelper.h"
-#include "engine/render/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"

@@ -4,10 +4,10 @@
 #include "world/Pet.h"
 
 #include "engine/base/PointArray.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture.h"
 #include "tests/app/DesignRows.h"
 #include "tests/world/RoleFixture.h"
 

@@ -3,8 +3,8 @@
 #include "world/NPCRole.h"
 
 #include "engine/base/ObjectArray.h"
+#include "engine/image/Texture.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Texture.h"
 #include "tests/app/DesignRows.h"
 #include "tests/world/RoleFixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/render/PictureFiles.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // The rasteriser's ways of drawing (one thread or several bands of rows at once, pixel by pixel
 // or four pixels at a time) must give the same bytes, and no rectangle may make it read outside
 // a picture.
+#include "engine/image/Image.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftwareRasterizer.h"
 

@@ -1,0 +1,62 @@
+# Fails when a file of engine/ includes a folder of engine/ that its own folder may not include
+# (an include running back down the layers), includes anything outside engine/ with quotes, or
+# sits in a folder the table below does not know. engine/README.md describes the same table.
+#
+#   cmake -DENGINE_DIR=<path to engine> -P CheckEngineLayers.cmake
+
+cmake_minimum_required(VERSION 3.18)
+
+if(NOT ENGINE_DIR)
+    message(FATAL_ERROR "CheckEngineLayers: ENGINE_DIR is not set")
+endif()
+
+# Each folder and the folders it may include besides itself, lowest layer first.
+set(allowed_base "")
+set(allowed_image "base")
+set(allowed_input "base")
+set(allowed_scene "base;image;input")
+set(allowed_actions "base;image;input;scene")
+set(allowed_text "base;image")
+set(allowed_render "base;image;scene;text")
+set(allowed_ui "base;image;input;scene;actions;text;render")
+set(allowed_net "base")
+set(allowed_audio "base")
+set(allowed_script "base;image;input;scene;actions;text;render;ui")
+set(known_folders base image input scene actions text render ui net audio script)
+
+file(GLOB_RECURSE files RELATIVE ${ENGINE_DIR} ${ENGINE_DIR}/*.h ${ENGINE_DIR}/*.cpp ${ENGINE_DIR}/*.pkg)
+set(faults 0)
+foreach(file ${files})
+    string(REGEX MATCH "^[^/]+" folder "${file}")
+    if(folder STREQUAL file)
+        continue() # files at the top of engine/ (the build file, the README)
+    endif()
+    if(NOT folder IN_LIST known_folders)
+        message(SEND_ERROR "engine/${file}: folder \"${folder}\" has no place in the layers of engine/README.md")
+        math(EXPR faults "${faults} + 1")
+        continue()
+    endif()
+    file(STRINGS ${ENGINE_DIR}/${file} lines REGEX "^[ \t$]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        if(NOT included MATCHES "^engine/([^/]+)/")
+            message(SEND_ERROR "engine/${file}: includes \"${included}\" from outside engine/")
+            math(EXPR faults "${faults} + 1")
+            continue()
+        endif()
+        set(target ${CMAKE_MATCH_1})
+        if(target STREQUAL folder)
+            continue()
+        endif()
+        if(NOT target IN_LIST allowed_${folder})
+            message(SEND_ERROR "engine/${file}: ${folder}/ may not include ${target}/ (\"${included}\")")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults GREATER 0)
+    message(FATAL_ERROR "${faults} include(s) break the layers of engine/")
+endif()
+list(LENGTH files count)
+message(STATUS "engine layers: ${count} files checked")

@@ -1,0 +1,162 @@
+#include "engine/render/DrawPass.h"
+#include "engine/render/CustomDrawing.h"
+#include "engine/render/DrawContext.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/image/TextureLibrary.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/engine/render/RenderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::BlendFactor;
+using engine::BlendFunction;
+using engine::Color3;
+using engine::Color4;
+using engine::ColorLayer;
+using engine::DrawCommandKind;
+using engine::DrawQuad;
+using engine::Image;
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+using engine::Sprite;
+
+ColorLayer* block(int tag, int z = 0) {
+    ColorLayer* layer = ColorLayer::create(Color4(255, 255, 255, 255), 4.f, 4.f);
+    layer->setTag(tag);
+    layer->setZOrder(z);
+    return layer;
+}
+
+std::vector<int> drawnTags(const engine::DrawList& list) {
+    std::vector<int> tags;
+    for (const DrawQuad* quad : list.quads())
+        tags.push_back(quad->node->tag());
+    return tags;
+}
+
+// A node that clips its children to its content, as clipping widgets do.
+class ClipBox : public Node, public engine::CustomDrawing {
+public:
+    static ClipBox* create() { return engine::createAutoreleased<ClipBox>(); }
+    void beforeChildren(engine::DrawContext& context) override { context.pushClipRect(Rect(Point(), contentSize())); }
+    void afterChildren(engine::DrawContext& context) override { context.popClip(); }
+};
+
+using DrawPassTest = RenderFixture;
+
+TEST_F(DrawPassTest, NodesAreDrawnInZThenArrivalOrderSkippingHiddenSubtrees) {
+    scene->addChild(block(1), 0);
+    scene->addChild(block(2), -1);
+    scene->addChild(block(3), 0);
+    ColorLayer* parent = block(4);
+    scene->addChild(parent, 2);
+    parent->addChild(block(5), -5);
+    parent->addChild(block(6), 1);
+    ColorLayer* hidden = block(7);
+    hidden->setVisible(false);
+    hidden->addChild(block(8));
+    scene->addChild(hidden, 1);
+    scene->addChild(block(9), 0);
+
+    EXPECT_EQ(drawnTags(recordFrame().lastFrame()), (std::vector<int>{2, 1, 3, 9, 5, 4, 6}));
+
+    // A reordered child goes after the children that already have its new z.
+    scene->changeChildZOrder(scene->childByTag(1), 0);
+    hidden->setVisible(true);
+    EXPECT_EQ(drawnTags(recordFrame().lastFrame()), (std::vector<int>{2, 3, 9, 1, 7, 8, 5, 4, 6}));
+}
+
+TEST_F(DrawPassTest, QuadCornersFollowTheNodeTransformChain) {
+    Image picture(8, 6);
+    picture.fill(Color4(255, 255, 255, 255));
+    Sprite* sprite = Sprite::createFromFile(writePng("box.png", picture));
+    ASSERT_NE(sprite, nullptr);
+    Node* holder = Node::create();
+    holder->setPosition(20.f, 10.f);
+    holder->setScale(1.5f);
+    holder->setRotation(30.f);
+    holder->addChild(sprite);
+    sprite->setPosition(5.f, -3.f);
+    sprite->setScaleX(-2.f);
+    sprite->setRotation(-75.f);
+    sprite->setAnchorPoint(Point(0.25f, 1.f));
+    scene->addChild(holder);
+
+    const auto quads = recordFrame().lastFrame().quads();
+    ASSERT_EQ(quads.size(), 1u);
+    const Point expected[4] = {sprite->localToWorld(Point(0, 0)), sprite->localToWorld(Point(8, 0)),
+                               sprite->localToWorld(Point(0, 6)), sprite->localToWorld(Point(8, 6))};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(quads[0]->corners[i].x, expected[i].x, 1e-3) << "corner " << i;
+        EXPECT_NEAR(quads[0]->corners[i].y, expected[i].y, 1e-3) << "corner " << i;
+    }
+}
+
+TEST_F(DrawPassTest, QuadsCarryDisplayedColourOpacityAndBlend) {
+    Image picture(2, 2);
+    picture.fill(Color4(255, 255, 255, 255));
+    const std::string path = writePng("white.png", picture);
+    ColorLayer* parent = ColorLayer::create(Color4(10, 20, 30, 128), 10.f, 10.f);
+    parent->setCascadeOpacity(true);
+    Sprite* sprite = Sprite::createFromFile(path);
+    sprite->setColor(Color3(255, 0, 51));
+    sprite->setOpacity(128);
+    sprite->setBlendFunction(BlendFunction(BlendFactor::SourceAlpha, BlendFactor::One));
+    parent->addChild(sprite);
+    scene->addChild(parent);
+
+    const auto& recorded = recordFrame();
+    const auto quads = recorded.lastFrame().quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_TRUE(quads[0]->isSolid());
+    EXPECT_NEAR(quads[0]->color.a, 128 / 255.f, 1e-4);
+    EXPECT_NEAR(quads[0]->color.b, 30 / 255.f, 1e-4);
+    // The sprite's opacity is multiplied by its parent's: 128 * 128 / 255.
+    EXPECT_NEAR(quads[1]->color.a * 255.f, 64.f, 1.f);
+    EXPECT_NEAR(quads[1]->color.r, 1.f, 1e-4);
+    EXPECT_NEAR(quads[1]->color.b, 0.2f, 1e-3);
+    EXPECT_EQ(quads[1]->blend, BlendFunction(BlendFactor::SourceAlpha, BlendFactor::One));
+    EXPECT_EQ(recorded.lastTextureKeys()[1], engine::TextureLibrary::shared().findTexture(path)->key());
+}
+
+TEST_F(DrawPassTest, PremultipliedPicturesGetTheOpacityInTheirColour) {
+    const std::vector<Color4> pixels(4, Color4(128, 128, 128, 128));
+    engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
+    const std::string path = folder.write("glow.pvr", picturefiles::pvr2(engine::PixelFormat::RGBA8888, 2, 2, pixels));
+    Sprite* sprite = Sprite::createFromFile(path);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setOpacity(51);
+    scene->addChild(sprite);
+    const auto quads = recordFrame().lastFrame().quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0]->blend, BlendFunction::forPremultipliedAlpha());
+    EXPECT_NEAR(quads[0]->color.r, 0.2f, 1e-3);
+    EXPECT_NEAR(quads[0]->color.a, 0.2f, 1e-3);
+}
+
+TEST_F(DrawPassTest, CustomDrawingWrapsItsChildrenInItsClip) {
+    ClipBox* box = ClipBox::create();
+    box->setContentSize(Size(10.f, 8.f));
+    box->setPosition(3.f, 4.f);
+    box->addChild(block(1));
+    scene->addChild(block(2));
+    scene->addChild(box);
+    const auto& commands = recordFrame().lastFrame().commands();
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].kind, DrawCommandKind::Quad);
+    EXPECT_EQ(commands[1].kind, DrawCommandKind::PushClipRect);
+    EXPECT_EQ(commands[1].rect, Rect(Point(3.f, 4.f), Size(10.f, 8.f)));
+    EXPECT_EQ(commands[2].kind, DrawCommandKind::Quad);
+    EXPECT_EQ(commands[2].node->tag(), 1);
+    EXPECT_EQ(commands[3].kind, DrawCommandKind::PopClip);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "engine/ui/OffscreenCanvas.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "tests/support/LogCapture.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::BlendFactor;
+using engine::BlendFunction;
+using engine::Point;
+using engine::OffscreenCanvas;
+
+class OffscreenCanvasTest : public uitest::UiTest {};
+
+TEST_F(OffscreenCanvasTest, HasWholePixelsAtTheContentScaleFactor) {
+    engine::Director::shared().setContentScaleFactor(1.5f);
+    OffscreenCanvas* canvas = OffscreenCanvas::create(103.4f, 34.f, engine::PixelFormat::RGBA4444);
+    engine::Director::shared().setContentScaleFactor(1.f);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->pixelWidth(), 156);
+    EXPECT_EQ(canvas->pixelHeight(), 51);
+    EXPECT_EQ(canvas->pixelFormat(), engine::PixelFormat::RGBA4444);
+    EXPECT_TRUE(canvas->sprite()->isFlippedY());
+    EXPECT_EQ(OffscreenCanvas::create(0, 10), nullptr);
+}
+
+TEST_F(OffscreenCanvasTest, RecordsEachDrawOfANodeBetweenBeginAndEnd) {
+    // An outline drawn the way outlined labels bake it: six copies around the centre, then the text.
+    auto* label = engine::SystemFontLabel::create("Lv", "Arial", 24);
+    auto* canvas = OffscreenCanvas::create(label->contentSize().width + 4, label->contentSize().height + 4);
+    const BlendFunction additive(BlendFactor::SourceAlpha, BlendFactor::One);
+    testsupport::LogCapture log;
+    canvas->shapeNode(label);
+    EXPECT_EQ(log.count("outside begin and end"), 1u);
+    canvas->beginWithClear(engine::Color4F(0, 0, 0, 0));
+    label->setColor(engine::Color3::black());
+    label->setBlendFunction(additive);
+    for (int angle = 0; angle < 360; angle += 60) {
+        const float a = float(angle) * 3.14159265f / 180.f;
+        label->setPosition(
+            Point(canvas->size().width / 2 + std::sin(a) * 2, canvas->size().height / 2 + std::cos(a) * 2));
+        canvas->shapeNode(label);
+    }
+    label->setColor(engine::Color3::white());
+    label->setBlendFunction(BlendFunction::forStraightAlpha());
+    label->setPosition(Point(canvas->size().width / 2, canvas->size().height / 2));
+    canvas->shapeNode(label);
+    canvas->end();
+    ASSERT_EQ(canvas->drawnNodes().size(), 7u);
+    EXPECT_EQ(canvas->drawnNodes()[0].blend, additive);
+    EXPECT_EQ(canvas->drawnNodes()[0].color, engine::Color3::black());
+    EXPECT_EQ(canvas->drawnNodes()[6].color, engine::Color3::white());
+    // The first copy sits 2 points above the centre.
+    const Point first = canvas->drawnNodes()[0].transform.apply(label->anchorPointInPoints());
+    EXPECT_TRUE(first.nearlyEquals(Point(canvas->size().width / 2, canvas->size().height / 2 + 2)));
+    EXPECT_EQ(canvas->drawnNodes()[6].node.get(), label);
+}
+
+} // namespace
