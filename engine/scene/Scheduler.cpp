@@ -32,8 +32,12 @@ struct Scheduler::UpdateEntry {
     bool removed = false;
 };
 
-std::size_t Scheduler::TimerKeyHash::operator()(const TimerKey& k) const {
-    return std::hash<const void*>()(k.target) ^ (std::hash<std::string>()(k.key) * 31u);
+std::shared_ptr<Scheduler::Timer> Scheduler::findTimer(RefCounted* target, const std::string& key) const {
+    auto byTarget = timersByTarget_.find(target);
+    if (byTarget == timersByTarget_.end())
+        return nullptr;
+    auto found = byTarget->second.find(key);
+    return found == byTarget->second.end() ? nullptr : found->second;
 }
 
 Scheduler::Scheduler() = default;
@@ -51,16 +55,14 @@ void Scheduler::schedule(RefCounted* target, const std::string& key, Callback ca
     }
     if (paused)
         pausedTargets_.insert(target);
-    auto found = timerIndex_.find(TimerKey{target, key});
-    std::shared_ptr<Timer> timer;
-    if (found != timerIndex_.end()) {
-        timer = found->second;
-    } else {
+    std::shared_ptr<Timer> timer = findTimer(target, key);
+    if (!timer) {
         timer = std::make_shared<Timer>();
         timer->target = target;
         timer->key = key;
         timers_.push_back(timer);
-        timerIndex_.emplace(TimerKey{target, key}, timer);
+        timersByTarget_[target].emplace(key, timer);
+        ++liveTimers_;
     }
     timer->callback = std::make_shared<const Callback>(std::move(callback));
     timer->interval = std::max(0.f, interval);
@@ -74,24 +76,32 @@ void Scheduler::scheduleOnce(RefCounted* target, const std::string& key, Callbac
 }
 
 void Scheduler::unschedule(RefCounted* target, const std::string& key) {
-    auto found = timerIndex_.find(TimerKey{target, key});
-    if (found == timerIndex_.end())
-        return;
-    std::shared_ptr<Timer> timer = found->second;
-    removeTimer(timer);
+    if (std::shared_ptr<Timer> timer = findTimer(target, key))
+        removeTimer(timer);
 }
 
 bool Scheduler::isScheduled(RefCounted* target, const std::string& key) const {
-    return timerIndex_.count(TimerKey{target, key}) > 0;
+    return findTimer(target, key) != nullptr;
 }
 
 void Scheduler::removeTimer(const std::shared_ptr<Timer>& timer) {
     if (timer->removed)
         return;
     timer->removed = true;
-    timerIndex_.erase(TimerKey{timer->target, timer->key});
+    auto byTarget = timersByTarget_.find(timer->target);
+    if (byTarget != timersByTarget_.end()) {
+        byTarget->second.erase(timer->key);
+        if (byTarget->second.empty())
+            timersByTarget_.erase(byTarget);
+    }
+    --liveTimers_;
+    compactAfterRemoval();
+}
+
+void Scheduler::compactAfterRemoval() {
+    ++removedEntries_;
     needsCompact_ = true;
-    if (updateDepth_ == 0)
+    if (updateDepth_ == 0 && removedEntries_ * 2 > timers_.size() + updates_.size())
         compact();
 }
 
@@ -110,6 +120,7 @@ void Scheduler::scheduleFrameUpdate(RefCounted* target, int priority, Callback c
         }
         found->second->removed = true;
         updateIndex_.erase(found);
+        ++removedEntries_;
     }
     auto entry = std::make_shared<UpdateEntry>();
     entry->target = target;
@@ -129,9 +140,7 @@ void Scheduler::unscheduleFrameUpdate(RefCounted* target) {
         return;
     found->second->removed = true;
     updateIndex_.erase(found);
-    needsCompact_ = true;
-    if (updateDepth_ == 0)
-        compact();
+    compactAfterRemoval();
 }
 
 bool Scheduler::hasUpdate(RefCounted* target) const {
@@ -141,25 +150,27 @@ bool Scheduler::hasUpdate(RefCounted* target) const {
 void Scheduler::unscheduleAll(RefCounted* target) {
     pausedTargets_.erase(target);
     unscheduleFrameUpdate(target);
-    bool any = false;
-    for (const auto& timer : timers_) {
-        if (timer->target == target && !timer->removed) {
-            timer->removed = true;
-            timerIndex_.erase(TimerKey{timer->target, timer->key});
-            any = true;
-        }
+    auto byTarget = timersByTarget_.find(target);
+    if (byTarget == timersByTarget_.end())
+        return;
+    TargetTimers timers;
+    timers.swap(byTarget->second);
+    timersByTarget_.erase(byTarget);
+    for (auto& entry : timers) {
+        entry.second->removed = true;
+        --liveTimers_;
+        ++removedEntries_;
     }
-    if (any) {
-        needsCompact_ = true;
-        if (updateDepth_ == 0)
-            compact();
-    }
+    needsCompact_ = true;
+    if (updateDepth_ == 0 && removedEntries_ * 2 > timers_.size() + updates_.size())
+        compact();
 }
 
 void Scheduler::unscheduleAllTargets() {
     for (const auto& timer : timers_)
         timer->removed = true;
-    timerIndex_.clear();
+    timersByTarget_.clear();
+    liveTimers_ = 0;
     std::unordered_set<RefCounted*> keepPaused;
     for (const auto& entry : updates_) {
         if (entry->removed)
@@ -243,6 +254,7 @@ void Scheduler::update(float dt) {
 
 void Scheduler::compact() {
     needsCompact_ = false;
+    removedEntries_ = 0;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed; }),
                   timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->removed; }),
@@ -255,7 +267,7 @@ void Scheduler::compact() {
 }
 
 std::size_t Scheduler::timerCount() const {
-    return timerIndex_.size();
+    return liveTimers_;
 }
 
 std::size_t Scheduler::updateCount() const {

@@ -81,20 +81,22 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
-    struct TimerKey {
-        RefCounted* target;
-        std::string key;
-        bool operator==(const TimerKey& o) const { return target == o.target && key == o.key; }
-    };
-    struct TimerKeyHash {
-        std::size_t operator()(const TimerKey& k) const;
-    };
+    using TargetTimers = std::unordered_map<std::string, std::shared_ptr<Timer>>;
 
+    std::shared_ptr<Timer> findTimer(RefCounted* target, const std::string& key) const;
     void removeTimer(const std::shared_ptr<Timer>& timer);
+    // Drops the removed entries when no update runs: at once after an addition (updates are
+    // kept sorted), after removals once they are half the entries, so that removing n timers or
+    // updates one by one costs O(n) in all.
+    void compactAfterRemoval();
     void compact();
 
+    // Timers in the order they were scheduled (removed ones wait for the next compaction), and
+    // the live ones by target and key.
     std::vector<std::shared_ptr<Timer>> timers_;
-    std::unordered_map<TimerKey, std::shared_ptr<Timer>, TimerKeyHash> timerIndex_;
+    std::unordered_map<RefCounted*, TargetTimers> timersByTarget_;
+    std::size_t liveTimers_ = 0;
+    std::size_t removedEntries_ = 0;
     std::vector<std::shared_ptr<UpdateEntry>> updates_;
     std::unordered_map<RefCounted*, std::shared_ptr<UpdateEntry>> updateIndex_;
     std::unordered_set<RefCounted*> pausedTargets_;

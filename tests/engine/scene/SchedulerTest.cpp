@@ -191,6 +191,34 @@ TEST_F(SchedulerTest, ANonNodeTargetThatIsDestroyedLeavesTheScheduler) {
     EXPECT_EQ(updates, 2);
 }
 
+TEST_F(SchedulerTest, DestroyingManyTargetsLeavesTheOthersFiringInScheduleOrder) {
+    // Targets destroyed one by one drop their own timers only; the rest keep their order
+    // through the scheduler's compactions, and a key may be scheduled again on a survivor.
+    constexpr int kTargets = 100;
+    std::vector<engine::Retained<Ticker>> tickers;
+    std::vector<int> fired;
+    for (int i = 0; i < kTargets; ++i) {
+        tickers.emplace_back(engine::createAutoreleased<Ticker>());
+        for (const char* key : {"a", "b"})
+            scheduler.schedule(
+                tickers.back().get(), key, [&fired, i](float) { fired.push_back(i); }, 0.f);
+    }
+    engine::ReleasePool::shared().drain();
+    for (int i = 0; i < kTargets; i += 2)
+        tickers[i].reset();
+    EXPECT_EQ(scheduler.timerCount(), std::size_t(kTargets));
+    scheduler.unschedule(tickers[1].get(), "a");
+    scheduler.schedule(
+        tickers[1].get(), "a", [&fired](float) { fired.push_back(-1); }, 0.f);
+
+    driver.stepBy(0.1f);
+    std::vector<int> expected = {1};
+    for (int i = 3; i < kTargets; i += 2)
+        expected.insert(expected.end(), {i, i});
+    expected.push_back(-1);
+    EXPECT_EQ(fired, expected);
+}
+
 TEST_F(SchedulerTest, NodeSchedulesRunOnlyWhileTheNodeRuns) {
     engine::Retained<engine::Node> node(engine::Node::create());
     int fired = 0;
