@@ -1,8 +1,8 @@
 // One director step over a large tree: 5,000 nodes, 200 running actions, 500 schedules; and
 // destroying 8,000 nodes that each have a timer.
 #include "engine/scene/Director.h"
-#include "engine/scene/Action.h"
 #include "engine/base/RefCounted.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -74,7 +74,8 @@ void DestroyScheduledNodes(benchmark::State& state) {
         for (int i = 0; i < kNodes; ++i) {
             auto* node = new engine::Node();
             node->init();
-            node->schedule("tick", [](float) {}, 0.1f);
+            node->schedule(
+                "tick", [](float) {}, 0.1f);
             nodes.push_back(node);
         }
         state.ResumeTiming();

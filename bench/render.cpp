@@ -3,12 +3,12 @@
 // run), with the ratio and the ratio aimed at.
 #include "engine/base/FileUtils.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/image/TextureLibrary.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

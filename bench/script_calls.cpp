@@ -65,8 +65,7 @@ void BM_NetEvents_10000_ToAScriptHandler(benchmark::State& state) {
     std::string payload(64, '\0');
     for (size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char>(i * 7);
-    engine::Retained<ResponseData> response(new ResponseData(340, 2, 0, payload));
-    response->release();
+    auto response = engine::makeRetained<ResponseData>(340, 2, 0, payload);
     for (auto _ : state) {
         for (int i = 0; i < kEvents; ++i)
             benchmark::DoNotOptimize(bridge->executeNetMessageEvent(script.handler(), response.get()));

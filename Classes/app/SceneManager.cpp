@@ -62,9 +62,7 @@ void SceneManager::purgeSceneManager() {
 SceneManager::SceneManager() {
     // Never added to a scene: it runs by itself so that its schedules fire.
     onEnter();
-    auto* timer = new XTimer(XTimer::kServerClock);
-    serverClockTimer_ = timer;
-    timer->release();
+    serverClockTimer_ = engine::makeRetained<XTimer>(XTimer::kServerClock);
 }
 
 SceneManager::~SceneManager() {

@@ -5,22 +5,24 @@
 #include "net/XTimer.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
-MessageCenter* instance = nullptr;
-}
+// Set once the centre exists, so that forgetting an observer never creates it.
+std::atomic<MessageCenter*> created{nullptr};
+} // namespace
 
 MessageCenter* MessageCenter::shared() {
-    if (!instance)
-        instance = new MessageCenter();
+    // Made once, thread-safely: the receive thread reaches the centre too.
+    static MessageCenter* const instance = [] {
+        auto* center = new MessageCenter();
+        created.store(center);
+        return center;
+    }();
     return instance;
 }
 
-MessageCenter::MessageCenter() {
-    auto* timer = new XTimer(XTimer::kDispatch);
-    timer_ = timer;
-    timer->release();
-}
+MessageCenter::MessageCenter() : timer_(engine::makeRetained<XTimer>(XTimer::kDispatch)) {}
 
 MessageCenter::~MessageCenter() {
     removeAllMessage();
@@ -89,8 +91,8 @@ void MessageCenter::removeNetObserverEverywhere(NetObserver* observer) {
 }
 
 void MessageCenter::forgetObserver(NetObserver* observer) {
-    if (instance)
-        instance->removeNetObserverEverywhere(observer);
+    if (MessageCenter* center = created.load())
+        center->removeNetObserverEverywhere(observer);
 }
 
 std::vector<NetObserver*> MessageCenter::observersFor(int id) const {

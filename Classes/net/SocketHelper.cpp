@@ -30,7 +30,6 @@
 #endif
 
 namespace {
-SocketHelper* instance = nullptr;
 constexpr int kReceiveChunk = 1024;
 constexpr const char* kDefaultServerTable = "默认服务器";
 constexpr int kDefaultServerRow = 3;
@@ -82,8 +81,8 @@ struct SocketHelper::ReceiveJob {
 };
 
 SocketHelper* SocketHelper::sharedSocketHelper() {
-    if (!instance)
-        instance = new SocketHelper();
+    // Made once, thread-safely: the receive thread reaches it too.
+    static SocketHelper* const instance = new SocketHelper();
     return instance;
 }
 

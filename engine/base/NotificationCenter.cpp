@@ -91,9 +91,8 @@ void NotificationCenter::postFromAnyThread(const std::string& name, RefCounted* 
 
 void NotificationCenter::postTextFromAnyThread(const std::string& name, const std::string& text) {
     MainThreadQueue::shared().post([name, text]() {
-        auto* value = new StringValue(text);
-        NotificationCenter::shared().post(name, value);
-        value->release();
+        Retained<StringValue> value = makeRetained<StringValue>(text);
+        NotificationCenter::shared().post(name, value.get());
     });
 }
 

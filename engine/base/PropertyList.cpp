@@ -62,10 +62,8 @@ public:
                 fail("key \"" + key + "\" has no value");
                 break;
             }
-            if (RefCounted* value = readValue(valueNode, depth + 1)) {
-                dictionary->set(key, value);
-                value->release();
-            }
+            if (Retained<RefCounted> value{readValue(valueNode, depth + 1), adopt})
+                dictionary->set(key, value.get());
             child = nextElement(valueNode);
         }
         return finish(dictionary);
@@ -74,10 +72,8 @@ public:
     ObjectArray* readArray(pugi::xml_node node, int depth) {
         auto* array = new ObjectArray();
         for (pugi::xml_node child = firstElement(node); child && error_.empty(); child = nextElement(child)) {
-            if (RefCounted* value = readValue(child, depth + 1)) {
-                array->add(value);
-                value->release();
-            }
+            if (Retained<RefCounted> value{readValue(child, depth + 1), adopt})
+                array->add(value.get());
         }
         return finish(array);
     }

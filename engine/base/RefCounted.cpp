@@ -1,6 +1,9 @@
 #include "engine/base/RefCounted.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadGuard.h"
+
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -16,9 +19,13 @@ void RefCounted::setScriptDestructionHook(ScriptDestructionHook hook) {
 RefCounted::~RefCounted() {
     if (handedToScripts_ && scriptDestructionHook)
         scriptDestructionHook(this);
-    if (pendingReleases_ > 0)
-        logAt(LogLevel::Error, "object %p deleted while %u release(s) wait in the release pool",
-              static_cast<void*>(this), pendingReleases_);
+    if (pendingReleases_ > 0) {
+        // The pool would release freed memory at its next drain.
+        char what[128];
+        std::snprintf(what, sizeof what, "object %p deleted while %u release(s) wait in the release pool",
+                      static_cast<void*>(this), pendingReleases_);
+        MainThreadGuard::fail(what);
+    }
 }
 
 void RefCounted::retain() {
@@ -45,11 +52,13 @@ ReleasePool& ReleasePool::shared() {
 }
 
 void ReleasePool::add(RefCounted* object) {
+    MainThreadGuard::check("autorelease");
     ++object->pendingReleases_;
     objects_.push_back(object);
 }
 
 void ReleasePool::drain() {
+    MainThreadGuard::check("draining the release pool");
     std::vector<RefCounted*> batch;
     batch.swap(objects_);
     for (RefCounted* object : batch) {

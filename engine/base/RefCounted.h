@@ -69,7 +69,13 @@ template <class T, class... Args> T* createAutoreleased(Args&&... args) {
     return nullptr;
 }
 
+// Marks the constructor of Retained that takes over the caller's reference instead of adding one.
+struct AdoptReference {};
+inline constexpr AdoptReference adopt{};
+
 // Retains on construction and releases on destruction: an owning pointer to an engine object.
+// `Retained<T>(object, adopt)` takes over a reference the caller holds (of an object made with
+// `new`, which starts with one); `makeRetained<T>(...)` makes one that only the result holds.
 template <class T> class Retained {
 public:
     Retained() = default;
@@ -77,6 +83,7 @@ public:
         if (object_)
             object_->retain();
     }
+    Retained(T* object, AdoptReference) : object_(object) {}
     Retained(const Retained& other) : Retained(other.object_) {}
     Retained(Retained&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
     Retained& operator=(Retained other) noexcept {
@@ -97,5 +104,10 @@ public:
 private:
     T* object_ = nullptr;
 };
+
+// A new T held by the result alone (not by the release pool).
+template <class T, class... Args> Retained<T> makeRetained(Args&&... args) {
+    return Retained<T>(new T(std::forward<Args>(args)...), adopt);
+}
 
 } // namespace engine

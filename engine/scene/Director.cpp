@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadGuard.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -35,6 +36,7 @@ Director::Director()
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       deviceKeyDispatcher_(std::make_unique<DeviceKeyDispatcher>()),
       frameSize_(kDefaultFrameWidth, kDefaultFrameHeight), designSize_(frameSize_) {
+    MainThreadGuard::recordMainThread();
     ActionRunner* actions = actionRunner_;
     scheduler_->scheduleFrameUpdate(actions, Scheduler::kSystemPriority, [actions](float dt) { actions->update(dt); });
     updateViewport();
@@ -211,8 +213,8 @@ bool Director::step(float dt) {
     scheduler_->update(dt);
     if (next_)
         applyPendingScene();
-    if (running_)
-        running_->visit();
+    // Drawing is not part of the step: the renderer turns the running scene into quads
+    // through the draw pass when a frame is shown.
     ++frames_;
     ReleasePool::shared().drain();
     return true;

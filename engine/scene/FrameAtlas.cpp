@@ -159,8 +159,7 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
             continue;
         }
         // Held by the cache alone (not by the release pool), so that an unused frame can go at once.
-        Retained<SpriteFrame> frame(new SpriteFrame());
-        frame->release();
+        Retained<SpriteFrame> frame = makeRetained<SpriteFrame>();
         frame->init(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
         parsed.aliases.insert(parsed.aliases.begin(), item.first);
         for (const std::string& name : parsed.aliases) {

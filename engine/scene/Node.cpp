@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadGuard.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/ActionRunner.h"
@@ -51,6 +52,7 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
+    MainThreadGuard::check("adding a child node");
     if (!child) {
         logAt(LogLevel::Error, "node: ignored adding a null child");
         return;
@@ -114,6 +116,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+    MainThreadGuard::check("removing a child node");
     if (!child)
         return;
     auto at = std::find(children_.begin(), children_.end(), child);
@@ -137,11 +140,13 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+    MainThreadGuard::check("removing child nodes");
     while (!children_.empty())
         detachChild(children_.size() - 1, cleanup);
 }
 
 void Node::changeChildZOrder(Node* child, int zOrder) {
+    MainThreadGuard::check("reordering child nodes");
     auto at = std::find(children_.begin(), children_.end(), child);
     if (at == children_.end())
         return;
@@ -409,17 +414,6 @@ Point Node::touchToLocal(const Touch* touch) const {
 
 Rect Node::boundsInParent() const {
     return transformToParent().applyToRect(Rect(Point(), contentSize_));
-}
-
-void Node::visit() {
-    if (!visible_)
-        return;
-    std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->visit();
-    draw();
-    for (; i < children_.size(); ++i)
-        children_[i]->visit();
 }
 
 void Node::walk(const std::function<void(Node*)>& fn) {

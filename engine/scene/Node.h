@@ -169,11 +169,6 @@ public:
     // The content rectangle in the parent's space.
     Rect boundsInParent() const;
 
-    // Drawing: `visit` draws the children of negative z, then the node, then the others,
-    // skipping invisible subtrees.
-    virtual void visit();
-    virtual void draw() {}
-
     // Calls `fn` on this node and every descendant, depth first in child order.
     void walk(const std::function<void(Node*)>& fn);
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadGuard.h"
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(RefCounted* target, const std::string& key, Callback callback, float interval, unsigned repeat,
                          float delay, bool paused) {
+    MainThreadGuard::check("scheduling a timer");
     if (!target || !callback) {
         logAt(LogLevel::Error, "scheduler: ignored schedule of \"%s\" without a target or callback", key.c_str());
         return;
@@ -76,6 +78,7 @@ void Scheduler::scheduleOnce(RefCounted* target, const std::string& key, Callbac
 }
 
 void Scheduler::unschedule(RefCounted* target, const std::string& key) {
+    MainThreadGuard::check("unscheduling a timer");
     if (std::shared_ptr<Timer> timer = findTimer(target, key))
         removeTimer(timer);
 }
@@ -106,6 +109,7 @@ void Scheduler::compactAfterRemoval() {
 }
 
 void Scheduler::scheduleFrameUpdate(RefCounted* target, int priority, Callback callback, bool paused) {
+    MainThreadGuard::check("scheduling a frame update");
     if (!target || !callback) {
         logAt(LogLevel::Error, "scheduler: ignored update without a target or callback");
         return;
@@ -148,6 +152,7 @@ bool Scheduler::hasUpdate(RefCounted* target) const {
 }
 
 void Scheduler::unscheduleAll(RefCounted* target) {
+    MainThreadGuard::check("unscheduling a target");
     pausedTargets_.erase(target);
     unscheduleFrameUpdate(target);
     auto byTarget = timersByTarget_.find(target);
@@ -212,6 +217,7 @@ void Scheduler::setTimeScale(float scale) {
 }
 
 void Scheduler::update(float dt) {
+    MainThreadGuard::check("running the scheduler");
     if (!(dt > 0.f))
         dt = 0.f;
     dt *= timeScale_;

@@ -12,9 +12,8 @@ namespace {
 
 // Hands one response to the registry's observers, as a dispatch tick does.
 void deliver(int module, int command, int extra, const std::string& payload) {
-    auto* response = new ResponseData(module, command, extra, payload);
-    MessageCenter::shared()->dealMessage(response);
-    response->release();
+    auto response = engine::makeRetained<ResponseData>(module, command, extra, payload);
+    MessageCenter::shared()->dealMessage(response.get());
 }
 
 class NetObserverLayerTest : public scripttest::ScriptFixture {

@@ -16,8 +16,7 @@ TEST(XTimer, ServerClockAdvancesByWholeElapsedMilliseconds) {
         int64_t added;
     };
     const Case cases[] = {{0.4999f, 499}, {0.5f, 500}, {0.0f, 0}, {0.0009f, 0}, {2.25f, 2250}};
-    engine::Retained<XTimer> timer(new XTimer(XTimer::kServerClock));
-    timer->release();
+    auto timer = engine::makeRetained<XTimer>(XTimer::kServerClock);
     for (const Case& c : cases) {
         ServerClock::set(1000);
         timer->updateServerTime(c.elapsed);
@@ -45,13 +44,11 @@ TEST(XTimer, SceneManagerClockRunsEveryHalfSecond) {
 TEST(XTimer, OtherModesScheduleNothingAndADestroyedTimerStops) {
     testsupport::FrameDriver frames;
     SceneManager::purgeSceneManager();
-    engine::Retained<XTimer> idle(new XTimer(7));
-    idle->release();
+    auto idle = engine::makeRetained<XTimer>(7);
     EXPECT_FALSE(idle->isScheduled("updateServerTime"));
     EXPECT_FALSE(idle->isScheduled("dealMessage"));
     {
-        engine::Retained<XTimer> clock(new XTimer(XTimer::kServerClock));
-        clock->release();
+        auto clock = engine::makeRetained<XTimer>(XTimer::kServerClock);
         EXPECT_TRUE(clock->isScheduled("updateServerTime"));
     }
     ServerClock::set(0);

@@ -8,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptEngine.h"
 #include "net/ResponseData.h"
-#include "tests/support/ScriptTestSupport.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/ScriptTestSupport.h"
 
 #include <lua.hpp>
 
@@ -189,8 +189,7 @@ TEST_F(LuaHelperTest, NetEventsCarryThePayloadWhole) {
     ASSERT_EQ(run("function onNet(m, c, s, body) got = describe(m, c, s, #body); last = body; return 7 end"), "");
     const int handler = retain("onNet");
     const std::string payload("\x08\x00\x12\x00\x00\xff", 6);
-    engine::Retained<ResponseData> response(new ResponseData(70, 13, 1, payload));
-    response->release();
+    auto response = engine::makeRetained<ResponseData>(70, 13, 1, payload);
     EXPECT_EQ(bridge().executeNetMessageEvent(handler, response.get()), 7);
     EXPECT_EQ(eval("got"), "number:70|number:13|number:1|number:6");
     lua_State* L = state();

@@ -152,9 +152,8 @@ TEST_F(Notifications, PostsFromOtherThreadsArriveAtTheNextDrain) {
     for (int t = 0; t < 4; ++t)
         senders.emplace_back([t] {
             for (int i = 0; i < perThread; ++i) {
-                auto* text = new engine::StringValue(std::to_string(t) + ":" + std::to_string(i));
-                NotificationCenter::shared().postFromAnyThread(kName, text);
-                text->release();
+                auto text = engine::makeRetained<engine::StringValue>(std::to_string(t) + ":" + std::to_string(i));
+                NotificationCenter::shared().postFromAnyThread(kName, text.get());
             }
             NotificationCenter::shared().postTextFromAnyThread(kName, std::to_string(t) + ":end");
         });
