@@ -32,19 +32,18 @@ Director& Director::shared() {
 }
 
 Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()), actionRunner_(new ActionRunner()),
+    : scheduler_(std::make_unique<Scheduler>()), actionRunner_(makeRetained<ActionRunner>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       deviceKeyDispatcher_(std::make_unique<DeviceKeyDispatcher>()),
       frameSize_(kDefaultFrameWidth, kDefaultFrameHeight), designSize_(frameSize_) {
     MainThreadGuard::recordMainThread();
-    ActionRunner* actions = actionRunner_;
+    ActionRunner* actions = actionRunner_.get();
     scheduler_->scheduleFrameUpdate(actions, Scheduler::kSystemPriority, [actions](float dt) { actions->update(dt); });
     updateViewport();
 }
 
 Director::~Director() {
-    scheduler_->unscheduleAll(actionRunner_);
-    actionRunner_->release();
+    scheduler_->unscheduleAll(actionRunner_.get());
 }
 
 Scene* Director::runningScene() const {
@@ -245,7 +244,7 @@ void Director::finishEnd() {
 void Director::resetForTests() {
     finishEnd();
     scheduler_->unscheduleAllTargets();
-    scheduler_->resumeTarget(actionRunner_);
+    scheduler_->resumeTarget(actionRunner_.get());
     scheduler_->setTimeScale(1.f);
     actionRunner_->removeAllActions();
     touchDispatcher_->removeAllHandlers();

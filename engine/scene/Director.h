@@ -103,7 +103,7 @@ private:
     void finishEnd();
 
     std::unique_ptr<Scheduler> scheduler_;
-    ActionRunner* actionRunner_ = nullptr;
+    Retained<ActionRunner> actionRunner_;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;
     std::unique_ptr<DeviceKeyDispatcher> deviceKeyDispatcher_;
 
