@@ -5,10 +5,10 @@
 #include "app/XDataDictionary.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/image/TextureLibrary.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/image/TextureLibrary.h"
 
 #include <cstdio>
 

@@ -6,17 +6,17 @@
 #include "configwriter/ConfigWriter.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
+#include "engine/image/Texture.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/image/Texture.h"
-#include "engine/image/TextureLibrary.h"
 
-#include "tests/support/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,14 +5,14 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/base/RefCounted.h"
 #include "engine/base/Values.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/AnimationLibrary.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/image/TextureLibrary.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/image/ImageDecoder.h"
 
 #include "engine/base/FileUtils.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

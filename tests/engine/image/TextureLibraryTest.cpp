@@ -4,8 +4,8 @@
 #include "engine/base/RefCounted.h"
 #include "engine/image/Texture.h"
 #include "tests/engine/image/ImageHeaderFixtures.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

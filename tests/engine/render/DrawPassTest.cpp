@@ -1,11 +1,11 @@
 #include "engine/render/DrawPass.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/render/CustomDrawing.h"
 #include "engine/render/DrawContext.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/image/TextureLibrary.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // Renders a small scene with the software rasteriser and compares it with the committed reference
 // picture tests/fixtures/render/golden_scene.png (made by this renderer and checked by eye). Run
 // with GAME_UPDATE_GOLDEN=1 to write the reference again after a deliberate change.
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/render/CustomDrawing.h"
 #include "engine/render/DrawContext.h"
-#include "engine/image/ImageDecoder.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/FrameAtlas.h"
-#include "engine/image/TextureLibrary.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MaskNode.h"
 #include "engine/ui/NineSliceButton.h"
-#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/ShapeNode.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

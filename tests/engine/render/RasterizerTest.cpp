@@ -1,14 +1,14 @@
+#include "engine/image/TextureLibrary.h"
 #include "engine/render/CustomDrawing.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/image/TextureLibrary.h"
-#include "tests/support/PictureFiles.h"
 #include "tests/engine/render/PixelChecks.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

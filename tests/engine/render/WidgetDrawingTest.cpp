@@ -1,11 +1,11 @@
 // The engine's widgets as the software rasteriser draws them.
-#include "engine/ui/TextField.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/ShapeNode.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/ProgressView.h"
 #include "engine/ui/OffscreenCanvas.h"
+#include "engine/ui/ProgressView.h"
+#include "engine/ui/ShapeNode.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "engine/ui/TextField.h"
 #include "tests/engine/render/PixelChecks.h"
 #include "tests/engine/render/RenderFixture.h"
 

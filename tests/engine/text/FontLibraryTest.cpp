@@ -1,7 +1,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "tests/support/LogCapture.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/text/BitmapFont.h"
-#include "tests/support/LogCapture.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 

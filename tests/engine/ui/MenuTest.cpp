@@ -6,8 +6,8 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
-#include "tests/support/LogCapture.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 #include <vector>

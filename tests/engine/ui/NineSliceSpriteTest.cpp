@@ -1,6 +1,6 @@
 #include "engine/ui/NineSliceSprite.h"
-#include "tests/support/LogCapture.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <array>
 

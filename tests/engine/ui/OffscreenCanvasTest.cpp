@@ -1,8 +1,8 @@
 #include "engine/ui/OffscreenCanvas.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "tests/support/LogCapture.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 #include <cmath>
 

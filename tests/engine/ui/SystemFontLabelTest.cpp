@@ -1,8 +1,8 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Utf8.h"
-#include "tests/support/NodeQueries.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/NodeQueries.h"
 
 #include <string>
 #include <vector>

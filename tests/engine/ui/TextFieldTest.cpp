@@ -1,8 +1,8 @@
 #include "engine/ui/TextField.h"
 #include "engine/input/InputMethod.h"
 #include "engine/text/Utf8.h"
-#include "tests/support/InputMethodInjector.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/InputMethodInjector.h"
 
 #include <string>
 #include <vector>
