@@ -87,15 +87,12 @@ engine::ObjectArray* GameHelper::cutStringToArray(const char* text) {
     using Split = StringSplitHelper;
     Split::forEachPiece(text, ",", Split::EmptyPieces::Skip, [records](std::string_view record) {
         // The record and its fields are held by the array alone, not by the release pool.
-        auto* fields = new engine::IntDictionary();
+        auto fields = engine::makeRetained<engine::IntDictionary>();
         std::int64_t position = 0;
-        Split::forEachPiece(record, "_", Split::EmptyPieces::Skip, [fields, &position](std::string_view field) {
-            auto* value = new engine::StringValue(std::string(field));
-            fields->set(position++, value);
-            value->release();
+        Split::forEachPiece(record, "_", Split::EmptyPieces::Skip, [&fields, &position](std::string_view field) {
+            fields->set(position++, engine::makeRetained<engine::StringValue>(std::string(field)).get());
         });
-        records->add(fields);
-        fields->release();
+        records->add(fields.get());
     });
     return records;
 }

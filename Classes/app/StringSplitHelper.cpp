@@ -25,10 +25,7 @@ std::vector<std::string> StringSplitHelper::splitStd(const std::string& text, co
 
 engine::ObjectArray* StringSplitHelper::split(const std::string& text, const std::string& separator) {
     engine::ObjectArray* array = engine::ObjectArray::create();
-    for (std::string& piece : splitStd(text, separator)) {
-        auto* value = new engine::StringValue(std::move(piece));
-        array->add(value);
-        value->release();
-    }
+    for (std::string& piece : splitStd(text, separator))
+        array->add(engine::makeRetained<engine::StringValue>(std::move(piece)).get());
     return array;
 }
