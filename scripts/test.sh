@@ -19,10 +19,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 900)
 
-# ThreadSanitizer cannot share a build with AddressSanitizer; only the engine's test programs.
-tsan_targets=tests_engine
-[ -d tests/render ] && tsan_targets="$tsan_targets tests_render"
+# ThreadSanitizer cannot share a build with AddressSanitizer; the engine's test programs whose
+# code runs threads or is drawn by the rasteriser's worker threads.
+tsan_folders=(base scene actions input image text render)
+tsan_targets=("${tsan_folders[@]/#/tests_engine_}")
+tsan_pattern="^engine_($(IFS='|'; echo "${tsan_folders[*]}"))$"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TSAN=ON -DGAME_BENCHMARKS=OFF >/dev/null
-cmake --build build-tsan -j "$jobs" --target $tsan_targets
-(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 900 -R '^(engine|render)$')
+cmake --build build-tsan -j "$jobs" --target "${tsan_targets[@]}"
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 900 -R "$tsan_pattern")
 echo "test: all tests passed"
