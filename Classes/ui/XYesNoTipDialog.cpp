@@ -184,12 +184,7 @@ void XYesNoTipDialog::show() {
 }
 
 void XYesNoTipDialog::closeDialog() {
-    engine::Retained<XYesNoTipDialog> keep(this);
-    removeFromParent(true);
-    engine::Node* holder = holder_.get();
-    holder_.reset();
-    if (holder && holder->childCount() == 0)
-        holder->removeFromParent(true);
+    YesNoDialog::removeWithHolder(this, holder_);
 }
 
 void XYesNoTipDialog::registerScriptYesNoTipHandler(int handler) {

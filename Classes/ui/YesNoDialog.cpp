@@ -189,14 +189,17 @@ void YesNoDialog::showWithPlainMessage(int z) {
     scene->addChild(this, z);
 }
 
+void YesNoDialog::removeWithHolder(engine::Node* dialog, engine::WeakNodeRef& holder) {
+    engine::Retained<engine::Node> keep(dialog);
+    dialog->removeFromParent(true);
+    engine::Node* made = holder.get();
+    holder.reset();
+    if (made && made->childCount() == 0)
+        made->removeFromParent(true);
+}
+
 void YesNoDialog::closeDialog() {
-    engine::Retained<YesNoDialog> keep(this);
-    removeFromParent(true);
-    // Only the holder made for this dialog goes; a holder that meanwhile took other children stays.
-    engine::Node* holder = holder_.get();
-    holder_.reset();
-    if (holder && holder->childCount() == 0)
-        holder->removeFromParent(true);
+    removeWithHolder(this, holder_);
 }
 
 void YesNoDialog::registerScriptYesNoHandler(int handler) {

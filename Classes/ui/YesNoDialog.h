@@ -93,6 +93,10 @@ public:
                                                  std::function<void(engine::Node* sender)> onClick);
     // The centre of the visible area.
     static engine::Point visibleCentre();
+    // Removes `dialog` from its parent and then the holder made for it, unless the holder has
+    // meanwhile taken other children (another dialog's holder is never removed). Also used by the
+    // tip dialog.
+    static void removeWithHolder(engine::Node* dialog, engine::WeakNodeRef& holder);
 
 private:
     void clicked(const Action& action, int code);
