@@ -57,6 +57,16 @@ public:
         std::function<void(int buttonId, int functionId)> fastOpenMainUIButton;
         // The text pictures of window titles (style 1) and banners (style 2).
         std::function<engine::Node*(int style, const char* text)> createTextImageSprite;
+        // The main interface, the guide overlay and the auto task, as the full-screen frames drive them
+        // (installed by those subsystems when they land; until then the frames skip the step).
+        std::function<void(bool shown)> showMainUIButtons;
+        std::function<void()> mainUINewActiveOpen;
+        std::function<void()> tutorialShowPointNode;
+        std::function<void()> tutorialHidePointNode;
+        std::function<void()> tutorialBackToMainUI;
+        std::function<void()> continueAutoTask;
+        // True while the current map is the city.
+        std::function<bool()> isCityMap;
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders
