@@ -11,6 +11,7 @@
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "ui/ColorTextLine.h"
+#include "ui/FunctionLayer.h"
 #include "ui/HelpLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XBanner.h"
@@ -118,6 +119,18 @@ engine::Node* SceneManager::getFuncLayer() const {
 
 void SceneManager::removeFuncLayer() {
     removeTagged(gameScene_.get(), kFuncLayerTag);
+}
+
+void SceneManager::changeMoneyView(int functionId) {
+    engine::Node* scene = gameScene_.get();
+    if (auto* bar = dynamic_cast<FunctionLayer*>(scene ? scene->childByTag(kFuncLayerTag) : nullptr))
+        bar->setMoneyTypes(functionId);
+}
+
+void SceneManager::updateMenoyView() {
+    engine::Node* scene = gameScene_.get();
+    if (auto* bar = dynamic_cast<FunctionLayer*>(scene ? scene->childByTag(kFuncLayerTag) : nullptr))
+        bar->updateMenoyView();
 }
 
 void SceneManager::addGameSceneLayer(engine::Node* layer, int tag) {

@@ -69,6 +69,10 @@ public:
     void setFuncLayer(engine::Node* layer);
     engine::Node* getFuncLayer() const;
     void removeFuncLayer();
+    // The currency bar of the function menu bar (tag 10 on the game scene): the list of the function
+    // id, and a refresh of its amounts. Nothing when no bar is open.
+    void changeMoneyView(int functionId);
+    void updateMenoyView();
     void addGameSceneLayer(engine::Node* layer, int tag);
     void removeGameSceneLayer(engine::Node* layer, bool cleanup);
     void addMainUILayer(engine::Node* layer, int tag);
