@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 class XDataArray;
 
@@ -67,6 +68,8 @@ public:
         std::function<void()> continueAutoTask;
         // True while the current map is the city.
         std::function<bool()> isCityMap;
+        // The function ids of a menu of the main interface (menu 2000: the function menu bar's list).
+        std::function<std::vector<int>(int menuId)> mainUIMenuFunctions;
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "script/LuaHelper.h"
+#include "ui/FunctionLayer.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 
@@ -204,7 +205,7 @@ void FullScreenLayer::MenuItemsCallback(engine::MenuItem* sender) {
         deelWithAllFunction(sender->tag(), 0);
 }
 
-void FullScreenLayer::deelWithAllFunction(int functionId, int) {
+void FullScreenLayer::deelWithAllFunction(int functionId, int selectedId) {
     switch (functionId) {
     case 1100:
     case 1120:
@@ -227,10 +228,14 @@ void FullScreenLayer::deelWithAllFunction(int functionId, int) {
             SceneManager::sharedSceneManager()->openSubFullScreenLayer(window, kSubScreenPriority);
         return;
     }
-    case 2000:
-        // The function menu bar is not part of this frame yet.
-        engine::log("FullScreenLayer: no function menu bar for %d", functionId);
+    case 2000: {
+        const auto& menu = services().mainUIMenuFunctions;
+        const std::vector<int> ids = menu ? menu(2000) : std::vector<int>();
+        if (FunctionLayer* bar =
+                FunctionLayer::createWithArray(ids, selectedId, 0, FunctionLayer::tFunctionLayerType_FullScene))
+            SceneManager::sharedSceneManager()->addGameSceneLayer(bar, SceneManager::kFuncLayerTag);
         return;
+    }
     case 2500:
         closeThisLayer();
         return;

@@ -6,6 +6,7 @@
 #include "engine/ui/MenuItem.h"
 #include "script/ScriptStartup.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/FunctionLayer.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 
@@ -274,6 +275,22 @@ TEST_F(FullScreenLayerTest, SwallowsEveryTouchAtFiftyButLetsTheContentAndButtons
     touch.tap(at(300, 300));
     driver.step();
     EXPECT_EQ(behind->touches, 1);
+}
+
+TEST_F(FullScreenLayerTest, FunctionMenuButtonOpensTheBarOnTheGameScene) {
+    SceneManager::sharedSceneManager()->setGameScene(scene());
+    FullScreenLayer* frame = open(0);
+    // Without a list from the main interface the bar refuses to open.
+    frame->deelWithAllFunction(2000, 1190);
+    EXPECT_EQ(scene()->childByTag(SceneManager::kFuncLayerTag), nullptr);
+    GameHelper::sharedGameHelper()->services().mainUIMenuFunctions = [](int menu) {
+        return menu == 2000 ? std::vector<int>{1120, 1190} : std::vector<int>();
+    };
+    frame->deelWithAllFunction(2000, 1190);
+    auto* bar = dynamic_cast<FunctionLayer*>(scene()->childByTag(SceneManager::kFuncLayerTag));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->currentFunctionId(), 1190);
+    EXPECT_EQ(bar->zOrder(), 10);
 }
 
 } // namespace
