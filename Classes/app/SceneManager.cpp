@@ -1,5 +1,6 @@
 #include "app/SceneManager.h"
 
+#include "app/GameHelper.h"
 #include "app/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -131,6 +132,16 @@ void SceneManager::updateMenoyView() {
     engine::Node* scene = gameScene_.get();
     if (auto* bar = dynamic_cast<FunctionLayer*>(scene ? scene->childByTag(kFuncLayerTag) : nullptr))
         bar->updateMenoyView();
+}
+
+void SceneManager::gotoFunctionLayer(int buttonId, int functionId) {
+    removeFuncLayer();
+    const auto& open = GameHelper::sharedGameHelper()->services().fastOpenMainUIButton;
+    if (open)
+        open(buttonId, functionId);
+    else
+        engine::log("SceneManager: no main interface to open button %d", buttonId);
+    changeMoneyView(functionId);
 }
 
 void SceneManager::addGameSceneLayer(engine::Node* layer, int tag) {

@@ -73,6 +73,8 @@ public:
     // id, and a refresh of its amounts. Nothing when no bar is open.
     void changeMoneyView(int functionId);
     void updateMenoyView();
+    // Closes the function menu bar and asks the main interface to open its button with the function.
+    void gotoFunctionLayer(int buttonId, int functionId);
     void addGameSceneLayer(engine::Node* layer, int tag);
     void removeGameSceneLayer(engine::Node* layer, bool cleanup);
     void addMainUILayer(engine::Node* layer, int tag);

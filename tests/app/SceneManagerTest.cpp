@@ -1,4 +1,5 @@
 #include "app/SceneManager.h"
+#include "app/GameHelper.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/image/TextureLibrary.h"
@@ -8,7 +9,9 @@
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/ColorTextLine.h"
+#include "ui/FunctionLayer.h"
 #include "ui/HelpLayer.h"
+#include "ui/MoneyView.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
@@ -441,6 +444,37 @@ TEST_F(SceneManagerTest, APurgedManagerStartsWithEmptyHosts) {
     EXPECT_EQ(SceneManager::kNothingAwaited, fresh->longLoadingModule);
     // The old tip view stays on the scene, owned by it.
     EXPECT_EQ(1u, testsupport::nodesOfType<XTipView>(scene()).size());
+}
+
+// The function menu bar on the game scene: its currency list follows the function, and the
+// main interface's button replaces it.
+using SceneManagerFunctionBarTest = toolkit::ToolkitTest;
+
+TEST_F(SceneManagerFunctionBarTest, CurrencyListAndButtonSwitch) {
+    SceneManager* manager = SceneManager::sharedSceneManager();
+    testsupport::LogCapture log;
+    manager->changeMoneyView(1140); // no game scene, no bar: nothing
+    manager->updateMenoyView();
+    manager->setGameScene(scene());
+    FunctionLayer* bar = FunctionLayer::createWithArray({1110}, 0, 0, FunctionLayer::tFunctionLayerType_MainUI);
+    manager->addGameSceneLayer(bar, SceneManager::kFuncLayerTag);
+    driver.step();
+    manager->changeMoneyView(1560);
+    EXPECT_EQ(bar->moneyView()->count(), 1);
+    manager->updateMenoyView();
+
+    std::vector<std::pair<int, int>> opened;
+    GameHelper::sharedGameHelper()->services().fastOpenMainUIButton = [&](int button, int function) {
+        opened.emplace_back(button, function);
+    };
+    manager->gotoFunctionLayer(2000, 1140);
+    driver.step();
+    EXPECT_EQ(scene()->childByTag(SceneManager::kFuncLayerTag), nullptr);
+    EXPECT_EQ(manager->getFuncLayer(), nullptr);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{2000, 1140}}));
+    GameHelper::sharedGameHelper()->services().fastOpenMainUIButton = nullptr;
+    manager->gotoFunctionLayer(2000, 1140);
+    EXPECT_TRUE(log.contains("SceneManager: no main interface to open button 2000"));
 }
 
 } // namespace
