@@ -51,8 +51,9 @@ TEST_F(SubFullScreenLayerTest, StacksOnTheFrameSwallowsItsQuickButtonsAndClosesW
 
     sub->setMenuTouch(44);
     EXPECT_EQ(back->touchPriority(), 44);
+    engine::WeakNodeRef watched(sub);
     tapAt(back->childByTag(100));
-    EXPECT_EQ(sub->parent(), nullptr);
+    EXPECT_FALSE(watched.isChildOf(frame));
     EXPECT_EQ(manager->getFullScreenLayer(), frame);
 }
 
