@@ -13,24 +13,7 @@
 namespace {
 
 using dialogtest::RecordingTarget;
-
-// A layer under the tip that claims every touch the tip passes on.
-class Below : public engine::Layer {
-public:
-    static Below* create() { return engine::createAutoreleased<Below>(); }
-    bool init() override {
-        if (!engine::Layer::init())
-            return false;
-        setTouchPriority(100);
-        setReceivesTouches(true);
-        return true;
-    }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
+using dialogtest::TouchCounter;
 
 class BaseTipLayerTest : public toolkit::ToolkitTest {
 protected:
@@ -93,7 +76,7 @@ TEST_F(BaseTipLayerTest, TouchesAreKeptClosedOrPassedOnByWhereTheyFall) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.what) + ", side " + std::to_string(side) + ", height " +
                              std::to_string(int(height)));
-                Below* below = Below::create();
+                TouchCounter* below = TouchCounter::create();
                 scene()->addChild(below, 0);
                 target->replies.clear();
                 notified.clear();

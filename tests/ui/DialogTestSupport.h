@@ -1,9 +1,11 @@
 #pragma once
 
-// Shared pieces of the dialog and tip tests: a target that records the replies it is given, and a
-// script state whose one handler records the (tag, code) events that dialogs send to scripts.
+// Shared pieces of the dialog and tip tests: a layer that counts the touches reaching it, a target that records the
+// replies it is given, and a script state whose one handler records the (tag, code) events that dialogs send to
+// scripts.
 
 #include "engine/base/RefCounted.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/script/ScriptEngine.h"
 
@@ -13,6 +15,24 @@
 #include <vector>
 
 namespace dialogtest {
+
+// A layer under the dialogs (priority 100) that claims and counts the touches passed on to it.
+class TouchCounter : public engine::Layer {
+public:
+    static TouchCounter* create() { return engine::createAutoreleased<TouchCounter>(); }
+    bool init() override {
+        if (!engine::Layer::init())
+            return false;
+        setTouchPriority(100);
+        setReceivesTouches(true);
+        return true;
+    }
+    bool onTouchBegan(engine::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
 
 // Replies arrive as "yes", "no" or "close", each with the sender it was given.
 class RecordingTarget : public engine::Node {

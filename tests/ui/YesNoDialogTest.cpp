@@ -18,24 +18,7 @@ namespace {
 
 using dialogtest::RecordingTarget;
 using dialogtest::ScriptRecorder;
-
-// A layer under everything that counts the touches that reach it.
-class TouchCounter : public engine::Layer {
-public:
-    static TouchCounter* create() { return engine::createAutoreleased<TouchCounter>(); }
-    bool init() override {
-        if (!engine::Layer::init())
-            return false;
-        setTouchPriority(100);
-        setReceivesTouches(true);
-        return true;
-    }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
+using dialogtest::TouchCounter;
 
 class YesNoDialogTest : public toolkit::ToolkitTest {
 protected:
