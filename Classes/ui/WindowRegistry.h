@@ -26,6 +26,9 @@ public:
     static constexpr const char* kChatLoudSpeaker = "ChatLoudSpeakerNode";
     static constexpr const char* kAutoTaskBox = "AutoTaskNode";
     static constexpr const char* kFightFadeOut = "FightLoadingLayer";
+    // Scenes that the application shell hands over to: the login scene after the resource
+    // scene (and on a return to login); content and value are unused.
+    static constexpr const char* kLoginScene = "LoginScene";
 
     static WindowRegistry& shared();
 

@@ -1,0 +1,5 @@
+#include "battle/BattleWindows.h"
+
+#include "ui/WindowRegistry.h"
+
+void BattleWindows::registerAll() {}

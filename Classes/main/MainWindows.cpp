@@ -1,0 +1,5 @@
+#include "main/MainWindows.h"
+
+#include "ui/WindowRegistry.h"
+
+void MainWindows::registerAll() {}

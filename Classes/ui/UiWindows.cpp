@@ -1,0 +1,11 @@
+#include "ui/UiWindows.h"
+
+#include "ui/FullScreenLayer.h"
+#include "ui/FuncFullScreenLayer.h"
+#include "ui/SubFullScreenLayer.h"
+
+void UiWindows::registerAll() {
+    FullScreenLayer::registerPart();
+    SubFullScreenLayer::registerPart();
+    FuncFullScreenLayer::registerPart();
+}

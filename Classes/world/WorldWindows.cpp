@@ -1,0 +1,5 @@
+#include "world/WorldWindows.h"
+
+#include "ui/WindowRegistry.h"
+
+void WorldWindows::registerAll() {}
