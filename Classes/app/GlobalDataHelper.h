@@ -139,6 +139,8 @@ public:
     // Set by the login handler once the login data has filled mainRoleObject; until then the
     // record holds only the defaults of a new one, and scripts are given no role record.
     bool isGetRoleData = false;
+    // The developer console's switch: while it is on, every fight shows its pass button from the start.
+    bool isSkipFight = false;
     GangObject* gangObject;
     GangMemberObject* mainGangObject;
     FightAttObject* mainAddAttObject;

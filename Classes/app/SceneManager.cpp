@@ -2,6 +2,8 @@
 
 #include "app/GameHelper.h"
 #include "app/LocalizeUtil.h"
+#include "battle/BattleData.h"
+#include "battle/FightScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
@@ -510,6 +512,18 @@ bool SceneManager::pushFightScene(engine::Node* fight) {
     scene->addChild(fight, kFightSceneTag, kFightSceneTag);
     isNowFighting = true;
     return true;
+}
+
+bool SceneManager::changeToBaFightScene(const game::GScene::Msg_70_8_& report) {
+    engine::Node* scene = runningScene("the fight scene");
+    if (!scene)
+        return false;
+    if (scene->childByTag(kFightSceneTag) || scene->childByTag(kFightFadeOutTag)) {
+        engine::log("SceneManager: fight report dropped, %s is still shown",
+                    scene->childByTag(kFightSceneTag) ? "the previous fight" : "the fade-out of the previous fight");
+        return false;
+    }
+    return pushFightScene(FightScene::createWithData(BattleData::create(report)));
 }
 
 void SceneManager::popFightScene() {

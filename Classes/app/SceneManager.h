@@ -12,6 +12,9 @@ class MessageLite;
 }
 } // namespace google
 
+namespace game::GScene {
+class Msg_70_8_;
+}
 class XBanner;
 class XMessageBox;
 class XTimer;
@@ -136,6 +139,9 @@ public:
     // format in force when it came is restored.
     static constexpr float kFightTimeScale = 1.56f;
     bool pushFightScene(engine::Node* fight);
+    // Builds the battle model of a copy of the report and pushes its fight scene; false (the
+    // report dropped) while a fight or its fade-out is showing.
+    bool changeToBaFightScene(const game::GScene::Msg_70_8_& report);
     void popFightScene();
 
     // Scene changes (map changes, dungeon entries, leaving a scene): one request per 3 s. A

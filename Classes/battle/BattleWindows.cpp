@@ -1,5 +1,23 @@
 #include "battle/BattleWindows.h"
 
+#include "battle/BattleData.h"
+#include "battle/FightLoadingLayer.h"
+#include "battle/FightScene.h"
+#include "net/GlobalHandlerViews.h"
+#include "script/LuaHelper.h"
 #include "ui/WindowRegistry.h"
 
-void BattleWindows::registerAll() {}
+#include <memory>
+
+void BattleWindows::registerAll() {
+    WindowRegistry::shared().registerPart(WindowRegistry::kFightFadeOut, [](engine::Node*, int) -> engine::Node* {
+        return FightLoadingLayer::createFadeOut();
+    });
+    // The model the global fight-report handler keeps for the scripts, and the fight layer that
+    // plays it when the scripts ask.
+    GlobalHandlerViews::shared().makeBattleData = [](const game::GScene::Msg_70_8_& report) {
+        return std::shared_ptr<BattleData>(new BattleData(report), [](BattleData* model) { model->release(); });
+    };
+    LuaHelper::sharedLuaHelper()->setFightLayerFactory(
+        [](BattleData* model) -> engine::Node* { return FightScene::createWithData(model); });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "net/NetObserver.h"
+
+#include <string>
+
+// Asks whether to watch a battle report again. Yes asks the server for the replay; the replay
+// report that answers it starts the fight scene. Only a replay report (isVideo set) that
+// arrives while the request is pending is taken: another fight report leaves the prompt as it is.
+class ZhanbaoLayer : public engine::Layer, public NetObserver {
+public:
+    static constexpr int kReplayReportId = 700008;
+
+    static ZhanbaoLayer* createWithText(const char* text, long long recordId);
+    using engine::Layer::init;
+    bool initWithText(const char* text, long long recordId);
+
+    // Yes: sends the replay request.
+    void menuCallback(engine::Node* sender = nullptr);
+    // No: removes the layer.
+    void close(engine::Node* sender = nullptr);
+    void updateViewForMessage(ResponseData* response) override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    long long recordId() const { return recordId_; }
+    bool isWaiting() const { return waiting_; }
+
+private:
+    long long recordId_ = 0;
+    bool waiting_ = false;
+};
