@@ -9,7 +9,11 @@
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/SystemFontLabel.h"
 
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+
 #include "tests/battle/FightSceneFixture.h"
+#include "tests/support/TouchInjector.h"
 
 #include <lua.hpp>
 
@@ -35,6 +39,17 @@ FightFontAnimateLayer* wordsOf(FightScene* fight, FightFontAnimateType type) {
 }
 
 class FightSceneTest : public FightSceneFixture {};
+
+// A layer under the fight that counts the touches it is offered.
+class CountingLayer : public engine::Layer {
+public:
+    static CountingLayer* create() { return engine::createAutoreleased<CountingLayer>(); }
+    bool onTouchBegan(engine::Touch*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
 
 TEST_F(FightSceneTest, WholeFightOnTheManualClock) {
     engine::TextureLibrary::shared().setDefaultPixelFormat(engine::PixelFormat::RGB565);
@@ -126,6 +141,39 @@ TEST_F(FightSceneTest, WholeFightOnTheManualClock) {
     driver.advance(3.f);
     EXPECT_EQ(ended.size(), 1u);
     engine::NotificationCenter::shared().removeAllObservers(this);
+}
+
+TEST_F(FightSceneTest, TheFightTakesEveryTouchButThePassButton) {
+    CountingLayer* below = CountingLayer::create();
+    below->setReceivesTouches(true);
+    below->setTouchPriority(10);
+    scene->addChild(below);
+    GlobalDataHelper::sharedGlobalDataHelper()->isSkipFight = true;
+    game::GScene::Msg_70_8_ message = report(2, 1);
+    addStep(message, 1, 1, 0, {2});
+    FightScene* fight = start(message);
+    ASSERT_NE(fight, nullptr);
+    until([&] { return fight->state() == FightScene::kFighting; });
+    ASSERT_TRUE(fight->passButtonMade());
+    engine::Menu* menu = nullptr;
+    for (engine::Node* child : fight->children())
+        if (auto* found = dynamic_cast<engine::Menu*>(child))
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->zOrder(), FightScene::kPassZ);
+    engine::Node* button = menu->children().front();
+    const engine::Point centre =
+        button->localToWorld(engine::Point(button->contentSize().width / 2, button->contentSize().height / 2));
+
+    testsupport::TouchInjector touches;
+    touches.tap(testsupport::TouchInjector::screenPointFor(engine::Point(100.f, 100.f)));
+    EXPECT_EQ(below->began, 0);
+    EXPECT_EQ(fight->state(), FightScene::kFighting);
+    touches.tap(testsupport::TouchInjector::screenPointFor(centre));
+    EXPECT_EQ(fight->state(), FightScene::kEnded);
+    until([&] { return !fightShown(); });
+    touches.tap(testsupport::TouchInjector::screenPointFor(engine::Point(100.f, 100.f)));
+    EXPECT_EQ(below->began, 1);
 }
 
 TEST_F(FightSceneTest, AReportWithoutStepsStartsWaitsAndEnds) {
