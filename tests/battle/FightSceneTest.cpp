@@ -214,6 +214,7 @@ TEST_F(FightSceneTest, PassRules) {
         addStep(message, 1, 2, 0, {1});
         FightScene* fight = start(message);
         ASSERT_NE(fight, nullptr);
+        engine::Retained<FightScene> held(fight); // read after its release below
         until([&] { return fight->state() == FightScene::kFighting; });
         EXPECT_EQ(fight->passButtonMade(), c.passAtStart);
         until([&] { return fight->stepsPlayed() == 1; });
