@@ -73,6 +73,27 @@ public:
         std::function<int()> currentMapId;
         // The function ids of a menu of the main interface (menu 2000: the function menu bar's list).
         std::function<std::vector<int>(int menuId)> mainUIMenuFunctions;
+        // Automatic questing and its indicator (the quest tracker), the NPC dialogue and the gathering bar (NPC talk),
+        // as the map layers drive them.
+        std::function<void()> startAutoTask;
+        std::function<void()> stopAutoTask;
+        std::function<void(bool shown)> showAutoTaskBreakHint;
+        std::function<void(engine::Node* npc)> openNpcTalk;
+        // A new gathering bar for the NPC (autoreleased), and whether its gathering request waits for the reply.
+        std::function<engine::Node*(int npcId)> createCollectingProgress;
+        std::function<bool(engine::Node* bar)> isCollectingRequestPending;
+        // The dungeon selection of a dungeon id, and the map and model download screen.
+        std::function<void(int dungeonId)> openDungeonSelect;
+        std::function<void()> openMapModelDownload;
+        // The dungeon and world-boss map layers (autoreleased BaseMapLayer subclasses), by scene, map, start position.
+        std::function<engine::Node*(int sceneId, int mapId, int x, int y)> createDungeonMapLayer;
+        std::function<engine::Node*(int sceneId, int mapId, int x, int y)> createWorldBossMapLayer;
+        // The main interface: its button layout by map kind, the announcement of newly opened functions, its tips.
+        std::function<void(int layout)> changeMainUIBtnType;
+        std::function<void()> mainUINewFunctionOpen;
+        std::function<void(bool shown)> showMainUITips;
+        // What the scene manager does once a renewed connection has rebuilt the map.
+        std::function<void()> doSomeThingWhenReconnect;
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

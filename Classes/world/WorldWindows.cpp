@@ -1,5 +1,8 @@
 #include "world/WorldWindows.h"
 
 #include "ui/WindowRegistry.h"
+#include "world/MapManager.h"
 
-void WorldWindows::registerAll() {}
+void WorldWindows::registerAll() {
+    MapManager::installViews();
+}
