@@ -1,0 +1,215 @@
+#pragma once
+
+// A game scene over a package folder and a writable folder, a map file and its tiles written by the test, a test game
+// server on 127.0.0.1 that records every request, and server pushes delivered through the real queue and dispatch of
+// the frame loop.
+
+#include "app/ConfigDataHelper.h"
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/RoleObject.h"
+#include "app/SceneManager.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/RefCounted.h"
+#include "engine/image/TextureLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/Scene.h"
+#include "net/GlobalHandlerViews.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TouchInjector.h"
+#include "tests/world/MapFileBuilder.h"
+#include "tools/testserver/TestServer.h"
+#include "ui/WindowRegistry.h"
+#include "world/BigMapLayer.h"
+#include "world/MapManager.h"
+#include "world/TaskManager.h"
+
+#include <google/protobuf/message_lite.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace maplayers {
+
+// One portal or NPC of a map file, in file coordinates.
+struct Placed {
+    int id;
+    int kind; // portal kind (5, 8); ignored for NPCs
+    int x;
+    int y;
+    int sceneId = 0;
+};
+
+class MapLayerTest : public ::testing::Test {
+protected:
+    explicit MapLayerTest(float frameWidth = 1280.f, float frameHeight = 960.f)
+        : server(testserver::Script().hold(), false) {
+        engine::FileUtils& files = engine::FileUtils::shared();
+        files.resetForTests();
+        folder.write("package/.keep", "");
+        folder.write("writable/.keep", "");
+        files.setSearchPaths({folder.path() + "package/"});
+        files.setWritablePath(folder.path() + "writable/");
+        engine::Director& director = engine::Director::shared();
+        director.resetForTests();
+        director.setFrameSize(frameWidth, frameHeight);
+        director.setDesignResolution(frameWidth, frameHeight, engine::FitPolicy::Cover);
+        engine::TextureLibrary::shared().resetForTests();
+        engine::FrameAtlas::shared().resetForTests();
+        ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
+        LocalizeUtil::resetForTests();
+        GlobalDataHelper::purgeGlobalData();
+        SceneManager::purgeSceneManager();
+        MapManager::purgeMapManager();
+        TaskManager::purgeTaskData();
+        WindowRegistry::shared().resetForTests();
+        GlobalHandlerViews::shared().reset();
+        savedServices = GameHelper::sharedGameHelper()->services();
+        MessageCenter::shared()->removeAllMessage();
+        MessageCenter::shared()->ensureDispatching();
+
+        scene_ = engine::Scene::create();
+        director.start(scene_.get());
+        SceneManager::sharedSceneManager()->setGameScene(scene_.get());
+        MapManager::sharedMapManager()->setGameScene(scene_.get());
+        role()->name = "Hero";
+        role()->job = 1;
+        role()->sex = 1;
+
+        EXPECT_TRUE(server.start());
+        ServerObject target;
+        target.setHost("127.0.0.1");
+        target.setPort(server.port());
+        SocketHelper::sharedSocketHelper()->setServerInfo(&target);
+        EXPECT_EQ(0, SocketHelper::sharedSocketHelper()->startConnectThread());
+        driver.step();
+    }
+
+    ~MapLayerTest() override {
+        SocketHelper* socket = SocketHelper::sharedSocketHelper();
+        socket->exitConnectThread();
+        socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
+        driver.steps(2);
+        server.stop();
+        MessageCenter::shared()->removeAllMessage();
+        engine::Director::shared().resetForTests();
+        scene_.reset();
+        engine::ReleasePool::shared().drain();
+        GameHelper::sharedGameHelper()->services() = savedServices;
+        GlobalHandlerViews::shared().reset();
+        WindowRegistry::shared().resetForTests();
+        TaskManager::purgeTaskData();
+        MapManager::purgeMapManager();
+        SceneManager::purgeSceneManager();
+        GlobalDataHelper::purgeGlobalData();
+        LocalizeUtil::resetForTests();
+        ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
+        engine::FrameAtlas::shared().resetForTests();
+        engine::TextureLibrary::shared().resetForTests();
+        engine::FileUtils::shared().resetForTests();
+    }
+
+    static RoleObject* role() { return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject; }
+    static GlobalDataHelper* store() { return GlobalDataHelper::sharedGlobalDataHelper(); }
+    static GameHelper::Services& services() { return GameHelper::sharedGameHelper()->services(); }
+    engine::Scene* scene() const { return scene_.get(); }
+
+    // A map file under package/map/<id>/: every cell walkable (1) unless listed in `cells` (index -> value: 0 blocked,
+    // 3 walkable cover).
+    void writeMap(int id, int width, int height, const std::vector<Placed>& portals = {},
+                  const std::vector<Placed>& npcs = {}, const std::vector<std::pair<int, int>>& cells = {}) {
+        const int cols = width / 25 + (width % 25 ? 1 : 0);
+        const int rows = height / 25 + (height % 25 ? 1 : 0);
+        std::vector<int> values(static_cast<std::size_t>(cols * rows), 1);
+        for (const auto& [index, value] : cells)
+            values[static_cast<std::size_t>(index)] = value;
+        MapFileBuilder file;
+        file.header(id, "City " + std::to_string(id), width, height, cols, rows).cells(values);
+        file.int16(static_cast<std::int16_t>(portals.size() + npcs.size()));
+        for (const Placed& portal : portals) {
+            file.object(portal.id, portal.kind, portal.x, portal.y);
+            if (portal.kind == 5)
+                file.int32(portal.sceneId).int32(0).int32(0);
+        }
+        for (const Placed& npc : npcs)
+            file.object(npc.id, 2, npc.x, npc.y);
+        folder.write("package/map/" + std::to_string(id) + "/phoneConfig", file.bytes());
+    }
+
+    // Tile pictures of the tile grid of a map (each tile picture half the tile size, as packaged).
+    void writeTiles(int mapId, int rows, int columns, int side = 8) {
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                folder.write("package/map/" + std::to_string(mapId) + "/" + std::to_string(row) + "_" +
+                                 std::to_string(column) + ".jpg",
+                             picturefiles::png(side, side, engine::Color4(40 * row + 60, 30 * column + 80, 90, 255)));
+    }
+
+    // Adds the layer to the game scene under tag 4 as the current map and runs frames until its tiles are built.
+    template <class Layer> Layer* show(Layer* layer, tMapLayerType kind) {
+        EXPECT_NE(nullptr, layer);
+        if (!layer)
+            return nullptr;
+        scene()->addChild(layer, 0, BaseMapLayer::kGameSceneTag);
+        MapManager* manager = MapManager::sharedMapManager();
+        manager->kind = kind;
+        manager->sceneId = layer->sceneId();
+        manager->setMapLayer(layer);
+        for (int i = 0; i < 200 && !layer->tilesBuilt(); ++i)
+            driver.step();
+        EXPECT_TRUE(layer->tilesBuilt());
+        return layer;
+    }
+
+    BigMapLayer* showCity(int sceneId, int x, int y) { return show(BigMapLayer::create(sceneId, x, y), kMapLayerCity); }
+
+    // Queues a response with the payload and runs one frame, whose dispatch tick takes it.
+    void deliver(int module, int command, const google::protobuf::MessageLite& body) {
+        MessageCenter::shared()->addMessage(new ResponseData(module, command, 0, body.SerializeAsString()));
+        driver.step();
+    }
+
+    // The requests of (module, command) that the server has read so far; waits a little for `atLeast` of them.
+    std::vector<testserver::Request> sent(int module, int command, std::size_t atLeast = 0) {
+        auto matching = [&] {
+            std::vector<testserver::Request> found;
+            for (const testserver::Request& request : server.requests())
+                if (request.module == module && request.command == command)
+                    found.push_back(request);
+            return found;
+        };
+        server.waitUntil([&] { return matching().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 2000 : 0));
+        if (atLeast == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return matching();
+    }
+
+    // The screen point (top-left origin, y down) that shows a point of the tile container.
+    engine::Point screenOf(BaseMapLayer* layer, const engine::Point& inContainer) const {
+        const engine::Point design = inContainer + layer->tileContainer()->position();
+        return testsupport::TouchInjector::screenPointFor(design);
+    }
+
+    testsupport::LogCapture log;
+    testsupport::TempFolder folder;
+    testsupport::FrameDriver driver;
+    testsupport::TouchInjector touches;
+    testserver::TestServer server;
+    GameHelper::Services savedServices;
+
+private:
+    engine::Retained<engine::Scene> scene_;
+};
+
+} // namespace maplayers
