@@ -54,8 +54,9 @@ BaseMapLayer* BaseMapLayer::create(int sceneId, int mapId, int x, int y) {
 }
 
 BaseMapLayer::~BaseMapLayer() {
-    // A layer that goes before its tiles were built takes its loading screen with it.
-    if (loading_ && loading_->parent())
+    // A layer that leaves a running scene before its tiles were built takes its loading screen with it. A scene that
+    // is being torn down releases the loading screen itself.
+    if (loading_ && loading_->parent() && loading_->parent()->isRunning())
         loading_->removeFromParent();
 }
 

@@ -3,6 +3,7 @@
 #include "tests/world/MapLayerFixture.h"
 
 #include "app/SceneRoleObject.h"
+#include "character/PetObject.h"
 #include "engine/base/ObjectArray.h"
 #include "tests/app/DesignRows.h"
 #include "tests/support/NodeQueries.h"
@@ -113,6 +114,20 @@ TEST_F(CityMapTest, ScenePlayersAppearOnePerTickUpToTheMaximum) {
     driver.advance(0.5f);
     EXPECT_EQ(3u, city->otherFigureCount());
 
+    // A player listed but not yet shown is not listed twice (the second record would outlive the leaving push).
+    MapManager::sharedMapManager()->deleteOthersRoleInBigMap();
+    leave(1);
+    EXPECT_EQ(2, listed());
+    push(2, player(6, 10, 10));
+    EXPECT_EQ(2, listed());
+    leave(6);
+    MapManager::sharedMapManager()->setLoadAllOthersRoleFlag();
+    driver.advance(0.5f);
+    EXPECT_EQ(nullptr, city->otherFigure(6));
+    EXPECT_EQ(1u, city->otherFigureCount());
+    push(2, player(6, 10, 10));
+    EXPECT_EQ(2u, city->otherFigureCount());
+
     // A lower maximum drops the first players of the list.
     store()->currSceneShowRoleMaxNum = 1;
     city->deleteMoreRoleWhenSetting();
@@ -187,6 +202,42 @@ TEST_F(CityMapTest, ChangePushesActOnTheirPlayerOnly) {
     MessageCenter::shared()->addMessage(new ResponseData(70, 4, 0, std::string("\xff\xff\xff", 3)));
     driver.step();
     EXPECT_TRUE(log.contains("parse game::GScene::Msg_70_4_ error"));
+}
+
+TEST_F(CityMapTest, RebuiltPlayerAndPetStayAttached) {
+    store()->isHasPet = true;
+    store()->mainPetObject->name = "Puff";
+    store()->mainPetObject->model = 20101;
+    MapManager::installViews();
+    BigMapLayer* city = enterCity();
+    ASSERT_NE(nullptr, city);
+    MainRole* player = city->playerFigure();
+    ASSERT_NE(nullptr, city->playerPet());
+    EXPECT_EQ(player->getMainPet(), city->playerPet());
+    EXPECT_EQ(engine::Point(580, 500), city->playerPet()->position());
+
+    store()->mainPetObject->model = 20102;
+    GlobalHandlerViews::shared().changePetModel();
+    Pet* pet = city->playerPet();
+    ASSERT_NE(nullptr, pet);
+    EXPECT_EQ(BaseMapLayer::kPlayerPetTag, pet->tag());
+    EXPECT_EQ(pet, player->getMainPet());
+    EXPECT_EQ(pet, city->tileContainer()->childByTag(BaseMapLayer::kPlayerPetTag));
+    EXPECT_EQ(1u, testsupport::childrenWithTag(city->tileContainer(), BaseMapLayer::kPlayerPetTag).size());
+
+    role()->light = 2;
+    engine::WeakNodeRef oldPlayer(player);
+    GlobalHandlerViews::shared().changeHorseModel();
+    MainRole* rebuilt = city->playerFigure();
+    ASSERT_NE(nullptr, rebuilt);
+    EXPECT_FALSE(oldPlayer); // the old figure is gone
+    EXPECT_EQ(BaseMapLayer::kPlayerTag, rebuilt->tag());
+    EXPECT_EQ(engine::Point(500, 500), rebuilt->position());
+    EXPECT_EQ(150, rebuilt->opacity());
+    EXPECT_EQ(2, rebuilt->suitLevel());
+    EXPECT_EQ(rebuilt, pet->owner());
+    city->mainRoleMoveActionWithTarget(engine::Point(900, 1500));
+    EXPECT_NE(nullptr, pet->actionByTag(pet->walkTag)); // the pet follows the new figure's walk
 }
 
 TEST_F(CityMapTest, PositionIsReportedOnlyAfterAMoveAndWithinTheMap) {
@@ -367,9 +418,10 @@ TEST_F(CityMapTest, NpcDialogueOpensOnArrivalAndGatheringWaitsForTheBarToGo) {
     EXPECT_TRUE(city->isGathering());
     driver.advance(0.9f);
     services().isCollectingRequestPending = [](engine::Node*) { return false; };
+    engine::WeakNodeRef second(bars[1]);
     touches.tap(screenOf(city, {600, 1100}));
     EXPECT_FALSE(city->isGathering());
-    EXPECT_EQ(nullptr, bars[1]->parent());
+    EXPECT_FALSE(second); // off the figure and released
 }
 
 } // namespace
