@@ -94,6 +94,25 @@ public:
         std::function<void(bool shown)> showMainUITips;
         // What the scene manager does once a renewed connection has rebuilt the map.
         std::function<void()> doSomeThingWhenReconnect;
+        // The map manager: the kind of map shown (1 city, 2 dungeon, 4 world boss; 0 while none), stopping the
+        // player's figure, whether it sits in idle play, and the reset of the dungeon's back target.
+        std::function<int()> mapLayerType;
+        std::function<void()> stopMainRoleMove;
+        std::function<bool()> mainRoleInIdlePlay;
+        std::function<void()> resetMapBackTarget;
+        // The task tracker: the main quest (false without one), and the quest button
+        // it keeps on the main interface (null while none), with its picture and guide mark.
+        std::function<bool(int& questId, int& questLevel)> mainQuest;
+        std::function<engine::Node*()> taskMenuButton;
+        std::function<void()> dropTaskMenuButton;
+        std::function<void(int image)> taskMenuSetImage;
+        std::function<void(bool shown)> taskMenuSetTutorialNodeShow;
+        // The guide layer's pointer: an anchor's position, pointing at an anchor or at a point.
+        std::function<void(int anchor, const engine::Point& at)> tutorialInitButtonPos;
+        std::function<void(int anchor, int kind)> tutorialPointToButton;
+        std::function<void(const engine::Point& at, int direction, int kind)> tutorialPointToNode;
+        // The idle-play information page of the scene manager.
+        std::function<void()> showHangInfo;
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

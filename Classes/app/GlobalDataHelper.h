@@ -193,6 +193,8 @@ public:
     int TutorialButtonId = 0;
     int NextTutorialButtonId = 1130;
     bool isInFullScreenLayer = false;
+    // Set by the main interface once the pet menu has something to show (the head panel then shows the pet head).
+    bool isOpenPetMenu = false;
     bool isTestPassFight = false;
     bool isDebugMoveSpeed = false;
     XDataArray* sceneRoleArray; // SceneRoleObject

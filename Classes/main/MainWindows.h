@@ -4,5 +4,7 @@
 // registry.
 class MainWindows {
 public:
+    // The part that builds the main interface (MainUILayer).
+    static constexpr const char* kMainUILayerPart = "MainUILayer";
     static void registerAll();
 };

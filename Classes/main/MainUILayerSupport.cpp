@@ -1,0 +1,220 @@
+#include "main/MainUILayerSupport.h"
+
+#include "activities/ActiveOpenAwardObject.h"
+#include "app/ConfigDataHelper.h"
+#include "app/SceneManager.h"
+#include "app/XDataArray.h"
+#include "app/XDataArrayDictionary.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "main/MainUILayer.h"
+#include "net/GlobalHandlerViews.h"
+#include "script/LuaHelper.h"
+
+#include <memory>
+#include <vector>
+
+namespace mainui {
+
+Edges edges() {
+    const engine::Point lb = MainUILayer::visibleLeftBottom();
+    const engine::Point rt = MainUILayer::visibleRightTop();
+    return {lb.x, rt.x, lb.y, rt.y, (lb.x + rt.x) / 2, (lb.y + rt.y) / 2};
+}
+
+int mapKind() {
+    GameHelper::Services& hooks = services();
+    if (hooks.mapLayerType)
+        return hooks.mapLayerType();
+    if (hooks.isCityMap)
+        return hooks.isCityMap() ? 1 : 2;
+    return 0;
+}
+
+namespace {
+void callHook(const std::function<void()>& hook, const char* name) {
+    if (hook)
+        hook();
+    else
+        engine::log("MainUILayer: no %s yet", name);
+}
+} // namespace
+
+void stopAutoTask() {
+    callHook(services().stopAutoTask, "stopAutoTask");
+}
+void stopMainRoleMove() {
+    callHook(services().stopMainRoleMove, "stopMainRoleMove");
+}
+void showGuidePointer() {
+    callHook(services().tutorialShowPointNode, "tutorialShowPointNode");
+}
+void hideGuidePointer() {
+    callHook(services().tutorialHidePointNode, "tutorialHidePointNode");
+}
+void guideBackToMainUI() {
+    callHook(services().tutorialBackToMainUI, "tutorialBackToMainUI");
+}
+
+void pointToButton(int anchor, int kind) {
+    if (services().tutorialPointToButton)
+        services().tutorialPointToButton(anchor, kind);
+    else
+        engine::log("MainUILayer: no tutorialPointToButton yet");
+}
+
+void pointToNode(const engine::Point& at, int direction, int kind) {
+    if (services().tutorialPointToNode)
+        services().tutorialPointToNode(at, direction, kind);
+    else
+        engine::log("MainUILayer: no tutorialPointToNode yet");
+}
+
+XDataArray* namedTable(const char* name) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
+}
+
+XDataDictionary* rowWith(XDataArray* table, const char* key, int value) {
+    return table ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, key, value) : nullptr;
+}
+
+int cellInt(XDataDictionary* row, const char* key, int fallback) {
+    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
+    return cell ? cell->intValue() : fallback;
+}
+
+int scriptInt(const char* name, bool* present) {
+    std::unique_ptr<XDataDictElement> value(LuaHelper::sharedLuaHelper()->getLuaGlobalValue(name));
+    if (present)
+        *present = value != nullptr;
+    return value ? value->intValue() : 0;
+}
+
+engine::MenuItem* plainToggle(engine::Node* parent, int tag, const engine::Point& at, GameHelper::MenuHandler handler) {
+    engine::WeakNodeRef target(parent);
+    engine::MenuItem* item = engine::MenuItem::create([target, handler](engine::MenuItem* sender) {
+        if (engine::Node* node = target.get())
+            handler(node, sender);
+    });
+    item->setTag(tag);
+    item->setPosition(at);
+    engine::Menu* menu = engine::Menu::create({item});
+    menu->setTouchPriority(MainUILayer::kButtonPriority);
+    parent->addChild(menu, 0, tag);
+    return item;
+}
+
+int firstRechargeAwardStatus() {
+    XDataArray* awards = global()->openActiveAwardArray;
+    for (int i = 0; awards && i < awards->count(); ++i)
+        if (auto* award = dynamic_cast<ActiveOpenAwardObject*>(awards->objectAtIndex(i)))
+            if (award->awardId == 1)
+                return award->status;
+    return -1;
+}
+
+namespace {
+// The interface the hooks reach: the one that installed them, while it lives.
+engine::WeakNodeRef& hookOwner() {
+    static engine::WeakNodeRef owner;
+    return owner;
+}
+template <class Fn> auto withLayer(Fn fn) {
+    return [fn](auto&&... args) {
+        if (auto* layer = hookOwner().as<MainUILayer>())
+            fn(layer, std::forward<decltype(args)>(args)...);
+        else
+            engine::log("MainUILayer: no main interface");
+    };
+}
+} // namespace
+
+void installMainUIHooks(MainUILayer* layer) {
+    hookOwner().reset(layer);
+    GameHelper::Services& hooks = services();
+    hooks.setMainUIBlinkState =
+        withLayer([](MainUILayer* l, int id, bool on, int count) { l->setBlinkState(id, on, count); });
+    hooks.fastOpenMainUIButton = withLayer([](MainUILayer* l, int id, int sub) { l->fastOpenBtnWithID(id, sub); });
+    hooks.showMainUIButtons = withLayer([](MainUILayer* l, bool shown) {
+        if (shown)
+            l->showAllButton();
+        else
+            l->hideAllButton();
+    });
+    hooks.mainUINewActiveOpen = withLayer([](MainUILayer* l) { l->newActiveOpen(); });
+    hooks.mainUIMenuFunctions = [](int menuId) -> std::vector<int> {
+        auto* l = hookOwner().as<MainUILayer>();
+        if (!l)
+            return {};
+        MainUIBtnData& data = l->buttonData();
+        switch (menuId) {
+        case 1200:
+            return l->compareBackNewArray(data.petMenuList);
+        case 1400:
+            return data.list1400;
+        case 1700:
+            return data.list1700;
+        case 1800:
+            return data.list1800;
+        case 2000:
+            return data.list2000;
+        case 3100:
+            return l->compareBackNewArray(data.list3100);
+        case 4300:
+            return l->compareBackNewArray(data.list4300);
+        default:
+            return {};
+        }
+    };
+
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.setBlinkState =
+        withLayer([](MainUILayer* l, int id, bool on, int count) { l->setBlinkState(id, on, count); });
+    views.updateFunctionIconNum =
+        withLayer([](MainUILayer* l, int id, int count) { l->updateFunctionIconNum(id, count); });
+    views.updateFuliButtonBlink = withLayer([](MainUILayer* l) { l->updateFuliButtonBlink(); });
+    views.updataTopButton = withLayer([](MainUILayer* l) { l->updataTopButton(); });
+    views.updataActiveButtonBlink = withLayer([](MainUILayer* l) { l->updataActiveButtonBlink(); });
+    views.updataAsActiveTaskArray =
+        withLayer([](MainUILayer* l, int level) { l->buttonData().updataAsActiveTaskArray(level); });
+    views.openLimitTimeAcTopBtn = withLayer([](MainUILayer* l) { l->buttonData().openLimitTimeAcTopBtn(); });
+    views.closeLimitTimeAcTopBtn = withLayer([](MainUILayer* l) { l->buttonData().closeLimitTimeAcTopBtn(); });
+    views.deleteExperienceFashionButton = withLayer([](MainUILayer* l) { l->deleteExperienceFashionButton(); });
+    views.deleteExperiencePetButton = withLayer([](MainUILayer* l) { l->deleteExperiencePetButton(); });
+    views.bottomRightHasChild = [](int tag) {
+        auto* l = hookOwner().as<MainUILayer>();
+        return l && l->getRightButtomNode()->childByTag(tag) != nullptr;
+    };
+}
+
+void removeMainUIHooks(MainUILayer* layer) {
+    // Only the interface that installed them takes them away (a newer one may have replaced it).
+    if (hookOwner().get() && hookOwner().get() != layer)
+        return;
+    hookOwner().reset();
+    GameHelper::Services& hooks = services();
+    hooks.setMainUIBlinkState = nullptr;
+    hooks.fastOpenMainUIButton = nullptr;
+    hooks.showMainUIButtons = nullptr;
+    hooks.mainUINewActiveOpen = nullptr;
+    hooks.mainUIMenuFunctions = nullptr;
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.setBlinkState = nullptr;
+    views.updateFunctionIconNum = nullptr;
+    views.updateFuliButtonBlink = nullptr;
+    views.updataTopButton = nullptr;
+    views.updataActiveButtonBlink = nullptr;
+    views.updataAsActiveTaskArray = nullptr;
+    views.openLimitTimeAcTopBtn = nullptr;
+    views.closeLimitTimeAcTopBtn = nullptr;
+    views.deleteExperienceFashionButton = nullptr;
+    views.deleteExperiencePetButton = nullptr;
+    views.bottomRightHasChild = nullptr;
+}
+
+} // namespace mainui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/RoleObject.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class MenuItem;
+class Node;
+} // namespace engine
+class MainUILayer;
+class XDataArray;
+class XDataDictionary;
+
+// Shared helpers of the main interface's source files.
+namespace mainui {
+
+// The visible rectangle: left, right, bottom and top edges and the centre.
+struct Edges {
+    float L, R, B, T, Cx, Cy;
+};
+Edges edges();
+
+inline GlobalDataHelper* global() {
+    return GlobalDataHelper::sharedGlobalDataHelper();
+}
+inline RoleObject* role() {
+    return global()->mainRoleObject;
+}
+inline GameHelper::Services& services() {
+    return GameHelper::sharedGameHelper()->services();
+}
+
+// The map kind shown: 1 city, 2 dungeon, 4 world boss, 0 when unknown.
+int mapKind();
+inline bool inCity() {
+    return mapKind() == 1;
+}
+inline bool guideRunning() {
+    return global()->isTutorial;
+}
+// The function id the running guide introduces, the guide step and the finished step.
+inline int guideId() {
+    return global()->TutorialButtonId;
+}
+inline int guideStep() {
+    return global()->guideId;
+}
+inline int finishedGuide() {
+    return global()->finishGuideId;
+}
+
+void stopAutoTask();
+void stopMainRoleMove();
+void showGuidePointer();
+void hideGuidePointer();
+void guideBackToMainUI();
+void pointToButton(int anchor, int kind);
+void pointToNode(const engine::Point& at, int direction, int kind);
+
+// A design table by name (null when absent) and an int cell (the fallback when absent).
+XDataArray* namedTable(const char* name);
+XDataDictionary* rowWith(XDataArray* table, const char* key, int value);
+int cellInt(XDataDictionary* row, const char* key, int fallback = 0);
+// A script global as an int; `present` tells whether it is set.
+int scriptInt(const char* name, bool* present = nullptr);
+// The status of the first event award of award id 1 (the first recharge); -1 when there is none.
+int firstRechargeAwardStatus();
+
+// A menu item without pictures in a menu of the HUD's priority (when the toggle's frames are missing).
+engine::MenuItem* plainToggle(engine::Node* parent, int tag, const engine::Point& at, GameHelper::MenuHandler handler);
+
+// Fills and empties the GameHelper and global-handler hooks the interface owns.
+void installMainUIHooks(MainUILayer* layer);
+void removeMainUIHooks(MainUILayer* layer);
+
+} // namespace mainui
