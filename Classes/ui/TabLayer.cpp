@@ -141,6 +141,7 @@ bool TabLayer::initWithId(int functionId, int tabId) {
     if (!engine::Layer::init())
         return false;
     requestedTab_ = tabId;
+    functionId_ = functionId;
     const engine::Director& director = engine::Director::shared();
     const engine::Size size = director.visibleSize();
     const engine::Point origin = director.visibleOrigin();

@@ -49,6 +49,8 @@ public:
     engine::Node* currentPage() const { return currentPage_; }
     MoneyView* moneyView() const { return moneyView_; }
     int requestedTab() const { return requestedTab_; }
+    // The function id the window was opened with.
+    int functionId() const { return functionId_; }
 
 private:
     engine::Node* tabStrip(const std::vector<int>& tabIds, int index);
@@ -59,4 +61,5 @@ private:
     engine::Node* currentPage_ = nullptr;
     MoneyView* moneyView_ = nullptr;
     int requestedTab_ = -1;
+    int functionId_ = 0;
 };

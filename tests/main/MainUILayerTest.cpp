@@ -1,0 +1,287 @@
+#include "app/ConfigDataHelper.h"
+#include "app/MKVObject.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ProgressView.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "tests/main/MainUIFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mainuitest::addRow;
+using mainuitest::MainUITest;
+using mainuitest::namedTable;
+
+// Where the groups of the interface stand.
+struct Layout {
+    engine::Point left, right, lower, rightBottom, toggle, chat, head, zoom, back, quest;
+};
+
+bool same(const engine::Point& a, const engine::Point& b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+}
+
+std::string text(const engine::Point& p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+class MainUILayerTest : public MainUITest {
+protected:
+    MainUILayerTest() { questButton = engine::Node::create(); }
+
+    Layout layout(MainUILayer* hud) const {
+        return {hud->leftContainer()->position(),
+                hud->rightContainer()->position(),
+                hud->lowerContainer()->position(),
+                hud->getRightButtomNode()->position(),
+                hud->rightToggleItem()->position(),
+                hud->getMainUIChatNode()->position(),
+                hud->headNode()->position(),
+                hud->zoomButton()->position(),
+                hud->button(MainUILayer::kBackButton)->position(),
+                questButton->position()};
+    }
+    static void expectLayout(const Layout& got, const Layout& want, const std::string& name) {
+        const char* parts[] = {"left", "right", "lower", "rightBottom", "toggle",
+                               "chat", "head",  "zoom",  "back",        "quest"};
+        const engine::Point* g = &got.left;
+        const engine::Point* w = &want.left;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(same(g[i], w[i]))
+                << name << ": " << parts[i] << " at " << text(g[i]) << ", expected " << text(w[i]);
+    }
+};
+
+// The visible rectangle is the whole 1280 x 960 design: L 0, R 1280, B 0, T 960.
+TEST_F(MainUILayerTest, LaysOutEachMapKindAndHidesAndShowsAgain) {
+    MainUILayer* hud = makeHud();
+    const engine::Point zero(0, 0);
+    const engine::Point questAway(3280, 2960);
+    const Layout city{zero, {-80, 0}, zero, {0, 30}, {1240, 920}, {0, 50}, zero, zero, {2000, -2000}, questAway};
+    const Layout dungeon{{-2000, 2000}, {1500, 0}, zero,          {0, 30},    {2000, 2000},
+                         {0, 50},       zero,      {2000, -2000}, {1220, 70}, {1230, 880}};
+    const Layout boss{{-2000, 2000}, {1500, 0},     zero,          {0, 30},    {2000, 2000},
+                      {0, -200},     {-2000, 2000}, {2000, -2000}, {1220, 70}, questAway};
+    const Layout hiddenCity{{-2000, 2000}, {1500, 0},     {-2000, -2000}, {0, 30},       {2000, 2000},
+                            {0, -200},     {-2000, 2000}, zero,           {2000, -2000}, questAway};
+
+    struct Case {
+        const char* name;
+        int state;   // the layout applied (-1: none)
+        int mapKind; // the map the show comes back to
+        std::function<void()> then;
+        Layout want;
+    };
+    const std::vector<Case> cases{
+        {"city", 0, 1, nullptr, city},
+        {"dungeon", 1, 2, nullptr, dungeon},
+        {"world boss", 2, 4, nullptr, boss},
+        {"city hidden", 0, 1, [&] { hud->hideAllButton(); }, hiddenCity},
+        {"city hidden and shown", 0, 1,
+         [&] {
+             hud->hideAllButton();
+             hud->showAllButton();
+             driver.advance(0.15f);
+         },
+         city},
+        {"world boss shown again keeps head and chat away", 2, 4,
+         [&] {
+             hud->hideAllButton();
+             hud->showAllButton();
+             driver.advance(0.15f);
+         },
+         Layout{{-2000, 2000},
+                {1500, 0},
+                zero,
+                {0, 30},
+                {2000, 2000},
+                {0, -200},
+                {-2000, 2000},
+                {2000, -2000},
+                {1220, 70},
+                questAway}},
+    };
+    for (const Case& c : cases) {
+        mapKind = c.mapKind;
+        hud->changeMainUIBtnType(c.state);
+        if (c.then)
+            c.then();
+        expectLayout(layout(hud), c.want, c.name);
+    }
+    hud->changeMainUIBtnType(1);
+    EXPECT_EQ(questImage, 2);
+    EXPECT_FALSE(questTutorial); // role level 40 is above 29
+    EXPECT_TRUE(hud->layoutApplied());
+}
+
+TEST_F(MainUILayerTest, AShowWaitsATenthOfASecondAndASecondHideCancelsIt) {
+    MainUILayer* hud = makeHud();
+    hud->changeMainUIBtnType(0);
+
+    hud->hideAllButton();
+    hud->showAllButton();
+    driver.stepBy(0.05f);
+    EXPECT_FALSE(hud->buttonsShown());
+    driver.stepBy(0.06f);
+    EXPECT_TRUE(hud->buttonsShown());
+    EXPECT_TRUE(same(hud->leftContainer()->position(), {0, 0}));
+
+    hud->hideAllButton();
+    hud->showAllButton();
+    driver.stepBy(0.05f);
+    hud->hideAllButton(); // cancels the pending show
+    driver.advance(0.5f);
+    EXPECT_FALSE(hud->buttonsShown());
+    EXPECT_TRUE(same(hud->leftContainer()->position(), {-2000, 2000}));
+
+    // The right toggle slides the right container out and back, and a show keeps it where the player left it.
+    hud->showAllButton();
+    driver.advance(0.2f);
+    hud->hideShowMenuCallback(hud->rightToggleItem());
+    driver.advance(0.4f);
+    EXPECT_FALSE(hud->rightButtonsShown());
+    EXPECT_TRUE(same(hud->rightContainer()->position(), {1500, 0}));
+    EXPECT_TRUE(same(hud->rightArrow()->position(), {45, 47}));
+    hud->hideAllButton();
+    hud->showAllButton();
+    driver.advance(0.2f);
+    EXPECT_TRUE(same(hud->rightContainer()->position(), {1500, 0}));
+    hud->hideShowMenuCallback(hud->rightToggleItem());
+    driver.advance(0.4f);
+    EXPECT_TRUE(same(hud->rightContainer()->position(), {-80, 0}));
+    EXPECT_TRUE(same(hud->rightArrow()->position(), {40, 43}));
+}
+
+TEST_F(MainUILayerTest, QuestPanelIsDrawnByTheScriptAndSlidesOnItsToggle) {
+    // Without the switch there is no panel, no toggle and no script call; the layouts skip them.
+    startScripts();
+    MainUILayer* plain = makeHud();
+    EXPECT_EQ(plain->questClip(), nullptr);
+    EXPECT_EQ(plain->childByTag(MainUILayer::kQuestToggleTag), nullptr);
+    EXPECT_EQ(scriptCalls(), "");
+    plain->changeMainUIBtnType(1);
+    plain->hideAllButton();
+    plain->removeFromParent();
+
+    GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject->isOpenTaskPanel = 1;
+    MainUILayer* hud = makeHud();
+    const std::string calls = scriptCalls();
+    EXPECT_EQ(calls.rfind("openTaskPanelLayer(", 0), 0u) << calls;
+    EXPECT_EQ(calls.find("nil"), std::string::npos) << calls;
+    ASSERT_NE(hud->questClip(), nullptr);
+    EXPECT_EQ(hud->questClip()->tag(), MainUILayer::kQuestClipTag);
+    EXPECT_TRUE(same(hud->questClip()->position(), {0, 480 - (960 - 374)}));
+    EXPECT_FLOAT_EQ(hud->questClip()->contentSize().width, 500.f);
+    EXPECT_FLOAT_EQ(hud->questClip()->contentSize().height, 756.f);
+    EXPECT_EQ(hud->questContent()->parent(), hud->questClip());
+    EXPECT_TRUE(same(hud->questToggleItem()->position(), {125, 638}));
+
+    for (int press = 0; press < 2; ++press) {
+        hud->hideShowMenuCallback(hud->questToggleItem());
+        driver.advance(0.35f);
+        EXPECT_EQ(hud->questPanelShown(), press == 1);
+        EXPECT_TRUE(same(hud->questContent()->position(), press == 0 ? engine::Point(0, 600) : engine::Point(0, 0)));
+        EXPECT_TRUE(same(hud->questClip()->position(), {0, -106}));
+    }
+
+    hud->hideAllButton();
+    EXPECT_TRUE(same(hud->questClip()->position(), {-2000, -106}));
+    EXPECT_TRUE(same(hud->questToggleItem()->position(), {125 - 2000, 638}));
+    hud->showAllButton();
+    driver.advance(0.15f);
+    EXPECT_TRUE(same(hud->questClip()->position(), {0, -106}));
+    EXPECT_TRUE(same(hud->questToggleItem()->position(), {125, 638}));
+}
+
+TEST_F(MainUILayerTest, ButtonsOfTheRoleLevelTheExperienceBarAndTheClock) {
+    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    struct Case {
+        int level;
+        bool has3300;
+    };
+    for (const Case& c : {Case{332, false}, Case{333, true}}) {
+        global->mainRoleObject->level = c.level;
+        MainUILayer* hud = makeHud();
+        EXPECT_EQ(hud->isMenuShowed(3300), c.has3300) << c.level;
+        if (c.has3300) {
+            EXPECT_TRUE(same(hud->button(3300)->position(), {1220, 740}));
+        }
+        hud->removeFromParent();
+    }
+
+    // Without a row for the level the bar needs 1000; with one, its column "b".
+    global->mainRoleObject->level = 40;
+    global->mainRoleObject->exp = 250;
+    MainUILayer* hud = makeHud();
+    EXPECT_FLOAT_EQ(hud->experienceBar()->percentage(), 25.f);
+    EXPECT_EQ(hud->levelLabel()->string(), "40");
+    addRow(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, {{"a", "40"}, {"b", "5000"}});
+    hud->updateExperienceBar();
+    EXPECT_FLOAT_EQ(hud->experienceBar()->percentage(), 5.f);
+
+    EXPECT_EQ(MainUILayer::clockText(7, 3), "7:03");
+    EXPECT_EQ(MainUILayer::clockText(23, 59), "23:59");
+
+    // The fixed buttons of the right container and the back button in the corner.
+    EXPECT_TRUE(same(hud->button(1600)->position(), {1020, 800}));
+    EXPECT_TRUE(same(hud->button(2200)->position(), {1120, 800}));
+    EXPECT_TRUE(same(hud->button(4241)->position(), {1220, 800}));
+    EXPECT_EQ(hud->button(4241)->parent(), hud->rightContainer());
+    EXPECT_EQ(hud->button(3500)->parent(), hud->leftContainer());
+    EXPECT_TRUE(same(hud->menuDictionaryPos(1600), {940, 800}));
+    EXPECT_TRUE(same(hud->menuDictionaryPos(777), {0, 0}));
+    hud->removeMenu(1600); // only 3800 and 4402 are removable
+    EXPECT_TRUE(hud->isMenuShowed(1600));
+    hud->addMenu(2, {500, 500}, 3800, 3800);
+    EXPECT_EQ(hud->button(3800)->parent(), hud->rightContainer());
+    hud->removeMenu(3800);
+    EXPECT_FALSE(hud->isMenuShowed(3800));
+}
+
+TEST_F(MainUILayerTest, TrialButtonsForUnusedExperienceItems) {
+    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    global->mainRoleObject->sex = 2;
+    for (auto [key, value] : {std::pair{3, 1}, std::pair{2, 0}, std::pair{1, 0}}) {
+        auto* item = new MKVObject();
+        item->key = key;
+        item->value = value;
+        global->mainRoleObject->experienceItems->addObject(item);
+    }
+    addRow(namedTable(MainUILayer::kTrialItemTable), {{"a", "3"}, {"b", "22"}});
+    MainUILayer* hud = makeHud();
+    engine::Node* fashion = hud->leftContainer()->childByTag(MainUILayer::kFashionTrialButton);
+    engine::Node* pet = hud->leftContainer()->childByTag(MainUILayer::kPetTrialButton);
+    ASSERT_NE(fashion, nullptr);
+    ASSERT_NE(pet, nullptr);
+    // The pet came first, before the fashion button was there.
+    EXPECT_TRUE(same(pet->position(), {740, 800}));
+    EXPECT_TRUE(same(fashion->position(), {740, 800}));
+    EXPECT_FALSE(hud->isMenuShowed(MainUILayer::kPetTrialButton));
+    hud->deleteExperiencePetButton();
+    hud->createExperiencePetButton();
+    EXPECT_TRUE(same(hud->leftContainer()->childByTag(MainUILayer::kPetTrialButton)->position(), {840, 800}));
+    GlobalHandlerViews::shared().deleteExperienceFashionButton();
+    EXPECT_EQ(hud->leftContainer()->childByTag(MainUILayer::kFashionTrialButton), nullptr);
+}
+
+TEST_F(MainUILayerTest, TheBackButtonAsksFirstAndLeavesOnce) {
+    MainUILayer* hud = makeHud();
+    hud->MenuItemsCallback_backbtn(hud->button(MainUILayer::kBackButton)->getMenuItem());
+    EXPECT_EQ(scene()->childByTag(SceneManager::kYesNoDialogTag), nullptr); // no layout applied yet
+    mapKind = 2;
+    hud->changeMainUIBtnType(1);
+    steps.clear();
+    hud->MenuItemsCallback_backbtn(hud->button(MainUILayer::kBackButton)->getMenuItem());
+    EXPECT_NE(scene()->childByTag(SceneManager::kYesNoDialogTag), nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"stopAutoTask", "stopMainRoleMove"}));
+    steps.clear();
+    hud->MenuItemsCallback_backbtn(hud->button(MainUILayer::kBackButton)->getMenuItem());
+    EXPECT_TRUE(steps.empty()); // the dialog is open
+}
+
+} // namespace
