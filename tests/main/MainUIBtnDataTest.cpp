@@ -1,8 +1,8 @@
+#include "main/MainUIBtnData.h"
 #include "app/ConfigDataHelper.h"
 #include "app/GlobalDataHelper.h"
 #include "app/RoleObject.h"
 #include "app/XDataArray.h"
-#include "main/MainUIBtnData.h"
 #include "tests/app/DesignRows.h"
 #include "tests/support/LogCapture.h"
 
@@ -62,8 +62,13 @@ TEST_F(MainUIBtnDataTest, GuideStepsKeepTheirFunctionsClosed) {
         {"a missing row is logged", {}, 59, 40, 57, {1058, 1060}, true},
         {"1350 only up to level 50", {{59, 1350}}, 0, 51, 58, {1060}, false},
         {"1350 at level 50", {{59, 1350}}, 0, 50, 58, {1350, 1060}, false},
-        {"sub-functions close their menus", {{58, 1310}, {59, 1210}, {60, 7000}}, 0, 40, 57,
-         {1310, 1300, 1210, 1200, 7000, 4200}, false},
+        {"sub-functions close their menus",
+         {{58, 1310}, {59, 1210}, {60, 7000}},
+         0,
+         40,
+         57,
+         {1310, 1300, 1210, 1200, 7000, 4200},
+         false},
     };
     for (const Case& c : cases) {
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
