@@ -1,0 +1,162 @@
+// Renders the main interface of a city map at 1280 x 960 with the software rasteriser and compares it
+// with the committed reference picture tests/fixtures/render/main_hud_city.png (made by this renderer
+// and checked by eye). The interface's atlases are drawn here by code. Run with GAME_UPDATE_GOLDEN=1
+// to write the reference again after a deliberate change.
+#include "engine/image/ImageDecoder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/scene/ColorLayer.h"
+#include "tests/main/MainUIFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using mainuitest::MainUITest;
+
+constexpr int kTolerance = 2;
+
+std::string fixturePath(const std::string& name) {
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    return std::string(fixtures ? fixtures : "tests/fixtures") + "/render/" + name;
+}
+
+std::string outputPath(const std::string& name) {
+    const char* build = std::getenv("GAME_BUILD_DIR");
+    return std::string(build ? build : ".") + "/" + name;
+}
+
+// A round icon: a filled disc in the colour, a light rim and a darker mark in the middle whose
+// width tells icons apart.
+engine::Image iconPicture(int size, engine::Color4 fill, int mark) {
+    engine::Image picture(size, size);
+    const double c = (size - 1) / 2.0, r = size / 2.0 - 1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x - c, y - c);
+            engine::Color4 p(0, 0, 0, 0);
+            if (d <= r)
+                p = fill;
+            if (d <= r && d > r - 4)
+                p = engine::Color4(250, 235, 190, 255);
+            if (std::abs(x - c) <= mark && std::abs(y - c) <= 6)
+                p = engine::Color4(std::uint8_t(fill.r / 3), std::uint8_t(fill.g / 3), std::uint8_t(fill.b / 3), 255);
+            picture.setPixel(x, y, p);
+        }
+    return picture;
+}
+
+engine::Image panelPicture(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
+    engine::Image picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
+            picture.setPixel(x, y, onEdge ? edge : fill);
+        }
+    return picture;
+}
+
+class MainUIGoldenTest : public MainUITest {
+protected:
+    MainUIGoldenTest() {
+        engine::Renderer::shared().resetForTests();
+        for (int id : mainuitest::iconIds())
+            picturedFrame("funcbtn_" + std::to_string(id) + ".png", iconPicture(80, colourOf(id), 4 + id % 23));
+        picturedFrame("funcbtn_0.png", iconPicture(80, engine::Color4(110, 110, 110, 255), 2));
+        picturedFrame("funcbtn_btn_gongneng_n.png", iconPicture(110, engine::Color4(190, 120, 30, 255), 30));
+        picturedFrame("taskPanl_progress_button.png", iconPicture(90, engine::Color4(120, 30, 30, 255), 0));
+        picturedFrame("taskPanl_rightbutton_n.png",
+                      panelPicture(80, 86, 4, engine::Color4(50, 70, 110, 255), engine::Color4(200, 190, 150, 255)));
+        picturedFrame("taskPanl_progress.png",
+                      panelPicture(800, 12, 0, engine::Color4(240, 190, 40, 255), engine::Color4(0, 0, 0, 0)));
+        picturedFrame("taskPanl_progressBg.png",
+                      panelPicture(820, 18, 3, engine::Color4(0, 0, 0, 0), engine::Color4(90, 60, 30, 255)));
+        // The head panel, chat preview and tip icons are built by their own classes; flat panels stand in.
+        auto panel = [](engine::Color4 colour, float x, float y, float w, float h) {
+            return [=](engine::Node*, int) -> engine::Node* {
+                engine::Node* holder = engine::Node::create();
+                engine::ColorLayer* layer = engine::ColorLayer::create(colour, w, h);
+                layer->setPosition(x, y);
+                holder->addChild(layer);
+                return holder;
+            };
+        };
+        WindowRegistry::shared().registerPart(MainUILayer::kHeadPart,
+                                              panel(engine::Color4(70, 50, 40, 230), 10, 820, 300, 130));
+        WindowRegistry::shared().registerPart(MainUILayer::kChatPart,
+                                              panel(engine::Color4(20, 20, 20, 160), 120, 0, 560, 110));
+        WindowRegistry::shared().registerPart(MainUILayer::kTipsPart,
+                                              panel(engine::Color4(60, 90, 60, 200), 700, 140, 240, 60));
+    }
+    ~MainUIGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+
+    void picturedFrame(const std::string& name, const engine::Image& picture) {
+        engine::Texture* texture =
+            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
+        engine::FrameAtlas::shared().addFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
+            name);
+    }
+
+    engine::Image renderFrame() {
+        auto rasterizer = std::make_unique<engine::SoftwareRasterizer>();
+        rasterizer->setClearColor(engine::Color4(0, 0, 0, 255));
+        engine::SoftwareRasterizer* raw = rasterizer.get();
+        engine::Renderer::shared().setBackend(std::move(rasterizer));
+        engine::Renderer::shared().drawFrame();
+        engine::Image frame = raw->frame();
+        engine::Renderer::shared().setBackend(nullptr);
+        return frame;
+    }
+
+    void expectMatchesReference(const engine::Image& frame, const std::string& name) {
+        if (std::getenv("GAME_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(frame.writePng(fixturePath(name)));
+            GTEST_SKIP() << "reference written to " << fixturePath(name) << "; check it by eye";
+        }
+        auto reference = engine::ImageDecoder::decodeFile(fixturePath(name));
+        if (!reference) {
+            frame.writePng(outputPath(name + ".actual.png"));
+            FAIL() << "no reference picture at " << fixturePath(name) << " (run with GAME_UPDATE_GOLDEN=1)";
+        }
+        ASSERT_EQ(reference->width(), frame.width());
+        ASSERT_EQ(reference->height(), frame.height());
+        int worst = 0, off = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color4 a = frame.pixelAt(x, y), b = reference->pixelAt(x, y);
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                worst = std::max(worst, d);
+                off += d > kTolerance;
+            }
+        if (off > 0)
+            frame.writePng(outputPath(name + ".actual.png"));
+        EXPECT_EQ(0, off) << "pixels differ by up to " << worst << "; see " << name
+                          << ".actual.png in the build folder";
+    }
+};
+
+TEST_F(MainUIGoldenTest, CityInterfaceMatchesTheReference) {
+    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    global->mainRoleObject->level = 40;
+    global->mainRoleObject->exp = 620;
+    global->serverTime = std::int64_t(1790000000) * 1000 + 3 * 60 * 1000;
+    XDataArray* zoom = mainuitest::namedTable(MainUIBtnData::kZoomMenuTable);
+    mainuitest::addRow(zoom, {{"a", "1"}, {"c", "3"}, {"d", "1100"}, {"e", "1200"}, {"f", "1300"}});
+    mainuitest::addRow(zoom, {{"a", "2"}, {"c", "2"}, {"d", "1400"}, {"e", "1500"}});
+    scene()->addChild(engine::ColorLayer::create(engine::Color4(46, 70, 52, 255), 1280.f, 960.f), -1);
+    MainUILayer* hud = makeHud();
+    hud->changeMainUIBtnType(0);
+    hud->setBlinkState(4200, false, 3);
+    hud->updateServerTime();
+    driver.step();
+    expectMatchesReference(renderFrame(), "main_hud_city.png");
+}
+
+} // namespace
