@@ -100,9 +100,8 @@ public:
         std::function<void()> stopMainRoleMove;
         std::function<bool()> mainRoleInIdlePlay;
         std::function<void()> resetMapBackTarget;
-        // The task tracker: the main quest (false without one), and the quest button
-        // it keeps on the main interface (null while none), with its picture and guide mark.
-        std::function<bool(int& questId, int& questLevel)> mainQuest;
+        // The task tracker: the quest button it keeps on the main interface (null while none), with its picture
+        // and guide mark.
         std::function<engine::Node*()> taskMenuButton;
         std::function<void()> dropTaskMenuButton;
         std::function<void(int image)> taskMenuSetImage;

@@ -33,6 +33,7 @@
 #include "script/LuaHelper.h"
 #include "ui/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
+#include "world/TaskManager.h"
 
 #include <cstdio>
 
@@ -355,8 +356,10 @@ void MainUILayer::runEntryRoutine() {
     const Edges e = edges();
     updateZoomButtons();
     if (guideRunning()) {
-        int questId = 0, questLevel = 0;
-        const bool hasQuest = services().mainQuest && services().mainQuest(questId, questLevel);
+        const MainTaskData* quest = TaskManager::sharedTask()->nowMainTask;
+        const bool hasQuest = quest && quest->currentMainTaskId != 0;
+        const int questId = hasQuest ? quest->currentMainTaskId : 0;
+        const int questLevel = hasQuest ? quest->reachLevel : 0;
         engine::Point anchor(e.L + 200.f, e.T - 275.f);
         if (role()->level == 25 && (!hasQuest || role()->level < questLevel))
             anchor = {e.L + 200.f, e.T - 345.f};

@@ -19,6 +19,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/TabLayer.h"
+#include "world/TaskManager.h"
 
 #include <lua.hpp>
 
@@ -66,6 +67,10 @@ protected:
             steps.push_back("pointToNode " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + " " +
                             std::to_string(direction) + " " + std::to_string(kind));
         };
+        hooks.tutorialInitButtonPos = [this](int anchor, const engine::Point& at) {
+            steps.push_back("initButtonPos " + std::to_string(anchor) + " " + std::to_string(int(at.x)) + "," +
+                            std::to_string(int(at.y)));
+        };
         hooks.taskMenuButton = [this]() { return questButton.get(); };
         hooks.taskMenuSetImage = [this](int image) { questImage = image; };
         hooks.taskMenuSetTutorialNodeShow = [this](bool shown) { questTutorial = shown; };
@@ -102,6 +107,7 @@ protected:
         GameHelper::sharedGameHelper()->services() = GameHelper::Services();
         GlobalHandlerViews::shared().reset();
         GlobalDataHelper::purgeGlobalData();
+        TaskManager::purgeTaskData();
         engine::ScriptEngine::purgeSharedEngine();
     }
 

@@ -1,5 +1,8 @@
+#include "activities/ActiveOpenAwardObject.h"
 #include "app/ConfigDataHelper.h"
 #include "app/MKVObject.h"
+#include "app/RoleOneDayObject.h"
+#include "app/XDataObject.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -282,6 +285,49 @@ TEST_F(MainUILayerTest, TheBackButtonAsksFirstAndLeavesOnce) {
     steps.clear();
     hud->MenuItemsCallback_backbtn(hud->button(MainUILayer::kBackButton)->getMenuItem());
     EXPECT_TRUE(steps.empty()); // the dialog is open
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainUILayerTest, EntryRoutineAimsTheGuideLightsWaitingButtonsAndOpensTheLoginAward) {
+    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    global->isTutorial = true;
+    global->TutorialButtonId = 150;
+    global->finishGuideId = 6;
+    global->mainRoleObject->level = 25;
+    global->SevendayStatus = 2;
+    global->roleOneDayObject->mysteryFreeRefreshCount = 1;
+    auto* award = new ActiveOpenAwardObject();
+    award->awardId = 1;
+    award->status = 0;
+    global->openActiveAwardArray->addObject(award);
+    for (int day = 0; day < 7; ++day) {
+        auto* state = new XDataObject();
+        state->intValue = day == 1 ? 0 : 1;
+        global->LeiJiDayArray->addObject(state);
+    }
+    global->LeiJiloginCount = 2;
+    TaskManager::sharedTask()->nowMainTask->currentMainTaskId = 10001;
+    TaskManager::sharedTask()->nowMainTask->reachLevel = 30;
+    WindowRegistry::shared().registerPart(MainUILayer::kLoginAwardPart,
+                                          [](engine::Node*, int) { return engine::Node::create(); });
+
+    MainUILayer* hud = makeHud();
+    // Level 25 below the main quest's level: the lower anchor, shifted by the quest clip's offset.
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], "initButtonPos 0 200,509");
+    EXPECT_EQ(steps[1], "pointToButton 0 0");
+    EXPECT_EQ(steps[2], "showPointer"); // guide id above 100
+    for (int id : {4502, 3800, 3100, 4900})
+        EXPECT_EQ(hud->button(id) && hud->button(id)->lightNode(), id != 4900) << id;
+
+    // The cumulative-login award of today opens by itself 3 s later, in a frame of kind 6.
+    driver.advance(2.9f);
+    EXPECT_TRUE(opened.empty());
+    driver.advance(0.2f);
+    EXPECT_EQ(opened, (std::vector<std::string>{"screen 1943 k6"}));
 }
 
 } // namespace
