@@ -331,3 +331,55 @@ TEST_F(MainUILayerTest, EntryRoutineAimsTheGuideLightsWaitingButtonsAndOpensTheL
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainUILayerTest, HooksReachTheLiveInterfaceOnly) {
+    MainUILayer* hud = makeHud();
+    hud->changeMainUIBtnType(0);
+    GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
+    hooks.showMainUIButtons(false);
+    EXPECT_FALSE(hud->buttonsShown());
+    hooks.showMainUIButtons(true);
+    driver.advance(0.15f);
+    EXPECT_TRUE(hud->buttonsShown());
+    EXPECT_EQ(hooks.mainUIMenuFunctions(2000), (std::vector<int>{2010, 2030}));
+    EXPECT_EQ(hooks.mainUIMenuFunctions(1800), (std::vector<int>{1810, 1820}));
+    EXPECT_TRUE(hooks.mainUIMenuFunctions(9999).empty());
+    EXPECT_TRUE(GlobalHandlerViews::shared().bottomRightHasChild(MainUILayer::kBackButton));
+
+    // Gone with the interface: the hooks are emptied and the callers log instead.
+    hud->removeFromParent();
+    SceneManager::sharedSceneManager()->setMainUILayer(nullptr);
+    driver.step();
+    EXPECT_FALSE(hooks.fastOpenMainUIButton);
+    EXPECT_FALSE(GlobalHandlerViews::shared().setBlinkState);
+    testsupport::LogCapture log;
+    GameHelper::sharedGameHelper()->setMainUIIconBlinkState(4200, true, 0);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(MainUILayerTest, ScriptsReachTheInterfaceThroughTheBinding) {
+    lua_State* L = startScripts();
+    MainUILayer* hud = makeHud();
+    hud->changeMainUIBtnType(0);
+    ASSERT_EQ(luaL_dostring(L, R"lua(
+local hud = tolua.cast(SceneManager:sharedSceneManager():getMainUILayer(), "MainUILayer")
+hud:deelWithAllFunction(4200, 0)
+shown = hud:isMenuShowed(4241)
+hud:addMenu(2, engine.Point(300, 300), 4402, 4402)
+hud:hideAllButton()
+local button = MainUIBaseMenuNode:create(41, 1100, 1100, 1)
+button:setProgress(40)
+)lua"),
+              0)
+        << lua_tostring(L, -1);
+    EXPECT_EQ(scriptCalls(), "openMainUIMenuLayer(1)");
+    lua_getglobal(L, "shown");
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_pop(L, 1);
+    EXPECT_TRUE(hud->isMenuShowed(4402));
+    EXPECT_FALSE(hud->buttonsShown());
+}
+
+} // namespace
