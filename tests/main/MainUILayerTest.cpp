@@ -383,3 +383,42 @@ button:setProgress(40)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainUILayerTest, RebuildKeepsTheUnlockingAndLeavesNoDuplicates) {
+    GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject->isOpenTaskPanel = 1;
+    addRow(namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "1"}, {"c", "1"}, {"d", "1100"}});
+    bool dropped = false;
+    GameHelper::sharedGameHelper()->services().dropTaskMenuButton = [&dropped]() { dropped = true; };
+    MainUILayer* hud = makeHud();
+    hud->addChild(questButton.get()); // the tracker's quest button rides on the interface
+    hud->buttonData().topRow = {3100, 3401};
+    hud->updataTopButton();
+    MainUIBaseMenuNodeNew* before = hud->button(1100);
+    ASSERT_NE(before, nullptr);
+
+    hud->reloadMainUILayer(true);
+    driver.step();
+    auto tagged = [hud](int tag) {
+        int count = 0;
+        for (engine::Node* child : hud->children())
+            count += child->tag() == tag;
+        return count;
+    };
+    EXPECT_EQ(tagged(MainUILayer::kRightToggleTag), 1);
+    EXPECT_EQ(tagged(MainUILayer::kQuestToggleTag), 1);
+    EXPECT_EQ(tagged(MainUILayer::kQuestClipTag), 1);
+    EXPECT_EQ(hud->rightContainer()->parent(), hud);
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(questButton->parent(), nullptr);
+    // A new button for 1100 in the zoom menu; the top row as the button data now says.
+    ASSERT_NE(hud->button(1100), nullptr);
+    EXPECT_NE(hud->button(1100), before);
+    EXPECT_EQ(hud->button(1100)->parent(), hud->zoomButton());
+    EXPECT_TRUE(hud->isMenuShowed(3410));
+    EXPECT_FALSE(hud->isMenuShowed(3600));
+    EXPECT_TRUE(hud->isMenuShowed(MainUILayer::kBackButton));
+}
+
+} // namespace
