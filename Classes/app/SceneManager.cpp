@@ -16,6 +16,7 @@
 #include "ui/ColorTextLine.h"
 #include "ui/FunctionLayer.h"
 #include "ui/HelpLayer.h"
+#include "ui/ItemInfoTip.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
@@ -205,6 +206,15 @@ void SceneManager::addXNumberInputLayer(engine::Node* layer) {
     engine::Node* scene = runningScene("the number input");
     if (scene && layer)
         scene->addChild(layer, kNumberInputZ);
+}
+
+void SceneManager::showItemInfoFromId(int touchPriority, int side, int itemId, engine::Node* parent) {
+    if (!parent)
+        return;
+    const tBaseTipPosition position = side == kBaseTipRight ? kBaseTipRight : kBaseTipLeft;
+    if (BaseTipLayer* tip =
+            ItemInfoTip::createForId(touchPriority, position, itemId, 0, 0, ItemInfoTip::pageKindOf(itemId)))
+        parent->addChild(tip, kItemInfoZ);
 }
 
 void SceneManager::showLongLoading() {

@@ -130,6 +130,10 @@ public:
     void showFullScreenTipLayer(engine::Node* layer);
     void showFunctionTipLayer(engine::Node* layer);
     void showHelpLayer(int helpId);
+    // The item tip of an id (a fresh record the tip owns; the equipment page for equipment ids),
+    // added to the parent at z 2000. Nothing without a parent or an item page.
+    static constexpr int kItemInfoZ = 2000;
+    void showItemInfoFromId(int touchPriority, int side, int itemId, engine::Node* parent);
     // Opens the registered window of a function id in a full-screen frame.
     void gotoFullScreenLayer(int functionId);
 

@@ -31,6 +31,17 @@ void WindowRegistry::registerPart(const std::string& name, PartCreator creator) 
     parts_[name] = std::move(creator);
 }
 
+void WindowRegistry::registerItemPage(ItemPageCreator creator) {
+    itemPage_ = std::move(creator);
+}
+
+engine::Node* WindowRegistry::createItemPage(int buttons, int value, BagObject* record, int pageKind) const {
+    engine::Node* page = itemPage_ ? itemPage_(buttons, value, record, pageKind) : nullptr;
+    if (!page)
+        engine::log("no window for id %s", kItemInfoPage);
+    return page;
+}
+
 engine::Node* WindowRegistry::createWindow(int functionId, int* frameKind) const {
     auto it = windows_.find(functionId);
     engine::Node* window = it != windows_.end() && it->second.creator ? it->second.creator() : nullptr;
@@ -62,4 +73,5 @@ void WindowRegistry::resetForTests() {
     variants_.clear();
     tabs_.clear();
     parts_.clear();
+    itemPage_ = nullptr;
 }

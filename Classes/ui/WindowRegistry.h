@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+class BagObject;
+
 // The one place where windows of the feature subsystems are found: a creator per function id,
 // one per tab id, and named parts that the toolkit hosts but another subsystem builds (the
 // full-screen frames around a window, the chat loudspeaker line, the auto-task
@@ -18,6 +20,9 @@ public:
     using WindowCreator = std::function<engine::Node*()>;
     // A part: the content it wraps (may be null) and an integer (a frame kind, a help id, ...).
     using PartCreator = std::function<engine::Node*(engine::Node* content, int value)>;
+    // The item tip page of a bag record (page kind 1 item, 2 equipment); the two integers choose
+    // its buttons. The record belongs to the caller and outlives the page.
+    using ItemPageCreator = std::function<engine::Node*(int buttons, int value, BagObject* record, int pageKind)>;
 
     // Part names.
     static constexpr const char* kFullScreenFrame = "FullScreenLayer";
@@ -29,6 +34,8 @@ public:
     // Scenes that the application shell hands over to: the login scene after the resource
     // scene (and on a return to login); content and value are unused.
     static constexpr const char* kLoginScene = "LoginScene";
+    // The item tip page (ItemPageCreator).
+    static constexpr const char* kItemInfoPage = "ShowPropScrollViewLayer";
 
     static WindowRegistry& shared();
 
@@ -39,6 +46,7 @@ public:
     void registerWindowVariant(int functionId, int variant, WindowCreator creator);
     void registerTab(int tabId, WindowCreator creator);
     void registerPart(const std::string& name, PartCreator creator);
+    void registerItemPage(ItemPageCreator creator);
 
     // Null, with the log line "no window for id N", when nothing is registered or it made nothing.
     engine::Node* createWindow(int functionId, int* frameKind = nullptr) const;
@@ -46,6 +54,8 @@ public:
     engine::Node* createWindowVariant(int functionId, int variant) const;
     engine::Node* createTab(int tabId) const;
     engine::Node* createPart(const std::string& name, engine::Node* content, int value) const;
+    // Null, with the log line "no window for id ShowPropScrollViewLayer", when none is registered.
+    engine::Node* createItemPage(int buttons, int value, BagObject* record, int pageKind) const;
 
     bool hasWindow(int functionId) const { return windows_.count(functionId) != 0; }
     bool hasPart(const std::string& name) const { return parts_.count(name) != 0; }
@@ -63,4 +73,5 @@ private:
     std::map<std::pair<int, int>, WindowCreator> variants_;
     std::map<int, WindowCreator> tabs_;
     std::map<std::string, PartCreator> parts_;
+    ItemPageCreator itemPage_;
 };
