@@ -77,7 +77,9 @@ bool XClippingLayer::init(XDataArray* records, const engine::Size& viewSize, int
 }
 
 void XClippingLayer::setTag(int tag) {
-    gridTag_ = tag;
+    // Adding the layer to a parent passes the node's own tag back in; that leaves the grid tag alone.
+    if (tag != engine::Layer::tag())
+        gridTag_ = tag;
 }
 
 void XClippingLayer::setPriority(int priority) {

@@ -52,7 +52,8 @@ public:
     // 1 single tap, 2 double tap: the handler gets "singleTouch" or "doubleTouch" and the cell index.
     virtual int executeNodeEvent(int kind);
 
-    // The grid tag passed to the delegate; the node's own tag is not changed.
+    // The grid tag passed to the delegate; the node's own tag is not changed. The node's own tag, as
+    // adding to a parent passes it, changes nothing.
     void setTag(int tag) override;
     int gridTag() const { return gridTag_; }
     void setPriority(int priority);
