@@ -1,9 +1,9 @@
+#include "ui/DragViewLayer.h"
 #include "engine/base/ObjectArray.h"
 #include "engine/ui/CharMapLabel.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/DragDropSprite.h"
-#include "ui/DragViewLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +83,8 @@ protected:
         g1 = add(gridNode, gridItems.get(), "G1", kDragDropEmptySlot, Point(250, 250), 0);
         g2 = add(gridNode, gridItems.get(), "G2", kDragDropLockedSlot, Point(400, 250), 0);
         itemG = add(gridNode, gridItems.get(), "g", kDragDropItem, Point(100, 250), 3);
-        layer = DragViewLayer::create(mainNode, mainItems.get(), gridNode, gridItems.get(),
-                                      engine::Rect(600, 0, 500, 500));
+        layer =
+            DragViewLayer::create(mainNode, mainItems.get(), gridNode, gridItems.get(), engine::Rect(600, 0, 500, 500));
         if (withDelegate)
             layer->delegate = &recorder;
         scene()->addChild(layer);
@@ -123,13 +123,15 @@ TEST_F(DragViewLayerTest, RecognisesEachGesture) {
     };
     const Case cases[] = {
         {"tap on an item", [this](DragViewLayerTest&) { touch.tap(at(205, 695)); }, "single A a", DragViewLayer::kIdle},
-        {"double tap", [this](DragViewLayerTest&) {
+        {"double tap",
+         [this](DragViewLayerTest&) {
              touch.tap(at(200, 700));
              driver.advance(0.2f);
              touch.tap(at(200, 700));
          },
          "double A a", DragViewLayer::kSettling},
-        {"swipe on an empty part of the grid", [this](DragViewLayerTest&) { touch.drag(at(760, 400), at(700, 400), 2); },
+        {"swipe on an empty part of the grid",
+         [this](DragViewLayerTest&) { touch.drag(at(760, 400), at(700, 400), 2); },
          "move 760,400 0; move -30,0 1; move -60,0 1; move 0.4,0 -1", DragViewLayer::kSettling},
         {"an item of the grid pulled 80 px before the hold swipes",
          [this](DragViewLayerTest&) {
@@ -148,13 +150,23 @@ TEST_F(DragViewLayerTest, RecognisesEachGesture) {
              touch.end(at(400, 700));
          },
          "release A a B null", DragViewLayer::kWaitingForDecision},
-        {"drop on an empty slot", [this](DragViewLayerTest&) { hold({200, 700}, {410, 690}); }, "release A a B null",
-         DragViewLayer::kWaitingForDecision},
-        {"drop from the grid on a slot with an item", [this](DragViewLayerTest&) { hold({700, 250}, {200, 700}); },
+        {"drop on an empty slot",
+         [this](DragViewLayerTest&) {
+             hold({200, 700}, {410, 690});
+         },
+         "release A a B null", DragViewLayer::kWaitingForDecision},
+        {"drop from the grid on a slot with an item",
+         [this](DragViewLayerTest&) {
+             hold({700, 250}, {200, 700});
+         },
          "release G0 g A a", DragViewLayer::kWaitingForDecision},
-        {"drop away from any slot", [this](DragViewLayerTest&) { hold({200, 700}, {600, 900}); }, "", DragViewLayer::kSettling},
-        {"locked slot pressed and released on it", [this](DragViewLayerTest&) { touch.tap(at(1000, 250)); }, "move 400,250 -2",
-         DragViewLayer::kIdle},
+        {"drop away from any slot",
+         [this](DragViewLayerTest&) {
+             hold({200, 700}, {600, 900});
+         },
+         "", DragViewLayer::kSettling},
+        {"locked slot pressed and released on it", [this](DragViewLayerTest&) { touch.tap(at(1000, 250)); },
+         "move 400,250 -2", DragViewLayer::kIdle},
         {"locked slot released elsewhere",
          [this](DragViewLayerTest&) {
              touch.begin(at(1000, 250));
@@ -312,8 +324,8 @@ TEST_F(DragViewLayerTest, SpritesShowTheirLabelsAndRects) {
     needs->setBinding(true);
     EXPECT_TRUE(needs->lockMark()->isVisible());
 
-    DragDropSprite* framed = DragDropSprite::create(engine::FrameAtlas::shared().frameNamed("item_lock.png"),
-                                                    kDragDropItem, 2);
+    DragDropSprite* framed =
+        DragDropSprite::create(engine::FrameAtlas::shared().frameNamed("item_lock.png"), kDragDropItem, 2);
     EXPECT_EQ(nullptr, framed->lockMark());
     EXPECT_EQ(Point(20, 0), framed->countLabel()->position());
     framed->setBagColor(9);
