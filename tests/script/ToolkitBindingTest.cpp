@@ -46,4 +46,31 @@ TEST_F(ToolkitBindingTest, ScriptsShowTipsAndMakeRichText) {
     EXPECT_EQ("nil", eval("XColorText:create('', 25, 250)"));
 }
 
+TEST_F(ToolkitBindingTest, ScriptsMakeCellsFieldsRowsAndCountdowns) {
+    ASSERT_EQ(run("cell = XItemView:create(40001, 3)\n"
+                  "cell:registerScriptHandler(function(kind) tapped = kind end)\n"
+                  "cell:executeNodeEvent(2)\n"
+                  "field = XNumberField:create(-5, 24, 120)\n"
+                  "field:setMaxNum(300)\n"
+                  "field:setString('250')\n"
+                  "stars = StartPointNode:create(1, 3, 40, 2)\n"
+                  "star = QHStarPointNode:create(0, 20, 11, 1.0)\n"
+                  "countdown = CountDownTTF:create(3725, 1, nil, 0)\n"
+                  "grid = XClippingLayer:create(nil, engine.Size(440, 220), 2)\n"
+                  "grid:setScrollViewOffsetByPageNum(4)\n"
+                  "slider = SliderScrollViewNode:create(engine.Size(300, 440), engine.Node:create(), 0, 1000, 0, nil, "
+                  "kSliderScrollViewDirectionVertical)\n"
+                  "clip = SimpleClipLayer:create(engine.Node:create(), 400, 100)"),
+              "");
+    EXPECT_EQ("doubleTouch", eval("tapped"));
+    EXPECT_EQ("250", eval("field:getNumber()"));
+    EXPECT_EQ("250", eval("field:getString()"));
+    EXPECT_EQ("true", eval("stars == nil")); // no diamond picture in this asset folder
+    EXPECT_EQ("11", eval("star:getNowlevel()"));
+    EXPECT_EQ("0", eval("grid:getCurrentPageNum()"));
+    EXPECT_EQ("0", eval("slider:executeNodeEvent(3)"));
+    EXPECT_EQ("false", eval("clip == nil"));
+    EXPECT_EQ("false", eval("countdown == nil"));
+}
+
 } // namespace
