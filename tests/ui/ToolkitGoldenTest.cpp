@@ -1,17 +1,24 @@
-// Renders a rich-text block, a stroked label and a confirmation dialog with the software rasteriser and the packaged
+// Renders a rich-text block, a stroked label, a confirmation dialog and a row of item cells with a
+// star row and a scroll thumb with the software rasteriser and the packaged
 // font, and compares them with the committed reference pictures in tests/fixtures/render (made by
 // this renderer and checked by eye). Run with GAME_UPDATE_GOLDEN=1 to write them again after a
 // deliberate change.
 #include "app/GameHelper.h"
+#include "app/XDataArray.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/QHStarPointNode.h"
 #include "ui/RichTextHelper.h"
 #include "ui/RichTextOneLine.h"
+#include "ui/SliderScrollViewNode.h"
 #include "ui/StrokeLabel.h"
 #include "ui/XColorText.h"
+#include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +72,52 @@ engine::Image panelPicture(int width, int height, int border, engine::Color4 fil
         for (int x = 0; x < width; ++x) {
             const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
             picture.setPixel(x, y, onEdge ? edge : fill);
+        }
+    return picture;
+}
+
+// Digit glyphs of 20 x 26 cells drawn as seven segments: '.', '/', then '0' to '9'.
+engine::Image digitsPicture() {
+    const int masks[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F}; // segments a..g
+    engine::Image picture(12 * 20, 26);
+    picture.fill(engine::Color4(0, 0, 0, 0));
+    const engine::Color4 ink(255, 255, 255, 255);
+    const auto bar = [&](int cell, int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                picture.setPixel(cell * 20 + x, y, ink);
+    };
+    bar(0, 9, 21, 11, 23); // '.'
+    for (int y = 3; y < 23; ++y)
+        bar(1, 14 - (y - 3) / 2, y, 15 - (y - 3) / 2, y); // '/'
+    for (int d = 0; d < 10; ++d) {
+        const int cell = d + 2, m = masks[d];
+        if (m & 0x01)
+            bar(cell, 5, 2, 14, 4);
+        if (m & 0x02)
+            bar(cell, 13, 2, 15, 12);
+        if (m & 0x04)
+            bar(cell, 13, 12, 15, 23);
+        if (m & 0x08)
+            bar(cell, 5, 21, 14, 23);
+        if (m & 0x10)
+            bar(cell, 4, 12, 6, 23);
+        if (m & 0x20)
+            bar(cell, 4, 2, 6, 12);
+        if (m & 0x40)
+            bar(cell, 5, 11, 14, 13);
+    }
+    return picture;
+}
+
+// A filled diamond of the size, for star frames and icons.
+engine::Image diamondPicture(int side, engine::Color4 fill, engine::Color4 edge) {
+    engine::Image picture(side, side);
+    const double half = side / 2.0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const double d = std::abs(x + 0.5 - half) + std::abs(y + 0.5 - half);
+            picture.setPixel(x, y, d > half ? engine::Color4(0, 0, 0, 0) : d > half - 2.5 ? edge : fill);
         }
     return picture;
 }
@@ -187,6 +240,86 @@ TEST_F(ToolkitGoldenTest, ConfirmationDialogMatchesTheReference) {
     GameHelper::sharedGameHelper()->services().createTextImageSprite = nullptr;
 
     expectMatchesReference(renderFrame(), "yes_no_dialog.png");
+}
+
+TEST_F(ToolkitGoldenTest, ItemCellsWithStarsAndAThumbMatchTheReference) {
+    engine::Director& director = engine::Director::shared();
+    director.setFrameSize(480.f, 240.f);
+    director.setDesignResolution(480.f, 240.f, engine::FitPolicy::Cover);
+    scene()->addChild(engine::ColorLayer::create(engine::Color4(36, 30, 26, 255), 480.f, 240.f), -1);
+    assets.write("fonts/number.png", digitsPicture().encodePng());
+    assets.write(
+        "ui/com/box_bg.png",
+        panelPicture(100, 100, 4, engine::Color4(70, 56, 44, 255), engine::Color4(150, 120, 80, 255)).encodePng());
+    const engine::Color4 clear(0, 0, 0, 0);
+    const std::pair<int, engine::Color4> frames[] = {{2, engine::Color4(60, 200, 80, 255)},
+                                                     {4, engine::Color4(170, 80, 230, 255)},
+                                                     {7, engine::Color4(240, 60, 40, 255)}};
+    for (const auto& [index, colour] : frames) {
+        const std::string name = "bag_border" + std::to_string(index) + ".png";
+        engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(
+            assets.write(name, panelPicture(90, 90, 3, clear, colour).encodePng()));
+        engine::FrameAtlas::shared().addFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 90, 90)), name);
+    }
+    const std::pair<const char*, engine::Image> stars[] = {
+        {"qianghua_star_0_n.png", diamondPicture(18, engine::Color4(90, 90, 90, 255), engine::Color4(60, 60, 60, 255))},
+        {"qianghua_star_0_s.png",
+         diamondPicture(18, engine::Color4(250, 210, 60, 255), engine::Color4(180, 120, 0, 255))},
+        {"qianghua_star_1_s.png",
+         diamondPicture(18, engine::Color4(250, 90, 70, 255), engine::Color4(150, 20, 10, 255))},
+    };
+    for (const auto& [name, image] : stars) {
+        engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(assets.write(name, image.encodePng()));
+        engine::FrameAtlas::shared().addFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 18, 18)), name);
+    }
+    struct Cell {
+        int id, icon, quality, count;
+        engine::Color4 colour;
+    };
+    const Cell cells[] = {{40001, 1, 2, 5, engine::Color4(90, 170, 230, 255)},
+                          {40002, 2, 4, 0, engine::Color4(230, 200, 90, 255)},
+                          {90001, 3, 11, -1, engine::Color4(200, 200, 210, 255)}};
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    float x = 60.f;
+    for (const Cell& c : cells) {
+        assets.write("ui/item/" + std::to_string(c.icon) + ".png",
+                     diamondPicture(80, c.colour, engine::Color4(40, 40, 40, 255)).encodePng());
+        auto* row = new XDataDictionary();
+        for (const auto& [key, value] :
+             {std::pair<const char*, int>{"a", c.id}, {"b", c.icon}, {c.id / 10000 == 9 ? "j" : "n", c.quality}}) {
+            auto* cell = new XDataDictElement();
+            cell->setString(std::to_string(value).c_str());
+            row->setObject(cell, key);
+        }
+        (c.id / 10000 == 9 ? config->equipArray : config->itemArray)->addObject(row);
+        XItemView* view = XItemView::create(c.id, c.count);
+        view->setPosition(x, 150.f);
+        scene()->addChild(view);
+        x += 110.f;
+    }
+    QHStarPointNode* row = QHStarPointNode::create(0, 20, 15, 1.f);
+    row->setPosition(30.f, 60.f);
+    scene()->addChild(row);
+
+    engine::Node* list = engine::Node::create();
+    list->setContentSize(engine::Size(110.f, 600.f));
+    for (int i = 0; i < 6; ++i) {
+        engine::ColorLayer* line = engine::ColorLayer::create(
+            i % 2 ? engine::Color4(70, 90, 120, 255) : engine::Color4(90, 110, 140, 255), 110.f, 100.f);
+        line->setPosition(0.f, 100.f * float(i));
+        list->addChild(line);
+    }
+    assets.write(
+        SliderScrollViewNode::kThumbPicture,
+        panelPicture(8, 40, 2, engine::Color4(240, 230, 200, 255), engine::Color4(120, 100, 60, 255)).encodePng());
+    SliderScrollViewNode* slider = SliderScrollViewNode::create(engine::Size(130.f, 220.f), list, 0, 600.f, 0, nullptr,
+                                                                kSliderScrollViewDirectionVertical);
+    slider->setPosition(340.f, 10.f);
+    scene()->addChild(slider);
+    slider->getScrollView()->setContentOffset(engine::Point(0.f, -190.f));
+    driver.step();
+
+    expectMatchesReference(renderFrame(), "item_cells.png");
 }
 
 } // namespace
