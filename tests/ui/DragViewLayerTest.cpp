@@ -1,12 +1,15 @@
 #include "ui/DragViewLayer.h"
 #include "engine/base/ObjectArray.h"
 #include "engine/ui/CharMapLabel.h"
+#include "engine/ui/OffscreenCanvas.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/DragDropSprite.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -336,6 +339,28 @@ TEST_F(DragViewLayerTest, SpritesShowTheirLabelsAndRects) {
     framed->setScale(3.f);
     const engine::Rect rect = framed->dropRect();
     EXPECT_EQ(engine::Rect(40, 50, 20, 20), rect);
+}
+
+TEST_F(DragViewLayerTest, StrokeOfALabelLiesUnderItAndLeavesItAsItWas) {
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create("12/30", "Arial", 24.f);
+    label->setAnchorPoint(engine::Point(0.f, 0.5f));
+    label->setPosition(100.f, 50.f);
+    label->setColor(engine::Color3(10, 20, 30));
+    label->setVisible(false);
+    const engine::Size size = label->contentSize();
+    const engine::BlendFunction blend = label->blendFunction();
+    engine::OffscreenCanvas* stroke = DragDropSprite::createStroke(label, 2.f, engine::Color3(200, 0, 0));
+    ASSERT_NE(nullptr, stroke);
+    EXPECT_EQ(int(std::ceil(size.width + 4.f)), stroke->pixelWidth());
+    EXPECT_EQ(int(std::ceil(size.height + 4.f)), stroke->pixelHeight());
+    EXPECT_EQ(12u, stroke->drawnNodes().size());
+    EXPECT_EQ(engine::Color3(200, 0, 0), stroke->drawnNodes().front().color);
+    EXPECT_EQ(Point(100.f + size.width / 2.f, 50.f), stroke->position());
+    EXPECT_EQ(Point(100.f, 50.f), label->position());
+    EXPECT_EQ(engine::Color3(10, 20, 30), label->color());
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(blend, label->blendFunction());
+    EXPECT_EQ(nullptr, DragDropSprite::createStroke(nullptr, 2.f, engine::Color3(0, 0, 0)));
 }
 
 } // namespace
