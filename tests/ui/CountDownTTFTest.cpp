@@ -100,7 +100,6 @@ TEST_F(CountDownTTFTest, StepsOncePerSecondAndShowsZeroAtTheEnd) {
     EXPECT_EQ("00:00", shown(ending));
     EXPECT_EQ(std::vector<int>{0}, listener->fired);
     EXPECT_EQ(1, scripts.count());
-
 }
 
 TEST_F(CountDownTTFTest, FiresOnceAtItsValueAlsoCountingUp) {
