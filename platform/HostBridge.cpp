@@ -4,6 +4,7 @@ namespace platform {
 
 namespace {
 HostBridge* installed = nullptr;
+KitDelegate* delegate = nullptr;
 } // namespace
 
 HostBridge* HostBridge::current() {
@@ -12,6 +13,14 @@ HostBridge* HostBridge::current() {
 
 void HostBridge::install(HostBridge* bridge) {
     installed = bridge;
+}
+
+void HostBridge::setKitDelegate(KitDelegate* kitDelegate) {
+    delegate = kitDelegate;
+}
+
+KitDelegate* HostBridge::kitDelegate() {
+    return delegate;
 }
 
 } // namespace platform

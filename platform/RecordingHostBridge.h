@@ -22,8 +22,23 @@ public:
     bool displayWebView(int x, int y, int width, int height) override;
     bool updateURL(const std::string& url) override;
     bool removeWebView() override;
+    bool showLogin() override;
+    bool submitExtendData(const std::string& roleId, const std::string& roleName, int level, int serverId,
+                          const std::string& serverName) override;
+    bool showSdkFloatButton(bool shown) override;
+    // The kit's queries answer these values (not recorded).
+    bool gameAccount(int& account) override;
+    bool publisherIds(std::string& uaid, std::string& uwid) override;
+    bool pushDeviceToken(std::string& token) override;
+    bool macAddress(std::string& mac) override;
+    int channel = 0;
+    std::string uaid;
+    std::string uwid;
+    std::string deviceToken;
+    std::string mac;
 
-    // "displayWebView(285,165,1350,750)", "updateURL(https://...)", "removeWebView()".
+    // "displayWebView(285,165,1350,750)", "updateURL(https://...)", "removeWebView()", "showLogin()",
+    // "submitExtendData(,,0,5,Name)", "showSdkFloatButton(0)".
     std::vector<std::string> calls;
     // Names of the calls this host does not offer ("displayWebView", ...).
     std::set<std::string> missing;

@@ -132,6 +132,7 @@ void ConfigDataHelper::resetForTests() {
     pf.clear();
     isInGame = false;
     isReconnecting = false;
+    isRoleCreated = false;
 }
 
 const char* ConfigDataHelper::columnKey(int column) {

@@ -183,6 +183,8 @@ public:
     std::string pf;
     bool isInGame = false;
     bool isReconnecting = false;
+    // Set by the role-creation scene when the reply (10, 1) arrives.
+    bool isRoleCreated = false;
     XDataArrayDictionary* dataDict = nullptr;
     XDataArray* unuseArray = nullptr;
 

@@ -20,6 +20,17 @@ public:
     // The lowest level of log lines written: "debug" (every line), "info" or "error".
     static constexpr const char* kLogLevelKey = "logLevel";
     static constexpr const char* kDefaultLogLevel = "debug";
+    // The server API of the login: its address (host, port 8003 and path), the API key (32 lowercase
+    // hexadecimal digits) and the fixed number sent with it (six digits), and the transport id of the
+    // server lists (nine digits). The key and the number are secrets.
+    static constexpr const char* kServerApiAddressKey = "serverApiAddress";
+    static constexpr const char* kDefaultServerApiAddress = "http://127.0.0.1:8003/openapi.php";
+    static constexpr const char* kServerApiKeyKey = "serverApiKey";
+    static constexpr const char* kDefaultServerApiKey = "00000000000000000000000000000000";
+    static constexpr const char* kServerApiRandnumKey = "randnum";
+    static constexpr const char* kDefaultServerApiRandnum = "000000";
+    static constexpr const char* kServerApiTransportIdKey = "serverApiTransportId";
+    static constexpr int kDefaultServerApiTransportId = 100000000;
 
     static GameSettings* shared();
     GameSettings(const GameSettings&) = delete;
@@ -42,6 +53,10 @@ public:
 
     // The password of the script archive.
     std::string scriptArchivePassword() { return getString(kScriptArchivePasswordKey, kDefaultScriptArchivePassword); }
+    std::string serverApiAddress() { return getString(kServerApiAddressKey, kDefaultServerApiAddress); }
+    std::string serverApiKey() { return getString(kServerApiKeyKey, kDefaultServerApiKey); }
+    std::string serverApiRandnum() { return getString(kServerApiRandnumKey, kDefaultServerApiRandnum); }
+    int serverApiTransportId() { return getInt(kServerApiTransportIdKey, kDefaultServerApiTransportId); }
 
 private:
     GameSettings() = default;

@@ -32,12 +32,13 @@ void ServerObject::copyFromString(const char* text) {
         "ServerObject::copyFromString : servernum is null", "ServerObject::copyFromString : servername is null",
         "ServerObject::copyFromString : status is null",
     };
-    // The text form skips empty pieces, as the record strings do.
+    // Empty records are skipped; inside a record every "_" counts, so an empty field keeps the
+    // positions of the fields after it and flags the record.
     using Split = StringSplitHelper;
     for (std::string_view record : Split::pieces(text, ",", Split::EmptyPieces::Skip)) {
-        const std::vector<std::string_view> fields = Split::pieces(record, "_", Split::EmptyPieces::Skip);
+        const std::vector<std::string_view> fields = Split::pieces(record, "_", Split::EmptyPieces::Keep);
         auto field = [&](size_t index) -> std::string {
-            if (index < fields.size())
+            if (index < fields.size() && !fields[index].empty())
                 return std::string(fields[index]);
             engine::log("%s", kMissing[index]);
             hasError_ = true;

@@ -28,10 +28,10 @@ public:
     void copyFrom(const ServerObject* other);
     // "%s_%d_%d_%s_%d": host, port, number, name, status.
     std::string objectToString() const;
-    // Reads a text form: records separated by ",", fields by "_" (empty pieces skipped). Each
-    // record in turn sets host, port, number, name and status, so the last record wins; a
-    // missing field is taken as empty (or 0), logged, and sets the error flag. An empty text only
-    // logs.
+    // Reads a text form: records separated by "," (empty records skipped), fields by "_" (every
+    // separator counts, so an empty field keeps the positions of the others). Each record in turn
+    // sets host, port, number, name and status, so the last record wins; an empty or missing field
+    // is taken as empty (or 0), logged, and sets the error flag. An empty text only logs.
     void copyFromString(const char* text);
 
 private:
