@@ -47,8 +47,7 @@ void LoginHelper::genOpenId(const char* uid) {
     const int channel = getGameAccount();
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     config->setUin(id.c_str());
-    const std::string openId =
-        std::to_string(channel) + (channel == kOwnOpenIdChannel ? "pelk" : "vesmor") + id;
+    const std::string openId = std::to_string(channel) + (channel == kOwnOpenIdChannel ? "pelk" : "vesmor") + id;
     config->setOpenId(openId.c_str());
     engine::log("openid = %s", openId.c_str());
     engine::NotificationCenter::shared().post(kOpenIdNotification);

@@ -40,7 +40,7 @@ struct CarouselPlace {
 };
 
 const CarouselPlace kPlaces[CreateRoleSceneNew::kSlotCount] = {
-    {{0.f, -110.f}, 1.00f, 255, 4, {0.f, 0.f}},   {{420.f, -20.f}, 0.67f, 204, 3, {0.f, 0.f}},
+    {{0.f, -110.f}, 1.00f, 255, 4, {0.f, 0.f}},    {{420.f, -20.f}, 0.67f, 204, 3, {0.f, 0.f}},
     {{230.f, 100.f}, 0.50f, 127, 2, {-10.f, 0.f}}, {{0.f, 130.f}, 0.45f, 76, 1, {0.f, 0.f}},
     {{-230.f, 100.f}, 0.50f, 127, 2, {0.f, 0.f}},  {{-420.f, -20.f}, 0.67f, 204, 3, {-20.f, 0.f}},
 };
@@ -130,6 +130,11 @@ CreateRoleSceneNew::NameCheck CreateRoleSceneNew::checkName(const std::string& n
     return characters > limit ? NameCheck::TooLong : NameCheck::Accepted;
 }
 
+CreateRoleSceneNew::~CreateRoleSceneNew() {
+    if (platform::HostBridge::kitDelegate() == this)
+        platform::HostBridge::setKitDelegate(nullptr);
+}
+
 bool CreateRoleSceneNew::init() {
     if (!engine::Scene::init())
         return false;
@@ -160,7 +165,8 @@ bool CreateRoleSceneNew::init() {
             platformSprite->setOpacity(place.opacity);
             node->addChild(platformSprite, 0, kPlatformTag);
         }
-        if (engine::Sprite* figure = engine::Sprite::createFromFrameName(frameName("nCreateroleRes_role%d.png", slot))) {
+        if (engine::Sprite* figure =
+                engine::Sprite::createFromFrameName(frameName("nCreateroleRes_role%d.png", slot))) {
             figure->setPosition(place.figureOffset.x, 200.f + place.figureOffset.y);
             figure->setOpacity(place.opacity);
             node->addChild(figure, 0, kFigureTag);
@@ -181,8 +187,7 @@ bool CreateRoleSceneNew::init() {
     button("nCreateroleRes_BtnR_n.png", "nCreateroleRes_BtnR_s.png", engine::Point(cx + 280.f, cy - 150.f),
            kRightArrowTag);
     button("nCreateroleRes_Btn.png", nullptr, centre + slotPositions_[5] + engine::Point(0.f, 130.f), kLeftFigureTag);
-    button("nCreateroleRes_Btn.png", nullptr, centre + slotPositions_[1] + engine::Point(0.f, 130.f),
-           kRightFigureTag);
+    button("nCreateroleRes_Btn.png", nullptr, centre + slotPositions_[1] + engine::Point(0.f, 130.f), kRightFigureTag);
     if (engine::Sprite* title = engine::Sprite::createFromFrameName(frameName("nCreateroleRes_Text_%d.png", 1))) {
         title->setPosition(cx - 150.f, cy + 230.f);
         addChild(title, 5, kJobTitleTag);
@@ -239,10 +244,10 @@ engine::Node* CreateRoleSceneNew::roleNode(int slot) const {
 
 void CreateRoleSceneNew::showJobTexts() {
     const int job = jobOfSlot(selectedSlot_);
-    engine::SpriteFrame* title = TextureHelper::shared()->getSpriteFrameByName(
-        frameName("nCreateroleRes_Text_%d.png", job).c_str());
-    engine::SpriteFrame* text = TextureHelper::shared()->getSpriteFrameByName(
-        frameName("nCreateroleRes_Desc_%d.png", job).c_str());
+    engine::SpriteFrame* title =
+        TextureHelper::shared()->getSpriteFrameByName(frameName("nCreateroleRes_Text_%d.png", job).c_str());
+    engine::SpriteFrame* text =
+        TextureHelper::shared()->getSpriteFrameByName(frameName("nCreateroleRes_Desc_%d.png", job).c_str());
     if (auto* sprite = dynamic_cast<engine::Sprite*>(childByTag(kJobTitleTag)); sprite && title)
         sprite->showFrame(title);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(childByTag(kJobDescriptionTag)); sprite && text)
@@ -379,11 +384,11 @@ void CreateRoleSceneNew::updateViewForMessage(ResponseData* response) {
 }
 
 void CreateRoleSceneNew::onAndroidLogoutCallback() {
-    YesNoDialog* dialog = YesNoDialog::createNoDialog(
-        "您已经注销账号,需要返回游戏登录界面!", "好的", this, [](engine::Node* target, engine::Node*) {
-            if (auto* scene = dynamic_cast<CreateRoleSceneNew*>(target))
-                scene->backToLogin();
-        });
+    YesNoDialog* dialog = YesNoDialog::createNoDialog("您已经注销账号,需要返回游戏登录界面!", "好的", this,
+                                                      [](engine::Node* target, engine::Node*) {
+                                                          if (auto* scene = dynamic_cast<CreateRoleSceneNew*>(target))
+                                                              scene->backToLogin();
+                                                      });
     if (dialog)
         dialog->showTop();
 }

@@ -49,6 +49,7 @@ public:
     enum class NameCheck { Accepted, Empty, Refused, TooLong };
 
     static CreateRoleSceneNew* create();
+    ~CreateRoleSceneNew() override;
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;

@@ -60,6 +60,13 @@ LoginScene* LoginScene::create() {
     return engine::createAutoreleased<LoginScene>();
 }
 
+// A scene that was built but never shown still observes the connection events: it stops here.
+LoginScene::~LoginScene() {
+    engine::NotificationCenter::shared().removeAllObservers(this);
+    if (platform::HostBridge::kitDelegate() == this)
+        platform::HostBridge::setKitDelegate(nullptr);
+}
+
 bool LoginScene::init() {
     if (!engine::Scene::init())
         return false;
@@ -119,15 +126,13 @@ bool LoginScene::init() {
         panel->addChild(frame);
     }
     const bool yinni = helper->isYinni();
-    engine::SystemFontLabel* name =
-        engine::SystemFontLabel::create("", kFont, 35);
+    engine::SystemFontLabel* name = engine::SystemFontLabel::create("", kFont, 35);
     name->setColor(engine::Color3(0, 255, 0));
     name->setAnchorPoint(engine::Point(1.f, 0.5f));
     name->setPosition(yinni ? 70.f : 0.f, -50.f);
     panel->addChild(name, 0, kServerNameTag);
     if (!yinni) {
-        engine::SystemFontLabel* status =
-            engine::SystemFontLabel::create("", kFont, 35);
+        engine::SystemFontLabel* status = engine::SystemFontLabel::create("", kFont, 35);
         status->setColor(engine::Color3(0, 255, 0));
         status->setAnchorPoint(engine::Point(1.f, 0.5f));
         status->setPosition(100.f, -50.f);
@@ -283,9 +288,8 @@ void LoginScene::requestServerList() {
     const std::string query = ServerApi::serverListOperation() + "page=1&number=" + std::to_string(perPage) +
                               "&openid=" + engine::percentEncode(openId.empty() ? "unknowopenid" : openId);
     engine::log("requestServerList url=%s", ServerApi::loggedAddress(query).c_str());
-    ServerApi::get(query, "requestServerList", this, [this](engine::HttpResponse* response) {
-        onServerListReply(response);
-    });
+    ServerApi::get(query, "requestServerList", this,
+                   [this](engine::HttpResponse* response) { onServerListReply(response); });
 }
 
 void LoginScene::onServerListReply(engine::HttpResponse* response) {
@@ -327,9 +331,8 @@ void LoginScene::requestEnterServer() {
                               std::to_string(SocketHelper::sharedSocketHelper()->getCurrServer()->getServerNum());
     engine::log("requestEnterServer url=%s", ServerApi::loggedAddress(query).c_str());
     SceneManager::sharedSceneManager()->showLongLoading();
-    ServerApi::get(query, "requestEnterServer", this, [this](engine::HttpResponse* response) {
-        onEnterServerReply(response);
-    });
+    ServerApi::get(query, "requestEnterServer", this,
+                   [this](engine::HttpResponse* response) { onEnterServerReply(response); });
 }
 
 void LoginScene::onEnterServerReply(engine::HttpResponse* response) {

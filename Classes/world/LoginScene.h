@@ -37,6 +37,7 @@ public:
     static constexpr const char* kServerInfoNotification = "UpdateCurrServerInfo";
 
     static LoginScene* create();
+    ~LoginScene() override;
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;

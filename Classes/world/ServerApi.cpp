@@ -120,8 +120,8 @@ std::vector<std::unique_ptr<ServerObject>> ServerApi::usableEntries(const std::s
     return entries;
 }
 
-bool ServerApi::chooseServer(const std::vector<std::unique_ptr<ServerObject>>& entries, bool randomShow, std::mt19937& generator,
-                             ServerObject& chosen) {
+bool ServerApi::chooseServer(const std::vector<std::unique_ptr<ServerObject>>& entries, bool randomShow,
+                             std::mt19937& generator, ServerObject& chosen) {
     if (entries.empty())
         return false;
     const ServerObject* taken = entries.front().get();

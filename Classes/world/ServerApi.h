@@ -54,8 +54,8 @@ public:
     // The login scene's choice from a list: with `randomShow` and more than one entry, a random one
     // of the entries of status 1, else (none of status 1) the first; otherwise the first. False for
     // an empty list.
-    static bool chooseServer(const std::vector<std::unique_ptr<ServerObject>>& entries, bool randomShow, std::mt19937& generator,
-                             ServerObject& chosen);
+    static bool chooseServer(const std::vector<std::unique_ptr<ServerObject>>& entries, bool randomShow,
+                             std::mt19937& generator, ServerObject& chosen);
     // The generator of the login's random choices, seeded once from the clock.
     static std::mt19937& generator();
 };

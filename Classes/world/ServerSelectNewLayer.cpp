@@ -89,9 +89,9 @@ bool ServerSelectNewLayer::init() {
     addFrame(this, "server_select_bg.png", 0.f, 0.f);
     addLabel(this, texts->getContentForKey("ServerSelectNLayer_1"), -80.f, 180.f);
     const GameHelper::MenuHandler chosen = GameHelper::menuHandler(&ServerSelectNewLayer::serverMenuClicked);
-    recentButton_ = helper->AddSpriteFrameMenu("server_select_lineR.png", "server_select_lineR_s.png", kInnerPriority,
-                                               this, this, chosen, engine::Point(120.f, 175.f), kRecentButtonTag,
-                                               kRecentButtonTag);
+    recentButton_ =
+        helper->AddSpriteFrameMenu("server_select_lineR.png", "server_select_lineR_s.png", kInnerPriority, this, this,
+                                   chosen, engine::Point(120.f, 175.f), kRecentButtonTag, kRecentButtonTag);
     if (recentButton_)
         recentButton_->setVisible(false);
     recentName_ = addLabel(this, "", 120.f, 180.f);
@@ -109,15 +109,14 @@ bool ServerSelectNewLayer::init() {
 
     helper->AddSpriteFrameMenu("com_btn_back_n.png", "com_btn_back_s.png", 20, this, this,
                                GameHelper::menuHandler(&ServerSelectNewLayer::closeMenuClicked),
-                               engine::Point(visible.width / 2.f - 60.f, 60.f - visible.height / 2.f),
-                               kCloseButtonTag, kCloseMenuTag);
+                               engine::Point(visible.width / 2.f - 60.f, 60.f - visible.height / 2.f), kCloseButtonTag,
+                               kCloseMenuTag);
 
     rightPane_ = engine::Node::create();
     addChild(rightPane_);
 
     // The group tabs: a sideways table clipped to the strip, so that every group can be reached.
-    groupTable_.reset(
-        engine::TableView::create(this, engine::Size(kStripWidth - kFirstTabInset, kStripHeight)));
+    groupTable_.reset(engine::TableView::create(this, engine::Size(kStripWidth - kFirstTabInset, kStripHeight)));
     groupTable_->setDirection(engine::ScrollDirection::Horizontal);
     groupTable_->setBounceable(false);
     groupTable_->setTouchPriority(kInnerPriority);
@@ -236,11 +235,11 @@ void ServerSelectNewLayer::showStatus(const ServerObject& server, engine::System
 void ServerSelectNewLayer::updateRightServerList(int index) {
     engine::log("index = %d", index);
     rightPane_->removeAllChildren();
-    engine::SystemFontLabel* header = addLabel(
-        rightPane_,
-        LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("ServerSelectNLayer_10",
-                                                                {index * kRangeSize + 1, index * kRangeSize + 10}),
-        45.f, 110.f);
+    engine::SystemFontLabel* header =
+        addLabel(rightPane_,
+                 LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(
+                     "ServerSelectNLayer_10", {index * kRangeSize + 1, index * kRangeSize + 10}),
+                 45.f, 110.f);
     header->setAnchorPoint(engine::Point(0.f, 0.5f));
     const int n = static_cast<int>(allServers_.size());
     const int first = index * kRangeSize + kGroupSize * selectedGroup_;
@@ -346,7 +345,8 @@ void ServerSelectNewLayer::requestServerList() {
     const std::string query = ServerApi::serverListOperation() + "page=1&number=" + std::to_string(perPage) +
                               "&openid=" + engine::percentEncode(ConfigDataHelper::sharedConfigDataHelper()->openId);
     engine::log("url = %s", ServerApi::loggedAddress(query).c_str());
-    ServerApi::get(query, "getserverlist", this, [this](engine::HttpResponse* response) { onServerListReply(response); });
+    ServerApi::get(query, "getserverlist", this,
+                   [this](engine::HttpResponse* response) { onServerListReply(response); });
 }
 
 void ServerSelectNewLayer::onServerListReply(engine::HttpResponse* response) {

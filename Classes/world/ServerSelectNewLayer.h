@@ -20,7 +20,9 @@ class SystemFontLabel;
 // as buttons. Choosing a server that is open makes it the current server, tells the login scene
 // ("UpdateCurrServerInfo") and closes the screen; a server under maintenance (status 4) only shows
 // a tip. While open it takes every touch at priority 30.
-class ServerSelectNewLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class ServerSelectNewLayer : public engine::Layer,
+                             public engine::TableViewDataSource,
+                             public engine::TableViewDelegate {
 public:
     static constexpr int kGroupSize = 150;
     static constexpr int kRangeSize = 10;

@@ -6,6 +6,7 @@
 #include "app/XDataDictElement.h"
 #include "app/XDataDictionary.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/InputMethodInjector.h"
 #include "tests/world/LoginFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/XLoadingBox.h"
@@ -101,7 +102,7 @@ TEST(CreateRoleNames, Checks) {
         {"张\t三", 5, Check::Refused},
         {std::string("张\0三", 4), 5, Check::Refused},
         {"张\x7f", 5, Check::Refused},
-        {"张\xc2\x85", 5, Check::Refused},  // a C1 control
+        {"张\xc2\x85", 5, Check::Refused},   // a C1 control
         {"\xe5\xbc", 5, Check::Refused},     // cut short
         {"\xc0\xaf", 5, Check::Refused},     // an overlong form
         {"\xed\xa0\x80", 5, Check::Refused}, // a surrogate
@@ -147,6 +148,7 @@ TEST_F(CreateRoleTest, CarouselTurnsByArrowsAndFigures) {
 TEST_F(CreateRoleTest, RandomNamesFollowTheFrontSlotsSex) {
     // A name background wider than the field, as the artwork has it.
     frame("nCreateroleRes_InputBg.png", 400, 60);
+    testsupport::InputMethodInjector keyboard;
     CreateRoleSceneNew* scene = openScene();
     const float bottom = engine::Director::shared().visibleOrigin().y;
     auto tapAt = [&](float x, float y) { touch.tap(testsupport::TouchInjector::screenPointFor({x, y})); };
@@ -167,6 +169,12 @@ TEST_F(CreateRoleTest, RandomNamesFollowTheFrontSlotsSex) {
     scene->nameField()->setString("x");
     tapAt(centre().x, bottom + 140.f);
     EXPECT_EQ("x", scene->nameField()->string());
+    // That tap opened the keyboard: typing stops at the limit of five characters.
+    EXPECT_TRUE(keyboard.isKeyboardRequested());
+    scene->nameField()->setString("");
+    for (const char* character : {"一", "二", "三", "四", "五", "六"})
+        keyboard.type(character);
+    EXPECT_EQ("一二三四五", scene->nameField()->string());
     // Without lists the name stays.
     config()->randomNameArray->removeAllObjects(true);
     scene = openScene();

@@ -85,11 +85,11 @@ protected:
         director.setDesignResolution(1280.f, 960.f, engine::FitPolicy::Cover);
         for (const char* name :
              {"nlogin_startgame_n.png", "nlogin_servers_n.png", "server_select_lineR.png", "server_select_lineL.png",
-              "server_select_big_n.png", "com_btn_back_n.png", "nCreateroleRes_BtnL_n.png",
-              "nCreateroleRes_BtnR_n.png", "nCreateroleRes_Btn.png", "nCreateroleRes_InputBg.png",
-              "nCreateroleRes_random_n.png", "nCreateroleRes_Start_n.png", "nCreateroleRes_R_n.png",
-              "nCreateroleRes_Text_1.png", "nCreateroleRes_Text_2.png", "nCreateroleRes_Text_3.png",
-              "nCreateroleRes_Desc_1.png", "nCreateroleRes_Desc_2.png", "nCreateroleRes_Desc_3.png"})
+              "server_select_big_n.png", "com_btn_back_n.png", "nCreateroleRes_BtnL_n.png", "nCreateroleRes_BtnR_n.png",
+              "nCreateroleRes_Btn.png", "nCreateroleRes_InputBg.png", "nCreateroleRes_random_n.png",
+              "nCreateroleRes_Start_n.png", "nCreateroleRes_R_n.png", "nCreateroleRes_Text_1.png",
+              "nCreateroleRes_Text_2.png", "nCreateroleRes_Text_3.png", "nCreateroleRes_Desc_1.png",
+              "nCreateroleRes_Desc_2.png", "nCreateroleRes_Desc_3.png"})
             frame(name, 60, 40);
         blank_ = engine::Scene::create();
         director.start(blank_.get());

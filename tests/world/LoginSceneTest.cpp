@@ -12,6 +12,7 @@
 #include "tools/testserver/TestServer.h"
 #include "ui/XLoadingBox.h"
 #include "world/CreateRoleSceneNew.h"
+#include "world/WorldWindows.h"
 
 #include "account.pb.h"
 
@@ -78,11 +79,20 @@ TEST_F(LoginSceneTest, GameStateReplyDecidesWhetherToConnect) {
         {"msg 4", {200, "{\"ret\":0,\"msg\":4}"}, false, "0_0", "Current"},
         {"msg \"4\"", {200, "{\"ret\":0,\"msg\":\"4\"}"}, false, "0_0", "Current"},
         {"msg 5", {200, "{\"ret\":0,\"msg\":5}"}, false, "10_12", "Current"},
-        {"valid server", {200, "{\"ret\":0,\"msg\":2,\"server\":\"127.0.0.1_PORT_7_Fresh_1\"}"}, true, nullptr,
+        {"valid server",
+         {200, "{\"ret\":0,\"msg\":2,\"server\":\"127.0.0.1_PORT_7_Fresh_1\"}"},
+         true,
+         nullptr,
          "Fresh"},
-        {"server with an empty field", {200, "{\"ret\":0,\"server\":\"127.0.0.1__7_Fresh_1\"}"}, true, nullptr,
+        {"server with an empty field",
+         {200, "{\"ret\":0,\"server\":\"127.0.0.1__7_Fresh_1\"}"},
+         true,
+         nullptr,
          "Current"},
-        {"server with a bad host", {200, "{\"ret\":0,\"server\":\"bad host_PORT_7_Fresh_1\"}"}, true, nullptr,
+        {"server with a bad host",
+         {200, "{\"ret\":0,\"server\":\"bad host_PORT_7_Fresh_1\"}"},
+         true,
+         nullptr,
          "Current"},
         {"no msg", {200, "{\"ret\":0,\"server\":\"127.0.0.1_PORT_8_NoMsg_2\"}"}, true, nullptr, "NoMsg"},
     };
@@ -201,16 +211,15 @@ TEST_F(LoginSceneTest, ConnectionEventsShowTheirTipOnTheNextFrameOfTheMainThread
     config()->setOpenId("5vesmoru1");
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> offMain{false};
-    engine::NotificationCenter::shared().addObserver(this, SocketHelper::kEventNotification,
-                                                     [&](engine::RefCounted*) {
-                                                         if (std::this_thread::get_id() != mainThread)
-                                                             offMain = true;
-                                                     });
+    engine::NotificationCenter::shared().addObserver(this, SocketHelper::kEventNotification, [&](engine::RefCounted*) {
+        if (std::this_thread::get_id() != mainThread)
+            offMain = true;
+    });
     struct Case {
         const char* name;
         Script script;
-        bool listen;      // false: nothing listens on the port
-        const char* tip;  // null: no tip
+        bool listen;     // false: nothing listens on the port
+        const char* tip; // null: no tip
     };
     const Case cases[] = {
         {"connect failed", Script(), false, "LoginScene_3"},
@@ -313,7 +322,9 @@ TEST_F(LoginSceneTest, FirstStartChoosesTheServerFromTheList) {
         {"empty list", {200, "{\"ret\":0,\"server\":\"\"}"}, "Current"},
         {"not a list", {200, "[1,2]"}, "Current"},
         {"transport failure", {200, "{\"ret\":0}", Reply::Kind::CloseMidBody}, "Current"},
-        {"all of status 2", {200, "{\"ret\":0,\"server\":\"s.example_80_1_First_2,s.example_80_2_Second_2\"}"}, "First"},
+        {"all of status 2",
+         {200, "{\"ret\":0,\"server\":\"s.example_80_1_First_2,s.example_80_2_Second_2\"}"},
+         "First"},
         {"one usable of status 1",
          {200, "{\"ret\":0,\"server\":\"s.example__1_Broken_1,s.example_80_2_Closed_2,s.example_80_3_Open_1\"}"},
          "Open"},
@@ -351,8 +362,8 @@ TEST_F(LoginSceneTest, ServerPanelShowsTheStatus) {
         engine::Color3 colour;
     };
     const Case cases[] = {
-        {1, "LoginScene_6", {0, 255, 0}},     {2, "LoginScene_7", {255, 255, 0}},  {3, "LoginScene_8", {255, 0, 0}},
-        {4, "GangInfo_6", {166, 166, 166}},   {0, "LoginScene_6", {0, 255, 0}},    {9, "LoginScene_6", {0, 255, 0}},
+        {1, "LoginScene_6", {0, 255, 0}},   {2, "LoginScene_7", {255, 255, 0}}, {3, "LoginScene_8", {255, 0, 0}},
+        {4, "GangInfo_6", {166, 166, 166}}, {0, "LoginScene_6", {0, 255, 0}},   {9, "LoginScene_6", {0, 255, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -386,6 +397,23 @@ TEST_F(LoginSceneTest, ServerPanelShowsTheStatus) {
     scene = openScene();
     EXPECT_EQ(nullptr, panelLabel(scene, LoginScene::kServerStatusTag));
     EXPECT_FLOAT_EQ(70.f, panelLabel(scene, LoginScene::kServerNameTag)->position().x);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginSceneTest, RegisteredAsTheLoginPartAndSafeWhenNeverShown) {
+    WorldWindows::registerAll();
+    engine::Node* part = WindowRegistry::shared().createPart(WindowRegistry::kLoginScene, nullptr, 0);
+    EXPECT_NE(nullptr, dynamic_cast<LoginScene*>(part));
+    EXPECT_EQ(1u, engine::NotificationCenter::shared().observerCount(SocketHelper::kEventNotification));
+    // Dropped without being shown: it observes nothing any more.
+    engine::ReleasePool::shared().drain();
+    EXPECT_EQ(0u, engine::NotificationCenter::shared().observerCount(SocketHelper::kEventNotification));
+    engine::NotificationCenter::shared().post(SocketHelper::kEventNotification, engine::StringValue::create("2"));
+    driver.step();
+    EXPECT_TRUE(tips().empty());
 }
 
 } // namespace

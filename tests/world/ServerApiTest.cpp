@@ -33,7 +33,9 @@ TEST(ServerApi, ChoiceFromAListReply) {
         // The random choice switched off: the first.
         {"a.example_80_1_A_2,b.example_80_2_B_1", false, true, {1}},
         // Entries that are not usable are skipped before the choice.
-        {"a.example__1_A_1,bad host_80_2_B_1,c.example_80_3_C,d.example_70000_4_D_1,e.example_80_5_E_2", true, true,
+        {"a.example__1_A_1,bad host_80_2_B_1,c.example_80_3_C,d.example_70000_4_D_1,e.example_80_5_E_2",
+         true,
+         true,
          {5}},
         {"", true, false, {}},
         {",,", true, false, {}},
@@ -70,10 +72,20 @@ TEST(ServerApi, HostsAndEntries) {
         bool valid;
     };
     const Case hosts[] = {
-        {"127.0.0.1", true},       {"::1", true},           {"game-1.example.com", true}, {"localhost", true},
-        {"", false},               {"bad host", false},     {"-lead.example", false},     {"trail-.example", false},
-        {"a..b", false},           {"300.1.1.1", false},    {"1.2.3", false},             {"host/../x", false},
-        {"h\r\nX-Injected", false}, {std::string(64, 'a').c_str(), false},
+        {"127.0.0.1", true},
+        {"::1", true},
+        {"game-1.example.com", true},
+        {"localhost", true},
+        {"", false},
+        {"bad host", false},
+        {"-lead.example", false},
+        {"trail-.example", false},
+        {"a..b", false},
+        {"300.1.1.1", false},
+        {"1.2.3", false},
+        {"host/../x", false},
+        {"h\r\nX-Injected", false},
+        {std::string(64, 'a').c_str(), false},
     };
     for (const Case& c : hosts)
         EXPECT_EQ(c.valid, ServerApi::isValidHost(c.host)) << c.host;
@@ -96,9 +108,9 @@ TEST(ServerApi, HostsAndEntries) {
 TEST(ServerApi, AddressCarriesTheSecretsThatItsLoggedFormLeavesOut) {
     const std::string query = "mod=gamemsg&op=gamestate&openid=o&zoneid=3";
     const std::string full = ServerApi::address(query);
-    EXPECT_EQ(std::string(GameSettings::kDefaultServerApiAddress) + "?cmd=101002&key=" +
-                  GameSettings::kDefaultServerApiKey + "&randnum=" + GameSettings::kDefaultServerApiRandnum + "&" +
-                  query,
+    EXPECT_EQ(std::string(GameSettings::kDefaultServerApiAddress) +
+                  "?cmd=101002&key=" + GameSettings::kDefaultServerApiKey +
+                  "&randnum=" + GameSettings::kDefaultServerApiRandnum + "&" + query,
               full);
     const std::string logged = ServerApi::loggedAddress(query);
     EXPECT_EQ(std::string::npos, logged.find("key="));

@@ -61,8 +61,8 @@ protected:
         engine::TableCell* cell = table->cellAtIndex(index);
         ASSERT_NE(nullptr, cell) << "cell " << index << " is not in view";
         const engine::Size size = table->dataSource()->cellSizeForTable(table);
-        const engine::Point at = cell->parent()->localToWorld(
-            cell->position() + engine::Point(size.width / 2.f, size.height / 2.f));
+        const engine::Point at =
+            cell->parent()->localToWorld(cell->position() + engine::Point(size.width / 2.f, size.height / 2.f));
         touch.tap(testsupport::TouchInjector::screenPointFor(at));
     }
 
@@ -80,8 +80,8 @@ TEST_F(ServerSelectTest, ListIsGroupedInTabsOf150AndRangesOf10) {
         int firstPosition;
     };
     const Case cases[] = {
-        {10, 1, 0, 1, 0, 10, 0},         {150, 1, 0, 15, 14, 10, 140},   {151, 2, 1, 1, 0, 1, 150},
-        {700, 5, 4, 10, 9, 10, 690},     {1300, 9, 8, 10, 9, 10, 1290},
+        {10, 1, 0, 1, 0, 10, 0},     {150, 1, 0, 15, 14, 10, 140},  {151, 2, 1, 1, 0, 1, 150},
+        {700, 5, 4, 10, 9, 10, 690}, {1300, 9, 8, 10, 9, 10, 1290},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.servers);
@@ -205,7 +205,9 @@ TEST_F(ServerSelectTest, FailedQueriesLeaveTheScreenOpen) {
     };
     const Case cases[] = {
         {"recent transport failure", {200, "{}", Reply::Kind::CloseMidBody}, {200, "{}"}, "ServerSelectLayer_2"},
-        {"list transport failure", {200, "{\"ret\":20015}"}, {200, "{}", Reply::Kind::CloseMidBody},
+        {"list transport failure",
+         {200, "{\"ret\":20015}"},
+         {200, "{}", Reply::Kind::CloseMidBody},
          "ServerSelectLayer_4"},
         {"list refused", {200, "{\"ret\":20015}"}, {200, "{\"ret\":9}"}, "ServerSelectLayer_5"},
     };
