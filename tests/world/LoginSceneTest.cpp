@@ -338,7 +338,7 @@ TEST_F(LoginSceneTest, FirstStartChoosesTheServerFromTheList) {
         LoginScene* scene = openScene(false);
         ASSERT_TRUE(pumpHttp());
         ASSERT_EQ(asked + 1, api.received().size());
-        const std::string& target = api.received().back().target;
+        const std::string target = api.received().back().target;
         EXPECT_NE(std::string::npos,
                   target.find("&mod=gamemsg&op=transdetail&transportid=123456789&page=1&number=50&openid=unknowopenid"))
             << target;

@@ -68,7 +68,7 @@ TEST(ServerApi, RandomChoiceReachesEveryOpenServer) {
 
 TEST(ServerApi, HostsAndEntries) {
     struct Case {
-        const char* host;
+        std::string host;
         bool valid;
     };
     const Case hosts[] = {
@@ -85,7 +85,8 @@ TEST(ServerApi, HostsAndEntries) {
         {"1.2.3", false},
         {"host/../x", false},
         {"h\r\nX-Injected", false},
-        {std::string(64, 'a').c_str(), false},
+        {std::string(64, 'a') + ".example", false}, // a label over 63 characters
+        {std::string(63, 'a') + ".example", true},
     };
     for (const Case& c : hosts)
         EXPECT_EQ(c.valid, ServerApi::isValidHost(c.host)) << c.host;

@@ -152,6 +152,7 @@ TEST_F(ServerSelectTest, RecentServerReplies) {
         else
             EXPECT_TRUE(tips().empty());
         if (c.rowShown) {
+            engine::Retained<ServerSelectNewLayer> keep(screen);
             EXPECT_NE(nullptr, testsupport::labelWithText(screen, "Recent"));
             tap(screen->recentButton());
             EXPECT_EQ(42, socket()->getCurrServer()->getServerNum());
