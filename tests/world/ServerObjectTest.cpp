@@ -31,8 +31,9 @@ TEST(ServerObject, TextFormReadsEveryRecordInTurn) {
         server.copyFromString(c.text);
         EXPECT_EQ(c.result, server.objectToString()) << c.text;
         EXPECT_EQ(c.hasError, server.getHasError()) << c.text;
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.contains(c.logged)) << c.text;
+        }
     }
 }
 
