@@ -1,5 +1,7 @@
 #include "host/DesktopHost.h"
 
+#include "app/AndroidSDKHelper.h"
+#include "app/ClientEntry.h"
 #include "app/GameSettings.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -7,8 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
-#include "host/ClientEntry.h"
-#include "host/TestApplication.h"
+#include "platform/DesktopHostBridge.h"
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +66,31 @@ bool DesktopHost::checkSettings() {
     return true;
 }
 
+void DesktopHost::configureBridge(platform::DesktopHostBridge& bridge) {
+    // What a phone's host and kit would answer, as text by Java method name.
+    static const char* const kAnswers[][2] = {
+        {"getGameInstallChannel", "hostInstallChannel"}, {"getPushDeviceToken", "hostPushDeviceToken"},
+        {"getMid", "hostMid"},                           {"getDeviceId", "hostDeviceId"},
+        {"getMac", "hostMac"},                           {"sdkGetZelkuaid", "kitUaid"},
+        {"sdkGetZelkuwid", "kitUwid"},                   {"sdkGetGameAcount", "kitGameAccount"},
+    };
+    GameSettings* settings = GameSettings::shared();
+    for (const auto& answer : kAnswers)
+        if (settings->has(answer[1])) {
+            const int number = settings->getInt(answer[1], 0);
+            bridge.answers[answer[0]] = settings->getString(answer[1], std::to_string(number));
+        }
+    // The kit's login answers at once with the account of the settings, as a phone's kit would
+    // after the player logged in.
+    if (settings->has("kitLoginUid"))
+        bridge.reactions["sdkLogin"] = [] {
+            GameSettings* values = GameSettings::shared();
+            AndroidSDK::AndroidSDKHelper::postLoginSuccess(values->getString("kitLoginUid", ""),
+                                                          values->getString("kitLoginKey", ""),
+                                                          values->getString("kitLoginGameId", ""));
+        };
+}
+
 bool DesktopHost::allScreenshotsTaken(int frames) const {
     bool ok = true;
     for (const HostOptions::Screenshot& shot : options_.screenshots)
@@ -95,11 +121,10 @@ int DesktopHost::run() {
     engine::SoftwareRasterizer& rasterizer = *rasterizerOwner;
     engine::Renderer::shared().setBackend(std::move(rasterizerOwner));
 
-    LaunchContext context;
-    context.assetFolder = options_.assetFolder;
-    context.writableFolder = options_.writableFolder;
-    context.settingsFile = options_.settingsFile;
-    ClientEntry entry(std::make_unique<TestApplication>(), context);
+    platform::DesktopHostBridge bridge;
+    configureBridge(bridge);
+    platform::HostBridge::install(&bridge);
+    ClientEntry& entry = ClientEntry::shared();
 
     int code = options_.headless ? runHeadless(entry, rasterizer) : runWindow(entry, rasterizer);
 
@@ -108,13 +133,14 @@ int DesktopHost::run() {
         director.end();
         director.step(0.f);
     }
+    platform::HostBridge::install(nullptr);
     engine::AudioEngine::shared().setBackend(nullptr);
     engine::Renderer::shared().setBackend(nullptr);
     return code;
 }
 
 int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer) {
-    if (!entry.surfaceCreated(options_.width, options_.height))
+    if (!entry.nativeInit(options_.width, options_.height))
         return 1;
     engine::log("game-host: headless, surface %dx%d, %d frame(s)", options_.width, options_.height, options_.frames);
     bool ok = true;
@@ -198,7 +224,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
     SDL_StartTextInput();
     engine::log("game-host: window %dx%d showing a %dx%d surface", w, h, options_.width, options_.height);
 
-    if (!entry.surfaceCreated(options_.width, options_.height)) {
+    if (!entry.nativeInit(options_.width, options_.height)) {
         cleanup();
         return 1;
     }

@@ -2,13 +2,15 @@
 
 #include "host/HostOptions.h"
 
+class ClientEntry;
 namespace engine {
 class SoftwareRasterizer;
 }
+namespace platform {
+class DesktopHostBridge;
+}
 
 namespace host {
-
-class ClientEntry;
 
 // The desktop form of the activity: prepares the folders (the writable one must take files),
 // has the client read its settings (a file that does not parse ends the run), creates the
@@ -25,6 +27,8 @@ public:
 private:
     bool prepareFolders();
     bool checkSettings();
+    // The desktop bridge's answers and reactions, from the settings.
+    void configureBridge(platform::DesktopHostBridge& bridge);
     int runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer);
     int runWindow(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer);
     // Writes the screenshots due after `frame` frames; false when one could not be written.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/HostValue.h"
+
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -67,6 +70,19 @@ public:
     // a screen sets itself while it is shown and clears the slot when it leaves.
     static void setKitDelegate(KitDelegate* delegate);
     static KitDelegate* kitDelegate();
+    // --- Static methods of the host's classes ---
+    // The class of the host's device and application calls, and the publisher kit's class.
+    static constexpr const char* kUtilityClass = "com/korvanegame/helper/GameHostHelper";
+    static constexpr const char* kKitClass = "com/korvanegame/helper/QuDaoSDKHelper";
+    // Calls the static method of the class by name and signature (a JNI signature built from "I", "F",
+    // "Z", "Ljava/lang/String;" and "V") with the arguments, which match the signature's parameters.
+    // False when the host has no such method (nothing is called); `result`, when given, then keeps
+    // its kind with an empty value. A call whose method returns a value sets `result` to it.
+    virtual bool callStatic(const std::string& className, const std::string& method, const std::string& signature,
+                            const std::vector<HostValue>& arguments, HostValue* result) {
+        (void)className, (void)method, (void)signature, (void)arguments, (void)result;
+        return false;
+    }
 };
 
 } // namespace platform

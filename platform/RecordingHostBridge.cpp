@@ -74,4 +74,19 @@ bool RecordingHostBridge::macAddress(std::string& macOut) {
     return true;
 }
 
+bool RecordingHostBridge::callStatic(const std::string&, const std::string& method, const std::string&,
+                                     const std::vector<HostValue>& arguments, HostValue* result) {
+    std::string text;
+    for (const HostValue& argument : arguments)
+        text += (text.empty() ? "" : ",") + argument.describe();
+    if (!record(method, text))
+        return false;
+    if (result) {
+        auto answer = answers.find(method);
+        if (answer != answers.end())
+            *result = answer->second;
+    }
+    return true;
+}
+
 } // namespace platform

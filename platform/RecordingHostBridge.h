@@ -2,6 +2,7 @@
 
 #include "platform/HostBridge.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,9 +38,15 @@ public:
     std::string deviceToken;
     std::string mac;
 
+    bool callStatic(const std::string& className, const std::string& method, const std::string& signature,
+                    const std::vector<HostValue>& arguments, HostValue* result) override;
+
     // "displayWebView(285,165,1350,750)", "updateURL(https://...)", "removeWebView()", "showLogin()",
-    // "submitExtendData(,,0,5,Name)", "showSdkFloatButton(0)".
+    // "submitExtendData(,,0,5,Name)", "showSdkFloatButton(0)"; static methods by their Java name:
+    // "sdkPay(9.9,2,...)".
     std::vector<std::string> calls;
+    // What static methods answer, by Java name (absent: an empty value of the call's kind).
+    std::map<std::string, HostValue> answers;
     // Names of the calls this host does not offer ("displayWebView", ...).
     std::set<std::string> missing;
 

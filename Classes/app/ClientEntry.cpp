@@ -1,16 +1,24 @@
-#include "host/ClientEntry.h"
+#include "app/ClientEntry.h"
 
+#include "app/AppDelegate.h"
+#include "app/PlatformHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
-#include "engine/input/InputMethod.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/input/DeviceKeyDispatcher.h"
+#include "engine/input/InputMethod.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
-namespace host {
+ClientEntry& ClientEntry::shared() {
+    static ClientEntry* entry = new ClientEntry();
+    return *entry;
+}
 
-ClientEntry::ClientEntry(std::unique_ptr<HostApplication> application, LaunchContext context)
-    : application_(std::move(application)), context_(std::move(context)) {
+// A host's keyboard that takes no room on the screen: when the engine asks for the keyboard, the
+// entry reports it shown (and later hidden) with an empty rectangle, in the next frame.
+ClientEntry::ClientEntry() {
     engine::InputMethod::shared().setKeyboardRequestHandler([](bool show) {
         engine::MainThreadQueue::shared().post([show] {
             engine::InputMethod& input = engine::InputMethod::shared();
@@ -36,18 +44,33 @@ ClientEntry::~ClientEntry() {
     engine::InputMethod::shared().setKeyboardRequestHandler(nullptr);
 }
 
-bool ClientEntry::surfaceCreated(int width, int height) {
-    if (launched_) {
-        engine::log("game-host: surface %d x %d again; the client keeps running", width, height);
+void ClientEntry::resetForTests() {
+    delegate_.reset();
+    contextLossHooks_.clear();
+    paused_ = false;
+}
+
+bool ClientEntry::nativeInit(int width, int height) {
+    if (delegate_) {
+        engine::log("ClientEntry: the drawing context was made again (%d x %d)", width, height);
+        engine::TextureLibrary::shared().reloadAllTextures();
+        for (const std::function<void()>& hook : contextLossHooks_)
+            hook();
+        engine::NotificationCenter::shared().post(kComeToForegroundNotification);
         return true;
     }
     engine::Director::shared().setFrameSize(float(width), float(height));
-    launched_ = true;
-    if (!application_ || !application_->launch(context_)) {
-        engine::logAt(engine::LogLevel::Error, "game-host: the client did not launch");
+    delegate_ = std::make_unique<AppDelegate>();
+    if (!delegate_->applicationDidFinishLaunching()) {
+        engine::logAt(engine::LogLevel::Error, "ClientEntry: the client did not launch");
         return false;
     }
     return true;
+}
+
+void ClientEntry::addContextLossHook(std::function<void()> hook) {
+    if (hook)
+        contextLossHooks_.push_back(std::move(hook));
 }
 
 bool ClientEntry::frame(float dt) {
@@ -85,20 +108,36 @@ void ClientEntry::deleteBackward() {
     engine::InputMethod::shared().deliverDeleteBackward();
 }
 
+void ClientEntry::enterBackground() {
+    if (delegate_)
+        delegate_->applicationDidEnterBackground();
+}
+
+void ClientEntry::enterForeground() {
+    if (delegate_)
+        delegate_->applicationWillEnterForeground();
+}
+
+void ClientEntry::onPauseForAndroid() {
+    PlatformHelper::shared()->onPauseForAndroid();
+}
+
+void ClientEntry::onResumeForAndroid() {
+    PlatformHelper::shared()->onResumeForAndroid();
+}
+
 void ClientEntry::pause() {
-    if (paused_ || !launched_)
+    if (paused_ || !delegate_)
         return;
     paused_ = true;
-    application_->enterBackground();
-    application_->hostPaused();
+    enterBackground();
+    onPauseForAndroid();
 }
 
 void ClientEntry::resume() {
     if (!paused_)
         return;
     paused_ = false;
-    application_->enterForeground();
-    application_->hostResumed();
+    enterForeground();
+    onResumeForAndroid();
 }
-
-} // namespace host

@@ -1,0 +1,255 @@
+#include "app/GameScene.h"
+
+#include "app/ConfigDataHelper.h"
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/PlatformHelper.h"
+#include "app/RoleObject.h"
+#include "app/SceneManager.h"
+#include "app/TextureHelper.h"
+#include "app/XDataArray.h"
+#include "app/XDataArrayDictionary.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Values.h"
+#include "engine/image/TextureLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FrameAtlas.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "ui/YesNoDialog.h"
+
+#include "account.pb.h"
+
+#include <cstdlib>
+
+namespace {
+
+LocalizeUtil* texts() {
+    return LocalizeUtil::sharedLocalizeUtil();
+}
+
+// The interface text of the key, or the fallback while the text tables have none.
+std::string textOr(const char* key, const char* fallback) {
+    const std::string text = texts()->getContentForKey(key);
+    return text == key ? fallback : text;
+}
+
+GameHelper::Services& services() {
+    return GameHelper::sharedGameHelper()->services();
+}
+
+} // namespace
+
+GameScene* GameScene::create(int mapId, int x, int y) {
+    return engine::createAutoreleased<GameScene>(mapId, x, y);
+}
+
+bool GameScene::init(int mapId, int x, int y) {
+    if (!engine::Scene::init())
+        return false;
+    exitDialogShown_ = false;
+    engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    sceneResources_ = config->dataDict ? config->dataDict->valueForKey("GameSceneRes") : nullptr;
+    if (!sceneResources_) {
+        engine::log("GameScene: no design table GameSceneRes");
+        return false;
+    }
+    loadPicResource();
+    engine::FrameAtlas::shared().loadAtlas("ui/touch_target.plist", "ui/touch_target.png");
+    TextureHelper::shared()->addSpriteFramesWithPVRGZFile("button_effect");
+    if (GameHelper::sharedGameHelper()->isYinni())
+        TextureHelper::shared()->addSpriteFramesWithPVRGZFile("title");
+
+    SceneManager* manager = SceneManager::sharedSceneManager();
+    manager->setGameScene(this);
+
+    engine::Director& director = engine::Director::shared();
+    const engine::Size win = director.designResolution();
+    const engine::Size visible = director.visibleSize();
+    const engine::Size pixels = director.frameSize();
+    const engine::Point origin = director.visibleOrigin();
+    engine::log("winsize = [%.f,%.f]", win.width, win.height);
+    engine::log("vSize = [%.f,%.f]", visible.width, visible.height);
+    engine::log("pSize = [%.f,%.f]", pixels.width, pixels.height);
+    engine::log("vPoint = (%.f,%.f)", origin.x, origin.y);
+
+    if (services().createBigMapLayer) {
+        if (engine::Node* map = services().createBigMapLayer(this, mapId, x, y))
+            manager->addGameSceneLayer(map, kMapLayerTag);
+    } else {
+        engine::log("GameScene: no world map layer is installed yet (map %d at %d,%d)", mapId, x, y);
+    }
+    if (engine::Node* main = services().createMainUILayer ? services().createMainUILayer() : nullptr) {
+        addChild(main, 0, kMainUITag);
+        manager->setMainUILayer(main);
+    } else {
+        engine::log("GameScene: no main interface is installed yet");
+    }
+    if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial) {
+        if (engine::Node* tutorial = services().createTutorialLayer ? services().createTutorialLayer() : nullptr) {
+            addChild(tutorial, 0, kTutorialTag);
+            manager->setTutorialLayer(tutorial);
+            tutorial->setPosition(0.f, 0.f);
+        } else {
+            engine::log("GameScene: no guide overlay is installed yet");
+        }
+    }
+    return true;
+}
+
+GameScene::~GameScene() {
+    engine::log("~GameScene()");
+    MessageCenter::shared()->removeNetObserverEverywhere(this);
+    if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
+    engine::NotificationCenter::shared().removeAllObservers(this);
+}
+
+void GameScene::loadPicResource() {
+    for (int i = 0; sceneResources_ && i < sceneResources_->count(); ++i) {
+        auto* row = dynamic_cast<XDataDictionary*>(sceneResources_->objectAtIndex(i));
+        XDataDictElement* sheet = row ? row->valueForKey("b") : nullptr;
+        if (sheet && !sheet->getString().empty())
+            TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet->getString().c_str());
+    }
+}
+
+void GameScene::onEnter() {
+    engine::Scene::onEnter();
+    engine::NotificationCenter::shared().addObserver(this, SocketHelper::kEventNotification,
+                                                     [this](engine::RefCounted* object) {
+                                                         auto* value = dynamic_cast<engine::StringValue*>(object);
+                                                         socketConnectEvent(value ? std::atoi(value->text().c_str())
+                                                                                  : 0);
+                                                     });
+    AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(this);
+    const RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    const ServerObject* server = SocketHelper::sharedSocketHelper()->getCurrServer();
+    if (role && server)
+        AndroidSDK::AndroidSDKHelper::shared()->submitExtendData(std::to_string(role->rid).c_str(), role->getName(),
+                                                                 role->level, server->getServerNum(),
+                                                                 server->getServerName().c_str());
+    MessageCenter::shared()->addNetObserver(this, kLoginReplyId, kLoginAskId);
+    engine::Director::shared().deviceKeyDispatcher().addHandler(this);
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    engine::Scene::onEnterTransitionDidFinish();
+    ConfigDataHelper::sharedConfigDataHelper()->isInGame = true;
+    scheduleOnce("send250_7msg", [this](float) { send250_7msg(); }, kRequest250_7Delay);
+}
+
+void GameScene::onExit() {
+    MessageCenter::shared()->removeNetObserver(this, kLoginReplyId, kLoginAskId);
+    if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
+    engine::NotificationCenter::shared().removeObserver(this, SocketHelper::kEventNotification);
+    engine::Director::shared().deviceKeyDispatcher().removeHandler(this);
+    engine::Scene::onExit();
+}
+
+void GameScene::updateViewForMessage(ResponseData* response) {
+    if (!response || response->getEvent1() != 10)
+        return;
+    if (response->getEvent2() == 2 && response->getState() != 1) {
+        game::GAccount::Msg_10_2_ reply;
+        const std::string payload = response->getBuffer();
+        if (!reply.ParseFromString(payload)) {
+            engine::log("parse game::GAccount::Msg_10_2_ error");
+            return;
+        }
+        engine::log("login state = %d", reply.state());
+    } else if (response->getEvent2() == 3) {
+        if (services().doLoginAndReconnect)
+            services().doLoginAndReconnect(true);
+        else
+            engine::log("GameScene: no login request is installed yet; the server asked for the login");
+    }
+}
+
+void GameScene::socketConnectEvent(int event) {
+    engine::log("GameScene::socketConnectEvent:%d", event);
+    switch (event) {
+    case SocketHelper::kEventConnected: {
+        engine::log("Socket_Connect_OK");
+        GlobalDataHelper::purgeGlobalData();
+        if (services().releaseMapPictures)
+            if (engine::Node* map = childByTag(kMapLayerTag))
+                services().releaseMapPictures(map);
+        SceneManager::sharedSceneManager()->closeLayerWhenReconnect();
+        ConfigDataHelper::sharedConfigDataHelper()->connectEvent = 1;
+        GameHelper::sharedGameHelper()->sendTGWMsg();
+        engine::log("sendTGWMsg---------");
+        break;
+    }
+    case SocketHelper::kEventClosedByServer:
+    case SocketHelper::kEventClosed:
+        scheduleOnce("showTheConnectEvent", [this](float) { showTheConnectEvent(); }, 0.f);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameScene::showTheConnectEvent() {
+    engine::log("GameScene::showTheConnectEvent()");
+    if (ConfigDataHelper::sharedConfigDataHelper()->isReconnecting)
+        return;
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    if (!scene || scene->childByTag(SceneManager::kReconnectDialogTag))
+        return;
+    if (SocketHelper::sharedSocketHelper()->isConnected())
+        return;
+    YesNoDialog* dialog = YesNoDialog::createNoDialog(texts()->getContentForKey("GameSce_1"),
+                                                      texts()->getContentForKey("GameSce_2"), this,
+                                                      YesNoDialog::action(&GameScene::onReconnectClicked));
+    if (!dialog)
+        return;
+    dialog->setTag(SceneManager::kReconnectDialogTag);
+    dialog->showTop();
+}
+
+void GameScene::reconnectToServer() {
+    engine::log("GameScene::reconnectToServer");
+    SocketHelper::sharedSocketHelper()->startConnectThread();
+}
+
+void GameScene::keyBackClicked() {
+    if (exitDialogShown_)
+        return;
+    exitDialogShown_ = true;
+    YesNoDialog* dialog = YesNoDialog::create(
+        texts()->getContentForKey("CreateRole_3"), texts()->getContentForKey("GangActDonate_9"),
+        texts()->getContentForKey("GangActDonate_10"), this, YesNoDialog::action(&GameScene::onExitYes),
+        YesNoDialog::action(&GameScene::onExitNo));
+    if (dialog)
+        dialog->show();
+    else
+        exitDialogShown_ = false;
+}
+
+void GameScene::exitGame() {
+    PlatformHelper::shared()->exitGame();
+}
+
+void GameScene::exitGameClickNo() {
+    exitDialogShown_ = false;
+}
+
+void GameScene::onAndroidLogoutCallback() {
+    YesNoDialog* dialog = YesNoDialog::createNoDialog(textOr("GameSce_3", "您已经注销账号,需要退出游戏重新登录!"),
+                                                      textOr("GameSce_4", "好的"), this,
+                                                      YesNoDialog::action(&GameScene::onExitYes));
+    if (dialog)
+        dialog->showTop();
+}
+
+void GameScene::send250_7msg() {
+    SocketHelper::sharedSocketHelper()->sendMessage(250, 7);
+}
