@@ -69,10 +69,14 @@ bool DesktopHost::checkSettings() {
 void DesktopHost::configureBridge(platform::DesktopHostBridge& bridge) {
     // What a phone's host and kit would answer, as text by Java method name.
     static const char* const kAnswers[][2] = {
-        {"getGameInstallChannel", "hostInstallChannel"}, {"getPushDeviceToken", "hostPushDeviceToken"},
-        {"getMid", "hostMid"},                           {"getDeviceId", "hostDeviceId"},
-        {"getMac", "hostMac"},                           {"sdkGetZelkuaid", "kitUaid"},
-        {"sdkGetZelkuwid", "kitUwid"},                   {"sdkGetGameAcount", "kitGameAccount"},
+        {"getGameInstallChannel", "hostInstallChannel"},
+        {"getPushDeviceToken", "hostPushDeviceToken"},
+        {"getMid", "hostMid"},
+        {"getDeviceId", "hostDeviceId"},
+        {"getMac", "hostMac"},
+        {"sdkGetZelkuaid", "kitUaid"},
+        {"sdkGetZelkuwid", "kitUwid"},
+        {"sdkGetGameAcount", "kitGameAccount"},
     };
     GameSettings* settings = GameSettings::shared();
     for (const auto& answer : kAnswers)
@@ -86,8 +90,8 @@ void DesktopHost::configureBridge(platform::DesktopHostBridge& bridge) {
         bridge.reactions["sdkLogin"] = [] {
             GameSettings* values = GameSettings::shared();
             AndroidSDK::AndroidSDKHelper::postLoginSuccess(values->getString("kitLoginUid", ""),
-                                                          values->getString("kitLoginKey", ""),
-                                                          values->getString("kitLoginGameId", ""));
+                                                           values->getString("kitLoginKey", ""),
+                                                           values->getString("kitLoginGameId", ""));
         };
 }
 

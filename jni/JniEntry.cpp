@@ -37,18 +37,18 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 // --- The renderer (the thread that drives the engine) ---
 
 extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                                       jint height) {
+                                                                                      jint height) {
     ClientEntry::shared().nativeInit(width, height);
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_korvanegame_helper_GameRenderer_nativeRender(JNIEnv*, jclass,
-                                                                                          jfloat seconds) {
+                                                                                            jfloat seconds) {
     return ClientEntry::shared().frame(seconds) ? JNI_TRUE : JNI_FALSE;
 }
 
 // Phase 0 began, 1 moved, 2 ended, 3 cancelled; surface pixels.
 extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_GameRenderer_nativeTouch(JNIEnv*, jclass, jint phase,
-                                                                                        jint id, jfloat x, jfloat y) {
+                                                                                       jint id, jfloat x, jfloat y) {
     if (phase < 0 || phase > 3) {
         engine::log("nativeTouch: unknown phase %d", int(phase));
         return;
@@ -57,7 +57,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_GameRenderer_nativ
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_com_korvanegame_helper_GameRenderer_nativeKeyDown(JNIEnv*, jclass,
-                                                                                           jint keyCode) {
+                                                                                             jint keyCode) {
     if (keyCode == kBackKeyCode)
         ClientEntry::shared().backKey();
     else if (keyCode == kMenuKeyCode)
@@ -68,7 +68,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_com_korvanegame_helper_GameRenderer_n
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_GameRenderer_nativeInsertText(JNIEnv* env, jclass,
-                                                                                           jstring text) {
+                                                                                            jstring text) {
     ClientEntry::shared().insertText(JniHostBridge::toText(env, text));
 }
 
@@ -100,14 +100,15 @@ extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_GameHostHelper_onR
 // --- The publisher kit's callbacks (any thread) ---
 
 extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_QuDaoSDKHelper_doSDKLoginSuccess(JNIEnv* env, jclass,
-                                                                                              jstring uid, jstring key,
-                                                                                              jstring gameId) {
+                                                                                               jstring uid, jstring key,
+                                                                                               jstring gameId) {
     AndroidSDK::AndroidSDKHelper::postLoginSuccess(JniHostBridge::toText(env, uid), JniHostBridge::toText(env, key),
                                                    JniHostBridge::toText(env, gameId));
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_korvanegame_helper_QuDaoSDKHelper_doSDKPaySuccess(JNIEnv* env, jclass,
-                                                                                            jboolean ok, jstring text) {
+                                                                                             jboolean ok,
+                                                                                             jstring text) {
     AndroidSDK::AndroidSDKHelper::postPaySuccess(ok == JNI_TRUE, JniHostBridge::toText(env, text));
 }
 

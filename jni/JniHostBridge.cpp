@@ -98,8 +98,7 @@ bool JniHostBridge::displayWebView(int x, int y, int width, int height) {
 }
 
 bool JniHostBridge::updateURL(const std::string& url) {
-    return callStatic(kUtilityClass, "updateURL", "(Ljava/lang/String;)V", {platform::HostValue::ofText(url)},
-                      nullptr);
+    return callStatic(kUtilityClass, "updateURL", "(Ljava/lang/String;)V", {platform::HostValue::ofText(url)}, nullptr);
 }
 
 bool JniHostBridge::removeWebView() {

@@ -27,9 +27,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The windows, tabs and scenes of every subsystem, and the title pictures of the builders.
     GameWindows::registerAll();
-    GameHelper::sharedGameHelper()->services().createTextImageSprite = [](int style, const char* text) -> engine::Node* {
-        return XTextImageSprite::create(style, text ? text : "");
-    };
+    GameHelper::sharedGameHelper()->services().createTextImageSprite =
+        [](int style, const char* text) -> engine::Node* { return XTextImageSprite::create(style, text ? text : ""); };
 
     LoadResourcesScene* scene = LoadResourcesScene::create();
     if (!scene) {

@@ -66,7 +66,8 @@ bool DownloadLayer::init(int unpackFlag) {
 
 void DownloadLayer::onEnterTransitionDidFinish() {
     PackageDownloadLayer::onEnterTransitionDidFinish();
-    scheduleOnce("check", [this](float) { check(); }, kCheckDelay);
+    scheduleOnce(
+        "check", [this](float) { check(); }, kCheckDelay);
 }
 
 void DownloadLayer::check() {
@@ -93,7 +94,8 @@ void DownloadLayer::checkShipped() {
     const int last = copied.empty() ? 0 : copied.back().version;
     setPackages(std::move(copied));
     if (packages_.empty() || installedResourceVersion() >= last) {
-        scheduleOnce("finish", [this](float) { finish(); }, kCheckDelay);
+        scheduleOnce(
+            "finish", [this](float) { finish(); }, kCheckDelay);
         return;
     }
     startCurrentPackageAfter(kStartDelay);
@@ -145,12 +147,13 @@ void DownloadLayer::onNetworkChecked(bool succeeded) {
     setPackages(resourceFolderUrl().empty() ? std::vector<VersionInfo>() : networkPackages(installed));
     if (packages_.empty()) {
         setTip(texts()->getContentForKey("Download_6"));
-        scheduleOnce("finish", [this](float) { finish(); }, kCheckDelay);
+        scheduleOnce(
+            "finish", [this](float) { finish(); }, kCheckDelay);
         return;
     }
     const std::string text = texts()->formatContentForKey(
-        "Download_5", {sizeText(totalKb_), installed == 0 ? std::string(texts()->getContentForKey("Download_4"))
-                                                          : std::string()});
+        "Download_5",
+        {sizeText(totalKb_), installed == 0 ? std::string(texts()->getContentForKey("Download_4")) : std::string()});
     YesNoDialog* dialog = YesNoDialog::create(4, text, "", texts()->getContentForKey("GangActDonate_9"), this, nullptr,
                                               [](engine::Node* target, engine::Node*) {
                                                   if (auto* layer = dynamic_cast<DownloadLayer*>(target))

@@ -122,12 +122,11 @@ void GameScene::loadPicResource() {
 
 void GameScene::onEnter() {
     engine::Scene::onEnter();
-    engine::NotificationCenter::shared().addObserver(this, SocketHelper::kEventNotification,
-                                                     [this](engine::RefCounted* object) {
-                                                         auto* value = dynamic_cast<engine::StringValue*>(object);
-                                                         socketConnectEvent(value ? std::atoi(value->text().c_str())
-                                                                                  : 0);
-                                                     });
+    engine::NotificationCenter::shared().addObserver(
+        this, SocketHelper::kEventNotification, [this](engine::RefCounted* object) {
+            auto* value = dynamic_cast<engine::StringValue*>(object);
+            socketConnectEvent(value ? std::atoi(value->text().c_str()) : 0);
+        });
     AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(this);
     const RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
     const ServerObject* server = SocketHelper::sharedSocketHelper()->getCurrServer();
@@ -142,7 +141,8 @@ void GameScene::onEnter() {
 void GameScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
     ConfigDataHelper::sharedConfigDataHelper()->isInGame = true;
-    scheduleOnce("send250_7msg", [this](float) { send250_7msg(); }, kRequest250_7Delay);
+    scheduleOnce(
+        "send250_7msg", [this](float) { send250_7msg(); }, kRequest250_7Delay);
 }
 
 void GameScene::onExit() {
@@ -190,7 +190,8 @@ void GameScene::socketConnectEvent(int event) {
     }
     case SocketHelper::kEventClosedByServer:
     case SocketHelper::kEventClosed:
-        scheduleOnce("showTheConnectEvent", [this](float) { showTheConnectEvent(); }, 0.f);
+        scheduleOnce(
+            "showTheConnectEvent", [this](float) { showTheConnectEvent(); }, 0.f);
         break;
     default:
         break;
@@ -206,9 +207,9 @@ void GameScene::showTheConnectEvent() {
         return;
     if (SocketHelper::sharedSocketHelper()->isConnected())
         return;
-    YesNoDialog* dialog = YesNoDialog::createNoDialog(texts()->getContentForKey("GameSce_1"),
-                                                      texts()->getContentForKey("GameSce_2"), this,
-                                                      YesNoDialog::action(&GameScene::onReconnectClicked));
+    YesNoDialog* dialog =
+        YesNoDialog::createNoDialog(texts()->getContentForKey("GameSce_1"), texts()->getContentForKey("GameSce_2"),
+                                    this, YesNoDialog::action(&GameScene::onReconnectClicked));
     if (!dialog)
         return;
     dialog->setTag(SceneManager::kReconnectDialogTag);
@@ -224,10 +225,10 @@ void GameScene::keyBackClicked() {
     if (exitDialogShown_)
         return;
     exitDialogShown_ = true;
-    YesNoDialog* dialog = YesNoDialog::create(
-        texts()->getContentForKey("CreateRole_3"), texts()->getContentForKey("GangActDonate_9"),
-        texts()->getContentForKey("GangActDonate_10"), this, YesNoDialog::action(&GameScene::onExitYes),
-        YesNoDialog::action(&GameScene::onExitNo));
+    YesNoDialog* dialog =
+        YesNoDialog::create(texts()->getContentForKey("CreateRole_3"), texts()->getContentForKey("GangActDonate_9"),
+                            texts()->getContentForKey("GangActDonate_10"), this,
+                            YesNoDialog::action(&GameScene::onExitYes), YesNoDialog::action(&GameScene::onExitNo));
     if (dialog)
         dialog->show();
     else
@@ -243,9 +244,9 @@ void GameScene::exitGameClickNo() {
 }
 
 void GameScene::onAndroidLogoutCallback() {
-    YesNoDialog* dialog = YesNoDialog::createNoDialog(textOr("GameSce_3", "您已经注销账号,需要退出游戏重新登录!"),
-                                                      textOr("GameSce_4", "好的"), this,
-                                                      YesNoDialog::action(&GameScene::onExitYes));
+    YesNoDialog* dialog =
+        YesNoDialog::createNoDialog(textOr("GameSce_3", "您已经注销账号,需要退出游戏重新登录!"),
+                                    textOr("GameSce_4", "好的"), this, YesNoDialog::action(&GameScene::onExitYes));
     if (dialog)
         dialog->showTop();
 }

@@ -1,8 +1,11 @@
 #include "app/GameWindows.h"
 
+#include "app/MapModelDownloadLayer.h"
+
 #include "battle/BattleWindows.h"
 #include "main/MainWindows.h"
 #include "ui/UiWindows.h"
+#include "ui/WindowRegistry.h"
 #include "world/WorldWindows.h"
 
 void GameWindows::registerAll() {
@@ -10,4 +13,6 @@ void GameWindows::registerAll() {
     WorldWindows::registerAll();
     MainWindows::registerAll();
     BattleWindows::registerAll();
+    WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
+                                            [] { return MapModelDownloadLayer::create(); });
 }

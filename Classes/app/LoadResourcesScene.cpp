@@ -146,7 +146,8 @@ void LoadResourcesScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
     if (loadingLayer_)
         loadingLayer_->changeTipText(content("LoadResSce_5"));
-    scheduleOnce("checkVersion", [this](float) { checkVersion(); }, kCheckDelay);
+    scheduleOnce(
+        "checkVersion", [this](float) { checkVersion(); }, kCheckDelay);
     requestZelkGameOpen();
 }
 
@@ -163,20 +164,20 @@ void LoadResourcesScene::checkResVersion(int unpackFlag) {
 }
 
 void LoadResourcesScene::startLoadConfig() {
-    scheduleOnce("startLoading", [this](float) { startLoading(); }, kCheckDelay);
+    scheduleOnce(
+        "startLoading", [this](float) { startLoading(); }, kCheckDelay);
 }
 
 // --- Publisher start-up report ---
 
-std::string LoadResourcesScene::gameOpenSign(const std::string& utime, const std::string& uaid,
-                                             const std::string& uwid, const std::string& umacid,
-                                             const std::string& uip, const std::string& salt) {
+std::string LoadResourcesScene::gameOpenSign(const std::string& utime, const std::string& uaid, const std::string& uwid,
+                                             const std::string& umacid, const std::string& uip,
+                                             const std::string& salt) {
     return MD5::hex(utime + std::to_string(kGameId) + uaid + uwid + "0" + "0" + umacid + uip + salt);
 }
 
-std::string LoadResourcesScene::gameOpenUrl(const std::string& utime, const std::string& uaid,
-                                            const std::string& uwid, const std::string& umacid,
-                                            const std::string& uip) {
+std::string LoadResourcesScene::gameOpenUrl(const std::string& utime, const std::string& uaid, const std::string& uwid,
+                                            const std::string& umacid, const std::string& uip) {
     const std::string host = GameSettings::shared()->getString(kPublisherHostKey, "");
     if (host.empty())
         return std::string();
@@ -193,19 +194,16 @@ void LoadResourcesScene::requestZelkGameOpen() {
     PlatformHelper* platformHelper = PlatformHelper::shared();
     AndroidSDK::AndroidSDKHelper* kit = AndroidSDK::AndroidSDKHelper::shared();
     const std::string utime = std::to_string(PlatformHelper::nowSeconds());
-    const std::string url =
-        gameOpenUrl(utime, kit->getZelkUAID(), kit->getZelkUWID(), platformHelper->getMac(),
-                    platformHelper->getIPAddress());
+    const std::string url = gameOpenUrl(utime, kit->getZelkUAID(), kit->getZelkUWID(), platformHelper->getMac(),
+                                        platformHelper->getIPAddress());
     if (url.empty()) {
         engine::log("LoadResourcesScene: no publisher host set; no start-up report");
         return;
     }
     // The signature is not written to the log.
     engine::log("url = %s", url.substr(0, url.rfind("&sign=")).c_str());
-    engine::HttpRequest* request =
-        engine::HttpRequest::createGet(url, "requestZelkGameOpen", [](engine::HttpResponse* response) {
-            logCompletion(response);
-        });
+    engine::HttpRequest* request = engine::HttpRequest::createGet(
+        url, "requestZelkGameOpen", [](engine::HttpResponse* response) { logCompletion(response); });
     engine::HttpClient::shared().send(request);
 }
 
@@ -246,7 +244,9 @@ void LoadResourcesScene::onVersionReply(engine::HttpResponse* response) {
     std::string errors;
     std::istringstream in(response->body());
     if (!Json::parseFromStream(builder, in, &root, &errors) || !root.isObject()) {
-        engine::log("LoadResourcesScene: the version reply is not JSON; ignored");
+        // Ignoring it would leave the player on the loading screen for good: offer the retry.
+        engine::log("LoadResourcesScene: the version reply is not JSON");
+        showRetryDialog();
         return;
     }
     int ret = -1;
@@ -333,7 +333,8 @@ void LoadResourcesScene::startLoading() {
     FixHelper::sharedFixHelper()->deleteOldDataWhenNewClientVersion();
     GameAudioManager::sharedManager()->proGameStart();
     totalSteps_ = ConfigDataHelper::sharedConfigDataHelper()->startOpenConfigFile() + 3;
-    schedule("loadingFile", [this](float) { loadingFile(); }, kLoadingTick);
+    schedule(
+        "loadingFile", [this](float) { loadingFile(); }, kLoadingTick);
     loadingFile();
 }
 

@@ -19,8 +19,7 @@ std::int64_t (*millisecondsClock)() = nullptr;
 std::int64_t nowMs() {
     if (millisecondsClock)
         return millisecondsClock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -104,7 +103,8 @@ void PackageDownloadLayer::startCurrentPackage() {
 }
 
 void PackageDownloadLayer::startCurrentPackageAfter(float delay) {
-    scheduleOnce("startPackage", [this](float) { startCurrentPackage(); }, delay);
+    scheduleOnce(
+        "startPackage", [this](float) { startCurrentPackage(); }, delay);
 }
 
 void PackageDownloadLayer::removeSelf() {
@@ -187,12 +187,12 @@ void PackageDownloadLayer::showRetryDialog() {
     if (scene && scene->childByTag(kRetryTag))
         return;
     LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
-    YesNoDialog* dialog = YesNoDialog::create(4, texts->getContentForKey(retryTextKey()), "",
-                                              texts->getContentForKey(retryButtonKey()), this, nullptr,
-                                              [](engine::Node* target, engine::Node*) {
-                                                  if (auto* layer = dynamic_cast<PackageDownloadLayer*>(target))
-                                                      layer->startCurrentPackageAfter(kStartDelay);
-                                              });
+    YesNoDialog* dialog =
+        YesNoDialog::create(4, texts->getContentForKey(retryTextKey()), "", texts->getContentForKey(retryButtonKey()),
+                            this, nullptr, [](engine::Node* target, engine::Node*) {
+                                if (auto* layer = dynamic_cast<PackageDownloadLayer*>(target))
+                                    layer->startCurrentPackageAfter(kStartDelay);
+                            });
     if (!dialog)
         return;
     dialog->setTag(kRetryTag);

@@ -134,7 +134,8 @@ void PlatformHelper::reConnetWhenBackFronBackground() {
     }
     if (engine::Director::shared().scheduler().isScheduled(scene, kReconnectKey))
         return;
-    scene->scheduleOnce(kReconnectKey, [](float) { PlatformHelper::shared()->reConnet(); }, kReconnectDelay);
+    scene->scheduleOnce(
+        kReconnectKey, [](float) { PlatformHelper::shared()->reConnet(); }, kReconnectDelay);
 }
 
 void PlatformHelper::reConnet() {

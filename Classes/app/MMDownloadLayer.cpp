@@ -1,0 +1,140 @@
+#include "app/MMDownloadLayer.h"
+
+#include "app/GameHelper.h"
+#include "app/LocalizeUtil.h"
+#include "engine/base/Log.h"
+#include "engine/base/UserDefaults.h"
+#include "net/GlobalHandlerViews.h"
+#include "net/SocketHelper.h"
+#include "ui/YesNoDialog.h"
+
+#include "ResourcesUpdate.pb.h"
+
+namespace {
+
+LocalizeUtil* texts() {
+    return LocalizeUtil::sharedLocalizeUtil();
+}
+
+const char* packagePrefix(int kind) {
+    return kind == MMDownloadLayer::kModelKind ? "model" : "map";
+}
+
+void callService(const std::function<void()>& service, const char* what) {
+    if (service)
+        service();
+    else
+        engine::log("MMDownloadLayer: %s is not installed yet", what);
+}
+
+} // namespace
+
+MMDownloadLayer* MMDownloadLayer::create(int kind) {
+    return engine::createAutoreleased<MMDownloadLayer>(kind);
+}
+
+bool MMDownloadLayer::init(int kind) {
+    if (kind != kMapKind && kind != kModelKind) {
+        engine::log("MMDownloadLayer: unknown package kind %d", kind);
+        return false;
+    }
+    kind_ = kind;
+    return initScreen("MMDownloadLayer_1");
+}
+
+void MMDownloadLayer::onEnter() {
+    PackageDownloadLayer::onEnter();
+    if (kind_ == kModelKind)
+        callService(GameHelper::sharedGameHelper()->services().deleteOthersRoleInBigMap,
+                    "MapManager::deleteOthersRoleInBigMap");
+}
+
+void MMDownloadLayer::onEnterTransitionDidFinish() {
+    PackageDownloadLayer::onEnterTransitionDidFinish();
+    scheduleOnce(
+        "check", [this](float) { check(); }, kCheckDelay);
+}
+
+void MMDownloadLayer::onExit() {
+    if (kind_ == kModelKind) {
+        callService(GameHelper::sharedGameHelper()->services().loadAllOthersRoleInBigMap,
+                    "MapManager::setLoadAllOthersRoleFlag");
+        GlobalHandlerViews& views = GlobalHandlerViews::shared();
+        callService(views.changeHorseModel, "SceneManager::changeHorseModel");
+        callService(views.changePetModel, "SceneManager::changePetModel");
+    }
+    PackageDownloadLayer::onExit();
+}
+
+std::vector<VersionInfo> MMDownloadLayer::missingPackages(int kind) {
+    DownloadManager* manager = DownloadManager::shared();
+    const int installed = engine::UserDefaults::shared().getInteger(DownloadManager::versionKeyOfKind(kind + 1));
+    std::vector<VersionInfo> missing;
+    for (const VersionInfo& package : kind == kModelKind ? manager->getModelList() : manager->getMapList())
+        if (package.version > installed)
+            missing.push_back(package);
+    return missing;
+}
+
+void MMDownloadLayer::check() {
+    const std::string folder = resourceFolderUrl();
+    if (folder.empty()) {
+        engine::log("MMDownloadLayer: no resource host set");
+        onChecked(false);
+        return;
+    }
+    engine::Retained<MMDownloadLayer> self(this);
+    DownloadManager::shared()->checkMapAndModelUpdate(folder + "mm_version.txt", [self](bool succeeded) {
+        if (self->isRunning())
+            self->onChecked(succeeded);
+    });
+}
+
+void MMDownloadLayer::onChecked(bool succeeded) {
+    if (!succeeded) {
+        YesNoDialog* dialog = YesNoDialog::create(4, texts()->getContentForKey("MMDownloadLayer_2"), "",
+                                                  texts()->getContentForKey("MMDownloadLayer_3"), this, nullptr,
+                                                  [](engine::Node* target, engine::Node*) {
+                                                      if (auto* layer = dynamic_cast<MMDownloadLayer*>(target))
+                                                          layer->scheduleOnce(
+                                                              "check", [layer](float) { layer->check(); }, kCheckDelay);
+                                                  });
+        if (dialog) {
+            dialog->setTag(kCheckRetryTag);
+            dialog->showOnLoadingLayer();
+        }
+        return;
+    }
+    engine::log("network checked");
+    setPackages(missingPackages(kind_));
+    if (packages_.empty()) {
+        setTip(texts()->getContentForKey("MMDownloadLayer_4"));
+        scheduleOnce(
+            "finish", [this](float) { finish(); }, kCheckDelay);
+        return;
+    }
+    startCurrentPackage();
+}
+
+XDownload* MMDownloadLayer::makeDownload(const VersionInfo& package) {
+    return XDownload::create(resourceFolderUrl() + packagePrefix(kind_) + std::to_string(package.version) + ".zip",
+                             package);
+}
+
+void MMDownloadLayer::allFinished() {
+    game::GResources::Msg_590_1 report;
+    report.set_mapversionnum(-1);
+    report.set_sceneversionnum(-1);
+    const int reached = packages_.empty() ? -1 : packages_.back().version;
+    if (kind_ == kModelKind)
+        report.set_sceneversionnum(reached);
+    else
+        report.set_mapversionnum(reached);
+    SocketHelper::sharedSocketHelper()->sendMessage(590, 1, report);
+    finish();
+}
+
+void MMDownloadLayer::finish() {
+    setTip(texts()->getContentForKey("MMDownloadLayer_5"));
+    removeSelf();
+}

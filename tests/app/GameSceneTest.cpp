@@ -1,0 +1,199 @@
+// The game scene: its making from the design table of its sheets, the reconnect dialog on broken
+// connections, the back key's exit dialog, the login messages it observes and the kit's logout.
+#include "app/GameScene.h"
+#include "configwriter/ConfigWriter.h"
+#include "engine/base/Values.h"
+#include "engine/scene/Director.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "platform/RecordingHostBridge.h"
+#include "tests/app/AppShellFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/NodeQueries.h"
+#include "ui/YesNoDialog.h"
+
+#include "account.pb.h"
+
+namespace {
+
+using apptest::AppShellFixture;
+
+class GameSceneTest : public AppShellFixture {
+protected:
+    GameSceneTest() {
+        writeTexts({{"GameSce_1", "connection lost"}, {"CreateRole_3", "leave the game?"}});
+        GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+        services.createMainUILayer = [this]() -> engine::Node* {
+            ++mainInterfaces;
+            return engine::Node::create();
+        };
+        services.doLoginAndReconnect = [this](bool relogin) { logins.push_back(relogin); };
+    }
+
+    void loadDesign(bool withSceneSheets) {
+        using configwriter::Table;
+        std::vector<Table> tables = {Table{"other", {configwriter::kIntegerColumn}, {{1}}}};
+        if (withSceneSheets)
+            tables.push_back(Table{"GameSceneRes",
+                                   {configwriter::kIntegerColumn, configwriter::kTextColumn},
+                                   {{1, "scene_a"}, {2, "scene_b"}}});
+        std::string error;
+        ASSERT_TRUE(configwriter::writeFile(folder.path() + "package/config", tables, &error)) << error;
+        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+        const int count = config->startOpenConfigFile();
+        for (int i = 0; i < count; ++i)
+            config->readNextFile();
+        config->endOpenConfigFile();
+    }
+    GameScene* start() {
+        loadDesign(true);
+        GameScene* scene = GameScene::create(10101, 300, 400);
+        if (scene) {
+            engine::Director::shared().start(scene);
+            driver.step();
+        }
+        return scene;
+    }
+    static void connectionEvent(int event) {
+        engine::NotificationCenter::shared().post(SocketHelper::kEventNotification,
+                                                  engine::StringValue::createWithFormat("%d", event));
+    }
+    static std::size_t dialogsTagged(engine::Node* scene, int tag) {
+        return testsupport::childrenWithTag(scene, tag).size();
+    }
+
+    int mainInterfaces = 0;
+    std::vector<bool> logins;
+};
+
+TEST_F(GameSceneTest, IsMadeOnlyWithItsDesignTableAndEntersTheGame) {
+    loadDesign(false);
+    testsupport::LogCapture log;
+    EXPECT_EQ(GameScene::create(10101, 300, 400), nullptr);
+    EXPECT_TRUE(log.contains("GameScene: no design table GameSceneRes"));
+    EXPECT_EQ(mainInterfaces, 0);
+
+    ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.contains("TextureHelper: no atlas ui/pvr/scene_a.plist") || log.contains("scene_a"));
+    EXPECT_EQ(mainInterfaces, 1);
+    EXPECT_NE(scene->childByTag(GameScene::kMainUITag), nullptr);
+    EXPECT_EQ(SceneManager::sharedSceneManager()->getGameScene(), scene);
+    EXPECT_TRUE(ConfigDataHelper::sharedConfigDataHelper()->isInGame);
+    EXPECT_EQ(AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate(), scene);
+    EXPECT_EQ(MessageCenter::shared()->observersFor(GameScene::kLoginAskId).size(), 1u);
+    EXPECT_TRUE(log.contains("winsize = [1280,960]") || log.contains("winsize = ["));
+
+    // A new game scene replaces this one: the old one lets go of everything when it leaves.
+    GameScene* next = GameScene::create(10102, 1, 2);
+    ASSERT_NE(next, nullptr);
+    engine::Director::shared().replace(next);
+    driver.step();
+    EXPECT_EQ(MessageCenter::shared()->observersFor(GameScene::kLoginAskId).size(), 1u);
+    EXPECT_EQ(AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate(), next);
+}
+
+TEST_F(GameSceneTest, ABrokenConnectionShowsOneReconnectDialogUnlessAReconnectRuns) {
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        const char* name;
+        std::vector<int> events;
+        bool reconnecting;
+        std::size_t dialogs;
+    };
+    const Case cases[] = {
+        {"closed twice", {4, 5}, false, 1},
+        {"closed while reconnecting", {5}, true, 0},
+        {"connect failed", {2, 3}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigDataHelper::sharedConfigDataHelper()->isReconnecting = c.reconnecting;
+        testsupport::LogCapture log;
+        for (int event : c.events)
+            connectionEvent(event);
+        driver.steps(2);
+        EXPECT_EQ(dialogsTagged(scene, SceneManager::kReconnectDialogTag), c.dialogs);
+        EXPECT_TRUE(log.contains("GameScene::socketConnectEvent:" + std::to_string(c.events.back())));
+        scene->removeChildByTag(SceneManager::kReconnectDialogTag);
+    }
+    // Its button connects again (nothing listens on the default address: the connection fails).
+    ConfigDataHelper::sharedConfigDataHelper()->isReconnecting = false;
+    connectionEvent(5);
+    driver.steps(2);
+    auto* dialog = dynamic_cast<YesNoDialog*>(scene->childByTag(SceneManager::kReconnectDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->message(), "connection lost");
+    testsupport::LogCapture log;
+    dialog->noClicked(dialog);
+    EXPECT_TRUE(log.contains("GameScene::reconnectToServer"));
+    SocketHelper::sharedSocketHelper()->exitConnectThread();
+}
+
+TEST_F(GameSceneTest, ARenewedConnectionClearsTheWindowsAndSendsTheGatewayHeader) {
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    auto* holder = engine::Node::create();
+    holder->setTag(SceneManager::kYesNoDialogTag);
+    scene->addChild(holder);
+    testsupport::LogCapture log;
+    connectionEvent(1);
+    EXPECT_TRUE(log.contains("Socket_Connect_OK"));
+    EXPECT_TRUE(log.contains("sendTGWMsg---------"));
+    EXPECT_EQ(ConfigDataHelper::sharedConfigDataHelper()->connectEvent, 1);
+    EXPECT_EQ(scene->childByTag(SceneManager::kYesNoDialogTag), nullptr);
+}
+
+TEST_F(GameSceneTest, TheBackKeyAsksOnceAndAYesEndsTheGame) {
+    platform::RecordingHostBridge bridge;
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    engine::Director& director = engine::Director::shared();
+    director.deviceKeyDispatcher().dispatch(engine::DeviceKey::Back);
+    director.deviceKeyDispatcher().dispatch(engine::DeviceKey::Back);
+    std::vector<YesNoDialog*> dialogs = testsupport::nodesOfType<YesNoDialog>(scene);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->message(), "leave the game?");
+    dialogs[0]->noClicked(dialogs[0]);
+    driver.step();
+    EXPECT_FALSE(scene->isExitDialogShown());
+    EXPECT_TRUE(testsupport::nodesOfType<YesNoDialog>(scene).empty());
+
+    director.deviceKeyDispatcher().dispatch(engine::DeviceKey::Back);
+    dialogs = testsupport::nodesOfType<YesNoDialog>(scene);
+    ASSERT_EQ(dialogs.size(), 1u);
+    dialogs[0]->yesClicked(dialogs[0]);
+    EXPECT_EQ(bridge.calls.back(), "exitGame()");
+    EXPECT_FALSE(driver.step());
+}
+
+TEST_F(GameSceneTest, ObservesTheLoginRepliesAndTheKitsLogout) {
+    platform::RecordingHostBridge bridge;
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    game::GAccount::Msg_10_2_ reply;
+    reply.set_state(3);
+    testsupport::LogCapture log;
+    MessageCenter* center = MessageCenter::shared();
+    center->addMessage(new ResponseData(10, 2, reply.SerializeAsString()));
+    center->addMessage(new ResponseData(10, 2, std::string("\xff\xff", 2)));
+    center->addMessage(new ResponseData(10, 3, std::string()));
+    ASSERT_TRUE(stepUntil([&] { return center->queuedCount() == 0 && !logins.empty(); }));
+    driver.steps(2);
+    EXPECT_TRUE(log.contains("login state = 3"));
+    EXPECT_TRUE(log.contains("parse game::GAccount::Msg_10_2_ error"));
+    EXPECT_EQ(logins, std::vector<bool>{true});
+
+    AndroidSDK::AndroidSDKHelper::postLogout();
+    driver.step();
+    std::vector<YesNoDialog*> dialogs = testsupport::nodesOfType<YesNoDialog>(scene);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->message(), "您已经注销账号,需要退出游戏重新登录!");
+    dialogs[0]->noClicked(dialogs[0]);
+    EXPECT_EQ(bridge.calls.back(), "exitGame()");
+}
+
+} // namespace
