@@ -159,5 +159,16 @@ put("http_response", "short-body", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\
 put("utf8_text", "mixed", "abc 中文 \xf0\x9f\x98\x80 \xe4\xb8 \xff\xfe end")
 put("lua_loader", "module.lua", "local M = {}\nfunction M.f(a, ...) return a and #{...} or nil end\nreturn M\n")
 put("lua_loader", "syntax-error.lua", "local = function(")
+
+import io, zipfile
+def zipped(entries):
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        for name, data in entries:
+            archive.writestr(zipfile.ZipInfo(name, (2020, 1, 1, 0, 0, 0)), data)
+    return buffer.getvalue()
+put("package_unpacker", "folders-and-files", zipped([("ui/", b""), ("ui/pvr/a.txt", b"a" * 300), ("b.txt", b"b")]))
+put("package_unpacker", "no-folder-entries", zipped([("deep/er/c.txt", b"c")]))
+put("package_unpacker", "parent-step", zipped([("../escape.txt", b"x"), ("a/../../y.txt", b"y")]))
 PY
 echo "fuzz-seeds: wrote $out"

@@ -14,6 +14,7 @@
 #include "app/TextureHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "world/ServerApi.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -210,13 +211,11 @@ void LoadResourcesScene::requestZelkGameOpen() {
 // --- Version check ---
 
 std::string LoadResourcesScene::versionQueryUrl() {
-    GameSettings* settings = GameSettings::shared();
-    const std::string address = settings->getString(kServerApiAddressKey, "");
-    if (address.empty())
+    // The server API of the login; without an address in the settings the check is skipped.
+    if (!GameSettings::shared()->has(GameSettings::kServerApiAddressKey))
         return std::string();
-    const std::string prefix = address + "/openapi.php?cmd=101002&key=" + settings->getString(kServerApiKeyKey, "") +
-                               "&randnum=" + settings->getString(kServerApiRandnumKey, "") + "&";
-    return prefix + "mod=gamemsg&op=versions&versions=" + GameHelper::sharedGameHelper()->getClientVersion();
+    return ServerApi::address(std::string("mod=gamemsg&op=versions&versions=") +
+                              GameHelper::sharedGameHelper()->getClientVersion());
 }
 
 void LoadResourcesScene::checkVersion() {

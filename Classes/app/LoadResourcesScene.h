@@ -15,9 +15,9 @@ class HttpResponse;
 // the design data one table per 0.05 s tick, starts the scripts near the end and hands over to the
 // login scene of the window registry.
 //
-// Settings: "serverApiAddress" (the server API's address, as "http://host:port"), "serverApiKey",
-// "serverApiRandnum", "publisherReportHost" (as "http://host") and "publisherSalt". Without a
-// server API address the version check is skipped (logged) and the start goes on; without a
+// Settings: the server API of the login (GameSettings: "serverApiAddress", "serverApiKey",
+// "randnum"), "publisherReportHost" (as "http://host") and "publisherSalt". Without a server API
+// address in the settings file the version check is skipped (logged) and the start goes on; without a
 // publisher host no report is sent. The key, the number and the salt are never logged.
 class LoadResourcesScene : public engine::Scene {
 public:
@@ -34,9 +34,6 @@ public:
     static constexpr int kStoreChannel = 10001;
     static constexpr int kLostStoreResourceVersion = 11;
 
-    static constexpr const char* kServerApiAddressKey = "serverApiAddress";
-    static constexpr const char* kServerApiKeyKey = "serverApiKey";
-    static constexpr const char* kServerApiRandnumKey = "serverApiRandnum";
     static constexpr const char* kPublisherHostKey = "publisherReportHost";
     static constexpr const char* kPublisherSaltKey = "publisherSalt";
 

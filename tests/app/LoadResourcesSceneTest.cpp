@@ -44,8 +44,8 @@ protected:
         return testsupport::firstNodeOfType<DownloadLayer>(scene);
     }
     void serverApiAt(const LocalHttpServer& server) {
-        writeSettings("{\"serverApiAddress\": \"" + server.url("") +
-                      "\", \"serverApiKey\": \"0123456789abcdef0123456789abcdef\", \"serverApiRandnum\": \"4711\"}");
+        writeSettings("{\"serverApiAddress\": \"" + server.url("/openapi.php") +
+                      "\", \"serverApiKey\": \"0123456789abcdef0123456789abcdef\", \"randnum\": \"4711\"}");
     }
 };
 
@@ -146,7 +146,7 @@ TEST_F(LoadResourcesSceneTest, TheRetryDialogAsksAgainUntilTheServerAnswers) {
     server.route("/openapi.php", {500, "down"});
     serverApiAt(server);
     // No server at all first: a transfer that fails.
-    writeSettings("{\"serverApiAddress\": \"http://127.0.0.1:1\"}");
+    writeSettings("{\"serverApiAddress\": \"http://127.0.0.1:1/openapi.php\"}");
     testsupport::LogCapture log;
     LoadResourcesScene* scene = start();
     ASSERT_TRUE(stepUntil([&] { return onScene(LoadResourcesScene::kRetryTag) != nullptr; }));

@@ -76,10 +76,13 @@ protected:
     std::string log() { return readFile(folder.path() + "host.log"); }
 };
 
-TEST_F(GameHostTest, HeadlessRunWritesScreenshotsOfTheRunningScene) {
-    const std::string first = folder.path() + "frame1.png", last = folder.path() + "frame60.png";
-    ASSERT_EQ(runHost({"--headless", "--frames", "60", "--size", "640x480", "--screenshot", "1:" + first,
-                       "--screenshot", "60:" + last}),
+TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
+    const std::string demo =
+        std::string(std::getenv("GAME_BUILD_DIR") ? std::getenv("GAME_BUILD_DIR") : ".") + "/demo/assets";
+    ASSERT_TRUE(fileExists(demo + "/config")) << "the build writes the demo package to " << demo;
+    const std::string first = folder.path() + "frame1.png", last = folder.path() + "frame290.png";
+    ASSERT_EQ(runHost({"--headless", "--frames", "300", "--size", "640x480", "--assets", demo, "--screenshot",
+                       "1:" + first, "--screenshot", "290:" + last}),
               0)
         << log();
     auto a = engine::ImageDecoder::decodeFile(first);
@@ -88,11 +91,17 @@ TEST_F(GameHostTest, HeadlessRunWritesScreenshotsOfTheRunningScene) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->width(), 640);
     EXPECT_EQ(a->height(), 480);
-    // The scene moves between the first and the sixtieth frame, and shows more than one colour.
+    // The loading screen's picture and its bar, which has moved on by the end.
     EXPECT_NE(std::memcmp(a->pixels(), b->pixels(), a->byteCount()), 0);
-    EXPECT_NE(a->pixelAt(0, 0), a->pixelAt(320, 240));
-    EXPECT_NE(log().find("ran 60 frame(s)"), std::string::npos);
-    EXPECT_TRUE(fileExists(folder.path() + "writable"));
+    EXPECT_NE(b->pixelAt(0, 0), b->pixelAt(320, 200));
+    // The shipped package was unpacked, the tables read, the scripts run, the login scene asked for.
+    const std::string text = log();
+    for (const char* line :
+         {"local checked = 1", "XDownload::Helper::handleUpdateSucceed type = 1, version = 1", "config num = 5",
+          "demo scripts started", "LoadResourcesScene: no login scene is registered; the resource scene stays",
+          "ran 300 frame(s)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_TRUE(fileExists(folder.path() + "writable/loaddir/spt/spt.p"));
 }
 
 TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
@@ -180,7 +189,7 @@ TEST_F(GameHostTest, WindowModeWithoutADisplayTellsToUseHeadless) {
         GTEST_SKIP() << "game-host is built without SDL2";
     EXPECT_EQ(code, 1) << log();
     EXPECT_NE(log().find("no display; use --headless"), std::string::npos) << log();
-    EXPECT_EQ(log().find("running the test scene"), std::string::npos) << log();
+    EXPECT_EQ(log().find("LoadResourcesScene"), std::string::npos) << log();
 }
 
 TEST_F(GameHostTest, OpensAWindowUnderXvfb) {
