@@ -105,6 +105,9 @@ bool GameScene::init(int mapId, int x, int y) {
 
 GameScene::~GameScene() {
     engine::log("~GameScene()");
+    if (services().releaseMapPictures)
+        if (engine::Node* map = childByTag(kMapLayerTag))
+            services().releaseMapPictures(map);
     MessageCenter::shared()->removeNetObserverEverywhere(this);
     if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
         AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);

@@ -11,6 +11,7 @@
 #include "net/SocketHelper.h"
 #include "tests/app/AppShellFixture.h"
 #include "tests/support/LogCapture.h"
+#include "ui/XTextImageSprite.h"
 
 namespace {
 
@@ -170,7 +171,12 @@ TEST_F(LifecycleTest, ASecondFirstInitAfterAContextLossMakesNoSecondDelegate) {
     EXPECT_EQ(director.fitPolicy(), engine::FitPolicy::Cover);
     EXPECT_DOUBLE_EQ(director.frameInterval(), 1.0 / 30.0);
     EXPECT_EQ(ConfigDataHelper::sharedConfigDataHelper()->frameSize.width, 640.f);
-    EXPECT_TRUE(GameHelper::sharedGameHelper()->services().createTextImageSprite);
+    // Window titles are drawn with glyph pictures from now on.
+    ASSERT_TRUE(GameHelper::sharedGameHelper()->services().createTextImageSprite);
+    EXPECT_NE(
+        dynamic_cast<XTextImageSprite*>(GameHelper::sharedGameHelper()->services().createTextImageSprite(1, "a,b")),
+        nullptr);
+    EXPECT_TRUE(WindowRegistry::shared().hasWindow(3615));
     EXPECT_EQ(hooks, 0);
     EXPECT_EQ(foregrounds, 0);
 
