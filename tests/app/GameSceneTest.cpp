@@ -12,6 +12,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/YesNoDialog.h"
+#include "world/ServerObject.h"
 
 #include "account.pb.h"
 
@@ -120,7 +121,11 @@ TEST_F(GameSceneTest, ABrokenConnectionShowsOneReconnectDialogUnlessAReconnectRu
         EXPECT_TRUE(log.contains("GameScene::socketConnectEvent:" + std::to_string(c.events.back())));
         scene->removeChildByTag(SceneManager::kReconnectDialogTag);
     }
-    // Its button connects again (nothing listens on the default address: the connection fails).
+    // Its button connects again (nothing listens on port 1 of this machine: the connection fails).
+    ServerObject nowhere;
+    nowhere.setHost("127.0.0.1");
+    nowhere.setPort(1);
+    SocketHelper::sharedSocketHelper()->setServerInfo(&nowhere);
     ConfigDataHelper::sharedConfigDataHelper()->isReconnecting = false;
     connectionEvent(5);
     driver.steps(2);

@@ -12,6 +12,7 @@
 #include "tests/app/AppShellFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/XTextImageSprite.h"
+#include "world/ServerObject.h"
 
 namespace {
 
@@ -118,7 +119,11 @@ TEST_F(LifecycleTest, BothPathsShareOnePendingReconnectWhichRenewsTheConnection)
     scene->addChild(dialog);
     driver.advance(0.4f);
     EXPECT_FALSE(config->isReconnecting);
-    // No game server listens on the default address: the one reopening fails at once.
+    // No game server listens on port 1 of this machine: the one reopening fails at once.
+    ServerObject nowhere;
+    nowhere.setHost("127.0.0.1");
+    nowhere.setPort(1);
+    SocketHelper::sharedSocketHelper()->setServerInfo(&nowhere);
     EXPECT_TRUE(stepUntil([&] { return config->isReconnecting && failedConnects > 0; }));
     driver.advance(1.f);
     EXPECT_EQ(failedConnects, 1);
