@@ -91,14 +91,14 @@ TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->width(), 640);
     EXPECT_EQ(a->height(), 480);
-    // The loading screen's picture and its bar, which has moved on by the end.
+    // The loading screen's picture, then the login scene that took over.
     EXPECT_NE(std::memcmp(a->pixels(), b->pixels(), a->byteCount()), 0);
-    EXPECT_NE(b->pixelAt(0, 0), b->pixelAt(320, 200));
-    // The shipped package was unpacked, the tables read, the scripts run, the login scene asked for.
+    // The shipped package was unpacked, the tables read, the scripts run, the login scene shown (its
+    // first request asks the server API for the server list).
     const std::string text = log();
     for (const char* line :
          {"local checked = 1", "XDownload::Helper::handleUpdateSucceed type = 1, version = 1", "config num = 5",
-          "demo scripts started", "LoadResourcesScene: no login scene is registered; the resource scene stays",
+          "demo scripts started", "requestServerList url=",
           "ran 300 frame(s)"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_TRUE(fileExists(folder.path() + "writable/loaddir/spt/spt.p"));
