@@ -1,6 +1,8 @@
 #include "app/SceneManager.h"
 
 #include "app/GameHelper.h"
+#include "world/MapManager.h"
+#include "world/BigMapLayer.h"
 #include "app/LocalizeUtil.h"
 #include "battle/BattleData.h"
 #include "battle/FightScene.h"
@@ -579,6 +581,12 @@ int SceneManager::sendMessageSwitchScenes(int module, int command) {
 
 void SceneManager::SwitchScenesEndCallback() {
     isCanSwitchScenes = false;
+}
+
+void SceneManager::deleteMoreRoleWhenSetting() {
+    MapManager* maps = MapManager::sharedMapManager();
+    if (auto* city = maps->kind == kMapLayerCity ? dynamic_cast<BigMapLayer*>(maps->mapLayer()) : nullptr)
+        city->deleteMoreRoleWhenSetting();
 }
 
 void SceneManager::closeLayerWhenReconnect() {

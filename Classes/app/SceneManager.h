@@ -160,6 +160,8 @@ public:
 
     // Clears the transient windows when the connection is renewed.
     void closeLayerWhenReconnect();
+    // Asks the map to drop other players beyond the number shown that the settings now allow.
+    void deleteMoreRoleWhenSetting();
 
     // Kept for callers; they do nothing.
     void updateInputSprite(const engine::Point&) {}

@@ -1,9 +1,23 @@
 #include "main/MainWindows.h"
 
 #include "main/MainUILayer.h"
+#include "main/SettingBaseLayer.h"
+#include "main/SettingBugLayer.h"
+#include "main/SettingOtherLayer.h"
+#include "main/SettingPushLayer.h"
+#include "main/UserreportLayer.h"
 #include "ui/WindowRegistry.h"
 
 void MainWindows::registerAll() {
+    WindowRegistry& registry = WindowRegistry::shared();
     // The game scene builds its main interface through this part.
-    WindowRegistry::shared().registerPart(kMainUILayerPart, [](engine::Node*, int) { return MainUILayer::create(); });
+    registry.registerPart(kMainUILayerPart, [](engine::Node*, int) { return MainUILayer::create(); });
+    // The settings pages, which the settings bar opens by function id.
+    registry.registerWindow(2010, [] { return SettingBaseLayer::create(); });
+    registry.registerWindow(2020, [] { return SettingBugLayer::create(); });
+    registry.registerWindow(2040, [] { return SettingPushLayer::create(); });
+    registry.registerWindow(2050, [] { return SettingOtherLayer::create(); });
+    // The feedback screen, in a full-screen window of kind 0.
+    registry.registerWindow(
+        4700, [] { return UserreportLayer::create(); }, 0);
 }
