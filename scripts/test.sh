@@ -14,7 +14,7 @@ bash scripts/build.sh build
 # Every fuzz target over its corpus and for a few seconds of new inputs.
 bash scripts/fuzz.sh
 
-bash scripts/build.sh build-asan -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF
+bash scripts/build.sh build-asan -DGAME_SANITIZE=ON -DGAME_BENCHMARKS=OFF -DGAME_DEVELOPER_TOOLS=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 900)

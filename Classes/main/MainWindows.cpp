@@ -1,8 +1,10 @@
 #include "main/MainWindows.h"
 
 #include "main/MainUILayer.h"
+#include "main/CMDLayer.h"
 #include "main/SettingBaseLayer.h"
 #include "main/SettingBugLayer.h"
+#include "main/SettingMessageLayer.h"
 #include "main/SettingOtherLayer.h"
 #include "main/SettingPushLayer.h"
 #include "main/UserreportLayer.h"
@@ -15,8 +17,12 @@ void MainWindows::registerAll() {
     // The settings pages, which the settings bar opens by function id.
     registry.registerWindow(2010, [] { return SettingBaseLayer::create(); });
     registry.registerWindow(2020, [] { return SettingBugLayer::create(); });
+    registry.registerWindow(2030, [] { return SettingMessageLayer::create(); });
     registry.registerWindow(2040, [] { return SettingPushLayer::create(); });
     registry.registerWindow(2050, [] { return SettingOtherLayer::create(); });
+#if GAME_DEVELOPER_TOOLS
+    registry.registerWindow(2060, [] { return CMDLayer::create(); });
+#endif
     // The feedback screen, in a full-screen window of kind 0.
     registry.registerWindow(
         4700, [] { return UserreportLayer::create(); }, 0);

@@ -2,14 +2,17 @@
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
 #include "engine/base/UserDefaults.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/SliderControl.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/MainWindows.h"
 #include "main/SettingBaseLayer.h"
 #include "main/SettingBugLayer.h"
+#include "main/SettingMessageLayer.h"
 #include "main/SettingOtherLayer.h"
 #include "main/SettingPushLayer.h"
+#include "tests/app/DesignRows.h"
 #include "tests/main/SettingsFixture.h"
 #include "tests/support/InputMethodInjector.h"
 #include "ui/HelpLayer.h"
@@ -158,8 +161,64 @@ TEST_F(SettingPagesTest, BugPageTellsTapsFromDrags) {
 
 TEST_F(SettingPagesTest, ThePagesAreRegisteredUnderTheirFunctionIds) {
     MainWindows::registerAll();
-    for (int id : {2010, 2020, 2040, 2050, 4700})
+    for (int id : {2010, 2020, 2030, 2040, 2050, 4700})
         EXPECT_TRUE(WindowRegistry::shared().hasWindow(id)) << id;
+}
+
+} // namespace
+
+namespace {
+
+class SettingMessageLayerTest : public settingstest::SettingsTest {
+protected:
+    static void addType(int type, const char* caption) {
+        designrows::Cells cells = {{"a", std::to_string(type)}};
+        if (caption)
+            cells.push_back({"b", caption});
+        designrows::addRow(designrows::namedTable(SettingMessageLayer::kTableName), cells);
+    }
+};
+
+TEST_F(SettingMessageLayerTest, TwoSwitchesARowAndEachStoredAtOnce) {
+    for (int type : {3, 5, 16, 20})
+        addType(type, ("caption " + std::to_string(type)).c_str());
+    addType(21, nullptr); // no caption
+    engine::UserDefaults::shared().setBool("XYesNoTipDialog_Type_5", true);
+    SettingMessageLayer* page = SettingMessageLayer::create();
+    scene()->addChild(page);
+    driver.step();
+    EXPECT_EQ(page->types(), (std::vector<int>{3, 5, 16, 20, 21}));
+    EXPECT_EQ(page->numberOfCellsInTableView(nullptr), 3u);
+
+    // Every row is built by the table: find each switch by its type.
+    auto toggleOf = [&](int type) -> engine::ToggleMenuItem* {
+        for (engine::Menu* menu : testsupport::nodesOfType<engine::Menu>(page))
+            if (menu->tag() == type)
+                return dynamic_cast<engine::ToggleMenuItem*>(menu->childByTag(type));
+        return nullptr;
+    };
+    for (int type : {3, 5, 16, 20, 21})
+        ASSERT_NE(toggleOf(type), nullptr) << type;
+    EXPECT_EQ(toggleOf(5)->selectedIndex(), 1u);
+    EXPECT_EQ(toggleOf(16)->selectedIndex(), 0u);
+    EXPECT_NE(testsupport::labelWithText(page, "caption 16"), nullptr);
+    // The last row holds one switch, whose caption is empty.
+    EXPECT_EQ(toggleOf(20)->parent()->positionX(), 880.f);
+    EXPECT_EQ(toggleOf(21)->parent()->positionX(), 420.f);
+    EXPECT_EQ(testsupport::nodesOfType<engine::Menu>(toggleOf(21)->parent()->parent()).size(), 1u);
+
+    toggleOf(16)->activate();
+    toggleOf(5)->activate();
+    engine::UserDefaults::shared().reloadFromFile();
+    EXPECT_TRUE(engine::UserDefaults::shared().getBool("XYesNoTipDialog_Type_16", false));
+    EXPECT_FALSE(engine::UserDefaults::shared().getBool("XYesNoTipDialog_Type_5", true));
+}
+
+TEST_F(SettingMessageLayerTest, WithoutTheTableTheListIsEmpty) {
+    SettingMessageLayer* page = SettingMessageLayer::create();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->types().empty());
+    EXPECT_EQ(page->numberOfCellsInTableView(nullptr), 0u);
 }
 
 } // namespace

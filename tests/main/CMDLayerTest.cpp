@@ -1,0 +1,170 @@
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "engine/script/ScriptEngine.h"
+#include "main/MainWindows.h"
+#include "net/MessageCenter.h"
+#include "net/SocketHelper.h"
+#include "tests/main/SettingsFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tools/testserver/TestServer.h"
+#include "ui/WindowRegistry.h"
+#include "world/ServerObject.h"
+
+#include "command.pb.h"
+
+#include <lua.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#if GAME_DEVELOPER_TOOLS
+#include "main/CMDLayer.h"
+#include "ui/XNumberField.h"
+#endif
+
+namespace {
+
+// In a default build no function id or tab opens the console; with developer tools it is the
+// settings page 2060.
+TEST(DeveloperConsoleRoute, OnlyBuildsWithDeveloperToolsReachTheConsole) {
+    WindowRegistry::shared().resetForTests();
+    MainWindows::registerAll();
+    EXPECT_EQ(WindowRegistry::shared().hasWindow(2060), GAME_DEVELOPER_TOOLS != 0);
+    WindowRegistry::shared().resetForTests();
+}
+
+#if GAME_DEVELOPER_TOOLS
+
+std::string commandBody(const std::string& command) {
+    game::GCommand::Msg_3_1 message;
+    message.set_command(command);
+    return message.SerializeAsString();
+}
+
+class CMDLayerTest : public settingstest::SettingsTest {
+protected:
+    CMDLayerTest() {
+        MessageCenter::shared()->removeAllMessage();
+        MessageCenter::shared()->ensureDispatching();
+        engine::ScriptEngine::purgeSharedEngine();
+    }
+    ~CMDLayerTest() override {
+        SocketHelper* socket = SocketHelper::sharedSocketHelper();
+        socket->exitConnectThread();
+        for (int i = 0; i < 500 && socket->liveReceiveThreads() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        driver.steps(2);
+        MessageCenter::shared()->removeAllMessage();
+        engine::ScriptEngine::purgeSharedEngine();
+    }
+
+    void connect(testserver::TestServer& server) {
+        ASSERT_TRUE(server.start());
+        ServerObject target;
+        target.setHost("127.0.0.1");
+        target.setPort(server.port());
+        SocketHelper::sharedSocketHelper()->setServerInfo(&target);
+        ASSERT_EQ(0, SocketHelper::sharedSocketHelper()->startConnectThread());
+    }
+    CMDLayer* open() {
+        CMDLayer* layer = CMDLayer::create();
+        scene()->addChild(layer);
+        driver.step();
+        return layer;
+    }
+    static void enter(CMDLayer* layer, int field, const char* digits) { layer->field(field)->setString(digits); }
+    // Presses the button of that tag (the button's handler, as a touch-up-inside would).
+    static void press(CMDLayer* layer, int tag) { layer->yesClicked(layer->childByTag(tag + 100)); }
+};
+
+TEST(CMDLayerCommands, AttributeNumbersMapToTheirCommands) {
+    struct Case {
+        int number;
+        int value;
+        const char* command;
+    } cases[] = {{1, 5, "20 2 20 5"},   {3, 60, "20 3 60"},    {9, 7, "20 2 31 7"},
+                 {13, 1, "20 2 254 1"}, {16, 2, "20 2 256 2"}, {17, 5, "20 2 20 5"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CMDLayer::attributeCommand(c.number, c.value), c.command) << c.number;
+}
+
+TEST_F(CMDLayerTest, SendsCompleteCommandsAndTipsEveryConsoleReply) {
+    testserver::TestServer server(testserver::Script()
+                                      .expect(3, 1, commandBody("80 1 1001 5"))
+                                      .expect(3, 1, commandBody("20 3 60"))
+                                      .expect(3, 1, commandBody("110 1 4100"))
+                                      .expect(3, 1, commandBody("20 4"))
+                                      .reply(3, 1)
+                                      .hold(),
+                                  false);
+    connect(server);
+    CMDLayer* layer = open();
+
+    enter(layer, CMDLayer::kItemIdField, "1001");
+    enter(layer, CMDLayer::kItemCountField, "0");
+    press(layer, 11); // a count of 0 sends nothing
+    EXPECT_TRUE(tipShown("CMD_14"));
+    enter(layer, CMDLayer::kItemCountField, "5");
+    press(layer, 11);
+    press(layer, 12); // no attribute yet
+    EXPECT_TRUE(tipShown("CMD_15"));
+    enter(layer, CMDLayer::kAttributeField, "3");
+    enter(layer, CMDLayer::kAttributeValueField, "60");
+    press(layer, 12);
+    press(layer, 13);
+    EXPECT_TRUE(tipShown("CMD_16"));
+    enter(layer, CMDLayer::kPetIdField, "4100");
+    press(layer, 13);
+    press(layer, 15);
+
+    ASSERT_TRUE(server.waitForRequests(4));
+    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_TRUE(stepUntil([] { return tipShown("CMD_18"); }));
+}
+
+TEST_F(CMDLayerTest, SwitchesSetTheFightAndWalkFlags) {
+    int resets = 0;
+    GameHelper::sharedGameHelper()->services().resetMainRoleSpeed = [&] { ++resets; };
+    CMDLayer* layer = open();
+    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    EXPECT_FALSE(state->isTestPassFight);
+    // The switches' menus carry their tags 1 and 2; each starts off.
+    for (int tag : {1, 2}) {
+        engine::Node* menu = layer->childByTag(tag);
+        ASSERT_NE(menu, nullptr);
+        auto* toggle = dynamic_cast<engine::ToggleMenuItem*>(menu->childByTag(tag));
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->selectedIndex(), 0u);
+        toggle->activate();
+    }
+    EXPECT_TRUE(state->isTestPassFight);
+    EXPECT_TRUE(state->isDebugMoveSpeed);
+    EXPECT_EQ(resets, 1);
+    dynamic_cast<engine::ToggleMenuItem*>(layer->childByTag(1)->childByTag(1))->activate();
+    EXPECT_FALSE(state->isTestPassFight);
+}
+
+TEST_F(CMDLayerTest, TheScriptSelfCheckSurvivesMissingFunctionsAndGlobals) {
+    testsupport::LogCapture log;
+    ASSERT_NE(open(), nullptr); // no "NetEvent", no "Account", no "roleData"
+    EXPECT_TRUE(log.contains("balance = 0"));
+
+    lua_State* state = engine::ScriptEngine::shared()->state();
+    ASSERT_EQ(0,
+              luaL_dostring(state, "function NetEvent(m, c) return m * 100 + c end "
+                                   "Account = {balance = 42, [2.2] = 1.5} "
+                                   "roleData = {level = 30, name = 'hero', exp = 9, pet = {level = 3, name = 'cat'}}"));
+    open();
+    for (const char* line : {"call lua function result : 3004", "balance = 42", "2.2 = 1.500000", "level = 30",
+                             "name = hero", "pet name = cat"})
+        EXPECT_TRUE(log.contains(line)) << line;
+}
+
+#endif
+
+} // namespace
