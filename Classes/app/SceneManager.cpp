@@ -1,8 +1,6 @@
 #include "app/SceneManager.h"
 
 #include "app/GameHelper.h"
-#include "world/MapManager.h"
-#include "world/BigMapLayer.h"
 #include "app/LocalizeUtil.h"
 #include "battle/BattleData.h"
 #include "battle/FightScene.h"
@@ -24,6 +22,8 @@
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"
 #include "ui/XTipView.h"
+#include "world/BigMapLayer.h"
+#include "world/MapManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "main/MainWindows.h"
 
-#include "main/MainUILayer.h"
 #include "main/CMDLayer.h"
+#include "main/MainUILayer.h"
 #include "main/SettingBaseLayer.h"
 #include "main/SettingBugLayer.h"
 #include "main/SettingMessageLayer.h"

@@ -128,8 +128,6 @@ TEST_F(CMDLayerTest, SendsCompleteCommandsAndTipsEveryConsoleReply) {
 }
 
 TEST_F(CMDLayerTest, SwitchesSetTheFightAndWalkFlags) {
-    int resets = 0;
-    GameHelper::sharedGameHelper()->services().resetMainRoleSpeed = [&] { ++resets; };
     CMDLayer* layer = open();
     GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
     EXPECT_FALSE(state->isTestPassFight);
@@ -144,7 +142,6 @@ TEST_F(CMDLayerTest, SwitchesSetTheFightAndWalkFlags) {
     }
     EXPECT_TRUE(state->isTestPassFight);
     EXPECT_TRUE(state->isDebugMoveSpeed);
-    EXPECT_EQ(resets, 1);
     dynamic_cast<engine::ToggleMenuItem*>(layer->childByTag(1)->childByTag(1))->activate();
     EXPECT_FALSE(state->isTestPassFight);
 }

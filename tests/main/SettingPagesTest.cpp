@@ -48,14 +48,12 @@ TEST_F(SettingPagesTest, PlayerCountToggleFollowsTheStoredCountAndDropsSurplusPl
             EXPECT_EQ(page->playerCountToggle(i)->selectedIndex(), i == c.toggle ? 1u : 0u) << c.stored;
     }
 
-    int drops = 0;
-    GameHelper::sharedGameHelper()->services().deleteMoreRoleWhenSetting = [&] { ++drops; };
+    // The map's own drop of surplus players is tested with the city map.
     GlobalDataHelper::sharedGlobalDataHelper()->currSceneShowRoleMaxNum = 20;
     SettingBaseLayer* page = show(SettingBaseLayer::create());
     // Toggle i stands at (-300 + 200 i, -70) inside the menu at (-60, 0).
     tapPage(-360.f + 200.f, -70.f);
     EXPECT_EQ(GlobalDataHelper::sharedGlobalDataHelper()->currSceneShowRoleMaxNum, 5);
-    EXPECT_EQ(drops, 1);
     EXPECT_EQ(page->playerCountToggle(1)->selectedIndex(), 1u);
     EXPECT_EQ(page->playerCountToggle(3)->selectedIndex(), 0u);
     engine::UserDefaults::shared().reloadFromFile();

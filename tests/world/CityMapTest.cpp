@@ -1,5 +1,6 @@
 // The city map with the server behind it: scene pushes of module 70 through the real queue and dispatch, the position
 // reports and scene changes the test game server receives, portals, NPCs and gathering.
+#include "app/SceneManager.h"
 #include "tests/world/MapLayerFixture.h"
 
 #include "app/SceneRoleObject.h"
@@ -128,9 +129,9 @@ TEST_F(CityMapTest, ScenePlayersAppearOnePerTickUpToTheMaximum) {
     push(2, player(6, 10, 10));
     EXPECT_EQ(2u, city->otherFigureCount());
 
-    // A lower maximum drops the first players of the list.
+    // A lower maximum (the settings page goes through the scene manager) drops the first players of the list.
     store()->currSceneShowRoleMaxNum = 1;
-    city->deleteMoreRoleWhenSetting();
+    SceneManager::sharedSceneManager()->deleteMoreRoleWhenSetting();
     EXPECT_EQ(1, listed());
     EXPECT_EQ(1u, city->otherFigureCount());
     EXPECT_NE(nullptr, city->otherFigure(6));
