@@ -112,10 +112,17 @@ void CMDLayer::addField(int tag, float fontSize, int maximum, const engine::Poin
     field->setMaxNum(maximum);
     field->setPosition(point);
     addChild(field, 1, tag);
+    fields_[tag] = field;
 }
 
 XNumberField* CMDLayer::field(int tag) const {
-    return dynamic_cast<XNumberField*>(childByTag(tag));
+    auto found = fields_.find(tag);
+    return found == fields_.end() ? nullptr : found->second;
+}
+
+engine::Node* CMDLayer::button(int tag) const {
+    auto found = buttons_.find(tag);
+    return found == buttons_.end() ? nullptr : found->second;
 }
 
 int CMDLayer::numberIn(int tag) const {
@@ -128,9 +135,9 @@ void CMDLayer::AddBtn(const char* text, const engine::Point& point, int tag) {
         text, 32, engine::Size(220, 80), 29, [this](engine::Node* sender) { yesClicked(sender); });
     if (!button)
         return;
-    button->setTag(tag);
     button->setPosition(point);
-    addChild(button, 1, tag + 100);
+    addChild(button, 1, tag);
+    buttons_[tag] = button;
 }
 
 void CMDLayer::AddControlBtn(const char* text, const engine::Point& point, int tag, bool) {

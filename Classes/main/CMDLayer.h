@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 
+#include <map>
 #include <string>
 
 namespace engine {
@@ -44,13 +45,18 @@ public:
 
     // The command of an attribute number and value ("20 2 20 %d" for an unknown number).
     static std::string attributeCommand(int number, int value);
+    // The number fields and the buttons share tags 11 to 15, so they are found here, not by child tag.
     XNumberField* field(int tag) const;
+    engine::Node* button(int tag) const;
 
 private:
     void addField(int tag, float fontSize, int maximum, const engine::Point& point);
     int numberIn(int tag) const;
     static void sendCommand(const std::string& command);
     void checkScripts();
+
+    std::map<int, XNumberField*> fields_;
+    std::map<int, engine::Node*> buttons_;
 };
 
 #endif

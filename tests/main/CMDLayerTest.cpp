@@ -1,6 +1,7 @@
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/ui/ToggleMenuItem.h"
 #include "main/MainWindows.h"
 #include "net/MessageCenter.h"
 #include "net/SocketHelper.h"
@@ -78,7 +79,7 @@ protected:
     }
     static void enter(CMDLayer* layer, int field, const char* digits) { layer->field(field)->setString(digits); }
     // Presses the button of that tag (the button's handler, as a touch-up-inside would).
-    static void press(CMDLayer* layer, int tag) { layer->yesClicked(layer->childByTag(tag + 100)); }
+    static void press(CMDLayer* layer, int tag) { layer->yesClicked(layer->button(tag)); }
 };
 
 TEST(CMDLayerCommands, AttributeNumbersMapToTheirCommands) {
