@@ -67,6 +67,8 @@ public:
     // Moves the bar to the hp; at 0 or less the unit falls, above 0 a fallen unit stands again.
     void HpBarcallback(int hp, int status = 0);
     void BattleUnitAttacker_callback(engine::Node*, int hp) { HpBarcallback(hp); }
+    // Takes the hp without moving the bar.
+    void setHp(int hp) { hp_ = hp; }
     void BattleUnitBeAttack_callback(engine::Node*, const BattleTargetData& record);
     void BattleUnitBeAttack_callback(engine::Node*, const BattleCounterData& record);
     void BattleUnitCounterattack_callback(engine::Node*, const BattleCounterData& counter);

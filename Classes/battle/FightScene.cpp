@@ -281,7 +281,9 @@ void FightScene::initStep_callback(const BattleStepData& step) {
         ui_->setUIHpMpAngry(step.hp, 0, step.angry);
 }
 
-void FightScene::playChoreography(const BattleStepData&, BattleUnit*) {}
+void FightScene::playChoreography(const BattleStepData& step, BattleUnit* actor) {
+    choreography_.play(step, actor);
+}
 
 void FightScene::makeFightPassButtonByTick() {
     --countdown_;

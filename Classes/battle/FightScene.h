@@ -2,6 +2,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleUnitManager.h"
+#include "battle/FightChoreography.h"
 #include "battle/FightSceneHelper.h"
 #include "battle/SkillEffectManager.h"
 #include "engine/image/ImageInfo.h"
@@ -94,11 +95,10 @@ public:
     const FightSceneHelper* skillLookup() const { return skills_.get(); }
     SkillEffectManager* effectManager() const { return effects_.get(); }
     engine::Action* playbackSequence() const { return sequence_.get(); }
+    FightChoreography& choreography() { return choreography_; }
 
 private:
-    // Where the attack choreography of a step plugs in: it reads the step, the actor and the
-    // current skill and moves the units. Until it exists a step shows no movement, and its slot
-    // in the playback sequence keeps its length all the same.
+    // The step's movements; its slot in the playback sequence keeps its length whatever they do.
     void playChoreography(const BattleStepData& step, BattleUnit* actor);
     void runStage(int stage);
 
@@ -120,6 +120,7 @@ private:
     std::unique_ptr<FightSceneHelper> skills_;
     std::unique_ptr<BattleUnitManager> units_;
     engine::Retained<SkillEffectManager> effects_;
+    FightChoreography choreography_{this};
     bool shaking_ = false;
     engine::PixelFormat formatBefore_ = engine::PixelFormat::RGBA8888;
     bool released_ = false;

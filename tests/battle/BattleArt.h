@@ -127,18 +127,24 @@ public:
         config->endOpenConfigFile();
     }
 
-    // A "FightSkill" table: rows of (id, owner kind, name, choreography, step length in tenths).
+    // A "FightSkill" table: rows of (id, owner kind, name, choreography, step length in tenths,
+    // release effect, hit effect, attack animation, sound).
     struct Skill {
         int id;
         int kind;
         const char* name;
         int choreography;
         int tenths;
+        int release = 0;
+        int hit = 0;
+        int attack = 0;
+        int sound = 0;
     };
     static configwriter::Table skillTable(const std::vector<Skill>& skills) {
         std::vector<std::vector<configwriter::Cell>> rows;
         for (const Skill& s : skills)
-            rows.push_back({s.id, s.kind, s.name, s.choreography, 0, 0, 0, 0, 0, s.tenths, 0, 0, 0});
+            rows.push_back(
+                {s.id, s.kind, s.name, s.choreography, s.release, s.hit, 0, s.attack, 0, s.tenths, 0, s.sound, 0});
         std::vector<signed char> types(13, configwriter::kIntegerColumn);
         types[2] = configwriter::kTextColumn;
         return configwriter::Table{"FightSkill", types, rows};

@@ -1,6 +1,11 @@
 // The fight and the replay prompt against the test game server on 127.0.0.1: the pass request
 // of the fights that ask the server, and the replay request and the report that answers it.
+#include "battle/BattleUnit.h"
 #include "battle/ZhanbaoLayer.h"
+#include "engine/base/NotificationCenter.h"
+#include "net/MessageCenter.h"
+#include "net/NetObserver.h"
+#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "world/ServerObject.h"
 
@@ -11,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -149,6 +155,80 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->battleData()->isVideo, 1);
     EXPECT_EQ(fight->battleData()->stepCount(), 1);
+    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+}
+
+// Stands for the map screen: hands each fight report it observes to the scene manager.
+class MapScreenStandIn : public NetObserver {
+public:
+    MapScreenStandIn() { MessageCenter::shared()->addNetObserver(this, 700008); }
+    ~MapScreenStandIn() override { MessageCenter::shared()->removeNetObserver(this, 700008); }
+    void updateViewForMessage(ResponseData* response) override {
+        game::GScene::Msg_70_8_ report;
+        if (report.ParseFromArray(response->payloadBytes(), response->getLen()))
+            SceneManager::sharedSceneManager()->changeToBaFightScene(report);
+    }
+};
+
+// A fight report pushed by the server plays every kind of movement of the demonstration skills,
+// each target ends with the hp of its last record, and the fight ends once and hands back to the map.
+TEST_F(FightServerTest, PushedReportPlaysEveryRoutineAndReturnsToTheMap) {
+    // One demonstration skill per routine ("d" 1-21 without 12, 14, 15, 18), plus one that plays
+    // nothing; steps of 1.5 s.
+    std::vector<battletest::BattleArt::Skill> skills;
+    for (int d = 1; d <= 21; ++d)
+        skills.push_back({36100 + d, d == 16 ? 6 : 1, "demo", d, 15, 0, 0, d % 4, 0});
+    art.designTables({battletest::BattleArt::skillTable(skills)});
+
+    game::GScene::Msg_70_8_ message;
+    message.set_battletype(2);
+    message.mutable_result()->set_result(1);
+    battletest::addUnit(message, 1, 1, 1, 11, 1000);
+    battletest::addUnit(message, 2, 3, 1, 12, 1000);
+    for (int bid : {3, 4, 5})
+        battletest::addUnit(message, bid, 0, 2, bid == 3 ? 11 : bid == 4 ? 22 : 33, 1000);
+    std::map<int, int> lastHp{{3, 1000}, {4, 1000}, {5, 1000}};
+    int turn = 0;
+    auto step = [&](int actor, int skill, std::vector<int> targets) {
+        game::MBAttckObj* action = addStep(message, ++turn, actor, skill);
+        action->set_hp(1000);
+        for (int bid : targets) {
+            game::MBAttckObj* hit = action->add_atksprites();
+            hit->set_bid(bid);
+            lastHp[bid] -= 7;
+            hit->set_hp(lastHp[bid]);
+            hit->set_status(turn % 5 == 0 ? 4 : turn % 7 == 0 ? 1 : 0);
+        }
+    };
+    step(1, 0, {3});
+    for (int d = 1; d <= 21; ++d) {
+        if (d == 5 || d == 16)
+            step(d == 16 ? 2 : 1, 36100 + d, std::vector<int>(d == 16 ? 3 : 2, 4)); // several hits of one unit
+        else
+            step(1, 36100 + d, {3, 4, 5});
+    }
+    testserver::TestServer server(testserver::Script().reply(70, 8, message.SerializeAsString()), false);
+    int ended = 0;
+    engine::NotificationCenter::shared().addObserver(this, FightScene::kEndNotification,
+                                                     [&](engine::RefCounted*) { ++ended; });
+    MapScreenStandIn map;
+    connect(server);
+    ASSERT_TRUE(pump([&] { return fightShown(); }));
+    auto* fight = dynamic_cast<FightScene*>(scene->childByTag(SceneManager::kFightSceneTag));
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->battleData()->stepCount(), 22);
+
+    driver.setFrameInterval(0.02f);
+    ASSERT_GE(until([&] { return fight->state() == FightScene::kEnded; }, 60.0), 0.0);
+    EXPECT_EQ(fight->stepsPlayed(), 22);
+    for (const auto& [bid, hp] : lastHp)
+        EXPECT_EQ(fight->unitManager()->findUnit(bid)->hp(), hp) << bid;
+    ASSERT_GE(until([&] { return !fightShown(); }, 10.0), 0.0);
+    EXPECT_NE(scene->childByTag(SceneManager::kFightFadeOutTag), nullptr);
+    driver.advance(2.f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine::Director::shared().scheduler().timeScale(), 1.f);
+    engine::NotificationCenter::shared().removeObserver(this, FightScene::kEndNotification);
     EXPECT_TRUE(server.failures().empty()) << server.failures().front();
 }
 
