@@ -124,6 +124,29 @@ public:
         // The world map stops showing other players, and shows them again.
         std::function<void()> deleteOthersRoleInBigMap;
         std::function<void()> loadAllOthersRoleInBigMap;
+        // The map side of quest tracking (map manager and map layers; with mapLayerType and currentMapId): a walk to
+        // a quest NPC or map point (file coordinates; npcId 0 for a point) that opens the NPC's dialogue on arrival, a
+        // walk to the city's dungeon entrance, the flag that resumes automatic questing once the next city map has
+        // loaded, the world map's flight scene to a city, the dungeon map's own walk to its next target (when it is
+        // not already walking), the NPC quest marks, and the removal of the dungeon map's mount animation.
+        std::function<void(int x, int y, int npcId)> walkToQuestTarget;
+        std::function<void()> walkToDungeonEntrance;
+        std::function<void()> resumeAutoTaskOnNextCity;
+        std::function<engine::Node*(int cityId)> createFlyScene;
+        std::function<void()> dungeonWalkOn;
+        std::function<void()> refreshNpcQuestMarks;
+        std::function<void()> removeMountAnimation;
+        // The main interface as quest tracking and the guide drive it (with mainUINewFunctionOpen): closing its
+        // function menu, ending its wait for the button animation at once, and where the button of a function stands
+        // (false when it has none).
+        std::function<void()> closeMainUIFunctionMenu;
+        std::function<void()> mainUIWaitShowButtonFinish;
+        std::function<bool(int functionId, engine::Point& position)> mainUIFunctionPosition;
+        // The accept (1) and hand-in (2) animations of a quest over the game scene.
+        std::function<void(int kind)> playTaskAnimation;
+        // An item cell of the goods with the count, without the bound mark, that shows the goods' information when
+        // touched (the item cell widget's owner installs it).
+        std::function<engine::Node*(int goodsId, int count)> createItemCell;
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

@@ -22,6 +22,7 @@
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"
 #include "ui/XTipView.h"
+#include "world/AutoTaskNode.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
 
@@ -261,8 +262,16 @@ void SceneManager::showAutoTaskBox() {
 }
 
 void SceneManager::hideAutoTaskBox() {
-    if (engine::Node* box = autoTaskBox_.get())
-        box->setVisible(false);
+    engine::Node* box = autoTaskBox_.get();
+    if (!box)
+        return;
+    if (auto* indicator = dynamic_cast<AutoTaskNode*>(box))
+        indicator->hideSecondLable();
+    box->setVisible(false);
+}
+
+engine::Node* SceneManager::getAutoTaskBox() const {
+    return liveChild(autoTaskBox_);
 }
 
 // --- Tips, banners and lines -----------------------------------------------------------------

@@ -94,7 +94,10 @@ public:
     void showQuickLoading();
     void hideQuickLoading();
     void showAutoTaskBox();
+    // Hides the break hint and then the indicator.
     void hideAutoTaskBox();
+    // The auto-walk indicator while it is on the running scene, else null.
+    engine::Node* getAutoTaskBox() const;
 
     // Tips, banners and lines.
     void showQuickTip(const std::string& text);

@@ -1,7 +1,54 @@
 #include "world/TaskManager.h"
 
+#include "app/ConfigDataHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/RoleObject.h"
+#include "app/SceneManager.h"
+#include "app/StringSplitHelper.h"
+#include "app/XDataArray.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
+#include "engine/base/Log.h"
+#include "script/LuaHelper.h"
+#include "social/FamilyTaskEveryObj.h"
+#include "social/FamilyTaskObject.h"
+#include "world/MapData.h"
+#include "world/NPCTalkLayer.h"
+#include "world/QuestServices.h"
+#include "world/TaskMenuButton.h"
+#include "world/TaskObject.h"
+
+#include <cstdlib>
+#include <vector>
+
 namespace {
+
 TaskManager* instance = nullptr;
+
+ConfigDataHelper* config() {
+    return ConfigDataHelper::sharedConfigDataHelper();
+}
+
+std::string cellText(XDataDictionary* row, const char* column) {
+    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
+    return cell ? cell->getString() : std::string();
+}
+
+int cellInt(XDataDictionary* row, const char* column) {
+    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
+    return cell ? cell->intValue() : 0;
+}
+
+int playerLevel() {
+    RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    return role ? role->level : 0;
+}
+
+const char* text(const char* key) {
+    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+}
+
 } // namespace
 
 bool TaskBaseData::init() {
@@ -25,10 +72,13 @@ void MainTaskData::setDataZero() {
 TaskManager::TaskManager() {
     nowMainTask = new MainTaskData();
     nowMainTask->init();
+    nowBangTask = new BangTaskData();
+    nowBangTask->init();
 }
 
 TaskManager::~TaskManager() {
     nowMainTask->release();
+    nowBangTask->release();
 }
 
 TaskManager* TaskManager::sharedTask() {
@@ -40,4 +90,235 @@ TaskManager* TaskManager::sharedTask() {
 void TaskManager::purgeTaskData() {
     delete instance;
     instance = nullptr;
+}
+
+void TaskManager::setNowTaskNpcInfo(int taskId, int status, int num) {
+    MainTaskData* task = nowMainTask;
+    XDataDictionary* row = config()->findDictWithInt(config()->questArray, "a", taskId);
+    if (!row) {
+        task->setDataZero();
+        task->isReachLevel = false;
+        return;
+    }
+    const std::vector<std::string> kindRecord = StringSplitHelper::sharedHelper()->splitStd(cellText(row, "i"), "_");
+    auto field = [&](std::size_t i) { return i < kindRecord.size() ? std::atoi(kindRecord[i].c_str()) : 0; };
+    const int kind = field(0);
+    int target = 0;
+    if (status == 1)
+        target = cellInt(row, "g");
+    else if (status == 2)
+        target = field(kind == kKindFourthField ? 3 : 1);
+    else if (status == 3)
+        target = cellInt(row, "j");
+    if (target == 0)
+        engine::log("TaskManager: quest %d in state %d has no target", taskId, status);
+
+    if (target < kFirstNpcId || target > kLastNpcId) {
+        task->sceneId = target;
+        task->npcId = kind == kKindScriptScreen ? target : 0;
+        task->x = task->y = 0;
+        task->type = kind;
+    } else if (XDataDictionary* npc = config()->findDictWithInt(config()->npcArray, "a", target)) {
+        const int mapId = cellInt(npc, "x");
+        int x = 0;
+        int y = 0;
+        MapData map(mapId);
+        if (map.loadedMapId != mapId) {
+            // The fallback map's placements say nothing about this NPC.
+            engine::log("TaskManager: map %d of NPC %d has no map file, the NPC's position is unknown", mapId, target);
+        } else {
+            for (const MapNpcData& placed : map.npcs) {
+                if (placed.npcId == target) {
+                    x = placed.x;
+                    y = placed.y;
+                    break;
+                }
+            }
+        }
+        task->sceneId = mapId;
+        task->npcId = target;
+        task->x = x;
+        task->y = y;
+        task->type = kind;
+    } else {
+        engine::log("TaskManager: NPC %d of quest %d has no row", target, taskId);
+        task->setDataZero();
+        task->isReachLevel = false;
+    }
+    task->taskId = taskId;
+    task->status = status;
+    task->num = num;
+    task->setName(cellText(row, "f"));
+    if (status == 1) {
+        task->reachLevel = cellInt(row, "c");
+        task->isReachLevel = playerLevel() >= task->reachLevel;
+    }
+}
+
+void TaskManager::updateTaskInfo(const TaskObject& task) {
+    if (nowMainTask->currentMainTaskId < 1) {
+        nowMainTask->setDataZero();
+        return;
+    }
+    engine::log("任务数据:%d,%d", task.bId, task.status);
+    setNowTaskNpcInfo(task.bId, task.status, task.finishCount);
+}
+
+void TaskManager::showNowButtonString() {
+    if (!taskMenuButton)
+        return;
+    const MainTaskData* task = nowMainTask;
+    const std::string label = task->type != 0 ? task->getName() : std::string();
+    taskMenuButton->setLableString(task->isReachLevel ? label : std::string(text("TaskManager_2")));
+    if (task->currentMainTaskId != 0) {
+        taskMenuButton->tanhaoSpriteAtIndex(task->status, task->type, task->isReachLevel);
+    } else {
+        taskMenuButton->setLableString(text("TaskManager_1"));
+        taskMenuButton->tanhaoSpriteAtIndex(0, 0, false);
+    }
+}
+
+void TaskManager::UpdateTurProcess(int taskId) {
+    if (XDataDictionary* row = config()->findDictWithInt(config()->questArray, "a", taskId))
+        turProcess = cellInt(row, "r");
+}
+
+void TaskManager::functionButton() {
+    const int kind = QuestServices::mapKind();
+    if (kind == QuestServices::kCityMap) {
+        autoTaskSelect = kAutoTaskSelect_Main;
+        if (nowMainTask->currentMainTaskId == 0) {
+            if (taskMenuButton)
+                taskMenuButton->setLableString(text("TaskManager_1"));
+            wantLevelUp();
+            return;
+        }
+        if (nowMainTask->isReachLevel)
+            startAutoTask();
+        else
+            wantLevelUp();
+    } else if (kind == QuestServices::kDungeonMap) {
+        QuestServices::call(QuestServices::services().dungeonWalkOn, "FuBenMapLayer::aotuGoToTarget");
+    } else {
+        engine::log("不是主城没有响应");
+    }
+}
+
+void TaskManager::startAutoTask() {
+    if (autoTaskSelect == kAutoTaskSelect_Bang) {
+        startBangTask();
+        return;
+    }
+    const MainTaskData* task = nowMainTask;
+    if (task->sceneId == 0)
+        return;
+    QuestServices::call(QuestServices::services().closeMainUIFunctionMenu, "MainUILayer::openGongNengMenu");
+    if (task->type == kKindScriptScreen && task->status == 2)
+        LuaHelper::sharedLuaHelper()->callLuaFunction("openJiangHuXingWithIDLayer", "i", task->npcId - 1);
+    else
+        goToTaskTarget(task->sceneId, task->x, task->y, task->npcId);
+}
+
+void TaskManager::goToTaskTarget(int sceneId, int x, int y, int npcId) {
+    GameHelper::Services& hooks = QuestServices::services();
+    const int current = QuestServices::mapId();
+    if (sceneId == current) {
+        isAutoTask = true;
+        isAutoXunLuFirstTouch = true;
+        SceneManager::sharedSceneManager()->showAutoTaskBox();
+        QuestServices::call(hooks.walkToQuestTarget, "BigMapLayer::comeToNpc", x, y, npcId);
+        return;
+    }
+    const int city = sceneId / 100 * 100 + 1;
+    engine::log("_tmpBid:%d", city);
+    if (city == current) {
+        isAutoTask = true;
+        isAutoXunLuFirstTouch = true;
+        SceneManager::sharedSceneManager()->showAutoTaskBox();
+        QuestServices::call(hooks.walkToDungeonEntrance, "BigMapLayer::comeToCopeMapPoint");
+        return;
+    }
+    if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial && QuestServices::mapKind() == QuestServices::kCityMap) {
+        if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())
+            guide->setVisible(false);
+    }
+    QuestServices::call(hooks.mainUIWaitShowButtonFinish, "MainUILayer::waitShowButtonFinish");
+    QuestServices::call(hooks.resumeAutoTaskOnNextCity, "MapManager resume flag");
+    if (!hooks.createFlyScene) {
+        QuestServices::logMissing("WorldMapLayer::createFlyScene");
+        return;
+    }
+    if (engine::Node* flight = hooks.createFlyScene(city))
+        SceneManager::sharedSceneManager()->addGameSceneLayer(flight, 501);
+}
+
+void TaskManager::stopAutoTask() {
+    if (!isAutoTask)
+        return;
+    isAutoTask = false;
+    isStopByOpenUI = true;
+    SceneManager::sharedSceneManager()->hideAutoTaskBox();
+}
+
+void TaskManager::continueAutoTask() {
+    if (QuestServices::mapKind() == QuestServices::kDungeonMap || !isStopByOpenUI)
+        return;
+    isStopByOpenUI = false;
+    if (nowMainTask->isReachLevel && nowMainTask->type != kKindScriptScreen)
+        startAutoTask();
+}
+
+void TaskManager::startBangTask() {
+    const int kind = QuestServices::mapKind();
+    if (kind == QuestServices::kDungeonMap) {
+        QuestServices::call(QuestServices::services().dungeonWalkOn, "FuBenMapLayer::aotuGoToTarget");
+        return;
+    }
+    if (kind != QuestServices::kCityMap) {
+        engine::log("不是主城没有响应");
+        return;
+    }
+    autoTaskSelect = kAutoTaskSelect_Bang;
+    XDataArray* tasks = nowBangTask->BangTaskArray;
+    for (int i = 0; i < tasks->count(); ++i) {
+        auto* task = static_cast<FamilyTaskObject*>(tasks->objectAtIndex(i));
+        if (task->taskid != nowBangTask->bangTaskId)
+            continue;
+        if (task->status != 2)
+            return;
+        for (int j = 0; j < task->taskDataList->count(); ++j) {
+            auto* step = static_cast<FamilyTaskEveryObj*>(task->taskDataList->objectAtIndex(j));
+            const bool walked = step->stepType == 5 || step->stepType == 6 || step->stepType == BangTaskData::kTalkStep;
+            if (step->finishCount == 0 && walked) {
+                goToTaskTarget(step->sceneId, step->posx, step->posy, step->npcId);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+void TaskManager::wantLevelUp() {
+    QuestServices::call(QuestServices::services().fastOpenMainUIButton, "MainUILayer::fastOpenBtnWithID", 4100, 4140);
+}
+
+void TaskManager::startNPCTalkEvent(NPCRole* npc) {
+    if (!npc)
+        return;
+    if (NPCTalkLayer* talk = NPCTalkLayer::createWithData(npc))
+        talk->show();
+}
+
+void TaskManager::changeBangTask(const game::MFamilyTaskData& data) {
+    nowBangTask->changeBangTaskArray(data);
+    if (resumeAfterBangStep) {
+        resumeAfterBangStep = false;
+        if (isAutoTask)
+            startAutoTask();
+    }
+}
+
+void TaskManager::refillBangTasks(const google::protobuf::RepeatedPtrField<game::MFamilyTaskData>& tasks,
+                                  std::int64_t finishTime) {
+    nowBangTask->refill(tasks, finishTime);
 }

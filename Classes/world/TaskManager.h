@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/RefCounted.h"
+#include "world/BangTaskData.h"
 
 #include <string>
 
@@ -40,13 +41,26 @@ public:
     int currentMainTaskId = 1;
 };
 
-// The player's quest tracking: the main quest's target and the flags of automatic questing. One instance, made on
-// first use and destroyed on the way back to the login scene.
+class NPCRole;
+class TaskMenuButton;
+class TaskObject;
+
+// The player's quest tracking: the main quest's target resolved from the design tables, the guild quests, and
+// automatic questing (walking to the quest NPC or map point, entering a dungeon of this city or flying to another
+// city, stopping and resuming). One instance, made on first use and destroyed on the way back to the login scene.
+// Main thread only.
 class TaskManager {
 public:
     // What automatic questing follows.
     static constexpr int kAutoTaskSelect_Main = 0;
     static constexpr int kAutoTaskSelect_Bang = 1;
+    // Quest kinds treated apart: kind 6 keeps its in-progress target in field 3 of its kind record, kind 87 opens a
+    // script screen instead of being walked to.
+    static constexpr int kKindFourthField = 6;
+    static constexpr int kKindScriptScreen = 87;
+    // Target ids in this range are NPCs; any other id is a map.
+    static constexpr int kFirstNpcId = 50001;
+    static constexpr int kLastNpcId = 59999;
 
     static TaskManager* sharedTask();
     // Destroys the manager; the next sharedTask() starts from scratch.
@@ -55,8 +69,33 @@ public:
     TaskManager(const TaskManager&) = delete;
     TaskManager& operator=(const TaskManager&) = delete;
 
+    // Resolves the main quest's target from its "QuestTask" row and its state.
+    void setNowTaskNpcInfo(int taskId, int status, int num);
+    // Zeroes the target while the server reports no main quest, else resolves the task's target.
+    void updateTaskInfo(const TaskObject& task);
+    // The quest button's label and marks.
+    void showNowButtonString();
+    // turProcess = column "r" of the quest's row, when there is the row.
+    void UpdateTurProcess(int taskId);
+    // The quest button's action.
+    void functionButton();
+    void startAutoTask();
+    void stopAutoTask();
+    void continueAutoTask();
+    void startBangTask();
+    // Walks to the target on this map, to the dungeon entrance of this city, or flies to the target's city.
+    void goToTaskTarget(int sceneId, int x, int y, int npcId);
+    // The assistant's guide page, for a player whose level is too low for the next quest.
+    void wantLevelUp();
+    // Opens the NPC's dialogue as reaching it on the map does.
+    void startNPCTalkEvent(NPCRole* npc);
+
+    // The attached quest button (not owned); null when none is attached.
+    TaskMenuButton* taskMenuButton = nullptr;
     // The current main quest's target (owned).
     MainTaskData* nowMainTask = nullptr;
+    // The guild quests (owned).
+    BangTaskData* nowBangTask = nullptr;
     // Automatic questing runs.
     bool isAutoTask = false;
     // The next touch of the map during automatic questing is a first touch (it shows the break hint).
@@ -70,6 +109,14 @@ public:
     int preNpcHeadId = 0;
     // Column "r" of the current main quest's row.
     int turProcess = 0;
+    // A guild talk step was reported during automatic questing: the walk goes on once the server's guild quest
+    // update has arrived (changeBangTask), so that it does not lead back to the step just reported.
+    bool resumeAfterBangStep = false;
+
+    // The server's update of one guild quest (push 460, 6), and of the whole list (push 460, 7).
+    void changeBangTask(const game::MFamilyTaskData& data);
+    void refillBangTasks(const google::protobuf::RepeatedPtrField<game::MFamilyTaskData>& tasks,
+                         std::int64_t finishTime);
 
 private:
     TaskManager();

@@ -3,11 +3,19 @@
 #include "app/LoginHelper.h"
 #include "ui/WindowRegistry.h"
 #include "world/LoginScene.h"
+#include "world/AutoTaskNode.h"
 #include "world/MapManager.h"
+#include "world/QuestServices.h"
+#include "world/ZhongJiLayer.h"
 
 void WorldWindows::registerAll() {
     MapManager::installViews();
     LoginHelper::shared()->installServices();
     WindowRegistry::shared().registerPart(WindowRegistry::kLoginScene,
                                           [](engine::Node*, int) -> engine::Node* { return LoginScene::create(); });
+    WindowRegistry& registry = WindowRegistry::shared();
+    registry.registerPart(WindowRegistry::kAutoTaskBox, [](engine::Node*, int) { return AutoTaskNode::create(); });
+    registry.registerWindow(ZhongJiLayer::kFunctionId,
+                            [] { return static_cast<engine::Node*>(ZhongJiLayer::create()); });
+    QuestServices::install();
 }

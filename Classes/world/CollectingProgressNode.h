@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
+#include "net/NetObserver.h"
+
+namespace engine {
+class ProgressView;
+class Sprite;
+class SystemFontLabel;
+} // namespace engine
+
+// Gathering at an NPC: a caption and a bar over the character that fills in 3 s, after which the gathering is
+// reported with (70, 12). The reply removes the node and lets automatic questing go on.
+class CollectingProgressNode : public engine::Node, public NetObserver {
+public:
+    static constexpr float kDuration = 3.f;
+
+    static CollectingProgressNode* create(int npcId) {
+        return engine::createAutoreleased<CollectingProgressNode>(npcId);
+    }
+    using engine::Node::init;
+    virtual bool init(int npcId);
+
+    void onEnter() override;
+    void onExit() override;
+    void updateViewForMessage(ResponseData* response) override;
+
+    void sendCollectMessage();
+    // Stops the bar unless the report was already sent.
+    void stopActions();
+    // The map removes an unsent gathering on a touch.
+    bool isSendMessage() const { return sent_; }
+    engine::ProgressView* bar() const { return bar_.get(); }
+
+private:
+    int npcId_ = 0;
+    bool sent_ = false;
+    engine::Retained<engine::SystemFontLabel> caption_;
+    engine::Retained<engine::Sprite> background_;
+    engine::Retained<engine::ProgressView> bar_;
+};
