@@ -13,6 +13,7 @@
 #include "script/LuaHelper.h"
 #include "social/FamilyTaskEveryObj.h"
 #include "social/FamilyTaskObject.h"
+#include "world/AutoTaskNode.h"
 #include "world/MapData.h"
 #include "world/NPCTalkLayer.h"
 #include "world/QuestServices.h"
@@ -321,4 +322,32 @@ void TaskManager::changeBangTask(const game::MFamilyTaskData& data) {
 void TaskManager::refillBangTasks(const google::protobuf::RepeatedPtrField<game::MFamilyTaskData>& tasks,
                                   std::int64_t finishTime) {
     nowBangTask->refill(tasks, finishTime);
+}
+
+int TaskManager::onMapTouch() {
+    if (!isAutoTask)
+        return kMapTouchWalks;
+    auto* box = dynamic_cast<AutoTaskNode*>(SceneManager::sharedSceneManager()->getAutoTaskBox());
+    constexpr const char* kTimeout = "TaskManager.breakHint";
+    if (isAutoXunLuFirstTouch) {
+        isAutoXunLuFirstTouch = false;
+        if (box) {
+            box->showSecondLable();
+            // The box lives as long as the scene manager's scene; the manager may be purged before it, so the
+            // time-out looks the manager up again.
+            box->scheduleOnce(
+                kTimeout,
+                [box](float) {
+                    TaskManager::sharedTask()->isAutoXunLuFirstTouch = true;
+                    box->hideSecondLable();
+                },
+                kBreakHintSeconds);
+        }
+        return kMapTouchIgnored;
+    }
+    if (box)
+        box->unschedule(kTimeout);
+    stopAutoTask();
+    isStopByOpenUI = false;
+    return kMapTouchStops;
 }

@@ -85,6 +85,14 @@ public:
     void startBangTask();
     // Walks to the target on this map, to the dungeon entrance of this city, or flies to the target's city.
     void goToTaskTarget(int sceneId, int x, int y, int npcId);
+    // What a touch of the map does while automatic questing may run: walk as usual (it does not run), nothing (the
+    // first touch: the break hint shows for 3 s), or stop the character (a second touch within those 3 s: automatic
+    // questing stops and is not resumed).
+    static constexpr int kMapTouchWalks = 0;
+    static constexpr int kMapTouchIgnored = 1;
+    static constexpr int kMapTouchStops = 2;
+    static constexpr float kBreakHintSeconds = 3.f;
+    int onMapTouch();
     // The assistant's guide page, for a player whose level is too low for the next quest.
     void wantLevelUp();
     // Opens the NPC's dialogue as reaching it on the map does.

@@ -1,0 +1,217 @@
+#pragma once
+
+// Set-up of the quest, dialogue, guide, story and goal tests: the toolkit's running scene on the manual clock, a
+// fresh game state and quest manager, the interface texts, a main interface layer on the game scene, the folder's
+// windows and hooks registered as at start-up, the map side and the main interface stood in for by recording hooks,
+// responses delivered through the real queue and dispatch tick, and a test game server on 127.0.0.1 that records
+// every request the client sends.
+
+#include "app/ConfigDataHelper.h"
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/RoleObject.h"
+#include "app/SceneManager.h"
+#include "engine/base/UserDefaults.h"
+#include "engine/scene/Layer.h"
+#include "net/GCResponseHelper.h"
+#include "net/GCScheduleHelper.h"
+#include "net/GlobalHandlerViews.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "tests/app/DesignRows.h"
+#include "tests/support/LogCapture.h"
+#include "tests/ui/ToolkitFixture.h"
+#include "tools/testserver/TestServer.h"
+#include "world/ServerObject.h"
+#include "world/TaskManager.h"
+#include "world/WorldWindows.h"
+
+#include <google/protobuf/message_lite.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quests {
+
+inline std::string plist(const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, text] : texts)
+        xml += "  <key>" + key + "</key>\n  <string>" + text + "</string>\n";
+    return xml + "</dict>\n</plist>\n";
+}
+
+class QuestTest : public toolkit::ToolkitTest {
+protected:
+    QuestTest() {
+        LocalizeUtil::resetForTests();
+        assets.write("content_cn.plist", plist({{"TaskManager_1", "没有任务"},
+                                                {"TaskManager_2", "等级不足"},
+                                                {"NPCTalkLayer_1", "关闭"},
+                                                {"NPCTalkLayer_2", "点击继续"},
+                                                {"NPCTalkLayer_3", "帮主放心"},
+                                                {"TaskBaseData_1", "帮派任务完成"},
+                                                {"StoryTalkLayer_1", "点击继续"},
+                                                {"StoryTalkLayer_2", "师父"},
+                                                {"StoryTalkLayer_3", "师妹"},
+                                                {"TutorialTalkLayer_1", "小师妹"},
+                                                {"TutorialTalkLayer_2", "知道了"},
+                                                {"ZhongJiLayer_1", "奖励"},
+                                                {"ZhongJiLayer_2", "神器"},
+                                                {"ZhongJiLayer_3", "（神器）"},
+                                                {"ZhongJiLayer_5", "第%d阶段"},
+                                                {"ZhongJiLayer_6", "已完成"},
+                                                {"ZhongJiLayer_7", "前往"},
+                                                {"ZhongJiLayer_8", "领取成功"}}));
+        assets.write("tip_cn.plist", plist({}));
+        engine::UserDefaults::shared().resetStore();
+        GlobalDataHelper::purgeGlobalData();
+        TaskManager::purgeTaskData();
+        GlobalHandlerViews::shared().reset();
+        savedServices_ = GameHelper::sharedGameHelper()->services();
+        GameHelper::sharedGameHelper()->services() = GameHelper::Services();
+        MessageCenter::shared()->removeAllMessage();
+        MessageCenter::shared()->ensureDispatching();
+        WorldWindows::registerAll();
+        recordHooks();
+
+        role()->level = 30;
+        role()->name = "李逍遥";
+        role()->job = 2;
+        role()->sex = 1;
+        role()->rid = 4242;
+
+        mainUI_.reset(engine::Layer::create());
+        scene()->addChild(mainUI_.get(), 1);
+        SceneManager::sharedSceneManager()->setGameScene(scene());
+        SceneManager::sharedSceneManager()->setMainUILayer(mainUI_.get());
+    }
+    ~QuestTest() override {
+        if (globalHandlers_) {
+            GCScheduleHelper::sharedGCScheduleHelper()->unregisterIdentifiers();
+            MessageCenter::shared()->setPreDispatch(nullptr);
+        }
+        disconnect();
+        MessageCenter::shared()->removeAllMessage();
+        GameHelper::sharedGameHelper()->services() = savedServices_;
+        GlobalHandlerViews::shared().reset();
+        TaskManager::purgeTaskData();
+        GlobalDataHelper::purgeGlobalData();
+        engine::UserDefaults::shared().resetStore();
+    }
+
+    // The hooks of the map side and the main interface record their calls; the map is city 1201 until a test says
+    // otherwise.
+    void recordHooks() {
+        GameHelper::Services& s = GameHelper::sharedGameHelper()->services();
+        s.mapLayerKind = [this] { return mapKind; };
+        s.currentMapId = [this] { return mapId; };
+        s.walkToQuestTarget = [this](int x, int y, int npc) {
+            calls.push_back("walk " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(npc));
+        };
+        s.walkToDungeonEntrance = [this] { calls.push_back("dungeonEntrance"); };
+        s.resumeAutoTaskOnNextCity = [this] { calls.push_back("resumeOnNextCity"); };
+        s.createFlyScene = [this](int city) {
+            calls.push_back("fly " + std::to_string(city));
+            return engine::Layer::create();
+        };
+        s.dungeonWalkOn = [this] { calls.push_back("dungeonWalkOn"); };
+        s.refreshNpcQuestMarks = [this] { calls.push_back("marks"); };
+        s.closeMainUIFunctionMenu = [this] { calls.push_back("closeMenu"); };
+        s.mainUIWaitShowButtonFinish = [this] { calls.push_back("waitShowButtonFinish"); };
+        s.mainUINewFunctionOpen = [this] { calls.push_back("newFunctionOpen"); };
+        s.mainUINewActiveOpen = [this] { calls.push_back("newActiveOpen"); };
+        s.fastOpenMainUIButton = [this](int button, int function) {
+            calls.push_back("open " + std::to_string(button) + "/" + std::to_string(function));
+        };
+        s.showMainUIButtons = [this](bool shown) { calls.push_back(shown ? "showButtons" : "hideButtons"); };
+        s.playTaskAnimation = [this](int kind) { calls.push_back("taskAnimation " + std::to_string(kind)); };
+    }
+
+    // The global pre-dispatch and push handlers, as a connection installs them.
+    void installGlobalHandlers() {
+        GCResponseHelper::installPreDispatch();
+        GCResponseHelper::sharedGCResponseHelper();
+        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
+        globalHandlers_ = true;
+    }
+
+    // Queues a response and runs one frame, whose dispatch tick hands it to the observers.
+    void deliver(int module, int command, const google::protobuf::MessageLite& body, int extra = 0) {
+        MessageCenter::shared()->addMessage(new ResponseData(module, command, extra, body.SerializeAsString()));
+        driver.step();
+    }
+
+    // Connects the client to a test server that records every request and never answers.
+    void connect() {
+        server_ = std::make_unique<testserver::TestServer>(testserver::Script().hold());
+        ASSERT_TRUE(server_->start());
+        ServerObject target;
+        target.setHost("127.0.0.1");
+        target.setPort(server_->port());
+        SocketHelper::sharedSocketHelper()->setServerInfo(&target);
+        ASSERT_EQ(0, SocketHelper::sharedSocketHelper()->startConnectThread());
+        ASSERT_TRUE(SocketHelper::sharedSocketHelper()->isConnected());
+        driver.steps(2);
+    }
+    void disconnect() {
+        if (!server_)
+            return;
+        SocketHelper* socket = SocketHelper::sharedSocketHelper();
+        socket->exitConnectThread();
+        socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
+        MessageCenter::shared()->removeAllMessage();
+        server_->stop();
+        server_.reset();
+    }
+    // The requests the server has read so far, after waiting a moment for `expected` of them.
+    std::vector<testserver::Request> requests(std::size_t expected) {
+        server_->waitForRequests(expected, std::chrono::milliseconds(2000));
+        // A moment more, so that a request sent in excess would be seen too.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return server_->requests();
+    }
+    std::vector<testserver::Request> requestsOf(std::size_t expected, int module, int command) {
+        std::vector<testserver::Request> found;
+        for (const testserver::Request& r : requests(expected))
+            if (r.module == module && r.command == command)
+                found.push_back(r);
+        return found;
+    }
+
+    static RoleObject* role() { return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject; }
+    static GlobalDataHelper* store() { return GlobalDataHelper::sharedGlobalDataHelper(); }
+    static ConfigDataHelper* config() { return ConfigDataHelper::sharedConfigDataHelper(); }
+    static TaskManager* tasks() { return TaskManager::sharedTask(); }
+    engine::Layer* mainUI() const { return mainUI_.get(); }
+    bool called(const std::string& call) const {
+        for (const std::string& c : calls)
+            if (c == call)
+                return true;
+        return false;
+    }
+    int countOf(const std::string& call) const {
+        int n = 0;
+        for (const std::string& c : calls)
+            n += c == call ? 1 : 0;
+        return n;
+    }
+
+    int mapKind = 1;
+    int mapId = 1201;
+    std::vector<std::string> calls;
+    testsupport::LogCapture log;
+
+private:
+    bool globalHandlers_ = false;
+    GameHelper::Services savedServices_;
+    engine::Retained<engine::Layer> mainUI_;
+    std::unique_ptr<testserver::TestServer> server_;
+};
+
+} // namespace quests
