@@ -149,7 +149,7 @@ protected:
 
     // Connects the client to a test server that records every request and never answers.
     void connect() {
-        server_ = std::make_unique<testserver::TestServer>(testserver::Script().hold());
+        server_ = std::make_unique<testserver::TestServer>(testserver::Script().hold(), false);
         ASSERT_TRUE(server_->start());
         ServerObject target;
         target.setHost("127.0.0.1");
