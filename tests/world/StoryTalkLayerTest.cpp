@@ -55,8 +55,9 @@ TEST_F(StoryTalkLayerTest, PlaysTheLinesInOrder) {
         std::size_t portraits;
     };
     const Expect lines[] = {
-        {"师父，我来了", "李逍遥", false, 1}, {"徒儿", "师父", true, 2},   {"请指点", "李逍遥", false, 2},
-        {"去吧", "师父", true, 2},            {"师兄好", "师妹", true, 3},
+        {"师父，我来了", "李逍遥", false, 1}, {"徒儿", "师父", true, 2},
+        {"请指点", "李逍遥", false, 2},       {"去吧", "师父", true, 2},
+        {"师兄好", "师妹", true, 3},
     };
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         SCOPED_TRACE(i + 1);
