@@ -2,13 +2,10 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ProgressView.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "net/NetObserver.h"
-
-namespace engine {
-class ProgressView;
-class Sprite;
-class SystemFontLabel;
-} // namespace engine
 
 // Gathering at an NPC: a caption and a bar over the character that fills in 3 s, after which the gathering is
 // reported with (70, 12). The reply removes the node and lets automatic questing go on.
