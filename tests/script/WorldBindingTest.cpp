@@ -5,6 +5,7 @@
 #include "tests/app/DesignRows.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptTestSupport.h"
+#include "world/TaskManager.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,27 @@ TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
     EXPECT_EQ("401", eval("npc:getID()"));
     EXPECT_EQ("3", eval("npc:getType()"));
     EXPECT_EQ("16000", eval("npc:getRangeDistance()"));
+}
+
+// Scripts read and drive quest tracking and the guide overlay.
+TEST_F(WorldBindingTest, ScriptsReachQuestTrackingAndTheGuide) {
+    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->questArray,
+                       {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
+    ASSERT_EQ(run("tasks = TaskManager:sharedTask()\n"
+                  "tasks:setNowTaskNpcInfo(100, 1, 0)\n"
+                  "tasks.preNpcHeadId = 9\n"
+                  "guide = TutorialLayer:create()\n"
+                  "guide:pointToButton(1, 0)\n"
+                  "guide:setNowState(2)\n"
+                  "counted = guide:sendMsgWithCallBackForLua(4500)"),
+              "");
+    EXPECT_EQ("1201", eval("tasks.nowMainTask.sceneId"));
+    EXPECT_EQ("找村长", eval("tasks.nowMainTask:getName()"));
+    EXPECT_EQ("false", eval("tasks.isAutoTask"));
+    EXPECT_EQ("9", eval("TaskManager:sharedTask().preNpcHeadId"));
+    EXPECT_EQ("2", eval("guide:getNowState()"));
+    EXPECT_EQ("false", eval("counted"));
+    TaskManager::purgeTaskData();
 }
 
 } // namespace
