@@ -109,7 +109,8 @@ protected:
     // otherwise.
     void recordHooks() {
         GameHelper::Services& s = GameHelper::sharedGameHelper()->services();
-        s.mapLayerKind = [this] { return mapKind; };
+        s.mapLayerType = [this] { return mapKind; };
+        s.currentMapLayerType = [this] { return mapKind; };
         s.currentMapId = [this] { return mapId; };
         s.walkToQuestTarget = [this](int x, int y, int npc) {
             calls.push_back("walk " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(npc));

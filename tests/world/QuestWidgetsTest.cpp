@@ -1,6 +1,8 @@
 #include "world/CollectingProgressNode.h"
 #include "world/TaskUIListLayer.h"
+#include "world/ZhongJiLayer.h"
 
+#include "app/GameWindows.h"
 #include "engine/ui/ProgressView.h"
 #include "scene.pb.h"
 #include "task.pb.h"
@@ -64,6 +66,39 @@ TEST_F(QuestWidgetsTest, QuestListClosesOnATouchOutside) {
     EXPECT_EQ(list, mainUI()->childByTag(12));
     touch.tap(at(r.origin.x - 10.f, r.origin.y + 10.f));
     EXPECT_EQ(nullptr, mainUI()->childByTag(12));
+}
+
+} // namespace
+
+namespace {
+
+// The application's start-up registration makes the indicator and the goal screen findable and fills the hooks this
+// folder answers.
+TEST(QuestStartUp, RegistersWindowsAndHooks) {
+    WindowRegistry::shared().resetForTests();
+    GlobalHandlerViews::shared().reset();
+    const GameHelper::Services saved = GameHelper::sharedGameHelper()->services();
+    GameHelper::sharedGameHelper()->services() = GameHelper::Services();
+    GameWindows::registerAll();
+    EXPECT_TRUE(WindowRegistry::shared().hasPart(WindowRegistry::kAutoTaskBox));
+    EXPECT_TRUE(WindowRegistry::shared().hasWindow(ZhongJiLayer::kFunctionId));
+    const GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
+    EXPECT_TRUE(hooks.continueAutoTask && hooks.tutorialShowPointNode && hooks.tutorialHidePointNode &&
+                hooks.tutorialBackToMainUI);
+    const GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    EXPECT_TRUE(views.updateTaskInfo && views.updateTurProcessOfTask && views.showNowButtonString &&
+                views.setNowTaskNpcInfo && views.setNowMainTaskState && views.setCurrentMainTaskId &&
+                views.nowMainTaskReach && views.setNowMainTaskReached && views.changeBangTask &&
+                views.refillBangTasks && views.tutorialBackToMainUI && views.tutorialHidePointNode &&
+                views.zhongJiUpdateStatus);
+    // Without an overlay the guide hooks do nothing.
+    hooks.tutorialBackToMainUI();
+    views.setCurrentMainTaskId(0);
+    EXPECT_EQ(0, TaskManager::sharedTask()->nowMainTask->currentMainTaskId);
+    TaskManager::purgeTaskData();
+    GameHelper::sharedGameHelper()->services() = saved;
+    GlobalHandlerViews::shared().reset();
+    WindowRegistry::shared().resetForTests();
 }
 
 } // namespace
