@@ -3,9 +3,17 @@
 #include "app/SceneManager.h"
 #include "engine/base/Log.h"
 #include "net/GlobalHandlerViews.h"
+#include "world/AutoTaskNode.h"
+#include "world/BigMapLayer.h"
+#include "world/CollectingProgressNode.h"
+#include "world/MapManager.h"
+#include "world/NPCRole.h"
+#include "world/NPCTalkLayer.h"
 #include "world/TaskManager.h"
+#include "world/TaskMenuButton.h"
 #include "world/TaskObject.h"
 #include "world/TutorialLayer.h"
+#include "world/WorldMapLayer.h"
 #include "world/ZhongJiLayer.h"
 
 void QuestServices::logMissing(const char* name) {
@@ -25,8 +33,106 @@ int QuestServices::mapId() {
     return id ? id() : 0;
 }
 
+namespace {
+
+BigMapLayer* cityLayer() {
+    return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer());
+}
+
+AutoTaskNode* indicator() {
+    return dynamic_cast<AutoTaskNode*>(SceneManager::sharedSceneManager()->getAutoTaskBox());
+}
+
+// The map side, from the map manager and the city map layer (a hook another owner filled is kept).
+void installMapSide(GameHelper::Services& hooks) {
+    if (!hooks.mapLayerType)
+        hooks.mapLayerType = [] { return int(MapManager::sharedMapManager()->kind); };
+    if (!hooks.currentMapId)
+        hooks.currentMapId = [] { return MapManager::sharedMapManager()->sceneId; };
+    hooks.walkToQuestTarget = [](int x, int y, int npcId) {
+        BigMapLayer* layer = cityLayer();
+        if (!layer) {
+            engine::log("TaskManager: no city map to walk on");
+            return;
+        }
+        layer->comeToNpc(engine::Point(float(x), float(y)));
+        layer->findAndRunToNpcSchedule(npcId);
+    };
+    hooks.walkToDungeonEntrance = [] {
+        if (BigMapLayer* layer = cityLayer())
+            layer->comeToCopeMapPoint();
+    };
+    hooks.resumeAutoTaskOnNextCity = [] { MapManager::sharedMapManager()->resumeAutoTask = true; };
+    hooks.createFlyScene = [](int city) { return static_cast<engine::Node*>(WorldMapLayer::createFlyScene(city)); };
+    hooks.refreshNpcQuestMarks = [] {
+        if (BigMapLayer* layer = cityLayer())
+            layer->showNpcHeadTaskPoint();
+    };
+}
+
+} // namespace
+
 void QuestServices::install() {
     GameHelper::Services& hooks = services();
+    installMapSide(hooks);
+    // What the map layers and the main interface ask of quest tracking, the dialogue and the guide.
+    hooks.startAutoTask = [] { TaskManager::sharedTask()->startAutoTask(); };
+    hooks.stopAutoTask = [] { TaskManager::sharedTask()->stopAutoTask(); };
+    hooks.showAutoTaskBreakHint = [](bool shown) {
+        if (AutoTaskNode* box = indicator()) {
+            if (shown)
+                box->showSecondLable();
+            else
+                box->hideSecondLable();
+        }
+    };
+    hooks.openNpcTalk = [](engine::Node* npc) {
+        if (auto* role = dynamic_cast<NPCRole*>(npc))
+            TaskManager::sharedTask()->startNPCTalkEvent(role);
+    };
+    hooks.createCollectingProgress = [](int npcId) {
+        return static_cast<engine::Node*>(CollectingProgressNode::create(npcId));
+    };
+    hooks.isCollectingRequestPending = [](engine::Node* bar) {
+        auto* gathering = dynamic_cast<CollectingProgressNode*>(bar);
+        return gathering && gathering->isSendMessage();
+    };
+    // The quest button lives on the main interface: the first request while an interface is up makes it there and
+    // attaches it to the manager, which keeps its text and marks.
+    hooks.taskMenuButton = []() -> engine::Node* {
+        TaskManager* tasks = TaskManager::sharedTask();
+        if (TaskMenuButton* button = tasks->liveMenuButton())
+            return button;
+        engine::Node* main = SceneManager::sharedSceneManager()->getMainUILayer();
+        if (!main)
+            return nullptr;
+        TaskMenuButton* button = TaskMenuButton::create();
+        main->addChild(button, TaskMenuButton::kZOrder);
+        tasks->taskMenuButton = button;
+        tasks->showNowButtonString();
+        return button;
+    };
+    hooks.dropTaskMenuButton = [] { TaskManager::sharedTask()->taskMenuButton = nullptr; };
+    hooks.taskMenuSetImage = [](int image) {
+        if (TaskMenuButton* button = TaskManager::sharedTask()->liveMenuButton())
+            button->setMenuImage(image);
+    };
+    hooks.taskMenuSetTutorialNodeShow = [](bool shown) {
+        if (TaskMenuButton* button = TaskManager::sharedTask()->liveMenuButton())
+            button->setTutorialNodeShow(shown);
+    };
+    hooks.tutorialInitButtonPos = [](int anchor, const engine::Point& at) {
+        if (TutorialLayer* guide = TutorialLayer::current())
+            guide->initButtonPos(anchor, at);
+    };
+    hooks.tutorialPointToButton = [](int anchor, int mode) {
+        if (TutorialLayer* guide = TutorialLayer::current())
+            guide->pointToButton(anchor, mode);
+    };
+    hooks.tutorialPointToNode = [](const engine::Point& at, int direction, int mode) {
+        if (TutorialLayer* guide = TutorialLayer::current())
+            guide->pointToNode(at, direction, mode);
+    };
     // The manager and the overlay are looked up at each call: the manager is made anew after a return to the login
     // scene, and the overlay lives with the game scene.
     hooks.continueAutoTask = [] { TaskManager::sharedTask()->continueAutoTask(); };

@@ -13,7 +13,6 @@
 #include "script/LuaHelper.h"
 #include "social/FamilyTaskEveryObj.h"
 #include "social/FamilyTaskObject.h"
-#include "world/AutoTaskNode.h"
 #include "world/MapData.h"
 #include "world/NPCTalkLayer.h"
 #include "world/QuestServices.h"
@@ -166,16 +165,17 @@ void TaskManager::updateTaskInfo(const TaskObject& task) {
 }
 
 void TaskManager::showNowButtonString() {
-    if (!taskMenuButton)
+    TaskMenuButton* button = liveMenuButton();
+    if (!button)
         return;
     const MainTaskData* task = nowMainTask;
     const std::string label = task->type != 0 ? task->getName() : std::string();
-    taskMenuButton->setLableString(task->isReachLevel ? label : std::string(text("TaskManager_2")));
+    button->setLableString(task->isReachLevel ? label : std::string(text("TaskManager_2")));
     if (task->currentMainTaskId != 0) {
-        taskMenuButton->tanhaoSpriteAtIndex(task->status, task->type, task->isReachLevel);
+        button->tanhaoSpriteAtIndex(task->status, task->type, task->isReachLevel);
     } else {
-        taskMenuButton->setLableString(text("TaskManager_1"));
-        taskMenuButton->tanhaoSpriteAtIndex(0, 0, false);
+        button->setLableString(text("TaskManager_1"));
+        button->tanhaoSpriteAtIndex(0, 0, false);
     }
 }
 
@@ -189,8 +189,8 @@ void TaskManager::functionButton() {
     if (kind == QuestServices::kCityMap) {
         autoTaskSelect = kAutoTaskSelect_Main;
         if (nowMainTask->currentMainTaskId == 0) {
-            if (taskMenuButton)
-                taskMenuButton->setLableString(text("TaskManager_1"));
+            if (TaskMenuButton* button = liveMenuButton())
+                button->setLableString(text("TaskManager_1"));
             wantLevelUp();
             return;
         }
@@ -324,30 +324,12 @@ void TaskManager::refillBangTasks(const google::protobuf::RepeatedPtrField<game:
     nowBangTask->refill(tasks, finishTime);
 }
 
-int TaskManager::onMapTouch() {
-    if (!isAutoTask)
-        return kMapTouchWalks;
-    auto* box = dynamic_cast<AutoTaskNode*>(SceneManager::sharedSceneManager()->getAutoTaskBox());
-    constexpr const char* kTimeout = "TaskManager.breakHint";
-    if (isAutoXunLuFirstTouch) {
-        isAutoXunLuFirstTouch = false;
-        if (box) {
-            box->showSecondLable();
-            // The box lives as long as the scene manager's scene; the manager may be purged before it, so the
-            // time-out looks the manager up again.
-            box->scheduleOnce(
-                kTimeout,
-                [box](float) {
-                    TaskManager::sharedTask()->isAutoXunLuFirstTouch = true;
-                    box->hideSecondLable();
-                },
-                kBreakHintSeconds);
-        }
-        return kMapTouchIgnored;
+TaskMenuButton* TaskManager::liveMenuButton() {
+    if (taskMenuButton != seenButton_) {
+        seenButton_ = taskMenuButton;
+        watchedButton_.reset(taskMenuButton);
+    } else if (taskMenuButton && !watchedButton_.get()) {
+        taskMenuButton = seenButton_ = nullptr;
     }
-    if (box)
-        box->unschedule(kTimeout);
-    stopAutoTask();
-    isStopByOpenUI = false;
-    return kMapTouchStops;
+    return taskMenuButton;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/RefCounted.h"
+#include "engine/scene/Node.h"
 #include "world/BangTaskData.h"
 
 #include <string>
@@ -85,14 +86,8 @@ public:
     void startBangTask();
     // Walks to the target on this map, to the dungeon entrance of this city, or flies to the target's city.
     void goToTaskTarget(int sceneId, int x, int y, int npcId);
-    // What a touch of the map does while automatic questing may run: walk as usual (it does not run), nothing (the
-    // first touch: the break hint shows for 3 s), or stop the character (a second touch within those 3 s: automatic
-    // questing stops and is not resumed).
-    static constexpr int kMapTouchWalks = 0;
-    static constexpr int kMapTouchIgnored = 1;
-    static constexpr int kMapTouchStops = 2;
-    static constexpr float kBreakHintSeconds = 3.f;
-    int onMapTouch();
+    // The attached quest button while it still exists; a button that went away with its interface is dropped.
+    TaskMenuButton* liveMenuButton();
     // The assistant's guide page, for a player whose level is too low for the next quest.
     void wantLevelUp();
     // Opens the NPC's dialogue as reaching it on the map does.
@@ -128,5 +123,8 @@ public:
 
 private:
     TaskManager();
+    // Watches the attached button, so that a button freed with its host is never reached.
+    engine::WeakNodeRef watchedButton_;
+    TaskMenuButton* seenButton_ = nullptr;
     ~TaskManager();
 };

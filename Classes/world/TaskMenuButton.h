@@ -20,6 +20,8 @@ class TaskMenuButton : public engine::Node {
 public:
     static constexpr int kTouchPriority = 59;
     static constexpr int kGuideArrowTag = 27;
+    // Its z order on the main interface.
+    static constexpr int kZOrder = 5;
 
     static TaskMenuButton* create() { return engine::createAutoreleased<TaskMenuButton>(); }
     bool init() override;

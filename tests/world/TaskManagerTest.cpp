@@ -280,32 +280,40 @@ TEST_F(TaskManagerTest, StopAndContinueRules) {
     EXPECT_TRUE(log.contains("openJiangHuXingWithIDLayer"));
 }
 
-// The touches of the map during automatic questing: the first shows the break hint for 3 s, a second one within
-// those 3 s stops the walk for good.
-TEST_F(TaskManagerTest, MapTouchesDuringAutomaticQuesting) {
-    EXPECT_EQ(TaskManager::kMapTouchWalks, tasks()->onMapTouch());
+// The hooks the map layers and the main interface use: the break hint, stopping, the quest button they host.
+TEST_F(TaskManagerTest, HooksOfTheMapAndTheMainInterface) {
+    GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
     tasks()->setNowTaskNpcInfo(100, 1, 0);
-    tasks()->startAutoTask();
-    auto* box = static_cast<AutoTaskNode*>(SceneManager::sharedSceneManager()->getAutoTaskBox());
-
-    EXPECT_EQ(TaskManager::kMapTouchIgnored, tasks()->onMapTouch());
-    EXPECT_TRUE(box->breakHint()->isVisible());
-    EXPECT_FALSE(tasks()->isAutoXunLuFirstTouch);
-    driver.advance(3.1f);
-    EXPECT_FALSE(box->breakHint()->isVisible());
-    EXPECT_TRUE(tasks()->isAutoXunLuFirstTouch);
+    hooks.startAutoTask();
     EXPECT_TRUE(tasks()->isAutoTask);
-
-    EXPECT_EQ(TaskManager::kMapTouchIgnored, tasks()->onMapTouch());
-    driver.advance(2.f);
-    EXPECT_EQ(TaskManager::kMapTouchStops, tasks()->onMapTouch());
+    auto* box = static_cast<AutoTaskNode*>(SceneManager::sharedSceneManager()->getAutoTaskBox());
+    hooks.showAutoTaskBreakHint(true);
+    EXPECT_TRUE(box->breakHint()->isVisible());
+    hooks.showAutoTaskBreakHint(false);
+    EXPECT_FALSE(box->breakHint()->isVisible());
+    hooks.showAutoTaskBreakHint(true);
+    hooks.stopAutoTask();
     EXPECT_FALSE(tasks()->isAutoTask);
-    EXPECT_FALSE(tasks()->isStopByOpenUI);
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(box->breakHint()->isVisible());
-    // The cancelled time-out does not come back.
-    driver.advance(2.f);
-    EXPECT_FALSE(tasks()->isAutoXunLuFirstTouch);
+
+    // The quest button is made on the main interface once and kept up to date.
+    engine::Node* button = hooks.taskMenuButton();
+    ASSERT_NE(nullptr, button);
+    EXPECT_EQ(mainUI(), button->parent());
+    EXPECT_EQ(button, hooks.taskMenuButton());
+    EXPECT_EQ("找村长", tasks()->taskMenuButton->label()->string());
+    hooks.taskMenuSetImage(2);
+    EXPECT_FALSE(tasks()->taskMenuButton->label()->isVisible());
+    hooks.taskMenuSetTutorialNodeShow(true);
+    EXPECT_NE(nullptr, button->childByTag(TaskMenuButton::kGuideArrowTag));
+    // A button that went away with its interface is never reached again.
+    button->removeFromParent(true);
+    engine::ReleasePool::shared().drain();
+    tasks()->showNowButtonString();
+    EXPECT_EQ(nullptr, tasks()->liveMenuButton());
+    hooks.dropTaskMenuButton();
+    EXPECT_EQ(nullptr, tasks()->taskMenuButton);
 }
 
 // The quest button, pressed on screen: at most once per second; with no main quest it opens the guide page only.
