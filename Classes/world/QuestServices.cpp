@@ -75,6 +75,7 @@ void installMapSide(GameHelper::Services& hooks) {
 void QuestServices::install() {
     GameHelper::Services& hooks = services();
     installMapSide(hooks);
+    hooks.createTutorialLayer = [] { return static_cast<engine::Node*>(TutorialLayer::create()); };
     // What the map layers and the main interface ask of quest tracking, the dialogue and the guide.
     hooks.startAutoTask = [] { TaskManager::sharedTask()->startAutoTask(); };
     hooks.stopAutoTask = [] { TaskManager::sharedTask()->stopAutoTask(); };

@@ -2,8 +2,8 @@
 
 #include "app/LoginHelper.h"
 #include "ui/WindowRegistry.h"
-#include "world/LoginScene.h"
 #include "world/AutoTaskNode.h"
+#include "world/LoginScene.h"
 #include "world/MapManager.h"
 #include "world/QuestServices.h"
 #include "world/ZhongJiLayer.h"

@@ -1,5 +1,6 @@
 #include "world/CollectingProgressNode.h"
 #include "world/TaskUIListLayer.h"
+#include "world/TutorialLayer.h"
 #include "world/ZhongJiLayer.h"
 
 #include "app/GameWindows.h"
@@ -84,7 +85,13 @@ TEST(QuestStartUp, RegistersWindowsAndHooks) {
     EXPECT_TRUE(WindowRegistry::shared().hasWindow(ZhongJiLayer::kFunctionId));
     const GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
     EXPECT_TRUE(hooks.continueAutoTask && hooks.tutorialShowPointNode && hooks.tutorialHidePointNode &&
-                hooks.tutorialBackToMainUI);
+                hooks.tutorialBackToMainUI && hooks.startAutoTask && hooks.stopAutoTask &&
+                hooks.showAutoTaskBreakHint && hooks.openNpcTalk && hooks.createCollectingProgress &&
+                hooks.isCollectingRequestPending && hooks.taskMenuButton && hooks.dropTaskMenuButton &&
+                hooks.taskMenuSetImage && hooks.taskMenuSetTutorialNodeShow && hooks.tutorialInitButtonPos &&
+                hooks.tutorialPointToButton && hooks.tutorialPointToNode);
+    engine::Retained<engine::Node> overlay(hooks.createTutorialLayer());
+    EXPECT_NE(nullptr, dynamic_cast<TutorialLayer*>(overlay.get()));
     const GlobalHandlerViews& views = GlobalHandlerViews::shared();
     EXPECT_TRUE(views.updateTaskInfo && views.updateTurProcessOfTask && views.showNowButtonString &&
                 views.setNowTaskNpcInfo && views.setNowMainTaskState && views.setCurrentMainTaskId &&
