@@ -147,6 +147,14 @@ public:
         // An item cell of the goods with the count, without the bound mark, that shows the goods' information when
         // touched (the item cell widget's owner installs it).
         std::function<engine::Node*(int goodsId, int count)> createItemCell;
+        // The main interface's head node refreshes the role or the pet.
+        std::function<void()> mainUIRefreshRoleHead;
+        std::function<void()> mainUIRefreshPetHead;
+        // The guide overlay's hand pointer of a kind.
+        std::function<engine::Node*(int kind)> tutorialHandPointNode;
+        // The city map layer's model refreshes: the pet, and the main role's mount.
+        std::function<void()> mapRefreshPetModel;
+        std::function<void()> mapRefreshMainRoleModel;
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

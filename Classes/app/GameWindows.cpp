@@ -1,7 +1,7 @@
 #include "app/GameWindows.h"
 
 #include "app/MapModelDownloadLayer.h"
-
+#include "app/SceneManager.h"
 #include "battle/BattleWindows.h"
 #include "main/MainWindows.h"
 #include "ui/UiWindows.h"
@@ -15,4 +15,5 @@ void GameWindows::registerAll() {
     BattleWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
+    SceneManager::installGlobalHandlerViews();
 }

@@ -19,6 +19,19 @@ void GlobalDataObject::copyFromConfigData() {
     engine::log("isDeleteDownloadFile = %d", isDeleteDownloadFile);
 }
 
+void GlobalDataObject::resetToDefaults() {
+    const GlobalDataObject defaults;
+    bigMapNum = defaults.bigMapNum;
+    maxChatNum = defaults.maxChatNum;
+    isRandomShowServer = defaults.isRandomShowServer;
+    maxServersNumPerPage = defaults.maxServersNumPerPage;
+    isRequestServerState = defaults.isRequestServerState;
+    isOpenWingModel = defaults.isOpenWingModel;
+    isUseMysticForLua = defaults.isUseMysticForLua;
+    isOpenTaskPanel = defaults.isOpenTaskPanel;
+    isDeleteDownloadFile = defaults.isDeleteDownloadFile;
+}
+
 void GlobalDataObject::updateValue(int kind, int row, const std::string& column) {
     int* const switches[] = {
         &bigMapNum,       &maxChatNum,        &isRandomShowServer, &maxServersNumPerPage, &isRequestServerState,

@@ -23,6 +23,8 @@ public:
 
     // Reads every switch from row 0 of the design table, then logs each value.
     void copyFromConfigData();
+    // Every switch back to its default.
+    void resetToDefaults();
     // Stores the int of the cell under the column of that row into the switch of that kind;
     // nothing when the row, the cell or the kind does not exist.
     void updateValue(int kind, int row, const std::string& column);

@@ -1,9 +1,19 @@
 #include "app/SceneManager.h"
 
+#include "app/BagObject.h"
+#include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/GlobalDataObject.h"
 #include "app/LocalizeUtil.h"
+#include "app/RecordLists.h"
+#include "app/RoleBattleObject.h"
+#include "app/RoleObject.h"
+#include "app/XDataDictElement.h"
 #include "battle/BattleData.h"
 #include "battle/FightScene.h"
+#include "boss.pb.h"
+#include "competition/TeamDataObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
@@ -11,20 +21,27 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "main/MainUILayer.h"
+#include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
+#include "script/LuaHelper.h"
 #include "ui/ColorTextLine.h"
 #include "ui/FunctionLayer.h"
+#include "ui/HangInfoView.h"
 #include "ui/HelpLayer.h"
 #include "ui/ItemInfoTip.h"
+#include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"
 #include "ui/XTipView.h"
 #include "world/AutoTaskNode.h"
+#include "world/BaseMapLayer.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
+#include "world/TaskManager.h"
 
 namespace {
 
@@ -483,10 +500,88 @@ void SceneManager::showHelpLayer(int helpId) {
         scene->addChild(help, kHelpLayerTag, kHelpLayerTag);
 }
 
+namespace {
+
+// The feature windows that open in a full-screen frame, with the frame kind each one wants.
+struct FramedWindow {
+    int functionId;
+    int frameKind;
+};
+constexpr FramedWindow kFramedWindows[] = {
+    {3400, 0}, {3610, 0}, {3615, 0}, {3620, 0}, {3650, 0}, {3660, 0}, {3670, 0}, {3680, 0}, {4110, 0},
+    {4500, 0}, {4502, 0}, {7000, 0}, {7100, 0}, {7101, 0}, {7200, 0}, {7210, 7}, {7300, 5}, {7500, 0},
+    {7900, 1}, {8600, 0}, {8700, 0}, {8820, 0}, {8850, 0}, {9000, 0}, {9100, 0}, {9200, 1}, {9900, 0},
+};
+// The function windows with a tab strip of their own.
+constexpr int kTabWindows[] = {4210, 4220, 4230, 4240, 4400, 4900};
+// The lowest floor of the first tower from which its second stage (8600) opens.
+constexpr int kSecondTowerFloor = 60;
+constexpr int kTowerFrameKind = 7;
+constexpr int kGuideHelpId = 68;
+
+const FramedWindow* framedWindow(int functionId) {
+    for (const FramedWindow& entry : kFramedWindows)
+        if (entry.functionId == functionId)
+            return &entry;
+    return nullptr;
+}
+
+void sendBossRequest(int type) {
+    game::MBoss::Msg_290_0 request;
+    request.set_type(type);
+    SocketHelper::sharedSocketHelper()->sendMessage(290, 0, request, SocketHelper::kQuickLoading);
+}
+
+} // namespace
+
 void SceneManager::gotoFullScreenLayer(int functionId) {
-    int kind = 0;
-    if (engine::Node* window = WindowRegistry::shared().createWindow(functionId, &kind))
-        openFullScreenLayer(window, kind);
+    WindowRegistry& registry = WindowRegistry::shared();
+    for (int id : kTabWindows) {
+        if (id == functionId) {
+            if (TabLayer* window = TabLayer::create(functionId, -1))
+                openFullScreenLayer(window, 0);
+            return;
+        }
+    }
+    switch (functionId) {
+    case 4503:
+        LuaHelper::sharedLuaHelper()->callLuaFunction("openTuangouLayer", "");
+        return;
+    case 7700:
+        if (engine::Node* window = registry.createWindow(functionId))
+            openFuncFullScreenLayer(window);
+        return;
+    case 8200:
+        sendBossRequest(0);
+        return;
+    case 8600:
+        if (GlobalDataHelper::sharedGlobalDataHelper()->roleBattleObject->tongTianLayer < kSecondTowerFloor) {
+            showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("SceneManager_1"));
+            return;
+        }
+        break;
+    case 9500:
+        LuaHelper::sharedLuaHelper()->callLuaFunction("openTeamLayer", "i", 5);
+        return;
+    case 9700:
+        sendBossRequest(1);
+        return;
+    case 12001:
+        GameHelper::sharedGameHelper()->openBugSystemView();
+        return;
+    case 12004:
+        showHelpLayer(kGuideHelpId);
+        return;
+    default:
+        break;
+    }
+    const FramedWindow* entry = framedWindow(functionId);
+    if (!entry) {
+        engine::log("SceneManager: function id %d opens no full-screen window", functionId);
+        return;
+    }
+    if (engine::Node* window = registry.createWindow(functionId))
+        openFullScreenLayer(window, entry->frameKind);
 }
 
 // --- Fight scene and reconnect -------------------------------------------------------------
@@ -519,13 +614,20 @@ private:
 
 } // namespace
 
+const char* SceneManager::fightShownOn(engine::Node* scene) {
+    if (scene && scene->childByTag(kFightSceneTag))
+        return "the previous fight";
+    if (scene && scene->childByTag(kFightFadeOutTag))
+        return "the fade-out of the previous fight";
+    return nullptr;
+}
+
 bool SceneManager::pushFightScene(engine::Node* fight) {
     engine::Node* scene = runningScene("the fight scene");
     if (!scene || !fight)
         return false;
-    if (scene->childByTag(kFightSceneTag) || scene->childByTag(kFightFadeOutTag)) {
-        engine::log("SceneManager: fight report dropped, %s is still shown",
-                    scene->childByTag(kFightSceneTag) ? "the previous fight" : "the fade-out of the previous fight");
+    if (const char* shown = fightShownOn(scene)) {
+        engine::log("SceneManager: fight report dropped, %s is still shown", shown);
         return false;
     }
     if (FightSpeedGuard* guard = FightSpeedGuard::create(engine::TextureLibrary::shared().defaultPixelFormat()))
@@ -539,9 +641,8 @@ bool SceneManager::changeToBaFightScene(const game::GScene::Msg_70_8_& report) {
     engine::Node* scene = runningScene("the fight scene");
     if (!scene)
         return false;
-    if (scene->childByTag(kFightSceneTag) || scene->childByTag(kFightFadeOutTag)) {
-        engine::log("SceneManager: fight report dropped, %s is still shown",
-                    scene->childByTag(kFightSceneTag) ? "the previous fight" : "the fade-out of the previous fight");
+    if (const char* shown = fightShownOn(scene)) {
+        engine::log("SceneManager: fight report dropped, %s is still shown", shown);
         return false;
     }
     return pushFightScene(FightScene::createWithData(BattleData::create(report)));
@@ -610,7 +711,188 @@ void SceneManager::closeLayerWhenReconnect() {
     }
     removeFuncLayer();
     closeFullScreenLayer();
-    if (engine::Node* main = mainUILayer_.get())
+    exitHangByClient();
+    if (engine::Node* main = mainUILayer_.get()) {
         for (int tag : {51, 12, 13, 10})
             removeTagged(main, tag);
+        if (auto* hud = dynamic_cast<MainUILayer*>(main))
+            hud->openGongNengMenu(false, true);
+    }
+}
+
+void SceneManager::doSomeThingWhenReconnect() {
+    ConfigDataHelper::sharedConfigDataHelper()->isReconnecting = false;
+    GlobalDataObject* switches = GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
+    switches->resetToDefaults();
+    switches->copyFromConfigData();
+}
+
+void SceneManager::goBackToSceneWithTeamData() {
+    GlobalDataHelper* data = GlobalDataHelper::sharedGlobalDataHelper();
+    if (!data->teamdata)
+        return;
+    const int teamType = data->teamdata->type;
+    int floor = 0;
+    switch (teamType) {
+    case 1:
+    case 4:
+        floor = data->roleBattleObject->tongTianCurLayer;
+        break;
+    case 2:
+        floor = data->roleBattleObject->wanAnCurLayer;
+        break;
+    default:
+        return;
+    }
+    closeFullScreenLayer();
+    if (floor < 1) {
+        LuaHelper::sharedLuaHelper()->callLuaFunction("openTeamLayer", "i", teamType);
+        return;
+    }
+    if (engine::Node* tower = WindowRegistry::shared().createPart(WindowRegistry::kTowerFightLayer, nullptr, floor))
+        openFullScreenLayer(tower, kTowerFrameKind);
+}
+
+// --- Return to the login scene ---------------------------------------------------------------
+
+void SceneManager::gotoLoginScene() {
+    if (instance != this) {
+        engine::log("SceneManager: a retired scene manager cannot go back to the login scene");
+        return;
+    }
+    engine::Node* made = WindowRegistry::shared().createPart(WindowRegistry::kLoginScene, nullptr, 0);
+    auto* login = dynamic_cast<engine::Scene*>(made);
+    if (!login) {
+        engine::log("SceneManager: no login scene to go back to; the game stays");
+        return;
+    }
+    GlobalDataHelper::purgeGlobalData();
+    MapManager::purgeMapManager();
+    TaskManager::purgeTaskData();
+    // The next use builds a new manager; this one stays alive until the login scene has replaced
+    // the running scene and run one frame (its schedules wait until it is on the stage).
+    instance = nullptr;
+    engine::Retained<SceneManager> retired(this);
+    release();
+    login->scheduleOnce(
+        "SceneManager::releaseRetired", [retired](float) mutable { retired.reset(); }, 0.f);
+    engine::Director::shared().replace(login);
+}
+
+// --- Idle information, models and head views -------------------------------------------------
+
+void SceneManager::showHangInfo() {
+    engine::Node* main = mainUILayer_.get();
+    if (!main || main->childByTag(kHangInfoTag))
+        return;
+    engine::Node* layer = WindowRegistry::shared().createPart(WindowRegistry::kHangInfoLayer, nullptr, 0);
+    if (!layer)
+        return;
+    layer->setPosition(visibleCentre());
+    main->addChild(layer, kHangInfoTag, kHangInfoTag);
+}
+
+void SceneManager::exitHangByClient() {
+    engine::Node* main = mainUILayer_.get();
+    if (auto* layer = dynamic_cast<HangInfoView*>(main ? main->childByTag(kHangInfoTag) : nullptr))
+        layer->exitHangByClient();
+}
+
+namespace {
+
+bool worldMapShown() {
+    return MapManager::sharedMapManager()->kind == kMapLayerCity;
+}
+
+} // namespace
+
+void SceneManager::changePetModel() {
+    if (!worldMapShown())
+        return;
+    const GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+    GlobalHandlerViews::call(services.mapRefreshPetModel, "MapLayer::changePetModel");
+    if (mainUILayer_.get() && services.mainUIRefreshPetHead)
+        services.mainUIRefreshPetHead();
+}
+
+void SceneManager::changeHorseModel() {
+    if (worldMapShown())
+        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mapRefreshMainRoleModel,
+                                 "MapLayer::changeMainRoleModel");
+}
+
+engine::Node* SceneManager::getMainRole() const {
+    engine::Node* scene = gameScene_.get();
+    auto* map = dynamic_cast<BaseMapLayer*>(scene ? scene->childByTag(kMapLayerTag) : nullptr);
+    return map ? map->playerFigure() : nullptr;
+}
+
+void SceneManager::updateMainRoleHeadView() {
+    if (!mainUILayer_.get())
+        return;
+    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshRoleHead,
+                             "MainUITLHeadNode::updateMainRoleInfo");
+    // The experience bar and level label of the main interface.
+    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
+        hud->updateExperienceBar();
+}
+
+void SceneManager::updateMainPetHeadView() {
+    if (mainUILayer_.get())
+        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshPetHead,
+                                 "MainUITLHeadNode::updateMainPetInfo");
+}
+
+void SceneManager::updateFuliButtonBlink() {
+    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
+        hud->updateFuliButtonBlink();
+}
+
+void SceneManager::makeFuliButtonBlink(bool on) {
+    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
+        hud->makeFuliButtonBlink(on);
+}
+
+void SceneManager::BackToMainUI() {
+    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().tutorialBackToMainUI,
+                             "TutorialLayer::BackToMainUI");
+}
+
+engine::Node* SceneManager::createHandPointNode(int kind) {
+    const auto& pointer = GameHelper::sharedGameHelper()->services().tutorialHandPointNode;
+    if (!pointer) {
+        engine::log("TutorialLayer::createHandPointNode: no TutorialLayer yet");
+        return nullptr;
+    }
+    return pointer(kind);
+}
+
+void SceneManager::removeSp(engine::Node* node) {
+    if (node)
+        node->removeFromParent(true);
+}
+
+// --- Hooks of the global handlers ------------------------------------------------------------
+
+void SceneManager::installGlobalHandlerViews() {
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.playLevelupAnimation = [] { sharedSceneManager()->playLevelupAnimation(); };
+    views.playZhanliAnimation = [](int oldPower, int newPower) {
+        sharedSceneManager()->playZhanliAnimation(oldPower, newPower);
+    };
+    views.updateMainRoleHeadView = [] { sharedSceneManager()->updateMainRoleHeadView(); };
+    views.updateMenoyView = [] { sharedSceneManager()->updateMenoyView(); };
+    views.changeHorseModel = [] { sharedSceneManager()->changeHorseModel(); };
+    views.changePetModel = [] { sharedSceneManager()->changePetModel(); };
+    views.showPackQuickTip = [](int kind, int gridIndex) { sharedSceneManager()->showPackQuickTip(kind, gridIndex); };
+    views.checkPackQuickTip = [](int bagIndex) {
+        XDataArray* bag = GlobalDataHelper::sharedGlobalDataHelper()->bagDataArray;
+        sharedSceneManager()->checkPackQuickTip(recordlists::at<BagObject>(bag, bagIndex));
+    };
+    views.exitHangByClient = [] { sharedSceneManager()->exitHangByClient(); };
+    views.goBackToSceneWithTeamData = [] { sharedSceneManager()->goBackToSceneWithTeamData(); };
+    GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+    services.doSomeThingWhenReconnect = [] { sharedSceneManager()->doSomeThingWhenReconnect(); };
+    services.showHangInfo = [] { sharedSceneManager()->showHangInfo(); };
+    services.playTaskAnimation = [](int kind) { sharedSceneManager()->playTaskAnimation(kind); };
 }

@@ -15,6 +15,7 @@ class MessageLite;
 namespace game::GScene {
 class Msg_70_8_;
 }
+class BagObject;
 class XBanner;
 class XMessageBox;
 class XTimer;
@@ -39,10 +40,14 @@ public:
         kFullScreenTag = 8,
         kFullScreenTipTag = 9,
         kFuncLayerTag = 10,
+        kHangInfoTag = 9,
         kFunctionTipTag = 11,
         kSubFullScreenZ = 20,
+        kPackQuickTipZ = 50,
         kFuncFullScreenTag = 60,
         kHelpLayerTag = 61,
+        kEffectZ = 71,
+        kZhanliTag = 72,
         kNumberInputZ = 600,
         kYesNoDialogTag = 700,
         kYesNoTipDialogTag = 701,
@@ -56,6 +61,11 @@ public:
         kLongLoadingTag = 1951,
         kReconnectDialogTag = 99987,
     };
+    // A new-item pop-up on the main interface's lower-right node is tagged with its item id plus
+    // this.
+    static constexpr int kPackQuickTipTagBase = 23468;
+    // The map layer on the game scene, and the main role in the map layer's role container.
+    static constexpr int kMapLayerTag = 4;
     // The kind of the light full-screen frame that openFuncFullScreenLayer wraps a window in.
     static constexpr int kFuncFullScreenKind = 19;
 
@@ -137,7 +147,9 @@ public:
     // added to the parent at z 2000. Nothing without a parent or an item page.
     static constexpr int kItemInfoZ = 2000;
     void showItemInfoFromId(int touchPriority, int side, int itemId, engine::Node* parent);
-    // Opens the registered window of a function id in a full-screen frame.
+    // Opens the feature window of a function id: most in a full-screen frame of the kind the id
+    // wants (the windows come from the window registry), a few through a script, a request, the
+    // help page or the customer-service page. Ids without a window do nothing.
     void gotoFullScreenLayer(int functionId);
 
     // The fight scene: added at tag 800 unless a fight or its fade-out is still present. While it
@@ -147,9 +159,14 @@ public:
     static constexpr float kFightTimeScale = 1.56f;
     bool pushFightScene(engine::Node* fight);
     // Builds the battle model of a copy of the report and pushes its fight scene; false (the
-    // report dropped) while a fight or its fade-out is showing.
+    // report dropped, with a log line that names the fight or fade-out still shown) while a fight
+    // or its fade-out is showing.
     bool changeToBaFightScene(const game::GScene::Msg_70_8_& report);
     void popFightScene();
+
+    // Back to the tower window of the held team once team data arrived: its current floor, or the
+    // team window of the scripts while the team is below floor 1.
+    void goBackToSceneWithTeamData();
 
     // Scene changes (map changes, dungeon entries, leaving a scene): one request per 3 s. A
     // request within 3 s of the last one sent is refused with the quick tip "SceneManager_2" and
@@ -165,6 +182,59 @@ public:
     void closeLayerWhenReconnect();
     // Asks the map to drop other players beyond the number shown that the settings now allow.
     void deleteMoreRoleWhenSetting();
+    // The connection is up again: the reconnect flag is cleared and the global switches are made
+    // again from the design table.
+    void doSomeThingWhenReconnect();
+    // Back to the login scene: the game state, the map manager, the task data and this manager are
+    // purged and the login scene replaces the running scene. This manager is released on the
+    // frame after the replacement (never inside one of its own calls); the next use builds a new
+    // one. Without a registered login scene nothing happens (one log line).
+    void gotoLoginScene();
+
+    // Idle information on the main interface (tag and z 9).
+    void showHangInfo();
+    void exitHangByClient();
+
+    // Models and roles on the map, while a city map is shown.
+    void changePetModel();
+    void changeHorseModel();
+    // The player's figure on the game scene's map layer, or null.
+    engine::Node* getMainRole() const;
+
+    // The head views and buttons of the main interface, and the guide layer.
+    void updateMainRoleHeadView();
+    void updateMainPetHeadView();
+    void updateFuliButtonBlink();
+    void makeFuliButtonBlink(bool on);
+    void BackToMainUI();
+    engine::Node* createHandPointNode(int kind);
+
+    // Effect animations on the game scene (z 71): the level-up ("levelup_%d.png", 15 frames, 14
+    // in the Indonesian edition, up to the first missing one) and the task accepted / finished
+    // ("task_anmi%d_%d.png" of the kind, 12 frames, 11 in the Indonesian edition), 0.15 s a frame;
+    // each ends with a 0.5 s fade-out and its removal.
+    void playLevelupAnimation();
+    void playTaskAnimation(int kind);
+    // The forging effect: frames "<name><first>.png" to "<name><last>.png" of the sheet of the type
+    // at 0.05 s on the node, and the text rising above it. Repeating it at the same points restarts
+    // the sprite and the label instead of adding new ones.
+    void ShowAnimate(int type, const char* name, int first, int last, engine::Node* node, const engine::Point& point,
+                     int z, const char* text, const engine::Point& textPoint);
+    // The combat-power change label (tag and z 72); nothing when the values are equal, a second
+    // change replaces the first.
+    void playZhanliAnimation(int oldValue, int newValue);
+    // The new-item pop-up of a kind for a bag grid, on the main interface's lower-right node.
+    void showPackQuickTip(int kind, int gridIndex);
+    // Shows the pop-up of a new bag item when it is better equipment than the one worn in its slot,
+    // an item of a kind used at once, or a skill book the player can learn now.
+    void checkPackQuickTip(BagObject* item);
+    // Removes a node from its parent with clean-up (the end of the effect animations).
+    void removeSp(engine::Node* node);
+
+    // Fills the hooks of the global handlers that this manager answers (level-up, power change,
+    // money bar, head view, models, new-item pop-ups, idle end, team data) and the map layer's
+    // call after a renewed connection.
+    static void installGlobalHandlerViews();
 
     // Kept for callers; they do nothing.
     void updateInputSprite(const engine::Point&) {}
@@ -191,6 +261,12 @@ private:
     void showBanner(engine::WeakNodeRef& ref, int kind, float belowTop, const std::string& text);
     void showTipView(engine::WeakNodeRef& ref, float fontSize, const engine::Point& at, int z, const std::string& text);
     void showPendingQuickTip(bool first);
+    // The reason a fight report is dropped now ("the previous fight", "the fade-out of the
+    // previous fight"), or null when a fight can be shown.
+    static const char* fightShownOn(engine::Node* scene);
+    // The main interface's lower-right node, which hosts the new-item pop-ups; null without it.
+    engine::Node* lowerRightNode() const;
+    void playFrameAnimation(const std::vector<std::string>& frames, const engine::Point& offset, float scale);
 
     engine::WeakNodeRef mainUILayer_;
     engine::WeakNodeRef gameScene_;

@@ -204,7 +204,7 @@ bool LeftTabLayer::initWithArray(const std::vector<int>& tabIds, int selectedInd
         engine::MenuItem* off = engine::SpriteMenuItem::create(normal);
         engine::MenuItem* on = engine::SpriteMenuItem::create(selected);
         engine::ToggleMenuItem* toggle = engine::ToggleMenuItem::create(
-            {off, on}, [this](engine::MenuItem* sender) { setLayerSelectByIndex(sender->tag()); });
+            {off, on}, [this](engine::MenuItem* sender) { functionLayerSelect(sender); });
         if (!toggle)
             return false;
         toggle->setTag(i);
@@ -285,6 +285,11 @@ bool LeftTabLayer::isLayerOpened(int tabId) {
     SceneManager::sharedSceneManager()->showQuickTip(
         LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("FunctionLayer_1", {name, openLevel}));
     return false;
+}
+
+void LeftTabLayer::functionLayerSelect(engine::MenuItem* sender) {
+    if (sender)
+        setLayerSelectByIndex(sender->tag());
 }
 
 void LeftTabLayer::setLayerSelectByIndex(int index) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Menu;
+class MenuItem;
 class ToggleMenuItem;
 } // namespace engine
 
@@ -49,6 +50,8 @@ public:
 
     // Switches to the tab at the position (a tab button's action; the engine already flipped it).
     void setLayerSelectByIndex(int index);
+    // The action of every tab button: switches to the tab of the button's tag.
+    void functionLayerSelect(engine::MenuItem* sender);
     void setAllItemState(int index);
     // World positions of the tab buttons, in list order.
     std::vector<engine::Point> returnLeftItemPos() const;

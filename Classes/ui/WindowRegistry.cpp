@@ -68,10 +68,23 @@ engine::Node* WindowRegistry::createPart(const std::string& name, engine::Node* 
     return part;
 }
 
+void WindowRegistry::registerPairPart(const std::string& name, PairPartCreator creator) {
+    pairParts_[name] = std::move(creator);
+}
+
+engine::Node* WindowRegistry::createPairPart(const std::string& name, int first, int second) const {
+    auto it = pairParts_.find(name);
+    engine::Node* part = it != pairParts_.end() && it->second ? it->second(first, second) : nullptr;
+    if (!part)
+        engine::log("no window for id %s", name.c_str());
+    return part;
+}
+
 void WindowRegistry::resetForTests() {
     windows_.clear();
     variants_.clear();
     tabs_.clear();
     parts_.clear();
     itemPage_ = nullptr;
+    pairParts_.clear();
 }

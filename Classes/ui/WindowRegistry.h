@@ -23,6 +23,8 @@ public:
     // The item tip page of a bag record (page kind 1 item, 2 equipment); the two integers choose
     // its buttons. The record belongs to the caller and outlives the page.
     using ItemPageCreator = std::function<engine::Node*(int buttons, int value, BagObject* record, int pageKind)>;
+    // A part made from two integers (the new-item pop-up: its kind and the bag grid).
+    using PairPartCreator = std::function<engine::Node*(int first, int second)>;
 
     // Part names.
     static constexpr const char* kFullScreenFrame = "FullScreenLayer";
@@ -36,6 +38,13 @@ public:
     static constexpr const char* kLoginScene = "LoginScene";
     // The item tip page (ItemPageCreator).
     static constexpr const char* kItemInfoPage = "ShowPropScrollViewLayer";
+    // The idle-information layer on the main interface (value unused).
+    static constexpr const char* kHangInfoLayer = "HangInfoLayer";
+    // The tower fight screen of the held team, set to the current floor given as the value, its
+    // floor and roles placed.
+    static constexpr const char* kTowerFightLayer = "TTFFightLayer";
+    // The new-item pop-up (a pair part: its kind and the bag grid index).
+    static constexpr const char* kPackQuickTip = "PackQuickTipLayer";
 
     static WindowRegistry& shared();
 
@@ -47,6 +56,7 @@ public:
     void registerTab(int tabId, WindowCreator creator);
     void registerPart(const std::string& name, PartCreator creator);
     void registerItemPage(ItemPageCreator creator);
+    void registerPairPart(const std::string& name, PairPartCreator creator);
 
     // Null, with the log line "no window for id N", when nothing is registered or it made nothing.
     engine::Node* createWindow(int functionId, int* frameKind = nullptr) const;
@@ -56,6 +66,7 @@ public:
     engine::Node* createPart(const std::string& name, engine::Node* content, int value) const;
     // Null, with the log line "no window for id ShowPropScrollViewLayer", when none is registered.
     engine::Node* createItemPage(int buttons, int value, BagObject* record, int pageKind) const;
+    engine::Node* createPairPart(const std::string& name, int first, int second) const;
 
     bool hasWindow(int functionId) const { return windows_.count(functionId) != 0; }
     bool hasPart(const std::string& name) const { return parts_.count(name) != 0; }
@@ -74,4 +85,5 @@ private:
     std::map<int, WindowCreator> tabs_;
     std::map<std::string, PartCreator> parts_;
     ItemPageCreator itemPage_;
+    std::map<std::string, PairPartCreator> pairParts_;
 };

@@ -274,15 +274,15 @@ TEST_F(SceneManagerTest, HostsFollowTheirRules) {
     scenes->removeFuncLayer();
     EXPECT_TRUE(values.empty());
 
-    // Opening by function id goes through the window registry.
-    scenes->gotoFullScreenLayer(4253);
-    EXPECT_TRUE(log.contains("no window for id 4253"));
+    // Opening by function id goes through the window registry, in the frame kind of the id.
+    scenes->gotoFullScreenLayer(7300);
+    EXPECT_TRUE(log.contains("no window for id 7300"));
     EXPECT_EQ(nullptr, scenes->getFullScreenLayer());
     WindowRegistry::shared().registerWindow(
-        4253, [] { return engine::Node::create(); }, 7);
-    scenes->gotoFullScreenLayer(4253);
+        7300, [] { return engine::Node::create(); }, 0);
+    scenes->gotoFullScreenLayer(7300);
     EXPECT_NE(nullptr, scenes->getFullScreenLayer());
-    EXPECT_EQ("FullScreenLayer:7", values.back());
+    EXPECT_EQ("FullScreenLayer:5", values.back());
 }
 
 TEST_F(SceneManagerTest, ViewsThatLeftAreReplacedNotReused) {
