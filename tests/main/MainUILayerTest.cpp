@@ -395,8 +395,9 @@ TEST_F(MainUILayerTest, RebuildKeepsTheUnlockingAndLeavesNoDuplicates) {
     hud->addChild(questButton.get()); // the tracker's quest button rides on the interface
     hud->buttonData().topRow = {3100, 3401};
     hud->updataTopButton();
-    MainUIBaseMenuNodeNew* before = hud->button(1100);
-    ASSERT_NE(before, nullptr);
+    // Watched, not held: the rebuild frees it, and a new button may take its address.
+    engine::WeakNodeRef before(hud->button(1100));
+    ASSERT_NE(before.get(), nullptr);
 
     hud->reloadMainUILayer(true);
     driver.step();
@@ -414,7 +415,7 @@ TEST_F(MainUILayerTest, RebuildKeepsTheUnlockingAndLeavesNoDuplicates) {
     EXPECT_EQ(questButton->parent(), nullptr);
     // A new button for 1100 in the zoom menu; the top row as the button data now says.
     ASSERT_NE(hud->button(1100), nullptr);
-    EXPECT_NE(hud->button(1100), before);
+    EXPECT_NE(hud->button(1100), before.get());
     EXPECT_EQ(hud->button(1100)->parent(), hud->zoomButton());
     EXPECT_TRUE(hud->isMenuShowed(3410));
     EXPECT_FALSE(hud->isMenuShowed(3600));
