@@ -118,6 +118,32 @@ bool DesktopHost::takeScreenshots(int frame, const engine::SoftwareRasterizer& r
     return ok;
 }
 
+bool DesktopHost::startSession(ClientEntry& entry, const engine::SoftwareRasterizer& rasterizer, bool scripted) {
+    if (options_.sessionFile.empty())
+        return true;
+    SessionScript script;
+    std::string error;
+    if (!SessionScript::load(options_.sessionFile, script, error)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: %s", error.c_str());
+        return false;
+    }
+    if (!engine::FileUtils::shared().createFolder(options_.sessionShots)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: cannot create the session's screenshot folder %s",
+                      options_.sessionShots.c_str());
+        return false;
+    }
+    SessionRun::Calls calls;
+    calls.touch = [&entry](int phase, float x, float y) {
+        entry.touch(phase == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Ended, 0, x, y);
+    };
+    calls.backKey = [&entry] { entry.backKey(); };
+    calls.writeFrame = [&rasterizer](const std::string& path) { return rasterizer.writeFramePng(path); };
+    engine::log("game-host: session %s, %zu milestone(s), %zu input(s)%s", options_.sessionFile.c_str(),
+                script.milestones.size(), script.actions.size(), scripted ? "" : " (played at the window)");
+    session_ = std::make_unique<SessionRun>(std::move(script), options_.sessionShots, std::move(calls), scripted);
+    return true;
+}
+
 int DesktopHost::run() {
     if (!prepareFolders() || !checkSettings())
         return 1;
@@ -138,26 +164,30 @@ int DesktopHost::run() {
         director.step(0.f);
     }
     platform::HostBridge::install(nullptr);
+    session_.reset();
     engine::AudioEngine::shared().setBackend(nullptr);
     engine::Renderer::shared().setBackend(nullptr);
     return code;
 }
 
 int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer) {
-    if (!entry.nativeInit(options_.width, options_.height))
+    if (!startSession(entry, rasterizer, true) || !entry.nativeInit(options_.width, options_.height))
         return 1;
     engine::log("game-host: headless, surface %dx%d, %d frame(s)", options_.width, options_.height, options_.frames);
     bool ok = true;
     int ran = 0;
-    for (int frame = 1; frame <= options_.frames; ++frame) {
+    // Without a frame count a session runs until it is over.
+    for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame) {
         const float dt = float(engine::Director::shared().frameInterval());
         if (!entry.frame(dt))
             break;
         ++ran;
         ok = takeScreenshots(frame, rasterizer) && ok;
+        if (!sessionGoesOn(frame))
+            break;
     }
     engine::log("game-host: ran %d frame(s)", ran);
-    ok = allScreenshotsTaken(ran) && ok;
+    ok = allScreenshotsTaken(ran) && finishSession() && ok;
     return ok ? 0 : 1;
 }
 
@@ -228,7 +258,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
     SDL_StartTextInput();
     engine::log("game-host: window %dx%d showing a %dx%d surface", w, h, options_.width, options_.height);
 
-    if (!entry.nativeInit(options_.width, options_.height)) {
+    if (!startSession(entry, rasterizer, false) || !entry.nativeInit(options_.width, options_.height)) {
         cleanup();
         return 1;
     }
@@ -313,7 +343,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
                 SDL_RenderClear(renderer);
                 SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 SDL_RenderPresent(renderer);
-                if (options_.frames >= 0 && frames >= options_.frames)
+                if ((options_.frames >= 0 && frames >= options_.frames) || !sessionGoesOn(frames))
                     running = false;
             }
         } else {
@@ -321,7 +351,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
         }
     }
     engine::log("game-host: ran %d frame(s) in the window", frames);
-    ok = allScreenshotsTaken(frames) && ok;
+    ok = allScreenshotsTaken(frames) && finishSession() && ok;
     cleanup();
     return ok ? 0 : 1;
 }

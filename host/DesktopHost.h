@@ -1,6 +1,9 @@
 #pragma once
 
 #include "host/HostOptions.h"
+#include "host/SessionRun.h"
+
+#include <memory>
 
 class ClientEntry;
 namespace engine {
@@ -36,7 +39,15 @@ private:
     // False (with a log line for each) when a screenshot was asked for a frame the run did not reach.
     bool allScreenshotsTaken(int frames) const;
 
+    // Loads the session script of the options (none: null); false when it cannot be played.
+    bool startSession(ClientEntry& entry, const engine::SoftwareRasterizer& rasterizer, bool scripted);
+    // After each frame: false once the session is over.
+    bool sessionGoesOn(int frame) { return !session_ || session_->afterFrame(frame); }
+    // The session's summary; false when a milestone was not reached.
+    bool finishSession() { return !session_ || session_->finish(); }
+
     HostOptions options_;
+    std::unique_ptr<SessionRun> session_;
 };
 
 } // namespace host

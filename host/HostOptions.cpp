@@ -51,6 +51,11 @@ const char* HostOptions::usage() {
            "  --frames N            exit after N frames (headless default 60)\n"
            "  --screenshot N:FILE   write the frame after N frames as a PNG file (repeatable;\n"
            "                        N at most the frame count)\n"
+           "  --session FILE        play a session script: milestones found in the log, touches and\n"
+           "                        back keys (headless only), a screenshot of each milestone; the\n"
+           "                        run ends with the session (default frames: no limit)\n"
+           "  --session-shots DIR   the folder of the session's screenshots (default: the\n"
+           "                        writable folder's \"session/\")\n"
            "  --help                this text\n"
            "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
 }
@@ -82,6 +87,13 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
         } else if (option == "--settings") {
             if (!value(settingsFile))
                 return false;
+        } else if (option == "--session") {
+            if (!value(sessionFile))
+                return false;
+        } else if (option == "--session-shots") {
+            if (!value(text))
+                return false;
+            sessionShots = asFolder(text);
         } else if (option == "--frames") {
             if (!value(text))
                 return false;
@@ -120,7 +132,9 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
         assetFolder = data + "assets/";
     if (writableFolder.empty())
         writableFolder = data + "writable/";
-    if (headless && frames < 0)
+    if (!sessionFile.empty() && sessionShots.empty())
+        sessionShots = writableFolder + "session/";
+    if (headless && frames < 0 && sessionFile.empty())
         frames = 60;
     for (const Screenshot& shot : screenshots)
         if (frames >= 0 && shot.frame > frames) {

@@ -24,6 +24,9 @@ struct HostOptions {
     // Frames to run before exiting; -1 = until the window is closed (headless: 60).
     int frames = -1;
     std::vector<Screenshot> screenshots;
+    // A session script (see SessionScript) and the folder for its milestone screenshots.
+    std::string sessionFile;
+    std::string sessionShots;
     bool help = false;
 
     // Parses the arguments (argv[0] excluded). False with `error` set on a bad argument.

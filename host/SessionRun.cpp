@@ -1,0 +1,153 @@
+#include "host/SessionRun.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdio>
+
+namespace host {
+
+namespace {
+
+// The log sink the run replaced, written through so the log stays whole.
+engine::LogSink previousSink;
+
+} // namespace
+
+SessionRun::SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted)
+    : script_(std::move(script)), folder_(std::move(folder)), calls_(std::move(calls)), scripted_(scripted),
+      start_(std::chrono::steady_clock::now()), seen_(script_.milestones.size(), false),
+      reachedAt_(script_.milestones.size(), -1), shot_(script_.milestones.size(), false),
+      actionState_(script_.actions.size(), 0) {
+    if (!folder_.empty() && folder_.back() != '/')
+        folder_ += '/';
+    previousSink = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+        onLogLine(line);
+        if (previousSink)
+            previousSink(level, line);
+        else
+            std::fprintf(stderr, "%s%s\n",
+                         level == engine::LogLevel::Error   ? "E "
+                         : level == engine::LogLevel::Debug ? "D "
+                                                            : "",
+                         line.c_str());
+    });
+}
+
+SessionRun::~SessionRun() {
+    engine::setLogSink(previousSink);
+    previousSink = nullptr;
+}
+
+void SessionRun::onLogLine(const std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (size_t i = 0; i < script_.milestones.size(); ++i)
+        if (!seen_[i] && line.find(script_.milestones[i].logText) != std::string::npos)
+            seen_[i] = true;
+    if (stopLine_.empty())
+        for (const std::string& text : script_.stopTexts)
+            if (line.find(text) != std::string::npos)
+                stopLine_ = line;
+}
+
+int SessionRun::dueFrame(const SessionScript::Action& action) const {
+    if (action.after.empty())
+        return action.frame;
+    const int index = script_.milestoneIndex(action.after);
+    return reachedAt_[size_t(index)] < 0 ? -1 : reachedAt_[size_t(index)] + action.frame;
+}
+
+bool SessionRun::afterFrame(int frame) {
+    lastFrame_ = frame;
+    std::vector<bool> seen;
+    std::string stopLine;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        seen = seen_;
+        stopLine = stopLine_;
+    }
+    if (!stopLine.empty() && stoppedAt_ < 0) {
+        stoppedAt_ = frame;
+        engine::log("game-host: session stops at frame %d: the client went no further (\"%s\")", frame,
+                    stopLine.c_str());
+    }
+    // Logged outside the lock: the log line comes back through the sink.
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (seen[i] && reachedAt_[i] < 0) {
+            reachedAt_[i] = frame;
+            engine::log("game-host: session milestone %s reached at frame %d", script_.milestones[i].name.c_str(),
+                        frame);
+        }
+    for (size_t i = 0; i < reachedAt_.size(); ++i)
+        if (reachedAt_[i] >= 0 && !shot_[i] && frame >= reachedAt_[i] + script_.settleFrames) {
+            shot_[i] = true;
+            const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1) + "-";
+            const std::string path = folder_ + number + script_.milestones[i].name + ".png";
+            if (calls_.writeFrame(path))
+                engine::log("game-host: session screenshot %s", path.c_str());
+            else
+                writeFailed_ = true;
+        }
+    bool inputLeft = false;
+    for (size_t i = 0; i < script_.actions.size(); ++i) {
+        const SessionScript::Action& action = script_.actions[i];
+        if (!scripted_ || actionState_[i] == 2)
+            continue;
+        const int due = dueFrame(action);
+        if (due < 0 || frame < due) {
+            inputLeft = true;
+            continue;
+        }
+        if (action.kind == SessionScript::Action::Kind::Back) {
+            engine::log("game-host: session back key at frame %d", frame);
+            calls_.backKey();
+            actionState_[i] = 2;
+        } else if (actionState_[i] == 0) {
+            engine::log("game-host: session touch at %.0f,%.0f at frame %d", double(action.x), double(action.y), frame);
+            calls_.touch(0, action.x, action.y);
+            actionState_[i] = 1;
+            inputLeft = true;
+        } else {
+            calls_.touch(1, action.x, action.y);
+            actionState_[i] = 2;
+        }
+    }
+    bool allShown = true, pendingShot = false;
+    for (size_t i = 0; i < shot_.size(); ++i) {
+        allShown = allShown && shot_[i];
+        pendingShot = pendingShot || (reachedAt_[i] >= 0 && !shot_[i]);
+    }
+    if (allShown && !inputLeft)
+        return false;
+    if (stoppedAt_ >= 0 && !pendingShot)
+        return false;
+    if (std::chrono::steady_clock::now() - start_ > std::chrono::duration<double>(script_.limitSeconds)) {
+        timedOut_ = true;
+        return false;
+    }
+    return true;
+}
+
+int SessionRun::reached() const {
+    int count = 0;
+    for (int at : reachedAt_)
+        count += at >= 0 ? 1 : 0;
+    return count;
+}
+
+bool SessionRun::finish() {
+    std::string reachedNames, missingNames;
+    for (size_t i = 0; i < script_.milestones.size(); ++i) {
+        std::string& names = reachedAt_[i] >= 0 ? reachedNames : missingNames;
+        names += (names.empty() ? "" : ", ") + script_.milestones[i].name;
+    }
+    engine::log("game-host: session reached %d of %zu milestones (%s)%s%s after %d frame(s)%s; screenshots in %s",
+                reached(), script_.milestones.size(), reachedNames.empty() ? "none" : reachedNames.c_str(),
+                missingNames.empty() ? "" : ", not reached: ", missingNames.c_str(), lastFrame_,
+                timedOut_         ? " (time ran out)"
+                : stoppedAt_ >= 0 ? " (the client went no further)"
+                                  : "",
+                folder_.c_str());
+    return !writeFailed_;
+}
+
+} // namespace host

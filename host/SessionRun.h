@@ -1,0 +1,69 @@
+#pragma once
+
+#include "host/SessionScript.h"
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Plays a session script over the frames of a run: watches the log for the milestones (lines may
+// come from any thread), writes a screenshot of each milestone once it has settled, sends the
+// script's touches and back keys when they are due, and says at the end what was reached.
+class SessionRun {
+public:
+    struct Calls {
+        // A touch phase at surface pixels: 0 = began, 1 = ended.
+        std::function<void(int phase, float x, float y)> touch;
+        std::function<void()> backKey;
+        // Writes the frame now on the screen; false when it could not be written.
+        std::function<bool(const std::string& path)> writeFrame;
+    };
+
+    // `folder` receives "NN-NAME.png" for each milestone (it must exist). `scripted`: false plays
+    // no input (a player at the window does), milestones and screenshots are the same.
+    SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted);
+    ~SessionRun();
+    SessionRun(const SessionRun&) = delete;
+    SessionRun& operator=(const SessionRun&) = delete;
+
+    // Called after each frame (1 = the first). False once the session is over: every milestone was
+    // reached and shown and no input is left, or its time ran out.
+    bool afterFrame(int frame);
+    // Logs the one-line summary of what was reached; false when a screenshot could not be written.
+    bool finish();
+
+    int reached() const;
+    const std::string& folder() const { return folder_; }
+
+private:
+    void onLogLine(const std::string& line);
+    // The frame an action is due, or -1 while its milestone is not reached.
+    int dueFrame(const SessionScript::Action& action) const;
+
+    SessionScript script_;
+    std::string folder_;
+    Calls calls_;
+    bool scripted_;
+    std::chrono::steady_clock::time_point start_;
+    bool timedOut_ = false;
+    bool writeFailed_ = false;
+
+    // Filled by the log sink, read on the main thread.
+    mutable std::mutex mutex_;
+    std::vector<bool> seen_;
+    std::string stopLine_;
+    // The frame the stop line was seen at (-1 = not yet).
+    int stoppedAt_ = -1;
+    // Per milestone: the frame it was reached at (-1 = not yet) and whether its screenshot is written.
+    std::vector<int> reachedAt_;
+    std::vector<bool> shot_;
+    // Per action: 0 = waiting, 1 = touch down sent, 2 = done.
+    std::vector<int> actionState_;
+    int lastFrame_ = 0;
+};
+
+} // namespace host

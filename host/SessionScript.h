@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The input of a scripted session: the milestones it is to reach and the touches and keys that
+// play it. The text form, one entry per line ('#' starts a comment):
+//   milestone NAME TEXT...          reached at the first log line that contains TEXT
+//   at FRAME touch X Y              a tap (down at FRAME, up one frame later), surface pixels
+//   at FRAME back                   the back key
+//   after NAME FRAMES touch X Y     the same, FRAMES frames after milestone NAME was reached
+//   after NAME FRAMES back
+//   stop TEXT...                    a log line with TEXT ends the session (a dead end: the client
+//                                   cannot go further), once the screenshots due are written
+//   settle FRAMES                   frames between a milestone's log line and its screenshot (10)
+//   limit SECONDS                   the session gives up after this long (60)
+// Milestones are listed in the order a player reaches them.
+struct SessionScript {
+    struct Milestone {
+        std::string name;
+        std::string logText;
+    };
+    struct Action {
+        enum class Kind { Touch, Back };
+        Kind kind = Kind::Touch;
+        // The milestone the frame counts from, "" for the start of the run.
+        std::string after;
+        int frame = 0;
+        float x = 0.f;
+        float y = 0.f;
+    };
+
+    std::vector<Milestone> milestones;
+    std::vector<Action> actions;
+    std::vector<std::string> stopTexts;
+    int settleFrames = 10;
+    double limitSeconds = 60.0;
+
+    // False with a message naming the line on a malformed line, an unknown or repeated milestone.
+    static bool parse(const std::string& text, SessionScript& script, std::string& error);
+    static bool load(const std::string& path, SessionScript& script, std::string& error);
+    // The index of the milestone of that name, or -1.
+    int milestoneIndex(const std::string& name) const;
+};
+
+} // namespace host
