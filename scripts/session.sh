@@ -47,8 +47,11 @@ stop_servers() {
 }
 trap stop_servers EXIT
 
+# The demo world in the game server's own script form (message bodies encoded by protoc).
+python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$root/tools/demoserver/world.txt" \
+    "$demo/world.script"
 # The game server prints its port first.
-"$build/tools/testserver/testserver" "$root/tools/demoserver/world.script" >"$demo/game-server.log" 2>&1 &
+"$build/tools/testserver/testserver" "$demo/world.script" >"$demo/game-server.log" 2>&1 &
 pids+=($!)
 game_port=
 for _ in $(seq 100); do

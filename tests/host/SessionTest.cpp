@@ -1,10 +1,23 @@
 // Plays the demo session as the README's run command does: the local game server and web side
 // started by scripts/session.sh, game-host headless with the session script, then the log's
 // milestones and their screenshots.
+#include "account.pb.h"
 #include "engine/image/ImageDecoder.h"
+#include "main.pb.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tools/testserver/Script.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +36,117 @@ std::string readFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// One plain HTTP/1.0 GET on 127.0.0.1; the whole answer, status line first.
+std::string httpGet(int port, const std::string& target) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+        if (::send(fd, request.data(), request.size(), 0) == ssize_t(request.size())) {
+            char buffer[4096];
+            for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+                answer.append(buffer, size_t(got));
+        }
+    }
+    ::close(fd);
+    return answer;
+}
+
+std::string bodyOf(const std::string& answer) {
+    const size_t end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(end + 4);
+}
+
+TEST(SessionTest, WebSideAnswersRoutesAndFilesOfItsRootOnlyAndHidesSecrets) {
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    ASSERT_TRUE(fixtures);
+    const std::string root = std::string(fixtures) + "/../..";
+    testsupport::TempFolder folder;
+    folder.write("web/client/n_version.txt", "3\n");
+    folder.write("secret.txt", "not served");
+    testsupport::ChildProcess::Options options;
+    options.outPath = options.errPath = folder.path() + "web.log";
+    const pid_t server = testsupport::ChildProcess::start(
+        {"/usr/bin/python3", root + "/tools/demoserver/demo_http.py", "--root", folder.path() + "web", "--routes",
+         root + "/tools/demoserver/routes.json", "--var", "GAME_PORT=4567", "--port-file", folder.path() + "port"},
+        options);
+    int port = 0;
+    for (int i = 0; i < 200 && port == 0; ++i) {
+        port = std::atoi(readFile(folder.path() + "port").c_str());
+        if (port == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    ASSERT_GT(port, 0) << readFile(folder.path() + "web.log");
+
+    // The server list names the game server's port; the version answer lets the client go on.
+    const std::string list = httpGet(port, "/api?cmd=101002&key=K3y-0f-demo&randnum=77&mod=gamemsg&op=transdetail");
+    EXPECT_EQ(list.rfind("HTTP/1.0 200", 0), 0u) << list;
+    EXPECT_NE(bodyOf(list).find("\"127.0.0.1_4567_1_"), std::string::npos) << list;
+    EXPECT_NE(bodyOf(httpGet(port, "/api?cmd=101002&mod=gamemsg&op=versions&versions=1.0")).find("\"ret\": 0"),
+              std::string::npos);
+    EXPECT_EQ(bodyOf(httpGet(port, "/client/n_version.txt")), "3\n");
+    // Nothing outside the root, and no route for an unknown operation.
+    for (const char* target : {"/../secret.txt", "/%2e%2e/secret.txt", "/api?cmd=101002&op=unknown", "/nothing"})
+        EXPECT_EQ(httpGet(port, target).rfind("HTTP/1.0 404", 0), 0u) << target;
+
+    ::kill(server, SIGTERM);
+    EXPECT_EQ(testsupport::ChildProcess::finish(server, 10), 0);
+    const std::string log = readFile(folder.path() + "web.log");
+    EXPECT_NE(log.find("GET /api?cmd=101002&key=*&randnum=*&mod=gamemsg&op=transdetail -> 200"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("K3y-0f-demo"), std::string::npos) << log;
+}
+
+TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    ASSERT_TRUE(fixtures);
+    const std::string root = std::string(fixtures) + "/../..";
+    testsupport::TempFolder folder;
+    auto makeWorld = [&](const std::string& source) {
+        testsupport::ChildProcess::Options options;
+        options.outPath = options.errPath = folder.path() + "make.log";
+        return testsupport::ChildProcess::finish(
+            testsupport::ChildProcess::start({"/usr/bin/python3", root + "/tools/demoserver/make_world.py",
+                                              root + "/Classes/proto", source, folder.path() + "world.script"},
+                                             options),
+            60);
+    };
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/world.txt"), 0) << folder.read("make.log");
+    testserver::Script script;
+    std::string error;
+    ASSERT_TRUE(testserver::Script::load(folder.path() + "world.script", script, error)) << error;
+
+    // The login answer carries the demo role, standing in the city.
+    bool found = false;
+    for (const testserver::Step& step : script.steps()) {
+        if (step.kind != testserver::Step::Kind::Write || step.bytes.size() < 4)
+            continue;
+        game::GMsg::CMsg envelope;
+        ASSERT_TRUE(envelope.ParseFromString(step.bytes.substr(4)));
+        if (envelope.event1() != 10 || envelope.event2() != 2)
+            continue;
+        game::GAccount::Msg_10_2_ login;
+        ASSERT_TRUE(login.ParseFromString(envelope.msgbody()));
+        EXPECT_EQ(login.state(), 0);
+        EXPECT_EQ(login.logindata().role().name(), "演示侠客");
+        EXPECT_GT(login.logindata().role().sceneid(), 0);
+        found = true;
+    }
+    EXPECT_TRUE(found);
+    ASSERT_FALSE(script.steps().empty());
+    EXPECT_EQ(script.steps().front().kind, testserver::Step::Kind::Expect);
+
+    // A field the message does not have stops the conversion, naming the line.
+    const std::string bad =
+        folder.write("bad.txt", "expect 10 2\nreply 10 2 game.GAccount.Msg_10_2_ state: 0 nope: 1\n");
+    EXPECT_EQ(makeWorld(bad), 1);
+    EXPECT_NE(folder.read("make.log").find("bad.txt:2"), std::string::npos) << folder.read("make.log");
 }
 
 // The milestones this build's client reaches; each subsystem adds its own as it plays its part.
