@@ -40,9 +40,12 @@ SessionRun::~SessionRun() {
 
 void SessionRun::onLogLine(const std::string& line) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (size_t i = 0; i < script_.milestones.size(); ++i)
-        if (!seen_[i] && line.find(script_.milestones[i].logText) != std::string::npos)
+    for (size_t i = 0; i < script_.milestones.size(); ++i) {
+        const std::string& text = script_.milestones[i].logText;
+        if (!seen_[i] &&
+            (text[0] == '^' ? line.compare(0, text.size() - 1, text, 1) == 0 : line.find(text) != std::string::npos))
             seen_[i] = true;
+    }
     if (stopLine_.empty())
         for (const std::string& text : script_.stopTexts)
             if (line.find(text) != std::string::npos)

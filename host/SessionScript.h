@@ -7,7 +7,8 @@ namespace host {
 
 // The input of a scripted session: the milestones it is to reach and the touches and keys that
 // play it. The text form, one entry per line ('#' starts a comment):
-//   milestone NAME TEXT...          reached at the first log line that contains TEXT
+//   milestone NAME TEXT...          reached at the first log line that contains TEXT ("^TEXT":
+//                                   that starts with TEXT)
 //   at FRAME touch X Y              a tap (down at FRAME, up one frame later), surface pixels
 //   at FRAME back                   the back key
 //   after NAME FRAMES touch X Y     the same, FRAMES frames after milestone NAME was reached

@@ -25,20 +25,17 @@ case "$build" in /*) ;; *) build=$root/$build ;; esac
 if [ "$build_first" -eq 1 ]; then
     jobs=$(nproc 2>/dev/null || echo 4)
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    targets=(game-host testserver)
-    cmake --build "$build" --target help | grep -q '^\.\.\. demopack' && targets+=(demopack)
-    cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+    cmake --build "$build" -j "$jobs" --target game-host testserver
 fi
 
 demo=$build/session
 rm -rf "$demo"
 mkdir -p "$demo/writable" "$demo/shots" "$demo/assets" "$demo/web/client"
-# The demo package, when the build has its writer.
-if [ -x "$build/tools/demopack/demopack" ]; then
-    "$build/tools/demopack/demopack" "$demo/assets" >"$demo/demopack.log" 2>&1
-    # The resource host offers the shipped package's version files.
-    [ -d "$demo/assets/zip_file" ] && cp -r "$demo/assets/zip_file/." "$demo/web/client/"
-fi
+# The demo package, written afresh by the build's writer.
+"$build/tools/demopack/demopack" "$demo/assets" >"$demo/demopack.log" 2>&1 ||
+    { echo "session: the demo package could not be written (see $demo/demopack.log)" >&2; exit 1; }
+# The resource host offers the shipped package's version file: the client is up to date.
+cp "$demo/assets/zip_file/n_version.txt" "$demo/web/client/"
 
 pids=()
 stop_servers() {

@@ -108,29 +108,32 @@ void AndroidSDKHelper::postLogout() {
 
 // The uid and the key are the player's credentials: neither is logged.
 void AndroidSDKHelper::deliverLoginSuccess(const std::string& uid, const std::string& key, const std::string& gameId) {
-    if (!delegate_) {
+    AndroidSDKHelperDelegate* delegate = getAndroidSDKHelperDelegate();
+    if (!delegate) {
         engine::log("getAndroidSDKHelperDelegate = false");
         return;
     }
-    delegate_->onAndroidLoginSuccess(uid, key, gameId);
+    delegate->onAndroidLoginSuccess(uid, key, gameId);
 }
 
 void AndroidSDKHelper::deliverPaySuccess(bool ok, const std::string& text) {
-    if (!delegate_) {
+    AndroidSDKHelperDelegate* delegate = getAndroidSDKHelperDelegate();
+    if (!delegate) {
         engine::log("getAndroidSDKHelperDelegate = false");
         return;
     }
-    delegate_->onAndroidPaySuccess(ok, text);
+    delegate->onAndroidPaySuccess(ok, text);
 }
 
 void AndroidSDKHelper::deliverLogout() {
     engine::log("Java_com_korvanegame_helper_QuDaoSDKHelper_doSDKLogoutSuccess");
-    if (!delegate_) {
+    AndroidSDKHelperDelegate* delegate = getAndroidSDKHelperDelegate();
+    if (!delegate) {
         engine::log("getAndroidSDKHelperDelegate = false");
         return;
     }
     engine::log("getAndroidSDKHelperDelegate = true");
-    delegate_->onAndroidLogoutCallback();
+    delegate->onAndroidLogoutCallback();
 }
 
 } // namespace AndroidSDK

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HostBridge.h"
 #include "platform/KitDelegate.h"
 
 #include <string>
@@ -23,8 +24,12 @@ public:
 
     // Null clears the slot. At most one delegate at a time; a screen sets itself when it enters and
     // clears the slot when it leaves.
-    void setAndroidSDKHelperDelegate(AndroidSDKHelperDelegate* delegate) { delegate_ = delegate; }
-    AndroidSDKHelperDelegate* getAndroidSDKHelperDelegate() const { return delegate_; }
+    // The slot is the host bridge's kit delegate: a screen that sets itself through either reaches
+    // the kit's callbacks.
+    void setAndroidSDKHelperDelegate(AndroidSDKHelperDelegate* delegate) {
+        platform::HostBridge::setKitDelegate(delegate);
+    }
+    AndroidSDKHelperDelegate* getAndroidSDKHelperDelegate() const { return platform::HostBridge::kitDelegate(); }
 
     void showLogin();
     void showPay(float amount, int product, int serverId, const char* openId, const char* roleId, const char* billNo,
@@ -57,7 +62,6 @@ public:
 
 private:
     AndroidSDKHelper() = default;
-    AndroidSDKHelperDelegate* delegate_ = nullptr;
 };
 
 } // namespace AndroidSDK

@@ -95,6 +95,7 @@ SessionScript demoScript() {
     EXPECT_TRUE(SessionScript::parse("settle 2\nlimit 30\n"
                                      "milestone login login shown\n"
                                      "milestone city city entered\n"
+                                     "milestone servers ^result =\n"
                                      "at 1 touch 5 6\n"
                                      "after login 3 touch 640 560\n"
                                      "after city 1 back\n",
@@ -121,18 +122,24 @@ TEST(SessionRunTest, PlaysInputAfterMilestonesAndShootsEachOnceSettled) {
         EXPECT_EQ(host.written, (std::vector<std::string>{"/shots/01-login.png"}));
         ASSERT_TRUE(run.afterFrame(++frame));
         EXPECT_EQ(host.events.back(), "down 640,560");
-        // The same text again changes nothing.
+        // The same text again changes nothing; an anchored text must start the line.
         engine::log("login shown");
         engine::log("the city entered");
+        engine::log("my result = {}");
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(run.afterFrame(++frame));
+        EXPECT_EQ(run.reached(), 2);
+        engine::log("result = {}");
         while (run.afterFrame(++frame))
             ASSERT_LT(frame, 100);
-        EXPECT_EQ(host.written, (std::vector<std::string>{"/shots/01-login.png", "/shots/02-city.png"}));
+        EXPECT_EQ(host.written,
+                  (std::vector<std::string>{"/shots/01-login.png", "/shots/02-city.png", "/shots/03-servers.png"}));
         EXPECT_EQ(host.events, (std::vector<std::string>{"down 5,6", "up 5,6", "down 640,560", "up 640,560", "back"}));
-        EXPECT_EQ(run.reached(), 2);
+        EXPECT_EQ(run.reached(), 3);
         EXPECT_TRUE(run.finish());
     }
     EXPECT_TRUE(log.contains("session milestone login reached at frame 3"));
-    EXPECT_TRUE(log.contains("session reached 2 of 2 milestones (login, city) after"));
+    EXPECT_TRUE(log.contains("session reached 3 of 3 milestones (login, city, servers) after"));
     // The run's sink is gone with it: lines go on reaching the capture.
     engine::log("after the run");
     EXPECT_TRUE(log.contains("after the run"));
@@ -151,7 +158,7 @@ TEST(SessionRunTest, SummaryNamesWhatWasNotReachedWhenTimeRunsOut) {
     EXPECT_LT(frame, 1000);
     EXPECT_EQ(run.reached(), 1);
     EXPECT_TRUE(run.finish()) << "a session that ran is not a failed run";
-    EXPECT_TRUE(log.contains("session reached 1 of 2 milestones (login), not reached: city after"));
+    EXPECT_TRUE(log.contains("session reached 1 of 3 milestones (login), not reached: city, servers after"));
     EXPECT_TRUE(log.contains("(time ran out); screenshots in /shots/"));
 }
 
@@ -170,7 +177,7 @@ TEST(SessionRunTest, ADeadEndStopsOnceTheScreenshotsDueAreWritten) {
     EXPECT_EQ(host.written, (std::vector<std::string>{"/shots/01-login.png"}));
     EXPECT_TRUE(run.finish());
     EXPECT_TRUE(log.contains("session stops at frame 1: the client went no further"));
-    EXPECT_TRUE(log.contains("not reached: city after 3 frame(s) (the client went no further)"));
+    EXPECT_TRUE(log.contains("not reached: city, servers after 3 frame(s) (the client went no further)"));
 }
 
 TEST(SessionRunTest, AtTheWindowPlaysNoInputAndAFailedScreenshotFailsTheRun) {
@@ -179,11 +186,12 @@ TEST(SessionRunTest, AtTheWindowPlaysNoInputAndAFailedScreenshotFailsTheRun) {
     SessionRun run(demoScript(), "/shots", host.calls(), false);
     engine::log("login shown");
     engine::log("city entered");
+    engine::log("result = {}");
     int frame = 0;
     while (run.afterFrame(++frame))
         ASSERT_LT(frame, 100);
     EXPECT_TRUE(host.events.empty());
-    EXPECT_EQ(host.written.size(), 2u);
+    EXPECT_EQ(host.written.size(), 3u);
     EXPECT_FALSE(run.finish());
 }
 

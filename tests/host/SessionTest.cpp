@@ -139,8 +139,13 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
         found = true;
     }
     EXPECT_TRUE(found);
+    // The server is ready first; the client's login request is read before the answer.
     ASSERT_FALSE(script.steps().empty());
-    EXPECT_EQ(script.steps().front().kind, testserver::Step::Kind::Expect);
+    EXPECT_EQ(script.steps().front().kind, testserver::Step::Kind::Write);
+    const auto request = std::find_if(script.steps().begin(), script.steps().end(), [](const testserver::Step& step) {
+        return step.kind == testserver::Step::Kind::Expect && step.module == 10 && step.command == 2;
+    });
+    EXPECT_NE(request, script.steps().end());
 
     // A field the message does not have stops the conversion, naming the line.
     const std::string bad =
@@ -150,7 +155,7 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
 }
 
 // The milestones this build's client reaches; each subsystem adds its own as it plays its part.
-const std::vector<std::string> kReachedByThisBuild = {};
+const std::vector<std::string> kReachedByThisBuild = {"resource", "login", "servers"};
 
 TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     const char* build = std::getenv("GAME_BUILD_DIR");

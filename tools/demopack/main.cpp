@@ -136,7 +136,124 @@ std::vector<Frame> drawLoadingAtlas(Canvas& atlas) {
     return frames;
 }
 
-std::string atlasPlist(const std::vector<Frame>& frames) {
+// A button or plate: a rounded box shaded from `top` to `bottom` with a gold rim.
+void drawPlate(Canvas& atlas, const Frame& f, engine::Color4 top, engine::Color4 bottom) {
+    const double radius = std::min(f.h / 3.0, 18.0);
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            const double cx = std::clamp(double(x), radius, f.w - 1 - radius);
+            const double cy = std::clamp(double(y), radius, f.h - 1 - radius);
+            const double outside = std::hypot(x - cx, y - cy) - radius;
+            if (outside > 0)
+                continue;
+            const double t = double(y) / f.h;
+            engine::Color4 c(mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t), 235);
+            if (outside > -3)
+                c = engine::Color4(235, 195, 100, 255);
+            atlas.set(f.x + x, f.y + y, c);
+        }
+}
+
+// The login screen: its background (a valley under a dawn sky, drawn at the design size) in one
+// atlas, the start and server buttons, the name plate and the server frame in another.
+std::vector<Frame> drawLoginBackground(Canvas& atlas) {
+    const Frame background{"create_bg.jpg", 0, 0, 1280, 960};
+    for (int y = 0; y < background.h; ++y)
+        for (int x = 0; x < background.w; ++x) {
+            const double t = double(y) / background.h;
+            engine::Color4 c(mix(240, 60, t), mix(170, 70, t), mix(110, 120, t), 255);
+            const double far = 430 + 60 * std::sin(x / 130.0) + 25 * std::sin(x / 37.0 + 2);
+            const double near = 620 + 80 * std::sin(x / 210.0 + 1) + 20 * std::sin(x / 53.0);
+            if (y > far)
+                c = engine::Color4(mix(90, 60, t), mix(80, 60, t), mix(120, 90, t), 255);
+            if (y > near)
+                c = engine::Color4(mix(40, 20, t), mix(70, 40, t), mix(50, 30, t), 255);
+            const double dx = x - 980.0, dy = y - 260.0;
+            if (dx * dx + dy * dy < 70.0 * 70.0)
+                c = engine::Color4(255, 235, 190, 255);
+            atlas.set(background.x + x, background.y + y, c);
+        }
+    return {background};
+}
+
+std::vector<Frame> drawLoginAtlas(Canvas& atlas) {
+    const engine::Color4 red(190, 50, 40, 255), darkRed(110, 20, 20, 255);
+    const engine::Color4 blue(60, 80, 140, 255), darkBlue(25, 30, 70, 255);
+    const std::vector<std::pair<Frame, std::pair<engine::Color4, engine::Color4>>> plates = {
+        {{"nlogin_startgame_n.png", 0, 0, 320, 96}, {red, darkRed}},
+        {{"nlogin_startgame_s.png", 0, 100, 320, 96}, {darkRed, red}},
+        {{"nlogin_servers_n.png", 330, 0, 130, 64}, {blue, darkBlue}},
+        {{"nlogin_servers_s.png", 330, 70, 130, 64}, {darkBlue, blue}},
+        {{"nlogin_name.png", 0, 200, 520, 170}, {engine::Color4(70, 40, 30, 255), engine::Color4(30, 15, 10, 255)}},
+        {{"nlogin_frame.png", 0, 380, 600, 84}, {engine::Color4(30, 30, 40, 255), engine::Color4(10, 10, 20, 255)}},
+    };
+    std::vector<Frame> frames;
+    for (const auto& [frame, colours] : plates) {
+        drawPlate(atlas, frame, colours.first, colours.second);
+        frames.push_back(frame);
+    }
+    // A sword across the name plate, and an arrow on the server button.
+    const Frame& plate = plates[4].first;
+    for (int i = 40; i < plate.w - 40; ++i)
+        for (int w = -2; w <= 2; ++w)
+            atlas.set(plate.x + i, plate.y + plate.h / 2 + w + (i - plate.w / 2) / 12,
+                      engine::Color4(225, 230, 240, 255));
+    for (const Frame* button : {&plates[2].first, &plates[3].first})
+        for (int i = 0; i < 18; ++i)
+            for (int j = -i; j <= i; ++j)
+                atlas.set(button->x + 50 + i, button->y + button->h / 2 + j / 2, engine::Color4(245, 220, 140, 255));
+    return frames;
+}
+
+struct PlateSpec {
+    const char* name;
+    int w, h;
+    engine::Color4 top, bottom;
+};
+
+// Plates packed in rows into the atlas.
+std::vector<Frame> drawPlates(Canvas& atlas, const std::vector<PlateSpec>& specs) {
+    std::vector<Frame> frames;
+    int x = 0, y = 0, rowHeight = 0;
+    for (const PlateSpec& spec : specs) {
+        if (x + spec.w > atlas.width) {
+            x = 0;
+            y += rowHeight + 2;
+            rowHeight = 0;
+        }
+        const Frame frame{spec.name, x, y, spec.w, spec.h};
+        drawPlate(atlas, frame, spec.top, spec.bottom);
+        frames.push_back(frame);
+        x += spec.w + 2;
+        rowHeight = std::max(rowHeight, spec.h);
+    }
+    return frames;
+}
+
+// The server list's pictures and the shared window pictures.
+std::vector<Frame> drawServerSelectAtlas(Canvas& atlas) {
+    const engine::Color4 panel(40, 32, 30, 255), panelLow(20, 15, 14, 255);
+    const engine::Color4 line(70, 60, 50, 255), lineLow(40, 34, 30, 255);
+    const engine::Color4 lit(170, 120, 50, 255), litLow(110, 70, 30, 255);
+    return drawPlates(atlas, {{"server_select_bg.png", 1000, 620, panel, panelLow},
+                              {"server_select_lineR.png", 300, 60, line, lineLow},
+                              {"server_select_lineR_s.png", 300, 60, lit, litLow},
+                              {"server_select_big_n.png", 230, 64, line, lineLow},
+                              {"server_select_big_s.png", 230, 64, lit, litLow},
+                              {"server_select_lineL.png", 230, 56, line, lineLow},
+                              {"server_select_lineL_s.png", 230, 56, lit, litLow}});
+}
+
+std::vector<Frame> drawCommonAtlas(Canvas& atlas) {
+    const engine::Color4 dim(10, 10, 16, 255), red(190, 50, 40, 255), darkRed(110, 20, 20, 255);
+    return drawPlates(atlas, {{"com_layer_bg.png", 1020, 640, dim, dim},
+                              {"com_btn_back_n.png", 90, 90, red, darkRed},
+                              {"com_btn_back_s.png", 90, 90, darkRed, red},
+                              {"tiptext_bg.png", 500, 60, dim, dim},
+                              {"quick_loading.png", 64, 64, engine::Color4(235, 195, 100, 255), darkRed}});
+}
+
+std::string atlasPlist(const std::vector<Frame>& frames, const std::string& textureFile = "big_loading.pvr.gz") {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
     for (const Frame& f : frames) {
@@ -146,8 +263,10 @@ std::string atlasPlist(const std::vector<Frame>& frames) {
                std::to_string(f.y) + "}," + size + "}</string><key>offset</key><string>{0,0}</string>" +
                "<key>rotated</key><false/><key>sourceSize</key><string>" + size + "</string></dict>\n";
     }
-    return xml + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                 "<key>textureFileName</key><string>big_loading.pvr.gz</string></dict></dict></plist>\n";
+    return xml +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>" +
+           textureFile + "</string></dict></dict></plist>\n";
 }
 
 std::vector<configwriter::Table> designTables() {
@@ -188,6 +307,18 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"LoadResSce_15", "正在准备游戏 %d/3"},
         {"Loading_1", "小提示:%s"},
         {"Loading_2", "正在加载……"},
+        {"LoginScene_6", "流畅"},
+        {"ServerSelectNLayer_1", "最近登录"},
+        {"ServerSelectNLayer_2", "服务器列表"},
+        {"ServerSelectNLayer_5", "流畅"},
+        {"ServerSelectNLayer_6", "繁忙"},
+        {"ServerSelectNLayer_7", "爆满"},
+        {"ServerSelectNLayer_10", "%d-%d区"},
+        {"ServerSelectNLayer_11", "推荐"},
+        {"LoginScene_7", "繁忙"},
+        {"LoginScene_8", "爆满"},
+        {"LoginScene_16", "请先登录账号"},
+        {"LoginScene_17", "服务器维护中"},
     };
 }
 
@@ -237,13 +368,34 @@ int main(int argc, char** argv) {
     const std::vector<Frame> frames = drawLoadingAtlas(atlas);
     const std::string texture =
         picturefiles::gzip(picturefiles::pvr3(engine::PixelFormat::RGBA8888, atlas.width, atlas.height, atlas.pixels));
+    // The login screen's two atlases.
+    Canvas loginBackground(2048, 1024), login(1024, 512);
+    const std::vector<Frame> backgroundFrames = drawLoginBackground(loginBackground);
+    const std::vector<Frame> loginFrames = drawLoginAtlas(login);
+    Canvas serverSelect(1024, 1024), common(1024, 1024);
+    const std::vector<Frame> serverSelectFrames = drawServerSelectAtlas(serverSelect);
+    const std::vector<Frame> commonFrames = drawCommonAtlas(common);
+    auto packedTexture = [](const Canvas& canvas) {
+        return picturefiles::gzip(
+            picturefiles::pvr3(engine::PixelFormat::RGBA8888, canvas.width, canvas.height, canvas.pixels));
+    };
     const fs::path work = out / ".demopack-work";
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    const bool written = writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
-                         writeFile(out / "tip_cn.plist", plistOfTexts({})) &&
-                         writeFile(out / "ui" / "pvr" / "big_loading.plist", atlasPlist(frames)) &&
-                         writeFile(out / "ui" / "pvr" / "big_loading.pvr.gz", texture);
+    const bool written =
+        writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
+        writeFile(out / "tip_cn.plist", plistOfTexts({})) &&
+        writeFile(out / "ui" / "pvr" / "big_loading.plist", atlasPlist(frames)) &&
+        writeFile(out / "ui" / "pvr" / "big_loading.pvr.gz", texture) &&
+        writeFile(out / "ui" / "pvr" / "new_createrole_bg.plist",
+                  atlasPlist(backgroundFrames, "new_createrole_bg.pvr.gz")) &&
+        writeFile(out / "ui" / "pvr" / "new_createrole_bg.pvr.gz", packedTexture(loginBackground)) &&
+        writeFile(out / "ui" / "pvr" / "new_login.plist", atlasPlist(loginFrames, "new_login.pvr.gz")) &&
+        writeFile(out / "ui" / "pvr" / "new_login.pvr.gz", packedTexture(login)) &&
+        writeFile(out / "ui" / "pvr" / "server_select.plist", atlasPlist(serverSelectFrames, "server_select.pvr.gz")) &&
+        writeFile(out / "ui" / "pvr" / "server_select.pvr.gz", packedTexture(serverSelect)) &&
+        writeFile(out / "ui" / "pvr" / "com_ui.plist", atlasPlist(commonFrames, "com_ui.pvr.gz")) &&
+        writeFile(out / "ui" / "pvr" / "com_ui.pvr.gz", packedTexture(common));
     if (!written || !packResources(out, work, error)) {
         std::fprintf(stderr, "demopack: %s\n", error.empty() ? "cannot write the package" : error.c_str());
         fs::remove_all(work, ignored);
