@@ -48,6 +48,9 @@ pid_t start(const std::vector<std::string>& arguments, const std::vector<std::st
             const std::string& logPath, int keepOpen = -1) {
     ChildProcess::Options options;
     options.environment = environment;
+    // libcurl's TLS state in OpenSSL is left allocated at exit; the leak check skips that library.
+    if (const char* fixtures = std::getenv("GAME_FIXTURES"))
+        options.environment.push_back(std::string("LSAN_OPTIONS=suppressions=") + fixtures + "/sanitizers/lsan.supp");
     options.outPath = options.errPath = logPath;
     options.keepOpen = keepOpen;
     return ChildProcess::start(arguments, options);
@@ -96,10 +99,8 @@ TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
     // The shipped package was unpacked, the tables read, the scripts run, the login scene shown (its
     // first request asks the server API for the server list).
     const std::string text = log();
-    for (const char* line :
-         {"local checked = 1", "XDownload::Helper::handleUpdateSucceed type = 1, version = 1", "config num = 5",
-          "demo scripts started", "requestServerList url=",
-          "ran 300 frame(s)"})
+    for (const char* line : {"local checked = 1", "XDownload::Helper::handleUpdateSucceed type = 1, version = 1",
+                             "config num = 5", "demo scripts started", "requestServerList url=", "ran 300 frame(s)"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_TRUE(fileExists(folder.path() + "writable/loaddir/spt/spt.p"));
 }

@@ -24,7 +24,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,8 +166,10 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
 
     testsupport::ChildProcess::Options options;
     options.outPath = options.errPath = logPath;
+    // libcurl's TLS state in OpenSSL is left allocated at exit; the leak check skips that library.
     options.environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=1",
-                           "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"};
+                           "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1",
+                           "LSAN_OPTIONS=suppressions=" + std::string(fixtures) + "/sanitizers/lsan.supp"};
     const int code = testsupport::ChildProcess::finish(
         testsupport::ChildProcess::start({"/bin/bash", root + "/scripts/session.sh", "--no-build", build}, options),
         90);
@@ -179,28 +180,37 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     EXPECT_NE(log.find("session: screenshots in " + folder + "shots/"), std::string::npos) << log;
 
     // Every milestone reached has its screenshot: not blank, and not the screen before it.
-    const std::regex reached("session milestone ([a-z-]+) reached at frame");
-    std::vector<std::string> names;
-    for (std::sregex_iterator it(log.begin(), log.end(), reached), end; it != end; ++it)
-        names.push_back((*it)[1]);
+    // Log lines "... session milestone NAME reached at frame F" and "... session screenshot PATH".
+    auto linesAfter = [&log](const std::string& marker) {
+        std::vector<std::string> words;
+        for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+            const size_t start = at + marker.size();
+            words.push_back(log.substr(start, log.find_first_of(" \n", start) - start));
+        }
+        return words;
+    };
+    const std::vector<std::string> names = linesAfter("session milestone ");
+    const std::vector<std::string> shots = linesAfter("session screenshot ");
     for (const std::string& name : kReachedByThisBuild)
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << "\n" << log;
     std::shared_ptr<engine::Image> previous;
     for (size_t i = 0; i < names.size(); ++i) {
         // The screenshot is numbered by the milestone's place in the script, not by the order reached.
-        const std::regex shot("session screenshot (\\S*/[0-9][0-9]-" + names[i] + "\\.png)");
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(log, match, shot)) << names[i] << "\n" << log;
-        auto image = engine::ImageDecoder::decodeFile(match[1]);
-        ASSERT_NE(image, nullptr) << match[1];
+        const std::string suffix = "-" + names[i] + ".png";
+        const auto shot = std::find_if(shots.begin(), shots.end(), [&suffix](const std::string& path) {
+            return path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+        });
+        ASSERT_NE(shot, shots.end()) << names[i] << "\n" << log;
+        auto image = engine::ImageDecoder::decodeFile(*shot);
+        ASSERT_NE(image, nullptr) << *shot;
         const uint8_t* pixels = image->pixels();
         bool varied = false;
         for (size_t p = 4; p < image->byteCount() && !varied; p += 4)
             varied = std::memcmp(pixels + p, pixels, 3) != 0;
-        EXPECT_TRUE(varied) << match[1] << " is one colour";
+        EXPECT_TRUE(varied) << *shot << " is one colour";
         if (previous && previous->byteCount() == image->byteCount()) {
             EXPECT_NE(std::memcmp(previous->pixels(), pixels, image->byteCount()), 0)
-                << match[1] << " shows the same as the milestone before";
+                << *shot << " shows the same as the milestone before";
         }
         previous = image;
     }

@@ -310,6 +310,7 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"LoginScene_6", "流畅"},
         {"ServerSelectNLayer_1", "最近登录"},
         {"ServerSelectNLayer_2", "服务器列表"},
+        {"ServerSelectNLayer_3", "%d-%d区"},
         {"ServerSelectNLayer_5", "流畅"},
         {"ServerSelectNLayer_6", "繁忙"},
         {"ServerSelectNLayer_7", "爆满"},
