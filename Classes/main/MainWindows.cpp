@@ -1,5 +1,7 @@
 #include "main/MainWindows.h"
 
+#include "main/AssistantAssessLayer.h"
+#include "main/AssistantWorldExpLayer.h"
 #include "main/CMDLayer.h"
 #include "main/MainUILayer.h"
 #include "main/SettingBaseLayer.h"
@@ -26,4 +28,9 @@ void MainWindows::registerAll() {
     // The feedback screen, in a full-screen window of kind 0.
     registry.registerWindow(
         4700, [] { return UserreportLayer::create(); }, 0);
+
+    // Assistant pages: tabs of the tabbed window, and the full-screen windows that show one alone.
+    registry.registerTab(4130, []() -> engine::Node* { return AssistantAssessLayer::create(); });
+    registry.registerTab(4160, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
+    registry.registerWindow(3620, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
 }

@@ -1,0 +1,100 @@
+#include "main/AssistantAssessLayer.h"
+
+#include "app/GameHelper.h"
+#include "app/LocalizeUtil.h"
+#include "engine/image/TextureLibrary.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "engine/ui/TableCell.h"
+#include "main/MainUILayerSupport.h"
+#include "ui/StartPointNode.h"
+
+#include <string>
+
+AssistantAssessLayer* AssistantAssessLayer::create() {
+    auto* layer = new AssistantAssessLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool AssistantAssessLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    const mainui::Edges e = mainui::edges();
+    setPosition(e.Cx, e.Cy);
+    selected_ = 0;
+    for (float x : {-238.f, 238.f}) {
+        if (engine::Sprite* panel = engine::Sprite::createFromFrameName("com_left_bg.png")) {
+            panel->setPosition(x, 0.f);
+            addChild(panel);
+        }
+    }
+    table_ = engine::TableView::create(this, engine::Size(450.f, 520.f));
+    table_->setDirection(engine::ScrollDirection::Vertical);
+    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    table_->setTouchPriority(29);
+    table_->setDelegate(this);
+    table_->setPosition(-450.f, -260.f);
+    addChild(table_);
+    table_->reloadData();
+    return true;
+}
+
+engine::Size AssistantAssessLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(450.f, 106.f);
+}
+
+unsigned AssistantAssessLayer::numberOfCellsInTableView(engine::TableView*) {
+    return kRowCount;
+}
+
+engine::TableCell* AssistantAssessLayer::tableCellAtIndex(engine::TableView* table, unsigned index) {
+    engine::TableCell* cell = table->dequeueCell();
+    if (!cell)
+        cell = engine::TableCell::create();
+    cell->removeAllChildren(true);
+
+    engine::Sprite* background =
+        engine::Sprite::createFromFile(int(index) == selected_ ? kSelectedBackground : kNormalBackground);
+    if (!background)
+        background = engine::Sprite::create();
+    background->setPosition(215.f, 53.f);
+    cell->addChild(background, 0, kBackgroundTag);
+    const std::string icon = "ui/assistant/icon_assess_" + std::to_string(index) + ".png";
+    if (engine::Sprite* picture = engine::Sprite::createFromFile(icon)) {
+        picture->setPosition(50.f, 53.f);
+        cell->addChild(picture);
+    }
+    GameHelper::sharedGameHelper()->addBMLabel(
+        cell, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("AssistantAss_1"), {150.f, 70.f}, 0.7f);
+    engine::SystemFontLabel* value = engine::SystemFontLabel::create("123456", "Arial", 25.f);
+    value->setAnchorPoint({0.f, 0.f});
+    value->setPosition(100.f, 25.f);
+    cell->addChild(value);
+    if (StartPointNode* rating = StartPointNode::create(2, 5, 40, 4)) {
+        rating->setPosition(230.f, 53.f);
+        cell->addChild(rating);
+    }
+    return cell;
+}
+
+void AssistantAssessLayer::setBackground(unsigned row, const char* picture) {
+    engine::TableCell* cell = table_->cellAtIndex(row);
+    auto* background = cell ? dynamic_cast<engine::Sprite*>(cell->childByTag(kBackgroundTag)) : nullptr;
+    if (!background)
+        return;
+    if (engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(picture))
+        background->setTexture(texture);
+}
+
+void AssistantAssessLayer::tableCellTouched(engine::TableView*, engine::TableCell* cell) {
+    if (!cell || int(cell->index()) == selected_)
+        return;
+    setBackground(unsigned(selected_), kNormalBackground);
+    setBackground(cell->index(), kSelectedBackground);
+    selected_ = int(cell->index());
+}

@@ -1,0 +1,361 @@
+#include "main/AssistantWorldExpLayer.h"
+
+#include "app/ConfigDataHelper.h"
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/RoleObject.h"
+#include "app/SceneManager.h"
+#include "app/TextureHelper.h"
+#include "app/XDataArray.h"
+#include "app/XDataDictionary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "findExp.pb.h"
+#include "main/MainUILayerSupport.h"
+#include "net/GlobalHandlerViews.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "ui/LittlePointNode.h"
+#include "ui/XYesNoTipDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kIds[] = {3000001, 3000003, 3000002};
+constexpr const char* kSheets[] = {"com_btn", "assistant_worldexp", "active_icon"};
+constexpr int kPrices[] = {10, 50, 100};
+constexpr const char* kOptionTexts[] = {"AssWorldExp_7", "AssWorldExp_8", "AssWorldExp_9", "AssWorldExp_10"};
+
+const char* text(const char* key) {
+    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+}
+
+void addSprite(engine::Node* parent, const char* frame, float x, float y, int z = 0) {
+    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame)) {
+        sprite->setPosition(x, y);
+        parent->addChild(sprite, z);
+    }
+}
+
+engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, float size, float x, float y,
+                                  bool corner = false, int z = 0) {
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, "Arial", size);
+    if (corner)
+        label->setAnchorPoint({0.f, 0.f});
+    label->setPosition(x, y);
+    parent->addChild(label, z);
+    return label;
+}
+
+void refreshWelfareBlink() {
+    GlobalHandlerViews::call(GlobalHandlerViews::shared().updateFuliButtonBlink, "updateFuliButtonBlink");
+}
+
+} // namespace
+
+AssistantWorldExpLayer* AssistantWorldExpLayer::create() {
+    auto* layer = new AssistantWorldExpLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+AssistantWorldExpLayer::~AssistantWorldExpLayer() {
+    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+}
+
+std::string AssistantWorldExpLayer::amountText(std::int64_t amount) {
+    char buffer[48];
+    if (amount >= 100000)
+        std::snprintf(buffer, sizeof buffer, "%.0fW", double(amount) / 10000.0);
+    else
+        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(amount));
+    return buffer;
+}
+
+bool AssistantWorldExpLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    for (const char* sheet : kSheets)
+        TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
+    addSprite(this, "com_layer_bg.png", 0.f, 6.f);
+    const mainui::Edges e = mainui::edges();
+    setPosition(e.Cx, e.Cy);
+    worldType_ = -1;
+    worldLevel_ = -1;
+    // The paged list: two entries a page, a page 900 wide; paging snaps by whole pages.
+    list_ = engine::ScrollView::create(engine::Size(900.f, 200.f), engine::Layer::create());
+    list_->setDirection(engine::ScrollDirection::Horizontal);
+    list_->setTouchPriority(29);
+    list_->setPosition(-450.f, -235.f);
+    OnUIDeal();
+    return true;
+}
+
+void AssistantWorldExpLayer::OnUIDeal() {
+    addChild(list_, 10);
+    if (engine::Sprite* bottom = engine::Sprite::createFromFrameName("com_bottom_bg.png")) {
+        bottom->setPosition(0.f, 0.f);
+        addChild(bottom);
+        const engine::Size size = bottom->contentSize();
+        GameHelper::sharedGameHelper()->addHelpButton(bottom, 11, {size.width, size.height}, 27, 1);
+    }
+    addSprite(this, "com_title_bg_long.png", 0.f, 240.f);
+    addSprite(this, "com_title_bg_long.png", 0.f, -10.f);
+    for (float x : {-330.f, -110.f, 110.f, 330.f})
+        addSprite(this, "assistant_worldexp _exp_bg.png", x, 150.f);
+    GameHelper* helper = GameHelper::sharedGameHelper();
+    helper->addBMLabel(this, text("AssWorldExp_1"), {0.f, 240.f}, 1.f);
+    helper->addBMLabel(this, text("AssWorldExp_2"), {0.f, -10.f}, 1.f);
+    addChild(engine::Layer::create(), 0, kDynamicTag);
+}
+
+void AssistantWorldExpLayer::update() {
+    removeChildByTag(kDynamicTag, true);
+    engine::Layer* part = engine::Layer::create();
+    addChild(part, 0, kDynamicTag);
+    GameHelper* helper = GameHelper::sharedGameHelper();
+    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
+    const bool allowed = mainui::role()->level >= kMinLevel;
+    auto handler = [](engine::Node* target, engine::MenuItem* sender) {
+        if (auto* self = dynamic_cast<AssistantWorldExpLayer*>(target))
+            self->menuCallBack(sender);
+    };
+
+    for (std::size_t i = 0; i < states_.size() && i < 4; ++i) {
+        const float x = -330.f + 220.f * float(i);
+        if (engine::Sprite* icon =
+                engine::Sprite::createFromFile(worldType_ != 0 ? "ui/item/46382.png" : "ui/item/46251.png")) {
+            icon->setPosition(x, 150.f);
+            part->addChild(icon);
+        }
+        addSprite(part, "icon_black.png", x, 118.f);
+        // An option without an amount at its position shows none.
+        if (i < amounts_.size())
+            addLabel(part, amountText(amounts_[i]), 24.f, x, 118.f, false, 2);
+        const char* caption = nullptr;
+        bool enabled = false;
+        switch (states_[i]) {
+        case 1:
+            caption = kOptionTexts[i];
+            enabled = allowed;
+            break;
+        case 0:
+            caption = "AssWorldExp_12";
+            break;
+        case -1:
+            caption = "AssWorldExp_11";
+            break;
+        default:
+            break;
+        }
+        if (!caption)
+            continue;
+        if (engine::MenuItem* button = helper->AddTextMenu(text(caption), kButtonPriority, part, this, handler,
+                                                           int(x), 50, kOptionTag + int(i), -1))
+            button->setEnabled(enabled);
+    }
+
+    total_ = 0;
+    if (!allowed) {
+        engine::SystemFontLabel* note = addLabel(part, text("AssWorldExp_13"), 28.f, 0.f, -150.f);
+        note->setColor(engine::Color3(102, 102, 102));
+    } else {
+        const int count = int(records_.size());
+        pages_ = (count + 1) / 2;
+        engine::Layer* content = engine::Layer::create();
+        if (pages_ > 0) {
+            XDataArray* table = mainui::namedTable("经验找回数值表");
+            for (int k = 0; k < count; ++k) {
+                const FindBackRecord& record = records_[std::size_t(k)];
+                const float d = 263.f + 900.f * float(k / 2) + 450.f * float(k % 2);
+                addSprite(content, "assistant_worldexp _item_bg.png", d - 33.f, 100.f);
+                helper->AddSpriteFrameMenu("assistant_worldexp _btn_70_n.png", "assistant_worldexp _btn_70_s.png",
+                                           kButtonPriority, content, this, handler, {d - 75.f, 45.f}, kSilverTag + k,
+                                           0);
+                helper->AddSpriteFrameMenu("assistant_worldexp _btn_100_n.png", "assistant_worldexp _btn_100_s.png",
+                                           kButtonPriority, content, this, handler, {d + 95.f, 45.f}, kGoldTag + k, 0);
+                helper->addBMLabel(content, text("AssWorldExp_14"), {d - 80.f, 160.f}, 0.7f);
+                helper->addBMLabel(content, text("AssWorldExp_15"), {d - 80.f, 125.f}, 0.7f);
+                addLabel(content, std::to_string(record.level), 28.f, d, 145.f, true);
+                if (record.id < 0) {
+                    addLabel(content, std::to_string(record.exp), 28.f, d, 110.f, true);
+                    addSprite(content, "funcbtn_3630.png", d - 200.f, 100.f);
+                    total_ += record.exp;
+                } else if (XDataDictionary* row = mainui::rowWith(table, "a", record.id)) {
+                    addLabel(content, std::to_string(record.exp), 28.f, d, 110.f, true);
+                    addSprite(content, "funcbtn_btn_bg.png", d - 200.f, 100.f);
+                    const std::string icon = "funcbtn_" + std::to_string(mainui::cellInt(row, "g")) + ".png";
+                    addSprite(content, icon.c_str(), d - 200.f, 100.f);
+                    total_ += record.exp;
+                }
+            }
+        } else {
+            addSprite(content, "com_lost.png", helper->isYinni() ? -720.f : -570.f, 100.f);
+            addLabel(content, text("AssWorldExp_16"), 32.f, -420.f, 100.f);
+        }
+        list_->setContainer(content);
+        list_->setContentSize(engine::Size(900.f * float(pages_), 200.f));
+        list_->setContentOffset({0.f, 0.f});
+        removeChildByTag(kDotsTag, true);
+        if (pages_ > 0) {
+            if (LittlePointNode* dots = LittlePointNode::create(0, pages_, 25)) {
+                dots->setPosition(0.f, -250.f);
+                addChild(dots, 20, kDotsTag);
+            }
+        }
+    }
+    helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_17", {static_cast<long long>(total_)}).c_str(),
+                       {300.f, -10.f}, 0.7f);
+    helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_18", {worldLevel_}).c_str(), {300.f, 240.f},
+                       1.f);
+}
+
+void AssistantWorldExpLayer::confirm(int tag, const std::string& message) {
+    engine::WeakNodeRef self(this);
+    XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
+        message, this,
+        [self, tag](engine::Node*, engine::Node*) {
+            if (auto* page = self.as<AssistantWorldExpLayer>())
+                page->yesNoDialogClicked(tag);
+        },
+        kConfirmKind);
+    if (!dialog)
+        return;
+    dialog->setTag(tag);
+    dialog->show();
+}
+
+void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
+    if (!sender)
+        return;
+    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
+    if (mainui::role()->level < kMinLevel) {
+        SceneManager::sharedSceneManager()->showQuickTip(text("AssWorldExp_3"));
+        return;
+    }
+    const int tag = sender->tag();
+    if (tag == kOptionTag) {
+        game::GFindExp::Msg_300_3 request;
+        request.set_type(0);
+        SocketHelper::sharedSocketHelper()->sendMessage(300, 3, request, 2);
+    } else if (tag > kOptionTag && tag <= kOptionTag + 3) {
+        confirm(tag, texts->formatContentForKey("AssWorldExp_4", {kPrices[tag - kOptionTag - 1]}));
+    } else if (tag >= kSilverTag && tag < kSilverTag + 1000) {
+        const std::size_t k = std::size_t(tag - kSilverTag);
+        if (k < records_.size())
+            confirm(tag, texts->formatContentForKey("AssWorldExp_5", {records_[k].silverCost}));
+    } else if (tag >= kGoldTag && tag < kGoldTag + 1000) {
+        const std::size_t k = std::size_t(tag - kGoldTag);
+        if (k < records_.size())
+            confirm(tag, texts->formatContentForKey("AssWorldExp_6", {records_[k].goldCost}));
+    }
+}
+
+void AssistantWorldExpLayer::yesNoDialogClicked(int tag) {
+    SocketHelper* socket = SocketHelper::sharedSocketHelper();
+    if (tag >= kOptionTag && tag < kOptionTag + 100) {
+        game::GFindExp::Msg_300_3 request;
+        request.set_type(tag - kOptionTag);
+        socket->sendMessage(300, 3, request, 2);
+        return;
+    }
+    const bool silver = tag >= kSilverTag && tag < kSilverTag + 1000;
+    const bool gold = tag >= kGoldTag && tag < kGoldTag + 1000;
+    if (!silver && !gold)
+        return;
+    const std::size_t k = std::size_t(tag - (silver ? kSilverTag : kGoldTag));
+    if (k >= records_.size()) {
+        engine::log("AssistantWorldExpLayer: no find-back record %zu", k);
+        return;
+    }
+    game::GFindExp::Msg_300_2 request;
+    request.set_id(records_[k].id);
+    request.set_payway(silver ? 1 : 2);
+    request.set_time(records_[k].time);
+    socket->sendMessage(300, 2, request, 2);
+}
+
+void AssistantWorldExpLayer::onWorldData(ResponseData* response) {
+    game::GFindExp::Msg_300_1_ message;
+    if (!message.ParseFromString(response->getBuffer())) {
+        engine::log("parse game::GFindExp::Msg_300_1_ error");
+        return;
+    }
+    states_.clear();
+    records_.clear();
+    amounts_.clear();
+    worldLevel_ = message.worldlevel();
+    for (const game::GFindExp::MFindExpData& entry : message.explist())
+        records_.push_back({entry.id(), entry.level(), entry.time(), entry.exp(), entry.yuanbaocost(),
+                            entry.silvercost()});
+    const game::GFindExp::MWorldExpData& world = message.worldexp();
+    worldType_ = world.type();
+    states_ = {world.free(), world.low(), world.mid(), world.high()};
+    for (std::int64_t value : world.values())
+        amounts_.push_back(value);
+    GlobalDataHelper::sharedGlobalDataHelper()->findExpCount = int(records_.size());
+    refreshWelfareBlink();
+    update();
+}
+
+void AssistantWorldExpLayer::updateViewForMessage(ResponseData* response) {
+    if (!response || response->getEvent1() != 300)
+        return;
+    switch (response->getEvent2()) {
+    case 1:
+        onWorldData(response);
+        break;
+    case 3: {
+        game::GFindExp::Msg_300_3_ message;
+        if (message.ParseFromString(response->getBuffer())) {
+            if (message.type() >= 0 && std::size_t(message.type()) < states_.size())
+                states_[std::size_t(message.type())] = 0;
+        } else {
+            engine::log("parse game::GFindExp::Msg_300_3_ error");
+        }
+        update();
+        break;
+    }
+    case 2: {
+        game::GFindExp::Msg_300_2_ message;
+        if (message.ParseFromString(response->getBuffer())) {
+            const int id = message.id();
+            records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                          [id](const FindBackRecord& record) { return record.id == id; }),
+                           records_.end());
+            GlobalDataHelper::sharedGlobalDataHelper()->findExpCount = int(records_.size());
+            refreshWelfareBlink();
+        } else {
+            engine::log("parse game::GFindExp::Msg_300_2_ error");
+        }
+        update();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void AssistantWorldExpLayer::onEnter() {
+    engine::Layer::onEnter();
+    MessageCenter::shared()->addNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    SocketHelper::sharedSocketHelper()->sendMessage(300, 1, 1);
+}
+
+void AssistantWorldExpLayer::onExit() {
+    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    for (const char* sheet : kSheets)
+        TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(sheet);
+    engine::Layer::onExit();
+}

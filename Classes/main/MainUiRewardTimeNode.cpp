@@ -1,0 +1,186 @@
+#include "main/MainUiRewardTimeNode.h"
+
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/RewardDataObject.h"
+#include "app/SceneManager.h"
+#include "app/XDataArray.h"
+#include "award.pb.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/SpriteMenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "main/MainUIBaseMenuNodeNew.h"
+#include "main/MainUILayerSupport.h"
+#include "main/OnlineRewardLayer.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTickKey = "onlineRewardTick";
+constexpr int kIds[] = {2500001, 2500002, 2500009};
+
+GlobalDataHelper* store() {
+    return GlobalDataHelper::sharedGlobalDataHelper();
+}
+
+} // namespace
+
+MainUiRewardTimeNode* MainUiRewardTimeNode::create(int priority) {
+    auto* node = new MainUiRewardTimeNode();
+    if (!node->init(priority)) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+MainUiRewardTimeNode::~MainUiRewardTimeNode() {
+    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+}
+
+bool MainUiRewardTimeNode::init(int priority) {
+    if (!engine::Node::init())
+        return false;
+    engine::Sprite* normal = engine::Sprite::createFromFrameName("funcbtn_3700.png");
+    engine::Sprite* selected = engine::Sprite::createFromFrameName("funcbtn_3700.png");
+    if (!normal) {
+        engine::log("MainUiRewardTimeNode: no frame funcbtn_3700.png");
+        normal = engine::Sprite::create();
+    }
+    if (selected)
+        selected->setPosition(2.f, -3.f);
+    engine::WeakNodeRef self(this);
+    auto* item = engine::SpriteMenuItem::create(normal, selected, nullptr, [self](engine::MenuItem*) {
+        if (auto* node = self.as<MainUiRewardTimeNode>())
+            node->onlineRewardMenuCallback();
+    });
+    timeLabel_ = engine::SystemFontLabel::create("", "Arial", 25.f);
+    timeLabel_->setPosition(50.f, 0.f);
+    item->addChild(timeLabel_);
+    menu_ = engine::Menu::create({item});
+    menu_->setTouchPriority(priority);
+    menu_->setPosition(0.f, 0.f);
+    addChild(menu_, 2);
+
+    XDataArray* rewards = store()->awardList;
+    setDone(!rewards || rewards->count() == 0);
+    onlineRewardTick();
+    schedule(
+        kTickKey,
+        [self](float) {
+            if (auto* node = self.as<MainUiRewardTimeNode>())
+                node->onlineRewardTick();
+        },
+        1.f);
+    return true;
+}
+
+void MainUiRewardTimeNode::setDone(bool done) {
+    done_ = done;
+    if (done) {
+        timeLabel_->setString("");
+        closeLightAnimation();
+    }
+    menu_->setVisible(!done);
+}
+
+void MainUiRewardTimeNode::removeMyself() {
+    removeFromParent(true);
+}
+
+void MainUiRewardTimeNode::onlineRewardTick() {
+    if (done_)
+        return;
+    GlobalDataHelper* g = store();
+    const long long remaining = (g->onLineAwardDaojishi - g->serverTime.value()) / 1000;
+    if (remaining > 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", remaining / 3600, remaining % 3600 / 60,
+                      remaining % 60);
+        timeLabel_->setString(text);
+        closeLightAnimation();
+    } else {
+        timeLabel_->setString(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUiRewardTimeNode_1"));
+        openLightAnimation();
+    }
+}
+
+void MainUiRewardTimeNode::openLightAnimation() {
+    if (light_)
+        return;
+    mainuibutton::openLight(timeLabel_, light_);
+    if (light_) {
+        light_->setPosition(40.f, 80.f);
+        light_->setScale(kLightScale);
+        timeLabel_->changeChildZOrder(light_, 1);
+    }
+}
+
+void MainUiRewardTimeNode::closeLightAnimation() {
+    mainuibutton::closeLight(light_);
+}
+
+void MainUiRewardTimeNode::onlineRewardMenuCallback() {
+    if (done_)
+        return;
+    mainui::stopAutoTask();
+    mainui::stopMainRoleMove();
+    SceneManager* manager = SceneManager::sharedSceneManager();
+    engine::Node* hud = manager->getMainUILayer();
+    if (!hud)
+        return;
+    // While the sign-in page or the popup is open, nothing else opens.
+    if (hud->childByTag(kPopupTag))
+        return;
+    hud->removeChildByTag(kSignInTag, true);
+    GlobalDataHelper* g = store();
+    if (OnlineRewardLayer* popup = OnlineRewardLayer::createWithData(g->onLineAwardDaojishi, g->awardList))
+        manager->addMainUILayer(popup, kPopupTag);
+}
+
+void MainUiRewardTimeNode::updateViewForMessage(ResponseData* response) {
+    if (!response || response->getEvent1() != 250)
+        return;
+    const std::string body = response->getBuffer();
+    if (response->getEvent2() == 2) {
+        game::GAward::Msg_250_2_ message;
+        if (!message.ParseFromString(body)) {
+            engine::log("parse game::GAward::Msg_250_2_ error");
+            return;
+        }
+        setDone(message.awardlist_size() == 0);
+    } else if (response->getEvent2() == 9) {
+        game::GAward::Msg_250_9_ message;
+        if (!message.ParseFromString(body)) {
+            engine::log("parse game::GAward::Msg_250_9_ error");
+            return;
+        }
+        GlobalDataHelper* g = store();
+        if (g->awardList)
+            g->awardList->removeAllObjects(true);
+        if (message.awardlist_size() == 0) {
+            setDone(true);
+            return;
+        }
+        g->onLineAwardDaojishi = message.daojishi();
+        for (int i = 0; i < message.awardlist_size() && g->awardList; ++i)
+            g->awardList->addObject(new RewardDataObject(message.awardlist(i)));
+        setDone(false);
+    }
+}
+
+void MainUiRewardTimeNode::onEnter() {
+    engine::Node::onEnter();
+    MessageCenter::shared()->addNetObserver(this, kIds[0], kIds[1], kIds[2]);
+}
+
+void MainUiRewardTimeNode::onExit() {
+    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    engine::Node::onExit();
+}
