@@ -6,7 +6,9 @@
 // The assistant's assessment page: a fixed list of five rows (icon, caption, value text and a
 // four-of-five rating) where touching a row moves the highlight to it. It reads no table and no
 // server data.
-class AssistantAssessLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class AssistantAssessLayer : public engine::Layer,
+                             public engine::TableViewDataSource,
+                             public engine::TableViewDelegate {
 public:
     static constexpr int kRowCount = 5;
     static constexpr int kBackgroundTag = 300;

@@ -161,8 +161,8 @@ void AssistantWorldExpLayer::update() {
         }
         if (!caption)
             continue;
-        if (engine::MenuItem* button = helper->AddTextMenu(text(caption), kButtonPriority, part, this, handler,
-                                                           int(x), 50, kOptionTag + int(i), -1))
+        if (engine::MenuItem* button = helper->AddTextMenu(text(caption), kButtonPriority, part, this, handler, int(x),
+                                                           50, kOptionTag + int(i), -1))
             button->setEnabled(enabled);
     }
 
@@ -217,8 +217,7 @@ void AssistantWorldExpLayer::update() {
     }
     helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_17", {static_cast<long long>(total_)}).c_str(),
                        {300.f, -10.f}, 0.7f);
-    helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_18", {worldLevel_}).c_str(), {300.f, 240.f},
-                       1.f);
+    helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_18", {worldLevel_}).c_str(), {300.f, 240.f}, 1.f);
 }
 
 void AssistantWorldExpLayer::confirm(int tag, const std::string& message) {
@@ -297,8 +296,8 @@ void AssistantWorldExpLayer::onWorldData(ResponseData* response) {
     amounts_.clear();
     worldLevel_ = message.worldlevel();
     for (const game::GFindExp::MFindExpData& entry : message.explist())
-        records_.push_back({entry.id(), entry.level(), entry.time(), entry.exp(), entry.yuanbaocost(),
-                            entry.silvercost()});
+        records_.push_back(
+            {entry.id(), entry.level(), entry.time(), entry.exp(), entry.yuanbaocost(), entry.silvercost()});
     const game::GFindExp::MWorldExpData& world = message.worldexp();
     worldType_ = world.type();
     states_ = {world.free(), world.low(), world.mid(), world.high()};

@@ -10,11 +10,11 @@
 #include "main/OnlineRewardLayer.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
-#include "world/ServerObject.h"
 #include "net/SocketHelper.h"
 #include "tests/main/MainUIFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/XTipView.h"
+#include "world/ServerObject.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,13 @@ class OnlineRewardTest : public MainUITest {
 protected:
     OnlineRewardTest() {
         LocalizeUtil::resetForTests();
-        assets.write("content_cn.plist",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                     "  <key>MainUiRewardTimeNode_1</key><string>ready</string>\n"
-                     "  <key>OnlineRewardLayer_3</key><string>%d min</string>\n"
-                     "  <key>OnlineRewardLayer_4</key><string>%d s</string>\n"
-                     "  <key>OnlineRewardLayer_5</key><string>claim now</string>\n"
-                     "  <key>OnlineRewardLayer_6</key><string>%s%s x%d</string>\n"
-                     "</dict>\n</plist>\n");
+        assets.write("content_cn.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                                         "  <key>MainUiRewardTimeNode_1</key><string>ready</string>\n"
+                                         "  <key>OnlineRewardLayer_3</key><string>%d min</string>\n"
+                                         "  <key>OnlineRewardLayer_4</key><string>%d s</string>\n"
+                                         "  <key>OnlineRewardLayer_5</key><string>claim now</string>\n"
+                                         "  <key>OnlineRewardLayer_6</key><string>%s%s x%d</string>\n"
+                                         "</dict>\n</plist>\n");
         frame("funcbtn_3700.png", 80, 80);
         for (const char* name : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_gray_n.png"})
             picture(name, 60, 60);
@@ -204,9 +203,8 @@ TEST_F(OnlineRewardTest, PopupTextsFollowTheRemainingTime) {
         long long seconds;
         const char* text;
         bool claimable;
-    } cases[] = {{59, "59 s", false},       {61, "1 min", false},      {3600, "60 min", false},
-                 {3700, "61 min", false},   {1, "1 s", false},         {0, "claim now", true},
-                 {-20, "claim now", true}};
+    } cases[] = {{59, "59 s", false}, {61, "1 min", false},   {3600, "60 min", false}, {3700, "61 min", false},
+                 {1, "1 s", false},   {0, "claim now", true}, {-20, "claim now", true}};
     for (const Case& c : cases) {
         setRewards({{46001, 2}, {46002, 1}}, c.seconds);
         OnlineRewardLayer* popup = openPopup();
