@@ -92,6 +92,8 @@ public:
         std::function<void(int layout)> changeMainUIBtnType;
         std::function<void()> mainUINewFunctionOpen;
         std::function<void(bool shown)> showMainUITips;
+        // The friend-apply screen with the pending notice lines of the main interface's tips row.
+        std::function<void(const std::vector<std::string>& notices)> openFriendApplyList;
         // What the scene manager does once a renewed connection has rebuilt the map.
         std::function<void()> doSomeThingWhenReconnect;
         // The map manager: the kind of map shown (1 city, 2 dungeon, 4 world boss; 0 while none), stopping the

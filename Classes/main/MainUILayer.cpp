@@ -27,6 +27,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/MainUILayerSupport.h"
+#include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
@@ -283,7 +284,7 @@ void MainUILayer::reloadMainUILayer(bool rebuild) {
     chat_ = partOrEmpty(kChatPart, kButtonPriority);
     chat_->setPosition(chatShown_);
     lower_->addChild(chat_);
-    tips_ = partOrEmpty(kTipsPart, kButtonPriority);
+    tips_ = MainUITipsNode::create(kButtonPriority, false);
     tips_->setPosition(0.f, 0.f);
     lower_->addChild(tips_);
 

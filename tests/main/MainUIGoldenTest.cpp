@@ -77,7 +77,10 @@ protected:
                       panelPicture(800, 12, 0, engine::Color4(240, 190, 40, 255), engine::Color4(0, 0, 0, 0)));
         picturedFrame("taskPanl_progressBg.png",
                       panelPicture(820, 18, 3, engine::Color4(0, 0, 0, 0), engine::Color4(90, 60, 30, 255)));
-        // The head panel, chat preview and tip icons are built by their own classes; flat panels stand in.
+        // The tip row: its button and the announcement icon (the announcement has not been read today).
+        picturedFrame("tipbtn_bg.png", iconPicture(80, engine::Color4(60, 90, 60, 255), 6));
+        picturedFrame("tipbtn_ico_mail.png", iconPicture(50, engine::Color4(230, 220, 180, 255), 10));
+        // The head panel and chat preview are built by their own classes; flat panels stand in.
         auto panel = [](engine::Color4 colour, float x, float y, float w, float h) {
             return [=](engine::Node*, int) -> engine::Node* {
                 engine::Node* holder = engine::Node::create();
@@ -91,8 +94,6 @@ protected:
                                               panel(engine::Color4(70, 50, 40, 230), 10, 820, 300, 130));
         WindowRegistry::shared().registerPart(MainUILayer::kChatPart,
                                               panel(engine::Color4(20, 20, 20, 160), 120, 0, 560, 110));
-        WindowRegistry::shared().registerPart(MainUILayer::kTipsPart,
-                                              panel(engine::Color4(60, 90, 60, 200), 700, 140, 240, 60));
     }
     ~MainUIGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
