@@ -26,6 +26,7 @@
 #include "engine/ui/ShapeNode.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayerSupport.h"
 #include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
@@ -281,7 +282,7 @@ void MainUILayer::reloadMainUILayer(bool rebuild) {
     rightBottom_->addChild(back, 2);
     registry_[kBackButton] = back;
 
-    chat_ = partOrEmpty(kChatPart, kButtonPriority);
+    chat_ = MainUIChatNode::create(kButtonPriority, false);
     chat_->setPosition(chatShown_);
     lower_->addChild(chat_);
     tips_ = MainUITipsNode::create(kButtonPriority, false);

@@ -80,7 +80,11 @@ protected:
         // The tip row: its button and the announcement icon (the announcement has not been read today).
         picturedFrame("tipbtn_bg.png", iconPicture(80, engine::Color4(60, 90, 60, 255), 6));
         picturedFrame("tipbtn_ico_mail.png", iconPicture(50, engine::Color4(230, 220, 180, 255), 10));
-        // The head panel and chat preview are built by their own classes; flat panels stand in.
+        // The chat preview's background and button.
+        picturedFrame("chat_bg.png",
+                      panelPicture(110, 20, 0, engine::Color4(20, 20, 20, 160), engine::Color4(0, 0, 0, 0)));
+        picturedFrame("funcbtn_5000.png", iconPicture(80, engine::Color4(70, 130, 160, 255), 8));
+        // The head panel is built by its own class; a flat panel stands in.
         auto panel = [](engine::Color4 colour, float x, float y, float w, float h) {
             return [=](engine::Node*, int) -> engine::Node* {
                 engine::Node* holder = engine::Node::create();
@@ -92,8 +96,6 @@ protected:
         };
         WindowRegistry::shared().registerPart(MainUILayer::kHeadPart,
                                               panel(engine::Color4(70, 50, 40, 230), 10, 820, 300, 130));
-        WindowRegistry::shared().registerPart(MainUILayer::kChatPart,
-                                              panel(engine::Color4(20, 20, 20, 160), 120, 0, 560, 110));
     }
     ~MainUIGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
