@@ -4,7 +4,6 @@ namespace platform {
 
 namespace {
 HostBridge* installed = nullptr;
-KitDelegate* delegate = nullptr;
 } // namespace
 
 HostBridge* HostBridge::current() {
@@ -13,14 +12,6 @@ HostBridge* HostBridge::current() {
 
 void HostBridge::install(HostBridge* bridge) {
     installed = bridge;
-}
-
-void HostBridge::setKitDelegate(KitDelegate* kitDelegate) {
-    delegate = kitDelegate;
-}
-
-KitDelegate* HostBridge::kitDelegate() {
-    return delegate;
 }
 
 } // namespace platform

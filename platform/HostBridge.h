@@ -7,13 +7,13 @@
 
 namespace platform {
 
-class KitDelegate;
-
 // The library's one interface with its host (the Android activity over JNI, the desktop host, or a
 // recording form in tests). The game reaches the host only through the bridge installed here; while
 // none is installed, callers log one line and go on without the host.
 //
-// Each call returns false when the host does not offer it (the caller then logs its own line).
+// Each call returns false when the host does not offer it (the caller then logs its own line). The
+// publisher kit and the host's device calls are static methods of the host's classes (callStatic);
+// the kit's callbacks reach AndroidSDK::AndroidSDKHelper.
 class HostBridge {
 public:
     virtual ~HostBridge() = default;
@@ -32,44 +32,6 @@ public:
     // Removes the web view.
     virtual bool removeWebView() = 0;
 
-    // --- Publisher kit ---
-    // Shows the kit's login; a success comes back later through the kit delegate.
-    virtual bool showLogin() { return false; }
-    // Reports role and server data to the kit.
-    virtual bool submitExtendData(const std::string& roleId, const std::string& roleName, int level, int serverId,
-                                  const std::string& serverName) {
-        (void)roleId, (void)roleName, (void)level, (void)serverId, (void)serverName;
-        return false;
-    }
-    // Shows or hides the kit's floating button.
-    virtual bool showSdkFloatButton(bool shown) {
-        (void)shown;
-        return false;
-    }
-    // The channel account id of the kit.
-    virtual bool gameAccount(int& account) {
-        (void)account;
-        return false;
-    }
-    // The kit's two publisher ids.
-    virtual bool publisherIds(std::string& uaid, std::string& uwid) {
-        (void)uaid, (void)uwid;
-        return false;
-    }
-    // The push service's device token and the device's MAC text.
-    virtual bool pushDeviceToken(std::string& token) {
-        (void)token;
-        return false;
-    }
-    virtual bool macAddress(std::string& mac) {
-        (void)mac;
-        return false;
-    }
-
-    // The receiver of the kit's callbacks (null: none; a callback is then only logged). Not owned;
-    // a screen sets itself while it is shown and clears the slot when it leaves.
-    static void setKitDelegate(KitDelegate* delegate);
-    static KitDelegate* kitDelegate();
     // --- Static methods of the host's classes ---
     // The class of the host's device and application calls, and the publisher kit's class.
     static constexpr const char* kUtilityClass = "com/korvanegame/helper/GameHostHelper";

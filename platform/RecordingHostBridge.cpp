@@ -31,54 +31,11 @@ bool RecordingHostBridge::removeWebView() {
     return record("removeWebView", "");
 }
 
-bool RecordingHostBridge::showLogin() {
-    return record("showLogin", "");
-}
-
-bool RecordingHostBridge::submitExtendData(const std::string& roleId, const std::string& roleName, int level,
-                                           int serverId, const std::string& serverName) {
-    return record("submitExtendData", roleId + "," + roleName + "," + std::to_string(level) + "," +
-                                          std::to_string(serverId) + "," + serverName);
-}
-
-bool RecordingHostBridge::showSdkFloatButton(bool shown) {
-    return record("showSdkFloatButton", shown ? "1" : "0");
-}
-
-bool RecordingHostBridge::gameAccount(int& account) {
-    if (missing.count("gameAccount"))
-        return false;
-    account = channel;
-    return true;
-}
-
-bool RecordingHostBridge::publisherIds(std::string& uaidOut, std::string& uwidOut) {
-    if (missing.count("publisherIds"))
-        return false;
-    uaidOut = uaid;
-    uwidOut = uwid;
-    return true;
-}
-
-bool RecordingHostBridge::pushDeviceToken(std::string& token) {
-    if (missing.count("pushDeviceToken"))
-        return false;
-    token = deviceToken;
-    return true;
-}
-
-bool RecordingHostBridge::macAddress(std::string& macOut) {
-    if (missing.count("macAddress"))
-        return false;
-    macOut = mac;
-    return true;
-}
-
 bool RecordingHostBridge::callStatic(const std::string&, const std::string& method, const std::string&,
                                      const std::vector<HostValue>& arguments, HostValue* result) {
     std::string text;
-    for (const HostValue& argument : arguments)
-        text += (text.empty() ? "" : ",") + argument.describe();
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        text += (i == 0 ? "" : ",") + arguments[i].describe();
     if (!record(method, text))
         return false;
     if (result) {

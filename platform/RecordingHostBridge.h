@@ -23,27 +23,11 @@ public:
     bool displayWebView(int x, int y, int width, int height) override;
     bool updateURL(const std::string& url) override;
     bool removeWebView() override;
-    bool showLogin() override;
-    bool submitExtendData(const std::string& roleId, const std::string& roleName, int level, int serverId,
-                          const std::string& serverName) override;
-    bool showSdkFloatButton(bool shown) override;
-    // The kit's queries answer these values (not recorded).
-    bool gameAccount(int& account) override;
-    bool publisherIds(std::string& uaid, std::string& uwid) override;
-    bool pushDeviceToken(std::string& token) override;
-    bool macAddress(std::string& mac) override;
-    int channel = 0;
-    std::string uaid;
-    std::string uwid;
-    std::string deviceToken;
-    std::string mac;
-
     bool callStatic(const std::string& className, const std::string& method, const std::string& signature,
                     const std::vector<HostValue>& arguments, HostValue* result) override;
 
-    // "displayWebView(285,165,1350,750)", "updateURL(https://...)", "removeWebView()", "showLogin()",
-    // "submitExtendData(,,0,5,Name)", "showSdkFloatButton(0)"; static methods by their Java name:
-    // "sdkPay(9.9,2,...)".
+    // "displayWebView(285,165,1350,750)", "updateURL(https://...)", "removeWebView()"; static methods
+    // by their Java name with their arguments described: "sdkPay(9.9,2,...)", "sdkLogin()".
     std::vector<std::string> calls;
     // What static methods answer, by Java name (absent: an empty value of the call's kind).
     std::map<std::string, HostValue> answers;

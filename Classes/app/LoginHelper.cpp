@@ -1,11 +1,12 @@
 #include "app/LoginHelper.h"
 
+#include "app/AndroidSDKHelper.h"
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
+#include "app/PlatformHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "net/SocketHelper.h"
-#include "platform/HostBridge.h"
 
 #include "account.pb.h"
 
@@ -19,27 +20,15 @@ void LoginHelper::installServices() {
 }
 
 int LoginHelper::getGameAccount() {
-    int account = 0;
-    platform::HostBridge* host = platform::HostBridge::current();
-    if (!host || !host->gameAccount(account))
-        return 0;
-    return account;
+    return AndroidSDK::AndroidSDKHelper::shared()->getGameAccount();
 }
 
 std::string LoginHelper::getZelkUAID() {
-    std::string uaid, uwid;
-    platform::HostBridge* host = platform::HostBridge::current();
-    if (!host || !host->publisherIds(uaid, uwid))
-        return std::string();
-    return uaid;
+    return AndroidSDK::AndroidSDKHelper::shared()->getZelkUAID();
 }
 
 std::string LoginHelper::getZelkUWID() {
-    std::string uaid, uwid;
-    platform::HostBridge* host = platform::HostBridge::current();
-    if (!host || !host->publisherIds(uaid, uwid))
-        return std::string();
-    return uwid;
+    return AndroidSDK::AndroidSDKHelper::shared()->getZelkUWID();
 }
 
 void LoginHelper::genOpenId(const char* uid) {
@@ -56,12 +45,8 @@ void LoginHelper::genOpenId(const char* uid) {
 void LoginHelper::doLoginAndReconnect(bool relogin, const char*) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     SocketHelper* socket = SocketHelper::sharedSocketHelper();
-    platform::HostBridge* host = platform::HostBridge::current();
-    std::string token, mac;
-    if (host) {
-        host->pushDeviceToken(token);
-        host->macAddress(mac);
-    }
+    const std::string token = PlatformHelper::shared()->getPushDeviceToken();
+    const std::string mac = PlatformHelper::shared()->getMac();
     const int channel = getGameAccount();
 
     game::GAccount::Msg_10_2 request;

@@ -1,5 +1,6 @@
 #include "world/CreateRoleSceneNew.h"
 
+#include "app/AndroidSDKHelper.h"
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
 #include "app/LocalizeUtil.h"
@@ -19,7 +20,6 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "platform/HostBridge.h"
 #include "ui/XLoadingBox.h"
 #include "ui/YesNoDialog.h"
 #include "world/LoginScene.h"
@@ -131,8 +131,8 @@ CreateRoleSceneNew::NameCheck CreateRoleSceneNew::checkName(const std::string& n
 }
 
 CreateRoleSceneNew::~CreateRoleSceneNew() {
-    if (platform::HostBridge::kitDelegate() == this)
-        platform::HostBridge::setKitDelegate(nullptr);
+    if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
 }
 
 bool CreateRoleSceneNew::init() {
@@ -257,9 +257,8 @@ void CreateRoleSceneNew::showJobTexts() {
 void CreateRoleSceneNew::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
     MessageCenter::shared()->addNetObserver(this, 100001);
-    platform::HostBridge::setKitDelegate(this);
-    if (platform::HostBridge* host = platform::HostBridge::current())
-        host->showSdkFloatButton(false);
+    AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(this);
+    AndroidSDK::AndroidSDKHelper::shared()->showSdkFloatButton(false);
     randomName();
 }
 
@@ -267,10 +266,9 @@ void CreateRoleSceneNew::onExit() {
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("new_createrole_bg2");
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("new_createrole_res");
     MessageCenter::shared()->removeNetObserver(this, 100001);
-    if (platform::HostBridge::kitDelegate() == this)
-        platform::HostBridge::setKitDelegate(nullptr);
-    if (platform::HostBridge* host = platform::HostBridge::current())
-        host->showSdkFloatButton(true);
+    if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
+    AndroidSDK::AndroidSDKHelper::shared()->showSdkFloatButton(true);
     engine::Scene::onExit();
 }
 

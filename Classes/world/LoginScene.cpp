@@ -1,5 +1,6 @@
 #include "world/LoginScene.h"
 
+#include "app/AndroidSDKHelper.h"
 #include "app/ConfigDataHelper.h"
 #include "app/GameAudioManager.h"
 #include "app/GameHelper.h"
@@ -23,7 +24,6 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "platform/HostBridge.h"
 #include "ui/XLoadingBox.h"
 #include "world/CreateRoleSceneNew.h"
 #include "world/ServerApi.h"
@@ -63,8 +63,8 @@ LoginScene* LoginScene::create() {
 // A scene that was built but never shown still observes the connection events: it stops here.
 LoginScene::~LoginScene() {
     engine::NotificationCenter::shared().removeAllObservers(this);
-    if (platform::HostBridge::kitDelegate() == this)
-        platform::HostBridge::setKitDelegate(nullptr);
+    if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
 }
 
 bool LoginScene::init() {
@@ -166,7 +166,7 @@ void LoginScene::onEnterTransitionDidFinish() {
             },
             0.3f);
     });
-    platform::HostBridge::setKitDelegate(this);
+    AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(this);
     if (engine::UserDefaults::shared().getString(SocketHelper::kServerInfoKey).empty())
         requestServerList();
 }
@@ -182,8 +182,8 @@ void LoginScene::onExit() {
     engine::log("LoginSceneOnExit,%d,%d", static_cast<int>(referenceCount()), static_cast<int>(childCount()));
     for (const char* atlas : kUnloadedAtlases)
         TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(atlas);
-    if (platform::HostBridge::kitDelegate() == this)
-        platform::HostBridge::setKitDelegate(nullptr);
+    if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
 }
 
 void LoginScene::updateCurrServerInfo() {
@@ -196,9 +196,8 @@ void LoginScene::updateCurrServerInfo() {
             "LoginScene.reportServer",
             [](float) {
                 const ServerObject* current = SocketHelper::sharedSocketHelper()->getCurrServer();
-                platform::HostBridge* host = platform::HostBridge::current();
-                if (!host || !host->submitExtendData("", "", 0, current->getServerNum(), current->getServerName()))
-                    engine::log("LoginScene: the kit does not take the server report");
+                AndroidSDK::AndroidSDKHelper::shared()->submitExtendData("", "", 0, current->getServerNum(),
+                                                                         current->getServerName().c_str());
             },
             0.3f);
     }
@@ -234,11 +233,7 @@ void LoginScene::yesClicked(engine::MenuItem* sender) {
         return;
     GameAudioManager::sharedManager()->playEffects(1);
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    platform::HostBridge* host = platform::HostBridge::current();
-    auto showLogin = [host] {
-        if (!host || !host->showLogin())
-            engine::log("LoginScene: the kit login is not available");
-    };
+    auto showLogin = [] { AndroidSDK::AndroidSDKHelper::shared()->showLogin(); };
     if (sender->tag() == kStartButtonTag) {
         loginIntent_ = kIntentConnect;
         if (!config->openId.empty())

@@ -27,7 +27,7 @@ TEST_F(LoginHelperTest, OpenIdByChannel) {
     engine::NotificationCenter::shared().addObserver(this, LoginHelper::kOpenIdNotification,
                                                      [&](engine::RefCounted*) { ++posted; });
     for (const Case& c : cases) {
-        host.channel = c.channel;
+        host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(c.channel);
         LoginHelper::shared()->genOpenId(c.uid);
         EXPECT_EQ(c.openId, config()->openId);
         EXPECT_EQ(c.uid, config()->uin);
@@ -36,9 +36,9 @@ TEST_F(LoginHelperTest, OpenIdByChannel) {
     engine::NotificationCenter::shared().removeAllObservers(this);
     // The edition switches ask the channel through the installed hook.
     LoginHelper::shared()->installServices();
-    host.channel = GameHelper::kYinniGameAccount;
+    host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(GameHelper::kYinniGameAccount);
     EXPECT_TRUE(GameHelper::sharedGameHelper()->isYinni());
-    host.channel = 5;
+    host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(5);
     EXPECT_FALSE(GameHelper::sharedGameHelper()->isYinni());
 }
 
@@ -62,11 +62,11 @@ TEST_F(LoginHelperTest, LoginRequestFields) {
         setCurrentServer("127.0.0.1_" + std::to_string(game.port()) + "_9_Zone_1");
         ASSERT_EQ(0, socket()->startConnectThread());
         GameHelper::sharedGameHelper()->sendTGWMsg();
-        host.channel = c.channel;
-        host.uaid = "ua";
-        host.uwid = "uw";
-        host.deviceToken = "push";
-        host.mac = c.mac;
+        host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(c.channel);
+        host.answers["sdkGetZelkuaid"] = platform::HostValue::ofText("ua");
+        host.answers["sdkGetZelkuwid"] = platform::HostValue::ofText("uw");
+        host.answers["getPushDeviceToken"] = platform::HostValue::ofText("push");
+        host.answers["getMac"] = platform::HostValue::ofText(c.mac);
         config()->setOpenId(c.identity ? "5vesmoru1" : "");
         config()->setOpenKey(c.identity ? "key" : "");
         config()->setUin(c.identity ? "u1" : "");

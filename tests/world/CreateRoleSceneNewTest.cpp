@@ -240,15 +240,15 @@ TEST_F(CreateRoleTest, RequestRepliesAndRefusal) {
 
 TEST_F(CreateRoleTest, BackAndLogoutReturnToANewLoginScene) {
     CreateRoleSceneNew* scene = openScene();
-    EXPECT_EQ(scene, platform::HostBridge::kitDelegate());
-    EXPECT_EQ(std::vector<std::string>{"showSdkFloatButton(0)"}, host.calls);
+    EXPECT_EQ(scene, AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate());
+    EXPECT_EQ(std::vector<std::string>{"sdkShowFloatButton(false)"}, kitCalls());
     tap(button(scene, CreateRoleSceneNew::kBackTag));
     driver.step();
     EXPECT_NE(nullptr, dynamic_cast<LoginScene*>(running()));
-    EXPECT_EQ("showSdkFloatButton(1)", host.calls.back());
+    EXPECT_EQ("sdkShowFloatButton(true)", kitCalls().back());
 
     scene = openScene();
-    platform::HostBridge::kitDelegate()->onAndroidLogoutCallback();
+    AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate()->onAndroidLogoutCallback();
     YesNoDialog* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene);
     ASSERT_NE(nullptr, dialog);
     EXPECT_NE(nullptr, testsupport::labelWithText(dialog, "您已经注销账号,需要返回游戏登录界面!"));

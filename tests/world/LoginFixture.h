@@ -6,6 +6,7 @@
 // centre with the global handlers, and a recording host bridge. The frame loop is pumped with real
 // time passing, so that HTTP replies and server frames arrive.
 
+#include "app/AndroidSDKHelper.h"
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
 #include "app/GameSettings.h"
@@ -100,7 +101,7 @@ protected:
         SocketHelper::sharedSocketHelper()->waitForReceiveThreads(std::chrono::seconds(5));
         engine::HttpClient::shared().resetForTests();
         driver.steps(2);
-        platform::HostBridge::setKitDelegate(nullptr);
+        AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
         GCScheduleHelper::sharedGCScheduleHelper()->unregisterIdentifiers();
         MessageCenter::shared()->setPreDispatch(nullptr);
         MessageCenter::shared()->removeAllMessage();
@@ -197,6 +198,15 @@ protected:
             if (tip == text)
                 return true;
         return false;
+    }
+
+    // The calls the host received, less the kit's and the device's queries ("sdkGet...", "get...").
+    std::vector<std::string> kitCalls() const {
+        std::vector<std::string> made;
+        for (const std::string& call : host.calls)
+            if (call.rfind("sdkGet", 0) != 0 && call.rfind("get", 0) != 0)
+                made.push_back(call);
+        return made;
     }
 
     testsupport::TempFolder assets;

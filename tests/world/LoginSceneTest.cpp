@@ -269,17 +269,18 @@ TEST_F(LoginSceneTest, KitLoginFlows) {
     TestServer game(Script().hold());
     ASSERT_TRUE(game.start());
     setCurrentServer("127.0.0.1_" + std::to_string(game.port()) + "_3_Current_1");
-    host.channel = 5;
+    host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(5);
     LoginHelper::shared()->installServices();
 
     // The server button before any login: a tip and the kit's login, after which nothing connects.
     LoginScene* scene = openScene();
-    EXPECT_EQ(scene, platform::HostBridge::kitDelegate());
+    EXPECT_EQ(scene, AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate());
     tap(button(scene, LoginScene::kServerButtonTag));
     EXPECT_TRUE(tipShown("LoginScene_16"));
-    EXPECT_EQ(std::vector<std::string>{"showLogin()"}, host.calls);
+    EXPECT_EQ(std::vector<std::string>{"sdkLogin()"}, kitCalls());
     EXPECT_EQ(LoginScene::kIntentStay, scene->loginIntent());
-    platform::HostBridge::kitDelegate()->onAndroidLoginSuccess("u1", "secret-open-key", "g7");
+    AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate()->onAndroidLoginSuccess(
+        "u1", "secret-open-key", "g7");
     driver.steps(3);
     EXPECT_EQ(0, game.connectionCount());
     EXPECT_EQ("5vesmoru1", config()->openId);
@@ -295,9 +296,10 @@ TEST_F(LoginSceneTest, KitLoginFlows) {
     host.calls.clear();
     scene = openScene();
     tap(button(scene, LoginScene::kStartButtonTag));
-    EXPECT_EQ(std::vector<std::string>{"showLogin()"}, host.calls);
+    EXPECT_EQ(std::vector<std::string>{"sdkLogin()"}, kitCalls());
     EXPECT_EQ(0, game.connectionCount());
-    platform::HostBridge::kitDelegate()->onAndroidLoginSuccess("u2", "secret-open-key", "g7");
+    AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate()->onAndroidLoginSuccess(
+        "u2", "secret-open-key", "g7");
     EXPECT_TRUE(game.waitForConnections(1, 3s));
     EXPECT_EQ("5vesmoru2", config()->openId);
     // The query is switched off: no HTTP request went out.
@@ -308,7 +310,7 @@ TEST_F(LoginSceneTest, KitLoginFlows) {
 
     // Leaving clears the kit delegate.
     show(engine::Scene::create());
-    EXPECT_EQ(nullptr, platform::HostBridge::kitDelegate());
+    EXPECT_EQ(nullptr, AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate());
 }
 
 TEST_F(LoginSceneTest, FirstStartChoosesTheServerFromTheList) {
@@ -384,16 +386,16 @@ TEST_F(LoginSceneTest, ServerPanelShowsTheStatus) {
     EXPECT_EQ("Other", panelLabel(scene, LoginScene::kServerNameTag)->string());
 
     // The channel that takes server reports gets one 0.3 s later.
-    host.channel = LoginScene::kServerReportChannel;
+    host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(LoginScene::kServerReportChannel);
     LoginHelper::shared()->installServices();
     host.calls.clear();
     openScene();
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(kitCalls().empty());
     driver.advance(0.35f);
-    EXPECT_EQ(std::vector<std::string>{"submitExtendData(,,0,4,Other)"}, host.calls);
+    EXPECT_EQ(std::vector<std::string>{"sdkSubmitExtendData(,,0,4,Other)"}, kitCalls());
 
     // The Indonesian edition has no status label and the name further right.
-    host.channel = GameHelper::kYinniGameAccount;
+    host.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(GameHelper::kYinniGameAccount);
     scene = openScene();
     EXPECT_EQ(nullptr, panelLabel(scene, LoginScene::kServerStatusTag));
     EXPECT_FLOAT_EQ(70.f, panelLabel(scene, LoginScene::kServerNameTag)->position().x);

@@ -179,7 +179,7 @@ TEST_F(ServerSelectTest, ChoosingAServer) {
             tap(item);
     driver.steps(2);
     EXPECT_EQ(2u, api.received().size()); // a start would have sent the game-state query
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(kitCalls().empty());
 
     // A server under maintenance: a tip, the screen stays and the current server stays.
     tap(serverButtons(screen)[1]);
