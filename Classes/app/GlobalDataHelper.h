@@ -139,8 +139,6 @@ public:
     // Set by the login handler once the login data has filled mainRoleObject; until then the
     // record holds only the defaults of a new one, and scripts are given no role record.
     bool isGetRoleData = false;
-    // The developer console's switch: while it is on, every fight shows its pass button from the start.
-    bool isSkipFight = false;
     GangObject* gangObject;
     GangMemberObject* mainGangObject;
     FightAttObject* mainAddAttObject;
@@ -195,6 +193,8 @@ public:
     bool isInFullScreenLayer = false;
     // Set by the main interface once the pet menu has something to show (the head panel then shows the pet head).
     bool isOpenPetMenu = false;
+    // The developer console's switch (scripts set it): while it is on, every fight shows its pass button from the
+    // start.
     bool isTestPassFight = false;
     bool isDebugMoveSpeed = false;
     XDataArray* sceneRoleArray; // SceneRoleObject

@@ -208,7 +208,7 @@ void FightScene::startFight() {
     if (sequence_)
         runAction(sequence_.get());
     addChild(FightFontAnimateLayer::create(kFightStart, 0.075f), kResultZ);
-    if (GlobalDataHelper::sharedGlobalDataHelper()->isSkipFight || data_->isVideo)
+    if (GlobalDataHelper::sharedGlobalDataHelper()->isTestPassFight || data_->isVideo)
         makeFightPassButton();
 }
 

@@ -102,7 +102,7 @@ protected:
         GlobalHandlerViews::shared().makeBattleData = nullptr;
         LuaHelper::sharedLuaHelper()->setFightLayerFactory(nullptr);
         LuaHelper::sharedLuaHelper()->setHeldFight(nullptr);
-        GlobalDataHelper::sharedGlobalDataHelper()->isSkipFight = false;
+        GlobalDataHelper::sharedGlobalDataHelper()->isTestPassFight = false;
         GlobalDataHelper::purgeGlobalData();
         LocalizeUtil::resetForTests();
         engine::Director::shared().scheduler().setTimeScale(1.f);

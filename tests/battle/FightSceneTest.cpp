@@ -148,7 +148,7 @@ TEST_F(FightSceneTest, TheFightTakesEveryTouchButThePassButton) {
     below->setReceivesTouches(true);
     below->setTouchPriority(10);
     scene->addChild(below);
-    GlobalDataHelper::sharedGlobalDataHelper()->isSkipFight = true;
+    GlobalDataHelper::sharedGlobalDataHelper()->isTestPassFight = true;
     game::GScene::Msg_70_8_ message = report(2, 1);
     addStep(message, 1, 1, 0, {2});
     FightScene* fight = start(message);
@@ -207,7 +207,7 @@ TEST_F(FightSceneTest, PassRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("battle type " + std::to_string(c.battleType) + " level " + std::to_string(c.level));
-        GlobalDataHelper::sharedGlobalDataHelper()->isSkipFight = c.consoleSwitch;
+        GlobalDataHelper::sharedGlobalDataHelper()->isTestPassFight = c.consoleSwitch;
         role()->level = c.level;
         game::GScene::Msg_70_8_ message = report(c.battleType, 1, c.isVideo);
         addStep(message, 1, 1, 0, {2});
