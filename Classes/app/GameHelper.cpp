@@ -7,6 +7,7 @@
 #include "app/GlobalDataHelper.h"
 #include "app/LocalizeUtil.h"
 #include "app/MD5.h"
+#include "app/PlatformHelper.h"
 #include "app/RoleObject.h"
 #include "app/SceneManager.h"
 #include "app/StringSplitHelper.h"
@@ -492,9 +493,5 @@ void GameHelper::openBugSystemView() {
                     portal ? "portal page" : "customer-service page");
         return;
     }
-    if (!services_.openBrowser) {
-        engine::log("GameHelper::openBugSystemView: no browser available");
-        return;
-    }
-    services_.openBrowser(portal ? address : head + "&sign=" + sign + tail);
+    PlatformHelper::shared()->openBrowser((portal ? address : head + "&sign=" + sign + tail).c_str());
 }

@@ -46,11 +46,10 @@ public:
         std::string salt;          // shared with the customer-service server
     };
 
-    // Calls into classes that other parts of the game provide (the host bridge's browser, the channel login, the
-    // script bridge, the main interface). Their owners install them; while an entry is empty the call logs one line
+    // Calls into classes that other parts of the game provide (the channel login, the script bridge, the main
+    // interface). Their owners install them; while an entry is empty the call logs one line
     // and does nothing.
     struct Services {
-        std::function<void(const std::string& url)> openBrowser;
         std::function<int()> gameAccount;
         std::function<int(const char* function, engine::Node* node, int value)> callScriptWithNodeAndInt;
         std::function<void(int functionId, bool on, int value)> setMainUIBlinkState;

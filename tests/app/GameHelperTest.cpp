@@ -28,6 +28,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/ServerClock.h"
 #include "net/SocketHelper.h"
+#include "platform/RecordingHostBridge.h"
 #include "social/FriendObject.h"
 #include "world/ServerObject.h"
 
@@ -480,9 +481,16 @@ TEST_F(GameHelperTest, CustomerServicePageIsSignedAndItsValuesEncoded) {
     const GameHelper::CustomerServiceSettings savedSettings = helper->customerServiceSettings();
     const std::string salt = "T3st5alt-For-CustomerService";
     helper->setCustomerServiceSettings({"https://kf.example.test/bug.php", "https://portal.example.test/", salt});
-    std::vector<std::string> opened;
+    // The page opens in the host's browser.
+    platform::RecordingHostBridge host;
+    auto opened = [&host] {
+        std::vector<std::string> urls;
+        for (const std::string& call : host.calls)
+            if (call.rfind("openBrowser(", 0) == 0)
+                urls.push_back(call.substr(12, call.size() - 13));
+        return urls;
+    };
     helper->services() = GameHelper::Services();
-    helper->services().openBrowser = [&](const std::string& url) { opened.push_back(url); };
 
     GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
     state->mainRoleObject->name = "张三&x=1";
@@ -499,8 +507,8 @@ TEST_F(GameHelperTest, CustomerServicePageIsSignedAndItsValuesEncoded) {
     const std::string unsignedAddress = "https://kf.example.test/bug.php?uname=%E5%BC%A0%E4%B8%89%26x%3D1" + values;
     // md5("张三&x=1" "oid 7" "123456789012" "9999" "1700000000123" salt)
     const std::string sign = "5d142f36f80172400d503c93766d84c2";
-    ASSERT_EQ(1u, opened.size());
-    EXPECT_EQ("https://kf.example.test/bug.php?uname=%E5%BC%A0%E4%B8%89%26x%3D1&sign=" + sign + values, opened[0]);
+    ASSERT_EQ(1u, opened().size());
+    EXPECT_EQ("https://kf.example.test/bug.php?uname=%E5%BC%A0%E4%B8%89%26x%3D1&sign=" + sign + values, opened()[0]);
     EXPECT_TRUE(log.contains("urlStr = " + unsignedAddress));
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(std::string::npos, line.find(sign)) << line;
@@ -510,14 +518,14 @@ TEST_F(GameHelperTest, CustomerServicePageIsSignedAndItsValuesEncoded) {
     // The Indonesian edition opens the portal page instead.
     helper->services().gameAccount = [] { return GameHelper::kYinniGameAccount; };
     helper->openBugSystemView();
-    ASSERT_EQ(2u, opened.size());
-    EXPECT_EQ("https://portal.example.test/", opened[1]);
+    ASSERT_EQ(2u, opened().size());
+    EXPECT_EQ("https://portal.example.test/", opened()[1]);
 
     // Without an address nothing opens.
     helper->services().gameAccount = nullptr;
     helper->setCustomerServiceSettings({"", "", salt});
     helper->openBugSystemView();
-    EXPECT_EQ(2u, opened.size());
+    EXPECT_EQ(2u, opened().size());
 
     ConfigDataHelper::sharedConfigDataHelper()->setOpenId("");
     state->serverTime = 0;
