@@ -67,8 +67,7 @@ public:
         std::function<void()> continueAutoTask;
         // True while the current map is the city.
         std::function<bool()> isCityMap;
-        // The kind of the map layer on screen (2: a dungeon) and the current map id, for the fight's battlefield.
-        std::function<int()> currentMapLayerType;
+        // The map id of the map layer on screen (0 while none), for the fight's battlefield.
         std::function<int()> currentMapId;
         // The function ids of a menu of the main interface (menu 2000: the function menu bar's list).
         std::function<std::vector<int>(int menuId)> mainUIMenuFunctions;

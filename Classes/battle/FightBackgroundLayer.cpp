@@ -79,7 +79,7 @@ bool FightBackgroundLayer::initWithZhen(int myZhen, int otherZhen) {
     if (!engine::Layer::init())
         return false;
     GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
-    const bool dungeon = services.currentMapLayerType && services.currentMapLayerType() == kDungeonLayerType;
+    const bool dungeon = services.mapLayerType && services.mapLayerType() == kDungeonLayerType;
     const int mapId = services.currentMapId ? services.currentMapId() : 0;
     battlefieldFile_ = dungeon ? dungeonPicture(mapId) : kDefaultBattlefield;
     const engine::Size size = engine::Director::shared().visibleSize();

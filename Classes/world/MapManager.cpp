@@ -188,5 +188,19 @@ void MapManager::installViews() {
         if (BigMapLayer* layer = cityLayer())
             layer->changePetModel();
     };
-    services().isCityMap = [] { return sharedMapManager()->kind == kMapLayerCity; };
+    GameHelper::Services& hooks = services();
+    hooks.isCityMap = [] { return sharedMapManager()->kind == kMapLayerCity; };
+    hooks.mapLayerType = [] { return static_cast<int>(sharedMapManager()->kind); };
+    hooks.currentMapId = [] {
+        BaseMapLayer* layer = sharedMapManager()->mapLayer();
+        return layer ? layer->mapId() : 0;
+    };
+    hooks.stopMainRoleMove = [] { sharedMapManager()->stopMainRoleMove(); };
+    hooks.mainRoleInIdlePlay = [] {
+        BaseMapLayer* layer = sharedMapManager()->mapLayer();
+        MainRole* player = layer ? layer->playerFigure() : nullptr;
+        return player && player->isSitDown;
+    };
+    hooks.deleteOthersRoleInBigMap = [] { sharedMapManager()->deleteOthersRoleInBigMap(); };
+    hooks.loadAllOthersRoleInBigMap = [] { sharedMapManager()->setLoadAllOthersRoleFlag(); };
 }

@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         scene->removeAllChildren(true);
         scene.reset();
-        GameHelper::sharedGameHelper()->services().currentMapLayerType = nullptr;
+        GameHelper::sharedGameHelper()->services().mapLayerType = nullptr;
         GameHelper::sharedGameHelper()->services().currentMapId = nullptr;
         engine::ReleasePool::shared().drain();
     }
@@ -122,7 +122,7 @@ TEST_F(FightLayersTest, BattlefieldPictureByMap) {
     GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mapId);
-        services.currentMapLayerType = [&] { return c.layerType; };
+        services.mapLayerType = [&] { return c.layerType; };
         services.currentMapId = [&] { return c.mapId; };
         FightBackgroundLayer* layer = FightBackgroundLayer::creatWithZhen(0, 0, 0);
         EXPECT_EQ(layer->battlefieldFile(), c.file);

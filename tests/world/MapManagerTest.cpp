@@ -155,6 +155,22 @@ TEST_F(MapManagerTest, SceneChangePushReplacesTheCityThroughTheDispatch) {
     EXPECT_EQ(engine::Point(300, 1024 - 400), city->playerFigure()->position());
     EXPECT_EQ(nullptr, engine::TextureLibrary::shared().findTexture(tile));
     EXPECT_TRUE(services().isCityMap());
+
+    // The game helper's map hooks, filled by the same registration, reach the manager and the city on screen.
+    EXPECT_EQ(kMapLayerCity, services().mapLayerType());
+    EXPECT_EQ(13301, services().currentMapId());
+    EXPECT_FALSE(services().mainRoleInIdlePlay());
+    city->playerFigure()->isSitDown = true;
+    EXPECT_TRUE(services().mainRoleInIdlePlay());
+    city->playerFigure()->walking = true;
+    services().stopMainRoleMove();
+    EXPECT_FALSE(city->playerFigure()->walking);
+    services().deleteOthersRoleInBigMap();
+    EXPECT_FALSE(city->showOthers());
+    city->setAllOthersLoaded(true);
+    services().loadAllOthersRoleInBigMap();
+    EXPECT_TRUE(city->showOthers());
+    EXPECT_FALSE(city->allOthersLoaded());
 }
 
 TEST_F(MapManagerTest, FlightWalksToTheCityThenAsksForTheSceneAndCloses) {
