@@ -86,8 +86,7 @@ public:
         // The dungeon and world-boss map layers (autoreleased BaseMapLayer subclasses), by scene, map, start position.
         std::function<engine::Node*(int sceneId, int mapId, int x, int y)> createDungeonMapLayer;
         std::function<engine::Node*(int sceneId, int mapId, int x, int y)> createWorldBossMapLayer;
-        // The main interface: its button layout by map kind, the announcement of newly opened functions, its tips.
-        std::function<void(int layout)> changeMainUIBtnType;
+        // The main interface: the announcement of newly opened functions, its tips.
         std::function<void()> mainUINewFunctionOpen;
         std::function<void(bool shown)> showMainUITips;
         // The friend-apply screen with the pending notice lines of the main interface's tips row.

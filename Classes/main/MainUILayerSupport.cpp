@@ -147,6 +147,7 @@ void installMainUIHooks(MainUILayer* layer) {
             l->hideAllButton();
     });
     hooks.mainUINewActiveOpen = withLayer([](MainUILayer* l) { l->newActiveOpen(); });
+    hooks.mainUINewFunctionOpen = withLayer([](MainUILayer* l) { l->newFuctionOpen(); });
     hooks.mainUIMenuFunctions = [](int menuId) -> std::vector<int> {
         auto* l = hookOwner().as<MainUILayer>();
         if (!l)
@@ -202,6 +203,7 @@ void removeMainUIHooks(MainUILayer* layer) {
     hooks.fastOpenMainUIButton = nullptr;
     hooks.showMainUIButtons = nullptr;
     hooks.mainUINewActiveOpen = nullptr;
+    hooks.mainUINewFunctionOpen = nullptr;
     hooks.mainUIMenuFunctions = nullptr;
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.setBlinkState = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/base/PointArray.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/input/Touch.h"
+#include "main/MainUILayer.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
@@ -219,7 +220,10 @@ void BigMapLayer::onEnter() {
         kPortalTickKey, [this](float dt) { portalTick(dt); }, kPortalTickSeconds);
     schedule(
         kPositionReportKey, [this](float dt) { positionReport(dt); }, kPositionReportSeconds);
-    GlobalHandlerViews::call(services().changeMainUIBtnType, "MainUILayer::changeMainUIBtnType", 0);
+    if (auto* main = dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer()))
+        main->changeMainUIBtnType(0);
+    else
+        engine::log("BigMapLayer: no main interface to show the city buttons on");
 }
 
 void BigMapLayer::onExit() {

@@ -353,6 +353,7 @@ TEST_F(MainUILayerTest, HooksReachTheLiveInterfaceOnly) {
     SceneManager::sharedSceneManager()->setMainUILayer(nullptr);
     driver.step();
     EXPECT_FALSE(hooks.fastOpenMainUIButton);
+    EXPECT_FALSE(hooks.mainUINewFunctionOpen);
     EXPECT_FALSE(GlobalHandlerViews::shared().setBlinkState);
     testsupport::LogCapture log;
     GameHelper::sharedGameHelper()->setMainUIIconBlinkState(4200, true, 0);

@@ -167,7 +167,9 @@ TEST_F(MainUIZoomTest, TheGuideFilterAndTheNewFunctionFlow) {
     global->guideId = 20;
     global->TutorialButtonId = 1400;
     mapKind = 2;
-    hud->newFuctionOpen();
+    // The map manager announces it through the hook that the interface installed.
+    ASSERT_TRUE(GameHelper::sharedGameHelper()->services().mainUINewFunctionOpen);
+    GameHelper::sharedGameHelper()->services().mainUINewFunctionOpen();
     EXPECT_EQ(ids(hud->zoomButton(), 'B'), (Ids{2000, 1400}));
     EXPECT_EQ(hud->buttonData().newlyOpened, (Ids{1400})); // kept until the city
     EXPECT_FALSE(hud->zoomButton()->isOpen());
