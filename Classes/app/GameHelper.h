@@ -111,15 +111,8 @@ public:
         std::function<void(const engine::Point& at, int direction, int kind)> tutorialPointToNode;
         // The idle-play information page of the scene manager.
         std::function<void()> showHangInfo;
-        // The layers of the game scene (the world map, the main interface, the guide overlay), made by their
-        // subsystems; the map layer's maker also tells the map manager its scene, layer, map id and kind.
-        std::function<engine::Node*(engine::Node* gameScene, int mapId, int x, int y)> createBigMapLayer;
-        std::function<engine::Node*()> createMainUILayer;
+        // The guide overlay of the game scene, made by the guide subsystem.
         std::function<engine::Node*()> createTutorialLayer;
-        // The map layer drops its NPC textures and map pictures (a renewed connection, the scene's end).
-        std::function<void(engine::Node* mapLayer)> releaseMapPictures;
-        // The login request again after a reconnect (relogin true) or on the first connection.
-        std::function<void(bool relogin)> doLoginAndReconnect;
         // The world map stops showing other players, and shows them again.
         std::function<void()> deleteOthersRoleInBigMap;
         std::function<void()> loadAllOthersRoleInBigMap;

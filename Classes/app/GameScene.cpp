@@ -4,6 +4,7 @@
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
 #include "app/LocalizeUtil.h"
+#include "app/LoginHelper.h"
 #include "app/PlatformHelper.h"
 #include "app/RoleObject.h"
 #include "app/SceneManager.h"
@@ -18,10 +19,14 @@
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
+#include "main/MainUILayer.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "ui/YesNoDialog.h"
+#include "world/BaseMapLayer.h"
+#include "world/BigMapLayer.h"
+#include "world/MapManager.h"
 
 #include "account.pb.h"
 
@@ -79,17 +84,22 @@ bool GameScene::init(int mapId, int x, int y) {
     engine::log("pSize = [%.f,%.f]", pixels.width, pixels.height);
     engine::log("vPoint = (%.f,%.f)", origin.x, origin.y);
 
-    if (services().createBigMapLayer) {
-        if (engine::Node* map = services().createBigMapLayer(this, mapId, x, y))
-            manager->addGameSceneLayer(map, kMapLayerTag);
+    // The game starts in a city; the map manager learns the scene, the layer and its kind.
+    MapManager* maps = MapManager::sharedMapManager();
+    maps->setGameScene(this);
+    if (BigMapLayer* map = BigMapLayer::create(mapId, x, y)) {
+        manager->addGameSceneLayer(map, kMapLayerTag);
+        maps->kind = kMapLayerCity;
+        maps->sceneId = mapId;
+        maps->setMapLayer(map);
     } else {
-        engine::log("GameScene: no world map layer is installed yet (map %d at %d,%d)", mapId, x, y);
+        engine::log("GameScene: the city map %d at %d,%d could not be made", mapId, x, y);
     }
-    if (engine::Node* main = services().createMainUILayer ? services().createMainUILayer() : nullptr) {
+    if (MainUILayer* main = MainUILayer::create()) {
         addChild(main, 0, kMainUITag);
         manager->setMainUILayer(main);
     } else {
-        engine::log("GameScene: no main interface is installed yet");
+        engine::log("GameScene: the main interface could not be made");
     }
     if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial) {
         if (engine::Node* tutorial = services().createTutorialLayer ? services().createTutorialLayer() : nullptr) {
@@ -105,13 +115,18 @@ bool GameScene::init(int mapId, int x, int y) {
 
 GameScene::~GameScene() {
     engine::log("~GameScene()");
-    if (services().releaseMapPictures)
-        if (engine::Node* map = childByTag(kMapLayerTag))
-            services().releaseMapPictures(map);
+    releaseMapPictures();
     MessageCenter::shared()->removeNetObserverEverywhere(this);
     if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
         AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
     engine::NotificationCenter::shared().removeAllObservers(this);
+}
+
+void GameScene::releaseMapPictures() {
+    if (auto* map = dynamic_cast<BaseMapLayer*>(childByTag(kMapLayerTag))) {
+        map->removeAllNPCTexture();
+        map->releaseAllMapPic();
+    }
 }
 
 void GameScene::loadPicResource() {
@@ -169,10 +184,7 @@ void GameScene::updateViewForMessage(ResponseData* response) {
         }
         engine::log("login state = %d", reply.state());
     } else if (response->getEvent2() == 3) {
-        if (services().doLoginAndReconnect)
-            services().doLoginAndReconnect(true);
-        else
-            engine::log("GameScene: no login request is installed yet; the server asked for the login");
+        LoginHelper::shared()->doLoginAndReconnect(true, "");
     }
 }
 
@@ -182,9 +194,7 @@ void GameScene::socketConnectEvent(int event) {
     case SocketHelper::kEventConnected: {
         engine::log("Socket_Connect_OK");
         GlobalDataHelper::purgeGlobalData();
-        if (services().releaseMapPictures)
-            if (engine::Node* map = childByTag(kMapLayerTag))
-                services().releaseMapPictures(map);
+        releaseMapPictures();
         SceneManager::sharedSceneManager()->closeLayerWhenReconnect();
         ConfigDataHelper::sharedConfigDataHelper()->connectEvent = 1;
         GameHelper::sharedGameHelper()->sendTGWMsg();

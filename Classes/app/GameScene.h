@@ -46,6 +46,8 @@ public:
     void onAndroidLogoutCallback() override;
     void send250_7msg();
     void loadPicResource();
+    // The map layer under tag 4 drops its NPC textures and map pictures.
+    void releaseMapPictures();
 
     bool isExitDialogShown() const { return exitDialogShown_; }
 

@@ -1,9 +1,15 @@
 #include "app/GameWindows.h"
 
+#include "app/AndroidSDKHelper.h"
+#include "app/GameHelper.h"
+#include "app/GameScene.h"
 #include "app/MapModelDownloadLayer.h"
 #include "app/SceneManager.h"
 #include "battle/BattleWindows.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "main/MainWindows.h"
+#include "net/GlobalHandlerViews.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowRegistry.h"
 #include "world/WorldWindows.h"
@@ -16,4 +22,23 @@ void GameWindows::registerAll() {
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();
+    // The other global handlers' views of this folder: the first scene push makes the game scene, and the role's
+    // progress and currency go to the publisher kit.
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.createGameScene = [](int sceneId, int x, int y) {
+        if (GameScene* scene = GameScene::create(sceneId, x, y))
+            engine::Director::shared().replace(scene);
+        else
+            engine::log("GameWindows: the game scene for scene %d could not be made", sceneId);
+    };
+    views.onAchieveLevel = [](int level) { AndroidSDK::AndroidSDKHelper::shared()->onAchieveLevel(level); };
+    views.onConsumeCredits = [](int reportId, int amount) {
+        AndroidSDK::AndroidSDKHelper::shared()->onConsumeCredits(reportId, amount);
+    };
+    views.onTopup = [](int reportId, int amount) { AndroidSDK::AndroidSDKHelper::shared()->onTopup(reportId, amount); };
+    views.onCompleteTutorial = [](int taskId) { AndroidSDK::AndroidSDKHelper::shared()->onCompleteTutorial(taskId); };
+    // The map layers offer the download screen when a map or a model is missing: it opens in the full-screen frame.
+    GameHelper::sharedGameHelper()->services().openMapModelDownload = [] {
+        SceneManager::sharedSceneManager()->gotoFullScreenLayer(MapModelDownloadLayer::kFunctionId);
+    };
 }

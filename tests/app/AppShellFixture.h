@@ -1,5 +1,8 @@
 #pragma once
 
+#include "net/GlobalHandlerViews.h"
+#include "world/MapManager.h"
+
 // The start-up surroundings of the application shell's tests: a package folder and a writable
 // folder in a temporary folder, an empty user-defaults store, a settings file of the test's own,
 // the frame loop on a manual clock and a manual seconds clock; everything the shell's singletons
@@ -57,9 +60,11 @@ protected:
         PlatformHelper::shared()->resetForTests();
         WindowRegistry::shared().resetForTests();
         GameHelper::sharedGameHelper()->services() = GameHelper::Services();
+        GlobalHandlerViews::shared().reset();
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
         GlobalDataHelper::purgeGlobalData();
         SceneManager::purgeSceneManager();
+        MapManager::purgeMapManager();
         LocalizeUtil::resetForTests();
         engine::NotificationCenter::shared().removeEverything();
         engine::UserDefaults::shared().resetStore();

@@ -1,9 +1,12 @@
 // The game scene: its making from the design table of its sheets, the reconnect dialog on broken
 // connections, the back key's exit dialog, the login messages it observes and the kit's logout.
 #include "app/GameScene.h"
+#include "app/GameWindows.h"
 #include "configwriter/ConfigWriter.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
+#include "main/MainUILayer.h"
+#include "net/GlobalHandlerViews.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
@@ -12,6 +15,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/YesNoDialog.h"
+#include "world/BigMapLayer.h"
+#include "world/MapManager.h"
 #include "world/ServerObject.h"
 
 #include "account.pb.h"
@@ -22,15 +27,7 @@ using apptest::AppShellFixture;
 
 class GameSceneTest : public AppShellFixture {
 protected:
-    GameSceneTest() {
-        writeTexts({{"GameSce_1", "connection lost"}, {"CreateRole_3", "leave the game?"}});
-        GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
-        services.createMainUILayer = [this]() -> engine::Node* {
-            ++mainInterfaces;
-            return engine::Node::create();
-        };
-        services.doLoginAndReconnect = [this](bool relogin) { logins.push_back(relogin); };
-    }
+    GameSceneTest() { writeTexts({{"GameSce_1", "connection lost"}, {"CreateRole_3", "leave the game?"}}); }
 
     void loadDesign(bool withSceneSheets) {
         using configwriter::Table;
@@ -63,9 +60,6 @@ protected:
     static std::size_t dialogsTagged(engine::Node* scene, int tag) {
         return testsupport::childrenWithTag(scene, tag).size();
     }
-
-    int mainInterfaces = 0;
-    std::vector<bool> logins;
 };
 
 TEST_F(GameSceneTest, IsMadeOnlyWithItsDesignTableAndEntersTheGame) {
@@ -73,14 +67,22 @@ TEST_F(GameSceneTest, IsMadeOnlyWithItsDesignTableAndEntersTheGame) {
     testsupport::LogCapture log;
     EXPECT_EQ(GameScene::create(10101, 300, 400), nullptr);
     EXPECT_TRUE(log.contains("GameScene: no design table GameSceneRes"));
-    EXPECT_EQ(mainInterfaces, 0);
 
     ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
     GameScene* scene = start();
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(log.contains("TextureHelper: no atlas ui/pvr/scene_a.plist") || log.contains("scene_a"));
-    EXPECT_EQ(mainInterfaces, 1);
-    EXPECT_NE(scene->childByTag(GameScene::kMainUITag), nullptr);
+    // The scene holds the real main interface and a city map layer, and the map manager knows them.
+    auto* main = dynamic_cast<MainUILayer*>(scene->childByTag(GameScene::kMainUITag));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(SceneManager::sharedSceneManager()->getMainUILayer(), main);
+    MapManager* maps = MapManager::sharedMapManager();
+    EXPECT_EQ(maps->gameScene(), scene);
+    auto* city = dynamic_cast<BigMapLayer*>(scene->childByTag(GameScene::kMapLayerTag));
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(maps->mapLayer(), city);
+    EXPECT_EQ(maps->kind, kMapLayerCity);
+    EXPECT_EQ(maps->sceneId, 10101);
     EXPECT_EQ(SceneManager::sharedSceneManager()->getGameScene(), scene);
     EXPECT_TRUE(ConfigDataHelper::sharedConfigDataHelper()->isInGame);
     EXPECT_EQ(AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate(), scene);
@@ -94,6 +96,30 @@ TEST_F(GameSceneTest, IsMadeOnlyWithItsDesignTableAndEntersTheGame) {
     driver.step();
     EXPECT_EQ(MessageCenter::shared()->observersFor(GameScene::kLoginAskId).size(), 1u);
     EXPECT_EQ(AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate(), next);
+}
+
+// The start-up registration connects the global handlers to this folder: the first scene push makes the game scene
+// the running one, and the role's progress reaches the publisher kit.
+TEST_F(GameSceneTest, TheRegisteredViewsMakeTheGameSceneAndReportToTheKit) {
+    platform::RecordingHostBridge bridge;
+    loadDesign(true);
+    GameWindows::registerAll();
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    ASSERT_TRUE(views.createGameScene);
+    views.createGameScene(10101, 300, 400);
+    driver.step();
+    auto* scene = dynamic_cast<GameScene*>(engine::Director::shared().runningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(SceneManager::sharedSceneManager()->getGameScene(), scene);
+
+    views.onAchieveLevel(30);
+    views.onTopup(7, 60);
+    views.onConsumeCredits(7, 20);
+    views.onCompleteTutorial(1004);
+    ASSERT_GE(bridge.calls.size(), 4u);
+    const std::vector<std::string> reports(bridge.calls.end() - 4, bridge.calls.end());
+    EXPECT_EQ(reports, (std::vector<std::string>{"onAchieveLevel(30)", "onTouup(7,60)", "onConsumeCredits(7,20)",
+                                                 "onCompleteTutorial(1004)"}));
 }
 
 TEST_F(GameSceneTest, ABrokenConnectionShowsOneReconnectDialogUnlessAReconnectRuns) {
@@ -186,18 +212,24 @@ TEST_F(GameSceneTest, ObservesTheLoginRepliesAndTheKitsLogout) {
     center->addMessage(new ResponseData(10, 2, reply.SerializeAsString()));
     center->addMessage(new ResponseData(10, 2, std::string("\xff\xff", 2)));
     center->addMessage(new ResponseData(10, 3, std::string()));
-    ASSERT_TRUE(stepUntil([&] { return center->queuedCount() == 0 && !logins.empty(); }));
+    // The server's call for the login makes the login helper send its request (10, 2) behind the long loading.
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    scenes->longLoadingModule = scenes->longLoadingCommand = 0;
+    ASSERT_TRUE(stepUntil([&] { return center->queuedCount() == 0 && scenes->longLoadingModule == 10; }));
     driver.steps(2);
     EXPECT_TRUE(log.contains("login state = 3"));
     EXPECT_TRUE(log.contains("parse game::GAccount::Msg_10_2_ error"));
-    EXPECT_EQ(logins, std::vector<bool>{true});
+    EXPECT_EQ(scenes->longLoadingCommand, 2);
 
     AndroidSDK::AndroidSDKHelper::postLogout();
     driver.step();
-    std::vector<YesNoDialog*> dialogs = testsupport::nodesOfType<YesNoDialog>(scene);
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->message(), "您已经注销账号,需要退出游戏重新登录!");
-    dialogs[0]->noClicked(dialogs[0]);
+    // (The login request found no connection here, so the reconnect dialog is up as well.)
+    YesNoDialog* logout = nullptr;
+    for (YesNoDialog* dialog : testsupport::nodesOfType<YesNoDialog>(scene))
+        if (dialog->message() == "您已经注销账号,需要退出游戏重新登录!")
+            logout = dialog;
+    ASSERT_NE(logout, nullptr);
+    logout->noClicked(logout);
     EXPECT_EQ(bridge.calls.back(), "exitGame()");
 }
 

@@ -1,6 +1,7 @@
 // The download-gift window and the map and model download screen: the missing sizes from a real
 // HTTP server's "mm_version.txt", a model download unpacked from a zip made in the test, and the
 // report (590, 1) read by the test game server.
+#include "app/GameWindows.h"
 #include "app/MMDownloadLayer.h"
 #include "app/MapModelDownloadLayer.h"
 #include "engine/scene/Director.h"
@@ -105,6 +106,15 @@ TEST_F(MapModelDownloadTest, TheGiftWindowShowsWhatIsMissingOfEachKind) {
         }
         gift->removeFromParent(true);
     }
+}
+
+// The map layers' offer of the download, as the start-up registration installs it, opens the gift window.
+TEST_F(MapModelDownloadTest, TheMapLayersOfferOpensTheGiftWindow) {
+    GameWindows::registerAll();
+    const auto& offer = GameHelper::sharedGameHelper()->services().openMapModelDownload;
+    ASSERT_TRUE(offer);
+    offer();
+    EXPECT_TRUE(stepUntil([&] { return !testsupport::nodesOfType<MapModelDownloadLayer>(scene).empty(); }));
 }
 
 TEST_F(MapModelDownloadTest, AModelDownloadUnpacksEachPackageAndReportsTheVersionReached) {
