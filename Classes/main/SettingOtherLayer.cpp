@@ -2,6 +2,7 @@
 
 #include "app/GameHelper.h"
 #include "app/GameSettings.h"
+#include "app/PlatformHelper.h"
 #include "app/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -57,12 +58,7 @@ void SettingOtherLayer::openSetting(const char* key) {
         engine::log("SettingOtherLayer: no address is set for %s", key);
         return;
     }
-    const auto& openBrowser = GameHelper::sharedGameHelper()->services().openBrowser;
-    if (!openBrowser) {
-        engine::log("SettingOtherLayer: no browser available");
-        return;
-    }
-    openBrowser(address);
+    PlatformHelper::shared()->openBrowser(address.c_str());
 }
 
 void SettingOtherLayer::functionMenu(engine::MenuItem* sender) {

@@ -12,6 +12,7 @@
 #include "main/SettingMessageLayer.h"
 #include "main/SettingOtherLayer.h"
 #include "main/SettingPushLayer.h"
+#include "platform/RecordingHostBridge.h"
 #include "tests/app/DesignRows.h"
 #include "tests/main/SettingsFixture.h"
 #include "tests/support/InputMethodInjector.h"
@@ -109,34 +110,41 @@ TEST_F(SettingPagesTest, EachLinkOpensExactlyOneTarget) {
     useSettings(R"({"officialWebSite": "https://site.example/", "officialBBS": "https://forum.example/",
                     "userAgreementAddress": "https://site.example/terms",
                     "customerServicePageAddress": "https://help.example/page", "customerServiceSalt": "s"})");
-    std::vector<std::string> opened;
-    GameHelper::sharedGameHelper()->services().openBrowser = [&](const std::string& url) { opened.push_back(url); };
+    // The links open in the host's browser.
+    platform::RecordingHostBridge host;
+    auto opened = [&host] {
+        std::vector<std::string> urls;
+        for (const std::string& call : host.calls)
+            if (call.rfind("openBrowser(", 0) == 0)
+                urls.push_back(call.substr(12, call.size() - 13));
+        return urls;
+    };
     show(SettingOtherLayer::create());
     frame("funcbtn_12001.png", 40, 40);
 
     tapPage(-105.f, 150.f);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.back(), "https://site.example/");
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened().back(), "https://site.example/");
     tapPage(105.f, 150.f);
-    EXPECT_EQ(opened.back(), "https://forum.example/");
+    EXPECT_EQ(opened().back(), "https://forum.example/");
     tapPage(-315.f, -60.f);
-    EXPECT_EQ(opened.back(), "https://site.example/terms");
+    EXPECT_EQ(opened().back(), "https://site.example/terms");
     tapPage(-315.f, 150.f);
-    ASSERT_EQ(opened.size(), 4u);
-    EXPECT_EQ(opened.back().rfind("https://help.example/page?uname=", 0), 0u);
+    ASSERT_EQ(opened().size(), 4u);
+    EXPECT_EQ(opened().back().rfind("https://help.example/page?uname=", 0), 0u);
 
     // The help page opens in the game scene; nothing goes to the browser.
     engine::Scene* game = engine::Scene::create();
     scene()->addChild(game);
     SceneManager::sharedSceneManager()->setGameScene(game);
     tapPage(315.f, 150.f);
-    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened().size(), 4u);
     EXPECT_NE(game->childByTag(61), nullptr);
 
     // Without an address the button logs and opens nothing.
     useSettings("{}");
     tapPage(-105.f, 150.f);
-    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened().size(), 4u);
 }
 
 TEST_F(SettingPagesTest, BugPageTellsTapsFromDrags) {
