@@ -67,7 +67,7 @@ public:
         std::function<void()> continueAutoTask;
         // True while the current map is the city.
         std::function<bool()> isCityMap;
-        // The map id of the map layer on screen (0 while none), for the fight's battlefield.
+        // The current map's id (0 while none), for quest routing and the fight's battlefield.
         std::function<int()> currentMapId;
         // The function ids of a menu of the main interface (menu 2000: the function menu bar's list).
         std::function<std::vector<int>(int menuId)> mainUIMenuFunctions;

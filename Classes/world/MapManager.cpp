@@ -190,11 +190,6 @@ void MapManager::installViews() {
     };
     GameHelper::Services& hooks = services();
     hooks.isCityMap = [] { return sharedMapManager()->kind == kMapLayerCity; };
-    hooks.mapLayerType = [] { return static_cast<int>(sharedMapManager()->kind); };
-    hooks.currentMapId = [] {
-        BaseMapLayer* layer = sharedMapManager()->mapLayer();
-        return layer ? layer->mapId() : 0;
-    };
     hooks.stopMainRoleMove = [] { sharedMapManager()->stopMainRoleMove(); };
     hooks.mainRoleInIdlePlay = [] {
         BaseMapLayer* layer = sharedMapManager()->mapLayer();

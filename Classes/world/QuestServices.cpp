@@ -21,11 +21,9 @@ void QuestServices::logMissing(const char* name) {
 }
 
 int QuestServices::mapKind() {
-    // The map manager's kind; the fight reads the same value under its own name.
-    if (const auto& kind = services().mapLayerType)
-        return kind();
-    const auto& layer = services().currentMapLayerType;
-    return layer ? layer() : 0;
+    // The map manager's kind, as the fight reads it too.
+    const auto& kind = services().mapLayerType;
+    return kind ? kind() : 0;
 }
 
 int QuestServices::mapId() {

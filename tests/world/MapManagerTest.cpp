@@ -157,8 +157,6 @@ TEST_F(MapManagerTest, SceneChangePushReplacesTheCityThroughTheDispatch) {
     EXPECT_TRUE(services().isCityMap());
 
     // The game helper's map hooks, filled by the same registration, reach the manager and the city on screen.
-    EXPECT_EQ(kMapLayerCity, services().mapLayerType());
-    EXPECT_EQ(13301, services().currentMapId());
     EXPECT_FALSE(services().mainRoleInIdlePlay());
     city->playerFigure()->isSitDown = true;
     EXPECT_TRUE(services().mainRoleInIdlePlay());

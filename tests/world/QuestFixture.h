@@ -110,7 +110,6 @@ protected:
     void recordHooks() {
         GameHelper::Services& s = GameHelper::sharedGameHelper()->services();
         s.mapLayerType = [this] { return mapKind; };
-        s.currentMapLayerType = [this] { return mapKind; };
         s.currentMapId = [this] { return mapId; };
         s.walkToQuestTarget = [this](int x, int y, int npc) {
             calls.push_back("walk " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(npc));
