@@ -10,6 +10,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
+#include "platform/RecordingHostBridge.h"
 #include "scene.pb.h"
 #include "script/ScriptStartup.h"
 #include "tests/app/DesignRows.h"
@@ -117,10 +118,9 @@ protected:
 
 // What one function id opened, in words: frames, scripts, the help page, the browser, tips.
 TEST_F(SceneManagerWindowsTest, EveryFunctionIdOpensWhatItsEntrySays) {
+    // Pages open in the host's browser; the addresses are compared without their query.
+    platform::RecordingHostBridge host;
     std::vector<std::string> browsed;
-    GameHelper::sharedGameHelper()->services().openBrowser = [&](const std::string& url) {
-        browsed.push_back(url.substr(0, url.find('?')));
-    };
     GameHelper::sharedGameHelper()->setCustomerServiceSettings({"http://service.test/page", "", "salt"});
     struct Case {
         int functionId;
@@ -153,10 +153,16 @@ TEST_F(SceneManagerWindowsTest, EveryFunctionIdOpensWhatItsEntrySays) {
     for (const Case& c : cases) {
         opened.clear();
         browsed.clear();
+        host.calls.clear();
         scene()->removeChildByTag(SceneManager::kHelpLayerTag);
         state()->roleBattleObject->tongTianLayer = c.towerFloor;
         const std::size_t tipsBefore = tipCount();
         scenes->gotoFullScreenLayer(c.functionId);
+        for (const std::string& call : host.calls)
+            if (call.rfind("openBrowser(", 0) == 0) {
+                const std::string url = call.substr(12, call.size() - 13);
+                browsed.push_back(url.substr(0, url.find('?')));
+            }
 
         std::vector<std::string> seen = opened;
         if (const std::string script = lastScript(); !script.empty())
