@@ -50,10 +50,6 @@ bool DesktopHostBridge::removeWebView() {
     return true;
 }
 
-bool DesktopHostBridge::showLogin() {
-    return callStatic(kKitClass, "sdkLogin", "()V", {}, nullptr);
-}
-
 bool DesktopHostBridge::callStatic(const std::string&, const std::string& method, const std::string& signature,
                                    const std::vector<HostValue>& arguments, HostValue* result) {
     std::string text;

@@ -20,8 +20,6 @@ public:
     bool displayWebView(int x, int y, int width, int height) override;
     bool updateURL(const std::string& url) override;
     bool removeWebView() override;
-    // The kit's login screen: the kit class's "sdkLogin", as the phone's kit is asked.
-    bool showLogin() override;
     bool callStatic(const std::string& className, const std::string& method, const std::string& signature,
                     const std::vector<HostValue>& arguments, HostValue* result) override;
 

@@ -24,12 +24,8 @@ public:
 
     // Null clears the slot. At most one delegate at a time; a screen sets itself when it enters and
     // clears the slot when it leaves.
-    // The slot is the host bridge's kit delegate: a screen that sets itself through either reaches
-    // the kit's callbacks.
-    void setAndroidSDKHelperDelegate(AndroidSDKHelperDelegate* delegate) {
-        platform::HostBridge::setKitDelegate(delegate);
-    }
-    AndroidSDKHelperDelegate* getAndroidSDKHelperDelegate() const { return platform::HostBridge::kitDelegate(); }
+    void setAndroidSDKHelperDelegate(AndroidSDKHelperDelegate* delegate) { delegate_ = delegate; }
+    AndroidSDKHelperDelegate* getAndroidSDKHelperDelegate() const { return delegate_; }
 
     void showLogin();
     void showPay(float amount, int product, int serverId, const char* openId, const char* roleId, const char* billNo,
@@ -62,6 +58,7 @@ public:
 
 private:
     AndroidSDKHelper() = default;
+    AndroidSDKHelperDelegate* delegate_ = nullptr;
 };
 
 } // namespace AndroidSDK

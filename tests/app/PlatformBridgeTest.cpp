@@ -161,20 +161,18 @@ TEST_F(PlatformBridgeTest, TheDesktopFormAnswersFromItsValuesAndLogsWhatAPhoneWo
     EXPECT_FALSE(log.contains("bill-secret"));
 }
 
-TEST_F(PlatformBridgeTest, ALoginScreenSetOnTheHostBridgeGetsTheDesktopKitsLogin) {
-    // The login screen sets itself as the host bridge's kit delegate and asks the bridge for the
-    // kit's login; the desktop kit answers through the kit helper's callback.
+TEST_F(PlatformBridgeTest, ALoginScreenGetsTheDesktopKitsLogin) {
+    // The login screen sets itself as the kit helper's delegate and asks the kit for its login; the
+    // desktop kit answers through the kit helper's callback, on the main thread.
     platform::DesktopHostBridge bridge;
     platform::HostBridge::install(&bridge);
     bridge.reactions["sdkLogin"] = [] { AndroidSDKHelper::postLoginSuccess("u2", "k2", "g1"); };
     RecordingDelegate delegate;
-    platform::HostBridge::setKitDelegate(&delegate);
-    EXPECT_EQ(kit->getAndroidSDKHelperDelegate(), &delegate);
-    EXPECT_TRUE(platform::HostBridge::current()->showLogin());
+    kit->setAndroidSDKHelperDelegate(&delegate);
+    kit->showLogin();
     driver.step();
     EXPECT_EQ(delegate.events, std::vector<std::string>{"login u2 k2 g1"});
     kit->setAndroidSDKHelperDelegate(nullptr);
-    EXPECT_EQ(platform::HostBridge::kitDelegate(), nullptr);
     platform::HostBridge::install(nullptr);
 }
 
