@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/RichTextHelper.h"
@@ -32,18 +33,6 @@
 namespace {
 
 using toolkit::ToolkitTest;
-
-constexpr int kTolerance = 2;
-
-std::string fixturePath(const std::string& name) {
-    const char* fixtures = std::getenv("GAME_FIXTURES");
-    return std::string(fixtures ? fixtures : "tests/fixtures") + "/render/" + name;
-}
-
-std::string outputPath(const std::string& name) {
-    const char* build = std::getenv("GAME_BUILD_DIR");
-    return std::string(build ? build : ".") + "/" + name;
-}
 
 // A 32 x 32 smiling face on a transparent ground.
 engine::Image emoticonPicture() {
@@ -131,43 +120,6 @@ protected:
         engine::Renderer::shared().resetForTests();
     }
     ~ToolkitGoldenTest() override { engine::Renderer::shared().resetForTests(); }
-
-    engine::Image renderFrame() {
-        auto rasterizer = std::make_unique<engine::SoftwareRasterizer>();
-        rasterizer->setClearColor(engine::Color4(0, 0, 0, 255));
-        engine::SoftwareRasterizer* raw = rasterizer.get();
-        engine::Renderer::shared().setBackend(std::move(rasterizer));
-        engine::Renderer::shared().drawFrame();
-        engine::Image frame = raw->frame();
-        engine::Renderer::shared().setBackend(nullptr);
-        return frame;
-    }
-
-    void expectMatchesReference(const engine::Image& frame, const std::string& name) {
-        if (std::getenv("GAME_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(frame.writePng(fixturePath(name)));
-            GTEST_SKIP() << "reference written to " << fixturePath(name) << "; check it by eye";
-        }
-        auto reference = engine::ImageDecoder::decodeFile(fixturePath(name));
-        if (!reference) {
-            frame.writePng(outputPath(name + ".actual.png"));
-            FAIL() << "no reference picture at " << fixturePath(name) << " (run with GAME_UPDATE_GOLDEN=1)";
-        }
-        ASSERT_EQ(reference->width(), frame.width());
-        ASSERT_EQ(reference->height(), frame.height());
-        int worst = 0, off = 0;
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
-                const engine::Color4 a = frame.pixelAt(x, y), b = reference->pixelAt(x, y);
-                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                worst = std::max(worst, d);
-                off += d > kTolerance;
-            }
-        if (off > 0)
-            frame.writePng(outputPath(name + ".actual.png"));
-        EXPECT_EQ(0, off) << "pixels differ by up to " << worst << "; see " << name
-                          << ".actual.png in the build folder";
-    }
 };
 
 TEST_F(ToolkitGoldenTest, RichTextBlockMatchesTheReference) {
@@ -193,7 +145,7 @@ TEST_F(ToolkitGoldenTest, RichTextBlockMatchesTheReference) {
     line->setPosition(20.f, 36.f);
     scene()->addChild(line);
 
-    expectMatchesReference(renderFrame(), "rich_text.png");
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "rich_text.png");
 }
 
 TEST_F(ToolkitGoldenTest, StrokedLabelMatchesTheReference) {
@@ -208,7 +160,7 @@ TEST_F(ToolkitGoldenTest, StrokedLabelMatchesTheReference) {
     thick->setPosition(40.f, 40.f);
     scene()->addChild(thick);
 
-    expectMatchesReference(renderFrame(), "stroke_label.png");
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "stroke_label.png");
 }
 
 TEST_F(ToolkitGoldenTest, ConfirmationDialogMatchesTheReference) {
@@ -239,7 +191,7 @@ TEST_F(ToolkitGoldenTest, ConfirmationDialogMatchesTheReference) {
     dialog->show();
     GameHelper::sharedGameHelper()->services().createTextImageSprite = nullptr;
 
-    expectMatchesReference(renderFrame(), "yes_no_dialog.png");
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "yes_no_dialog.png");
 }
 
 TEST_F(ToolkitGoldenTest, ItemCellsWithStarsAndAThumbMatchTheReference) {
@@ -319,7 +271,7 @@ TEST_F(ToolkitGoldenTest, ItemCellsWithStarsAndAThumbMatchTheReference) {
     slider->getScrollView()->setContentOffset(engine::Point(0.f, -190.f));
     driver.step();
 
-    expectMatchesReference(renderFrame(), "item_cells.png");
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "item_cells.png");
 }
 
 } // namespace
