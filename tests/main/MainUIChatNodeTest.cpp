@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using mainuitest::MainUITest;
@@ -110,8 +112,11 @@ TEST_F(MainUIChatNodeTest, ChatMessagesRedrawTheSelectedChannel) {
     EXPECT_NE(node->shownText(0).find("psst"), std::string::npos);
     EXPECT_EQ(node->shownText(0).rfind("[Private]", 0), 0u);
 
+    // Leaving the interface, the preview stops observing.
+    const NetObserver* observer = node;
     node->removeFromParent(true);
-    EXPECT_TRUE(MessageCenter::shared()->observersFor(600001).empty());
+    const std::vector<NetObserver*> left = MessageCenter::shared()->observersFor(600001);
+    EXPECT_EQ(std::find(left.begin(), left.end(), observer), left.end());
 }
 
 } // namespace

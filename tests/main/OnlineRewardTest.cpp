@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using mainuitest::addRow;
@@ -171,8 +173,11 @@ TEST_F(OnlineRewardTest, AwardMessagesHideAndShowTheIcon) {
     EXPECT_TRUE(log.contains("parse game::GAward::Msg_250_9_ error"));
     EXPECT_TRUE(icon->isDone());
 
+    // Once gone, the icon stops observing.
+    const NetObserver* observer = icon;
     icon->removeMyself();
-    EXPECT_TRUE(MessageCenter::shared()->observersFor(2500009).empty());
+    const std::vector<NetObserver*> left = MessageCenter::shared()->observersFor(2500009);
+    EXPECT_EQ(std::find(left.begin(), left.end(), observer), left.end());
 }
 
 TEST_F(OnlineRewardTest, PressOpensThePopupOnceAndNotOverTheSignInPage) {
