@@ -1,0 +1,163 @@
+#include "tools/demopack/DemoPictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace demopack {
+namespace {
+
+// The loading screen's pictures, placed in one 1024 x 1024 atlas.
+std::vector<Frame> drawLoadingAtlas(Canvas& atlas) {
+    std::vector<Frame> frames;
+    // The frame over the whole screen (shown at twice its size): a dark border and the holder of
+    // the progress bar; the rest is clear.
+    const Frame background{"loading_bg.png", 0, 0, 640, 480};
+    for (int y = 0; y < background.h; ++y)
+        for (int x = 0; x < background.w; ++x) {
+            const int edge = std::min({x, y, background.w - 1 - x, background.h - 1 - y});
+            engine::Color4 c(0, 0, 0, 0);
+            if (edge < 10)
+                c = engine::Color4(mix(60, 110, edge / 10.0), mix(40, 80, edge / 10.0), 20, 255);
+            else if (edge < 12)
+                c = engine::Color4(220, 180, 90, 255);
+            if (y >= 372 && y < 388 && x >= 180 && x < 460)
+                c = engine::Color4(30, 20, 15, 230);
+            atlas.set(background.x + x, background.y + y, c);
+        }
+    frames.push_back(background);
+    // The picture: night sky over hills, a moon and a banner.
+    const Frame poster{"ad_big2.jpg", 0, 480, 1024, 500};
+    for (int y = 0; y < poster.h; ++y)
+        for (int x = 0; x < poster.w; ++x) {
+            const double t = double(y) / poster.h;
+            engine::Color4 c(mix(18, 80, t), mix(22, 44, t), mix(60, 96, t), 255);
+            const double dx = x - 760.0, dy = y - 120.0;
+            if (dx * dx + dy * dy < 60.0 * 60.0)
+                c = engine::Color4(250, 240, 205, 255);
+            else if ((x * 7919 + y * 104729) % 613 == 0)
+                c = engine::Color4(230, 230, 255, 255);
+            const double hill = 330 + 40 * std::sin(x / 70.0) + 20 * std::sin(x / 21.0 + 1);
+            if (y > hill)
+                c = engine::Color4(mix(24, 10, t), mix(50, 24, t), mix(44, 30, t), 255);
+            if (y > 50 && y < 120 && x > 80 && x < 420)
+                c = engine::Color4(mix(130, 170, double(x - 80) / 340), 24, 24, 240);
+            atlas.set(poster.x + x, poster.y + y, c);
+        }
+    frames.push_back(poster);
+    // The bar's fill: gold, brighter along its middle.
+    const Frame bar{"loadingBar.png", 0, 990, 532, 22};
+    for (int y = 0; y < bar.h; ++y)
+        for (int x = 0; x < bar.w; ++x) {
+            const double t = 1.0 - std::abs(y - bar.h / 2.0) / (bar.h / 2.0);
+            atlas.set(bar.x + x, bar.y + y, engine::Color4(mix(180, 255, t), mix(120, 220, t), mix(20, 90, t), 255));
+        }
+    frames.push_back(bar);
+    // Six frames of a twinkling star.
+    for (int i = 0; i <= 5; ++i) {
+        const Frame star{"loading_star_" + std::to_string(i) + ".png", 660 + i * 40, 0, 32, 32};
+        const double size = 6 + 2 * i;
+        for (int y = 0; y < star.h; ++y)
+            for (int x = 0; x < star.w; ++x) {
+                const double d = std::abs(x - 16.0) + std::abs(y - 16.0);
+                if (d < size)
+                    atlas.set(star.x + x, star.y + y,
+                              engine::Color4(255, 250, mix(120, 255, d / size), std::uint8_t(255 - 150 * d / size)));
+            }
+        frames.push_back(star);
+    }
+    // A small sword: a blade on a guard.
+    const Frame sword{"sword.png", 660, 40, 48, 48};
+    for (int i = 6; i < 44; ++i)
+        for (int w = -1; w <= 1; ++w)
+            atlas.set(sword.x + i + w, sword.y + 47 - i, engine::Color4(220, 225, 235, 255));
+    for (int i = -7; i <= 7; ++i)
+        atlas.set(sword.x + 12 + i, sword.y + 35 + i, engine::Color4(160, 110, 40, 255));
+    frames.push_back(sword);
+    return frames;
+}
+
+// The login screen: its background (a valley under a dawn sky, drawn at the design size) in one
+// atlas, the start and server buttons, the name plate and the server frame in another.
+std::vector<Frame> drawLoginBackground(Canvas& atlas) {
+    const Frame background{"create_bg.jpg", 0, 0, 1280, 960};
+    for (int y = 0; y < background.h; ++y)
+        for (int x = 0; x < background.w; ++x) {
+            const double t = double(y) / background.h;
+            engine::Color4 c(mix(240, 60, t), mix(170, 70, t), mix(110, 120, t), 255);
+            const double far = 430 + 60 * std::sin(x / 130.0) + 25 * std::sin(x / 37.0 + 2);
+            const double near = 620 + 80 * std::sin(x / 210.0 + 1) + 20 * std::sin(x / 53.0);
+            if (y > far)
+                c = engine::Color4(mix(90, 60, t), mix(80, 60, t), mix(120, 90, t), 255);
+            if (y > near)
+                c = engine::Color4(mix(40, 20, t), mix(70, 40, t), mix(50, 30, t), 255);
+            const double dx = x - 980.0, dy = y - 260.0;
+            if (dx * dx + dy * dy < 70.0 * 70.0)
+                c = engine::Color4(255, 235, 190, 255);
+            atlas.set(background.x + x, background.y + y, c);
+        }
+    return {background};
+}
+
+std::vector<Frame> drawLoginAtlas(Canvas& atlas) {
+    const engine::Color4 red(190, 50, 40, 255), darkRed(110, 20, 20, 255);
+    const engine::Color4 blue(60, 80, 140, 255), darkBlue(25, 30, 70, 255);
+    const std::vector<std::pair<Frame, std::pair<engine::Color4, engine::Color4>>> plates = {
+        {{"nlogin_startgame_n.png", 0, 0, 320, 96}, {red, darkRed}},
+        {{"nlogin_startgame_s.png", 0, 100, 320, 96}, {darkRed, red}},
+        {{"nlogin_servers_n.png", 330, 0, 130, 64}, {blue, darkBlue}},
+        {{"nlogin_servers_s.png", 330, 70, 130, 64}, {darkBlue, blue}},
+        {{"nlogin_name.png", 0, 200, 520, 170}, {engine::Color4(70, 40, 30, 255), engine::Color4(30, 15, 10, 255)}},
+        {{"nlogin_frame.png", 0, 380, 600, 84}, {engine::Color4(30, 30, 40, 255), engine::Color4(10, 10, 20, 255)}},
+    };
+    std::vector<Frame> frames;
+    for (const auto& [frame, colours] : plates) {
+        drawPlate(atlas, frame, colours.first, colours.second);
+        frames.push_back(frame);
+    }
+    // A sword across the name plate, and an arrow on the server button.
+    const Frame& plate = plates[4].first;
+    for (int i = 40; i < plate.w - 40; ++i)
+        for (int w = -2; w <= 2; ++w)
+            atlas.set(plate.x + i, plate.y + plate.h / 2 + w + (i - plate.w / 2) / 12,
+                      engine::Color4(225, 230, 240, 255));
+    for (const Frame* button : {&plates[2].first, &plates[3].first})
+        for (int i = 0; i < 18; ++i)
+            for (int j = -i; j <= i; ++j)
+                atlas.set(button->x + 50 + i, button->y + button->h / 2 + j / 2, engine::Color4(245, 220, 140, 255));
+    return frames;
+}
+
+// The server list's pictures and the shared window pictures.
+std::vector<Frame> drawServerSelectAtlas(Canvas& atlas) {
+    const engine::Color4 panel(40, 32, 30, 255), panelLow(20, 15, 14, 255);
+    const engine::Color4 line(70, 60, 50, 255), lineLow(40, 34, 30, 255);
+    const engine::Color4 lit(170, 120, 50, 255), litLow(110, 70, 30, 255);
+    return drawPlates(atlas, {{"server_select_bg.png", 1000, 620, panel, panelLow},
+                              {"server_select_lineR.png", 300, 60, line, lineLow},
+                              {"server_select_lineR_s.png", 300, 60, lit, litLow},
+                              {"server_select_big_n.png", 230, 64, line, lineLow},
+                              {"server_select_big_s.png", 230, 64, lit, litLow},
+                              {"server_select_lineL.png", 230, 56, line, lineLow},
+                              {"server_select_lineL_s.png", 230, 56, lit, litLow}});
+}
+
+std::vector<Frame> drawCommonAtlas(Canvas& atlas) {
+    const engine::Color4 dim(10, 10, 16, 255), red(190, 50, 40, 255), darkRed(110, 20, 20, 255);
+    return drawPlates(atlas, {{"com_layer_bg.png", 1020, 640, dim, dim},
+                              {"com_btn_back_n.png", 90, 90, red, darkRed},
+                              {"com_btn_back_s.png", 90, 90, darkRed, red},
+                              {"tiptext_bg.png", 500, 60, dim, dim},
+                              {"quick_loading.png", 64, 64, engine::Color4(235, 195, 100, 255), darkRed}});
+}
+
+} // namespace
+
+std::vector<AtlasSpec> shellAtlases() {
+    return {
+        {"big_loading", 1024, 1024, drawLoadingAtlas}, {"new_createrole_bg", 2048, 1024, drawLoginBackground},
+        {"new_login", 1024, 512, drawLoginAtlas},      {"server_select", 1024, 1024, drawServerSelectAtlas},
+        {"com_ui", 1024, 1024, drawCommonAtlas},
+    };
+}
+
+} // namespace demopack
