@@ -1,6 +1,8 @@
 #include "main/MainWindows.h"
 
 #include "main/AssistantAssessLayer.h"
+#include "main/AssistantFunctionLayer.h"
+#include "main/AssistantGuideLayer.h"
 #include "main/AssistantWorldExpLayer.h"
 #include "main/CMDLayer.h"
 #include "main/MainUILayer.h"
@@ -33,4 +35,11 @@ void MainWindows::registerAll() {
     registry.registerTab(4130, []() -> engine::Node* { return AssistantAssessLayer::create(); });
     registry.registerTab(4160, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
     registry.registerWindow(3620, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
+    registry.registerTab(4140, []() -> engine::Node* { return AssistantGuideLayer::create(); });
+    registry.registerTab(4150, []() -> engine::Node* { return AssistantFunctionLayer::create(); });
+    // The assistant window without a tab strip shows the guide or the function page alone; the
+    // interface opens the function page by itself as 4600.
+    registry.registerWindow(4140, []() -> engine::Node* { return AssistantGuideLayer::create(); });
+    registry.registerWindow(4150, []() -> engine::Node* { return AssistantFunctionLayer::create(); });
+    registry.registerWindow(4600, []() -> engine::Node* { return AssistantFunctionLayer::create(); });
 }

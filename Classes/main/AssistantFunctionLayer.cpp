@@ -1,0 +1,284 @@
+#include "main/AssistantFunctionLayer.h"
+
+#include "app/ConfigDataHelper.h"
+#include "app/GameHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/XDataArray.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "engine/ui/TableCell.h"
+#include "main/MainUILayerSupport.h"
+#include "ui/SliderTableViewNode.h"
+#include "ui/StartPointNode.h"
+#include "ui/XColorText.h"
+#include "ui/XItemView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr float kItemX[] = {75.f, 185.f, 295.f, 405.f};
+constexpr const char* kItemColumns[] = {"h", "i", "j", "k"};
+constexpr float kItemY = -200.f;
+constexpr float kFirstRatingY = -70.f;
+constexpr float kSecondRatingY = -115.f;
+
+const char* text(const char* key) {
+    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+}
+
+XDataArray* functionTable() {
+    return ConfigDataHelper::sharedConfigDataHelper()->openFunctionArray;
+}
+
+std::string cellText(XDataDictionary* row, const char* key) {
+    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
+    return cell ? cell->getString() : std::string();
+}
+
+engine::Sprite* frameSprite(const char* name) {
+    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(name))
+        return sprite;
+    engine::log("AssistantFunctionLayer: no frame %s", name);
+    return nullptr;
+}
+
+// A sprite of the frame; an empty sprite in its place when the frame is missing, so that the
+// node stays where the page looks for it.
+engine::Sprite* frameOrEmpty(const char* name) {
+    engine::Sprite* sprite = frameSprite(name);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+void addFrame(engine::Node* parent, const char* name, float x, float y) {
+    if (engine::Sprite* sprite = frameSprite(name)) {
+        sprite->setPosition(x, y);
+        parent->addChild(sprite);
+    }
+}
+
+engine::SystemFontLabel* addLeftLabel(engine::Node* parent, const std::string& words, float x, float y) {
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(words, "Arial", 28.f);
+    label->setAnchorPoint({0.f, 0.5f});
+    label->setPosition(x, y);
+    parent->addChild(label);
+    return label;
+}
+
+} // namespace
+
+AssistantFunctionLayer* AssistantFunctionLayer::create() {
+    auto* layer = new AssistantFunctionLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool AssistantFunctionLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    XDataArray* rows = functionTable();
+    functionCount_ = rows ? rows->count() : 0;
+    if (functionCount_ == 0)
+        engine::log("AssistantFunctionLayer: the table %s has no rows", kTable);
+    gridRows_ = (functionCount_ + kColumns - 1) / kColumns;
+    const mainui::Edges e = mainui::edges();
+    setPosition(e.Cx, e.Cy);
+    openedIds_.clear();
+    for (int i = 0; i < functionCount_; ++i)
+        openedIds_.push_back(cellText(row(i), "a"));
+    selected_ = 0;
+    grid_ = SliderTableViewNode::create(this, engine::Size(kCellWidth, 480.f), kTouchPriority, 0, this,
+                                        kSliderTableViewDirectionVertical);
+    if (!grid_)
+        return false;
+    grid_->setSliderOffset(engine::Point(14.f, 0.f));
+    OnUIDeal();
+    return true;
+}
+
+void AssistantFunctionLayer::OnUIDeal() {
+    engine::Sprite* left = frameOrEmpty("com_left_bg.png");
+    left->setPosition(-238.f, 0.f);
+    addChild(left, 1);
+    const engine::Size size = left->contentSize();
+    addFrame(left, "com_title_bg_short.png", size.width / 2.f, size.height - 30.f);
+    GameHelper::sharedGameHelper()->addBMLabel(left, text("AssistantFun_1"), {size.width / 2.f, size.height - 30.f},
+                                               0.8f);
+    grid_->setPosition(0.f, 5.f);
+    left->addChild(grid_);
+
+    engine::Sprite* right = frameOrEmpty("com_left_bg.png");
+    right->setPosition(238.f, 0.f);
+    addChild(right, 1);
+    rightPlate(selected_);
+}
+
+XDataDictionary* AssistantFunctionLayer::row(int index) const {
+    XDataArray* rows = functionTable();
+    if (!rows || index < 0 || index >= rows->count())
+        return nullptr;
+    return dynamic_cast<XDataDictionary*>(rows->objectAtIndex(index));
+}
+
+bool AssistantFunctionLayer::isOpen(int index) const {
+    XDataDictionary* found = row(index);
+    if (!found)
+        return false;
+    const int id = mainui::cellInt(found, "a");
+    return std::any_of(openedIds_.begin(), openedIds_.end(),
+                       [id](const std::string& opened) { return std::atoi(opened.c_str()) == id; });
+}
+
+engine::Size AssistantFunctionLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(kCellWidth, kCellHeight);
+}
+
+unsigned AssistantFunctionLayer::numberOfCellsInTableView(engine::TableView*) {
+    return unsigned(gridRows_);
+}
+
+engine::TableCell* AssistantFunctionLayer::tableCellAtIndex(engine::TableView* table, unsigned index) {
+    engine::TableCell* cell = table->dequeueCell();
+    if (!cell)
+        cell = engine::TableCell::create();
+    cell->removeAllChildren(true);
+    const int rest = functionCount_ % kColumns;
+    const bool last = int(index) + 1 == gridRows_;
+    cellItem(cell, int(index), last && rest != 0 ? rest : kColumns);
+    return cell;
+}
+
+void AssistantFunctionLayer::cellItem(engine::Node* cell, int gridRow, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int index = gridRow * kColumns + i;
+        const engine::Point at(77.5f + 155.f * float(i), 80.f);
+        if (!isOpen(index)) {
+            engine::Sprite* lock = frameOrEmpty(kLockedSlotFrame);
+            lock->setPosition(at);
+            cell->addChild(lock, 0, kSlotTag + i);
+            continue;
+        }
+        const bool selected = index == selected_ && !openedIds_.empty();
+        engine::Sprite* background = frameOrEmpty(selected ? kSelectedSlotFrame : kSlotFrame);
+        background->setPosition(at);
+        cell->addChild(background, 0, kSlotTag + i);
+        const std::string icon = "funcbtn_" + std::to_string(mainui::cellInt(row(index), "a")) + ".png";
+        addFrame(cell, icon.c_str(), at.x, at.y);
+    }
+}
+
+void AssistantFunctionLayer::addRating(engine::Node* pane, XDataDictionary* found, const char* caption,
+                                       const char* stars, float y) {
+    const int count = mainui::cellInt(found, stars);
+    if (count == 0)
+        return;
+    GameHelper::sharedGameHelper()->addBMLabel(pane, cellText(found, caption).c_str(), {65.f, y}, 0.7f);
+    if (StartPointNode* rating = StartPointNode::create(2, 5, 40, count)) {
+        rating->setPosition(120.f, y);
+        pane->addChild(rating);
+    }
+}
+
+void AssistantFunctionLayer::rightPlate(int index) {
+    removeChildByTag(kPaneTag, true);
+    engine::Layer* pane = engine::Layer::create();
+    addChild(pane, kPaneZ, kPaneTag);
+    XDataDictionary* found = row(index);
+    if (!found)
+        return;
+    addFrame(pane, "com_title_bg_short.png", 240.f, 240.f);
+    addFrame(pane, "com_title_bg_short.png", 240.f, 10.f);
+    GameHelper* helper = GameHelper::sharedGameHelper();
+    helper->addBMLabel(pane, text("AssistantFun_2"), {240.f, 240.f}, 0.8f);
+    helper->addBMLabel(pane, text("AssistantFun_3"), {240.f, 0.f}, 0.8f);
+    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
+    const int level = mainui::cellInt(found, "b");
+
+    if (!isOpen(index)) {
+        selectedIsOpen_ = false;
+        addLeftLabel(pane, texts->formatContentForKey("AssistantFun_5", {level}), 42.f, 180.f);
+        for (float y : {kFirstRatingY, kSecondRatingY}) {
+            engine::SystemFontLabel* locked = engine::SystemFontLabel::create(text("AssistantFun_6"), "Arial", 28.f);
+            locked->setPosition(65.f, y);
+            pane->addChild(locked);
+        }
+        for (float x : kItemX) {
+            if (engine::Sprite* frame = engine::Sprite::createFromFile(kEmptyItemPicture)) {
+                frame->setPosition(x, kItemY);
+                pane->addChild(frame);
+            }
+        }
+        return;
+    }
+
+    selectedIsOpen_ = true;
+    addLeftLabel(pane, texts->formatContentForKey("AssistantFun_4", {level}), 42.f, 180.f);
+    if (XColorText* description = XColorText::create(cellText(found, "c"), 25, 420)) {
+        description->setPosition(250.f, 150.f - float(description->getFactHeight()) / 2.f);
+        pane->addChild(description);
+    }
+    addRating(pane, found, "d", "e", kFirstRatingY);
+    addRating(pane, found, "f", "g", kSecondRatingY);
+    for (int i = 0; i < 4; ++i) {
+        const int goodsId = mainui::cellInt(found, kItemColumns[i]);
+        if (goodsId == 0) {
+            if (engine::Sprite* lock = engine::Sprite::createFromFile(kLockedItemPicture)) {
+                lock->setPosition(kItemX[i], kItemY);
+                pane->addChild(lock);
+            }
+            continue;
+        }
+        if (XItemView* item = XItemView::create(goodsId, -1)) {
+            item->setBindSpVisible(false);
+            item->TouchToShowInfo(this, kTouchPriority, kBaseTipLeft);
+            item->setPosition(kItemX[i], kItemY);
+            pane->addChild(item);
+        }
+    }
+}
+
+void AssistantFunctionLayer::setSlotFrame(int index, const char* frameName) {
+    engine::TableCell* cell = grid_->getTableView()->cellAtIndex(unsigned(index / kColumns));
+    auto* slot = cell ? dynamic_cast<engine::Sprite*>(cell->childByTag(kSlotTag + index % kColumns)) : nullptr;
+    engine::SpriteFrame* frame = engine::FrameAtlas::shared().frameNamed(frameName);
+    if (slot && frame)
+        slot->showFrame(frame);
+}
+
+void AssistantFunctionLayer::tableCellTouched(engine::TableView* table, engine::TableCell* cell) {
+    if (!table || !cell)
+        return;
+    const engine::Point point = table->touchPointInCell();
+    int hit = -1;
+    for (int i = 0; i < kColumns; ++i) {
+        auto* slot = dynamic_cast<engine::Sprite*>(cell->childByTag(kSlotTag + i));
+        if (!slot)
+            continue;
+        const engine::Size size = slot->contentSize();
+        const engine::Rect area(slot->position().x - size.width / 2.f, slot->position().y - size.height / 2.f,
+                                size.width, size.height);
+        if (area.containsPoint(point)) {
+            hit = int(cell->index()) * kColumns + i;
+            break;
+        }
+    }
+    if (hit < 0)
+        return;
+    const bool open = isOpen(hit);
+    if (!openedIds_.empty())
+        setSlotFrame(selected_, kSlotFrame);
+    if (open) {
+        selected_ = hit;
+        setSlotFrame(hit, kSelectedSlotFrame);
+    }
+    rightPlate(hit);
+}
