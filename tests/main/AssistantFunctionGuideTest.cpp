@@ -1,6 +1,7 @@
 // The assistant's function list and guide pages, built from design tables written into a real
 // design file and driven through the scene with injected touches.
 
+#include "app/BagObject.h"
 #include "app/ConfigDataHelper.h"
 #include "app/SceneManager.h"
 #include "configwriter/ConfigWriter.h"
@@ -16,6 +17,7 @@
 #include "tests/support/NodeQueries.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/world/MapFileBuilder.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/FunctionLayer.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
@@ -113,6 +115,7 @@ protected:
         frame(AssistantFunctionLayer::kSelectedSlotFrame, 120, 120, engine::Color4(200, 10, 10, 255));
         frame(AssistantFunctionLayer::kLockedSlotFrame, 120, 120, engine::Color4(10, 10, 200, 255));
         picture(AssistantFunctionLayer::kLockedItemPicture, 90, 90);
+        picture("ui/com/box_bg.png", 90, 90);
         picture("ui/com/icon_star_s.png", 30, 30);
         picture("ui/com/icon_star_n.png", 30, 30);
         frame("assistant_guide_n.png", 430, 100);
@@ -269,6 +272,19 @@ TEST_F(AssistantFunctionGuideTest, DetailPaneShowsLevelRatingsAndItems) {
     EXPECT_TRUE(hasLabel(pane, "Fun"));
     EXPECT_EQ(starLevels(pane), (std::vector<int>{2, 4}));
     EXPECT_EQ(testsupport::nodesOfType<XItemView>(pane).size(), 2u);
+
+    // A tap on an item cell shows the tip of that item on the page.
+    std::vector<int> tips;
+    WindowRegistry::shared().registerItemPage([&tips](int, int, BagObject* record, int) {
+        tips.push_back(record ? record->sysId : -1);
+        return engine::Node::create();
+    });
+    XItemView* first = testsupport::firstNodeOfType<XItemView>(pane);
+    const engine::Point itemAt = first->localToWorld({0.f, 0.f});
+    touch.tap(at(itemAt.x, itemAt.y));
+    driver.step();
+    EXPECT_EQ(tips, std::vector<int>{46001});
+    EXPECT_NE(testsupport::firstNodeOfType<BaseTipLayer>(page), nullptr);
 }
 
 TEST_F(AssistantFunctionGuideTest, TouchingASlotMovesTheHighlight) {
