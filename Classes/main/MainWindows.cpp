@@ -35,6 +35,8 @@ void MainWindows::registerAll() {
     registry.registerTab(4130, []() -> engine::Node* { return AssistantAssessLayer::create(); });
     registry.registerTab(4160, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
     registry.registerWindow(3620, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
+    registry.registerWindow(4130, []() -> engine::Node* { return AssistantAssessLayer::create(); });
+    registry.registerWindow(4160, []() -> engine::Node* { return AssistantWorldExpLayer::create(); });
     registry.registerTab(4140, []() -> engine::Node* { return AssistantGuideLayer::create(); });
     registry.registerTab(4150, []() -> engine::Node* { return AssistantFunctionLayer::create(); });
     // The assistant window without a tab strip shows the guide or the function page alone; the

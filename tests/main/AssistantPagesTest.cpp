@@ -18,6 +18,7 @@
 #include "tests/support/NodeQueries.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/LittlePointNode.h"
+#include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
 #include "world/ServerObject.h"
@@ -147,6 +148,16 @@ TEST_F(AssistantPagesTest, AssessmentRowsAndTheirHighlight) {
         EXPECT_EQ(background(0), normal);
         EXPECT_EQ(background(2), selected);
     }
+}
+
+// The tabbed window builds a page by its function id, so both pages are windows as well as tabs.
+TEST_F(AssistantPagesTest, TheTabbedWindowShowsBothPagesByFunctionId) {
+    TabLayer* assess = TabLayer::create(4130, -1);
+    ASSERT_NE(assess, nullptr);
+    EXPECT_NE(dynamic_cast<AssistantAssessLayer*>(assess->currentPage()), nullptr);
+    TabLayer* worldExp = TabLayer::create(4160, -1);
+    ASSERT_NE(worldExp, nullptr);
+    EXPECT_NE(dynamic_cast<AssistantWorldExpLayer*>(worldExp->currentPage()), nullptr);
 }
 
 TEST_F(AssistantPagesTest, WorldExperienceOptionsAmountsAndButtons) {
