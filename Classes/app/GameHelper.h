@@ -142,6 +142,8 @@ public:
         // The main interface's head node refreshes the role or the pet.
         std::function<void()> mainUIRefreshRoleHead;
         std::function<void()> mainUIRefreshPetHead;
+        // The main interface's tip row takes a free-text notice (SceneManager::addTipToMainTipNode).
+        std::function<void(const std::string& text)> mainUIAddTip;
         // The guide overlay's hand pointer of a kind.
         std::function<engine::Node*(int kind)> tutorialHandPointNode;
         // The city map layer's model refreshes: the pet, and the main role's mount.

@@ -410,9 +410,10 @@ void SceneManager::showChatLoudSpeaker(const std::string& text) {
 }
 
 void SceneManager::addTipToMainTipNode(const std::string& text) {
-    // The main interface's tips node takes the line once the main interface is built.
-    if (auto* receiver = dynamic_cast<ColorTextLine*>(mainUILayer_.get()))
-        receiver->addColorText(text);
+    // The main interface's tip row takes the line once the main interface is built.
+    if (mainUILayer_.get())
+        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIAddTip,
+                                 "MainUITipsNode::addTipToTipsNode", text);
 }
 
 XTipView* SceneManager::quickTipView() const {

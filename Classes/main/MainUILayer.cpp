@@ -28,6 +28,7 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/MainUIChatNode.h"
 #include "main/MainUILayerSupport.h"
+#include "main/MainUITLHeadNode.h"
 #include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
 #include "net/GlobalHandlerViews.h"
@@ -47,11 +48,6 @@ constexpr const char* kShowKey = "MainUILayer.show";
 constexpr const char* kClockKey = "MainUILayer.clock";
 constexpr const char* kSignInKey = "MainUILayer.signIn";
 constexpr const char* kSevenDayKey = "MainUILayer.sevenDay";
-
-engine::Node* partOrEmpty(const char* name, int value) {
-    engine::Node* node = WindowRegistry::shared().createPart(name, nullptr, value);
-    return node ? node : engine::Node::create();
-}
 
 void stopAndPlace(engine::Node* node, const engine::Point& at) {
     if (!node)
@@ -235,9 +231,21 @@ void MainUILayer::reloadMainUILayer(bool rebuild) {
     if (!compareBackNewArray(data_->petMenuList).empty())
         global()->isOpenPetMenu = true;
 
-    head_ = partOrEmpty(kHeadPart, 0);
+    head_ = MainUITLHeadNode::create();
     head_->setPosition(0.f, 0.f);
     addChild(head_);
+    {
+        engine::WeakNodeRef self(this);
+        head_->headItem()->setCallback([self](engine::MenuItem* sender) {
+            if (auto* layer = self.as<MainUILayer>())
+                layer->MenuItemsCallback_bottomRight(sender);
+        });
+        head_->petHeadItem()->setCallback([self](engine::MenuItem* sender) {
+            if (auto* layer = self.as<MainUILayer>())
+                layer->petHeadMenuCallback(sender);
+        });
+    }
+    head_->updateMainRoleInfo();
 
     createMenu(left_, {e.L + 60.f, e.T - 1900.f}, 3500, 3500);
     if (role()->level > 332)

@@ -16,6 +16,9 @@ class ProgressView;
 class Sprite;
 class SystemFontLabel;
 } // namespace engine
+class MainUIChatNode;
+class MainUITLHeadNode;
+class MainUITipsNode;
 class MainUIZoomButton;
 
 // The button set of the main interface by map kind.
@@ -90,7 +93,7 @@ public:
     bool isMenuShowed(int functionId) const;
     engine::Point menuDictionaryPos(int functionId) const;
     engine::Node* getRightButtomNode() const { return rightBottom_; }
-    engine::Node* getMainUIChatNode() const { return chat_; }
+    MainUIChatNode* getMainUIChatNode() const { return chat_; }
     void updateExperienceBar();
     void updateServerTime();
     // The clock text of an hour and minute.
@@ -153,8 +156,11 @@ public:
     engine::Node* leftContainer() const { return left_; }
     engine::Node* rightContainer() const { return right_; }
     engine::Node* lowerContainer() const { return lower_; }
-    engine::Node* headNode() const { return head_; }
-    engine::Node* tipsNode() const { return tips_; }
+    MainUITLHeadNode* headNode() const { return head_; }
+    MainUITipsNode* tipsNode() const { return tips_; }
+    // The same two under the names the scripts read.
+    MainUITLHeadNode* mainUITLHeadNode() const { return head_; }
+    MainUITipsNode* mainUITipsNode() const { return tips_; }
     engine::MenuItem* rightToggleItem() const { return rightToggle_; }
     engine::MenuItem* questToggleItem() const { return questToggle_; }
     engine::Node* questClip() const { return questClip_; }
@@ -196,7 +202,7 @@ private:
     void setGuideLayerVisible(bool visible);
     void moveGuideLayer(const engine::Point& to);
 
-    engine::Node* head_ = nullptr;
+    MainUITLHeadNode* head_ = nullptr;
     engine::ProgressView* expBar_ = nullptr;
     engine::SystemFontLabel* levelLabel_ = nullptr;
     engine::SystemFontLabel* clockLabel_ = nullptr;
@@ -212,7 +218,7 @@ private:
     engine::Sprite* rightArrow_ = nullptr;
     bool questShown_ = true;
     bool rightShown_ = true;
-    engine::Node* chat_ = nullptr;
+    MainUIChatNode* chat_ = nullptr;
     engine::Point chatShown_;
     engine::Point chatHidden_;
     bool guideFilter_ = false;
@@ -221,7 +227,7 @@ private:
     MainUIButtonRegistry registry_;
     MainUIZoomButton* zoom_ = nullptr;
     std::unique_ptr<MainUIBtnData> data_;
-    engine::Node* tips_ = nullptr;
+    MainUITipsNode* tips_ = nullptr;
     bool buttonsShown_ = true;
     int state_ = 0;
     std::int64_t nextLimitCheck_ = 0;

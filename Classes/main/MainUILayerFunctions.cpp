@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUILayerSupport.h"
 #include "main/MainUIZoomButton.h"

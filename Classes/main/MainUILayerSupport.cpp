@@ -12,6 +12,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "main/MainUILayer.h"
+#include "main/MainUITLHeadNode.h"
+#include "main/MainUITipsNode.h"
 #include "net/GlobalHandlerViews.h"
 #include "script/LuaHelper.h"
 
@@ -148,6 +150,18 @@ void installMainUIHooks(MainUILayer* layer) {
     });
     hooks.mainUINewActiveOpen = withLayer([](MainUILayer* l) { l->newActiveOpen(); });
     hooks.mainUINewFunctionOpen = withLayer([](MainUILayer* l) { l->newFuctionOpen(); });
+    hooks.mainUIRefreshRoleHead = withLayer([](MainUILayer* l) {
+        if (MainUITLHeadNode* head = l->headNode())
+            head->updateMainRoleInfo();
+    });
+    hooks.mainUIRefreshPetHead = withLayer([](MainUILayer* l) {
+        if (MainUITLHeadNode* head = l->headNode())
+            head->updateMainPetInfo();
+    });
+    hooks.mainUIAddTip = withLayer([](MainUILayer* l, const std::string& text) {
+        if (MainUITipsNode* tips = l->tipsNode())
+            tips->addTipToTipsNode(text);
+    });
     hooks.mainUIMenuFunctions = [](int menuId) -> std::vector<int> {
         auto* l = hookOwner().as<MainUILayer>();
         if (!l)
@@ -205,6 +219,9 @@ void removeMainUIHooks(MainUILayer* layer) {
     hooks.mainUINewActiveOpen = nullptr;
     hooks.mainUINewFunctionOpen = nullptr;
     hooks.mainUIMenuFunctions = nullptr;
+    hooks.mainUIRefreshRoleHead = nullptr;
+    hooks.mainUIRefreshPetHead = nullptr;
+    hooks.mainUIAddTip = nullptr;
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.setBlinkState = nullptr;
     views.updateFunctionIconNum = nullptr;

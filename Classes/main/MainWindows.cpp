@@ -6,6 +6,7 @@
 #include "main/AssistantWorldExpLayer.h"
 #include "main/CMDLayer.h"
 #include "main/MainUILayer.h"
+#include "main/MainUITLHeadNode.h"
 #include "main/SettingBaseLayer.h"
 #include "main/SettingBugLayer.h"
 #include "main/SettingMessageLayer.h"
@@ -18,6 +19,13 @@ void MainWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
     // The game scene builds its main interface through this part.
     registry.registerPart(kMainUILayerPart, [](engine::Node*, int) { return MainUILayer::create(); });
+    // The full-screen frame builds its own head panel through this part, drawn from the role at once.
+    registry.registerPart(MainUILayer::kHeadPart, [](engine::Node*, int) -> engine::Node* {
+        MainUITLHeadNode* head = MainUITLHeadNode::create();
+        if (head)
+            head->updateMainRoleInfo();
+        return head;
+    });
     // The settings pages, which the settings bar opens by function id.
     registry.registerWindow(2010, [] { return SettingBaseLayer::create(); });
     registry.registerWindow(2020, [] { return SettingBugLayer::create(); });

@@ -11,6 +11,7 @@
 #include "app/RoleObject.h"
 #include "app/SceneManager.h"
 #include "engine/script/ScriptEngine.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUIZoomButton.h"
 #include "net/GlobalHandlerViews.h"

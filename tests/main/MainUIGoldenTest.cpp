@@ -2,6 +2,7 @@
 // with the committed reference picture tests/fixtures/render/main_hud_city.png (made by this renderer
 // and checked by eye). The interface's atlases are drawn here by code. Run with GAME_UPDATE_GOLDEN=1
 // to write the reference again after a deliberate change.
+#include "character/FightAttObject.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -73,18 +74,19 @@ protected:
         picturedFrame("chat_bg.png",
                       panelPicture(110, 20, 0, engine::Color4(20, 20, 20, 160), engine::Color4(0, 0, 0, 0)));
         picturedFrame("funcbtn_5000.png", iconPicture(80, engine::Color4(70, 130, 160, 255), 8));
-        // The head panel is built by its own class; a flat panel stands in.
-        auto panel = [](engine::Color4 colour, float x, float y, float w, float h) {
-            return [=](engine::Node*, int) -> engine::Node* {
-                engine::Node* holder = engine::Node::create();
-                engine::ColorLayer* layer = engine::ColorLayer::create(colour, w, h);
-                layer->setPosition(x, y);
-                holder->addChild(layer);
-                return holder;
-            };
-        };
-        WindowRegistry::shared().registerPart(MainUILayer::kHeadPart,
-                                              panel(engine::Color4(70, 50, 40, 230), 10, 820, 300, 130));
+        // The head panel: its plate, avatar, bars and buttons.
+        picturedFrame("mui_head_bg1.png",
+                      panelPicture(300, 140, 4, engine::Color4(70, 50, 40, 230), engine::Color4(200, 170, 110, 255)));
+        picturedFrame("mui_role_ava_3_1.png", iconPicture(90, engine::Color4(200, 150, 120, 255), 12));
+        picturedFrame("com_zhongzhanli.png", iconPicture(36, engine::Color4(230, 90, 40, 255), 3));
+        picturedFrame("mui_pro_hp.png",
+                      panelPicture(160, 16, 0, engine::Color4(200, 40, 40, 255), engine::Color4(0, 0, 0, 0)));
+        picturedFrame("mui_pro_tili.png",
+                      panelPicture(160, 16, 0, engine::Color4(60, 180, 60, 255), engine::Color4(0, 0, 0, 0)));
+        picturedFrame("mui_btn_plus_n.png", iconPicture(40, engine::Color4(90, 160, 90, 255), 5));
+        picturedFrame("mui_vip_n_0.png",
+                      panelPicture(70, 36, 3, engine::Color4(120, 120, 120, 255), engine::Color4(220, 220, 220, 255)));
+        picturedFrame("mui_cz_n.png", iconPicture(60, engine::Color4(230, 190, 40, 255), 9));
     }
     ~MainUIGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
@@ -101,6 +103,10 @@ TEST_F(MainUIGoldenTest, CityInterfaceMatchesTheReference) {
     GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
     global->mainRoleObject->level = 40;
     global->mainRoleObject->exp = 620;
+    global->mainRoleObject->tili = 120;
+    global->mainAddAttObject->hp = 800;
+    global->mainAddAttObject->hpMax = 1000;
+    global->strengthValue = 5230;
     global->serverTime = std::int64_t(1790000000) * 1000 + 3 * 60 * 1000;
     XDataArray* zoom = mainuitest::namedTable(MainUIBtnData::kZoomMenuTable);
     mainuitest::addRow(zoom, {{"a", "1"}, {"c", "3"}, {"d", "1100"}, {"e", "1200"}, {"f", "1300"}});

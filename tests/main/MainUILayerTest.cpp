@@ -6,6 +6,9 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "main/MainUIChatNode.h"
+#include "main/MainUITLHeadNode.h"
+#include "main/MainUITipsNode.h"
 #include "tests/main/MainUIFixture.h"
 
 #include <gtest/gtest.h>
@@ -372,6 +375,13 @@ hud:addMenu(2, engine.Point(300, 300), 4402, 4402)
 hud:hideAllButton()
 local button = MainUIBaseMenuNode:create(41, 1100, 1100, 1)
 button:setProgress(40)
+-- The tip row, chat preview and head panel come typed.
+hud.mainUITipsNode:addTipToTipsNode("from a script")
+hud.mainUITipsNode:setNodeEnable(false)
+chatType = tolua.type(hud:getMainUIChatNode())
+headType = tolua.type(hud.mainUITLHeadNode)
+local tips = MainUITipsNode:create(41, true)
+tips:hideTipsUI()
 )lua"),
               0)
         << lua_tostring(L, -1);
@@ -381,6 +391,14 @@ button:setProgress(40)
     lua_pop(L, 1);
     EXPECT_TRUE(hud->isMenuShowed(4402));
     EXPECT_FALSE(hud->buttonsShown());
+    for (const char* name : {"chatType", "headType"}) {
+        lua_getglobal(L, name);
+        const std::string type = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        EXPECT_EQ(type, std::string(name) == "chatType" ? "MainUIChatNode" : "MainUITLHeadNode");
+    }
+    ASSERT_FALSE(hud->tipsNode()->notices().empty());
+    EXPECT_NE(hud->tipsNode()->notices().back().find("> from a script!"), std::string::npos);
 }
 
 } // namespace
