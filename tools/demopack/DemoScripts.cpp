@@ -10,11 +10,12 @@ namespace fs = std::filesystem;
 namespace demopack {
 
 bool packResources(const fs::path& out, const fs::path& work, std::string& error) {
-    const fs::path modules = work / "modules";
-    writeFile(modules / "main.lua", "print(\"demo scripts started\")\n");
-    writeFile(work / "order.json", "{\"pb\": [], \"proto\": [], \"func\": [\"main\"]}\n");
+    // The modules and their order file are kept in the source tree (DEMO_SCRIPTS_DIR).
+    const fs::path scripts = DEMO_SCRIPTS_DIR;
     const fs::path archive = work / "spt.p";
-    if (!scriptpacker::packFolder(modules.string(), (work / "order.json").string(), archive.string(),
+    std::error_code made;
+    fs::create_directories(work, made);
+    if (!scriptpacker::packFolder(scripts.string(), (scripts / "order.json").string(), archive.string(),
                                   GameSettings::kDefaultScriptArchivePassword, &error))
         return false;
     std::string archiveBytes;

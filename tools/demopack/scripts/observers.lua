@@ -1,0 +1,45 @@
+-- The scripts' own observer of server messages, registered when the global push handler is created
+-- and removed when it goes away. It watches the messages that only the script windows exchange and
+-- keeps the last body of each for them.
+
+-- Message identifiers are module * 10000 + command.
+demo.observedMessages = {
+    4000001, -- the fund's state (400/1)
+    4000003, -- the fund's claim reply (400/3)
+}
+
+demo.lastBodies = demo.lastBodies or {}
+
+local function received(module, command, extra, body)
+    demo.lastBodies[module * 10000 + command] = body
+    demo.log("message %d/%d, %d byte(s)", module, command, body and #body or 0)
+end
+
+function addLuaGCScheduleEvent()
+    if demo.observer then
+        return -- already registered: the handler is created once per connection
+    end
+    local observer = NetObserverLayer:create()
+    observer:retain()
+    observer:registerScriptNetObserver(received)
+    for _, id in ipairs(demo.observedMessages) do
+        observer:addNetObserver(id)
+    end
+    demo.observer = observer
+    demo.log("global observers registered (%d message(s))", #demo.observedMessages)
+end
+
+function removeLuaGCScheduleEvent()
+    local observer = demo.observer
+    if not observer then
+        return
+    end
+    demo.observer = nil
+    for _, id in ipairs(demo.observedMessages) do
+        observer:removeNetObserver(id)
+    end
+    observer:unregisterScriptNetObserver()
+    observer:release()
+    demo.lastBodies = {}
+    demo.log("global observers removed")
+end

@@ -1,0 +1,103 @@
+-- The pages that native windows hand to the scripts to fill: tab pages and function windows (a new
+-- empty layer each time), the quest panel of the main interface and the sign-in page.
+
+local kPageLabelTag = 7001
+local kQuestLabelTag = 7002
+local pageText = engine.Color3(230, 210, 160)
+
+local function label(parent, text, x, y, size, colour, tag)
+    return GameHelper:sharedGameHelper():addColorLabelTTF(parent, text, engine.Point(x, y), size, colour, tag, 1)
+end
+
+-- A page of the full game that the demo does not have: the page says so in its centre (pages are
+-- placed with their origin at the centre of the window).
+local function fillPage(name, page)
+    if not page then
+        demo.log("%s: no page to fill", name)
+        return
+    end
+    page:removeChildByTag(kPageLabelTag)
+    label(page, demo.notInDemo, 0, 0, 26, pageText, kPageLabelTag)
+    demo.log("%s: page filled", name)
+end
+
+local pages = {
+    "openPersonSkillLayer",
+    "openPersonJMLayer",
+    "openJinjiLayer",
+    "openBaoshiFenglingLayer",
+    "openTianMingFengLingLayer",
+    "openTianMingDuiHuanLayer",
+    "openChiBangLayer",
+    "openShenBingWuQiLayer",
+    "openShenBingQiangHuaLayer",
+    "openShenBingZhuLingLayer",
+    "openZuoQiBianShenLayer",
+    "openFashionUplvLayer",
+    "openFashionUpRankLayer",
+    "openShenBingLianhuaLayer",
+    "openShenBingXQLayer",
+    "openMysticLayer",
+    "openCangjinggeShopLayer",
+    "openRechargeRankLayer", -- the events list page
+    "openConsumeRankLayer",
+}
+for _, name in ipairs(pages) do
+    _G[name] = function(page)
+        fillPage(name, page)
+    end
+end
+
+-- The pet equipment: a tab page; or, from the pet screens, the pet entry, the slot and the side
+-- frame's empty layer (then the pet screen); or nothing (the developer console).
+function openPetEquipmentLayer(first, slot, frame)
+    if type(first) == "number" then
+        fillPage("openPetEquipmentLayer", frame)
+    elseif first then
+        fillPage("openPetEquipmentLayer", first)
+    else
+        demo.log("openPetEquipmentLayer(): this window is not part of the demo")
+        demo.tip(demo.notInDemo)
+    end
+end
+
+local questStates = {[1] = "可接", [2] = "进行中", [3] = "可交付"}
+
+-- The quest panel of the main interface, filled at each build of the interface: the current main
+-- quest, or a line saying there is none. The panel's node is the content of a clip whose top edge
+-- lies 170 units above the interface's vertical centre; the clip is placed so that its own bottom
+-- edge is at centre - (top - 374), which gives the panel's height from the clip's position.
+function openTaskPanelLayer(panel)
+    if not panel then
+        demo.log("openTaskPanelLayer: no panel")
+        return
+    end
+    panel:removeChildByTag(kQuestLabelTag)
+    local clip = panel:parent()
+    local height = clip and 2 * (374 - clip:positionY()) - 204 or 400
+    local text = "暂无任务"
+    local quest = TaskManager:sharedTask().nowMainTask
+    if quest and quest.taskId ~= 0 then
+        text = "[主线] " .. quest:getName()
+        local state = questStates[quest.status]
+        if state then
+            text = text .. " (" .. state .. ")"
+        end
+    end
+    local line = label(panel, text, 20, height - 40, 22, engine.Color3(255, 220, 120), kQuestLabelTag)
+    if line then
+        line:setAnchorPoint(engine.Point(0, 0.5))
+    end
+    demo.log("openTaskPanelLayer: %s", text)
+end
+
+-- The sign-in page: the main interface shows the layer as an overlay that stays, so it is left empty
+-- and the player is told that sign-in is not part of the demo.
+function openSignInLayer(layer)
+    if type(layer) ~= "userdata" then
+        demo.log("openSignInLayer: no layer")
+        return
+    end
+    demo.log("openSignInLayer: this window is not part of the demo")
+    demo.tip("每日签到暂未开放,敬请期待")
+end
