@@ -211,6 +211,7 @@ TEST_F(DemoScriptsTest, TheQuestPanelShowsTheCurrentMainQuestAtItsTop) {
     engine::SystemFontLabel* none = testsupport::labelWithText(panel, "暂无任务");
     ASSERT_NE(none, nullptr);
     EXPECT_FLOAT_EQ(none->positionY(), 716.f);
+    EXPECT_NEAR(none->positionX() - none->textWidth() / 2.f, 20.f, 0.5f); // left-aligned at 20
 
     designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->questArray,
                        {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});

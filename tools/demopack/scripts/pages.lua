@@ -3,10 +3,20 @@
 
 local kPageLabelTag = 7001
 local kQuestLabelTag = 7002
-local pageText = engine.Color3(230, 210, 160)
 
-local function label(parent, text, x, y, size, colour, tag)
-    return GameHelper:sharedGameHelper():addColorLabelTTF(parent, text, engine.Point(x, y), size, colour, tag, 1)
+-- Labels are made from plain numbers only: value objects a script creates (points, colours) are freed
+-- by the garbage collector alone, and the state is not collected again before the process ends.
+local function label(parent, text, x, y, size, tag, leftAligned)
+    local line = engine.SystemFontLabel:create(text, "Arial", size)
+    if not line then
+        return nil
+    end
+    if leftAligned then
+        x = x + line:textWidth() / 2
+    end
+    line:setPosition(x, y)
+    parent:addChild(line, 1, tag)
+    return line
 end
 
 -- A page of the full game that the demo does not have: the page says so in its centre (pages are
@@ -17,7 +27,7 @@ local function fillPage(name, page)
         return
     end
     page:removeChildByTag(kPageLabelTag)
-    label(page, demo.notInDemo, 0, 0, 26, pageText, kPageLabelTag)
+    label(page, demo.notInDemo, 0, 0, 26, kPageLabelTag)
     demo.log("%s: page filled", name)
 end
 
@@ -84,10 +94,7 @@ function openTaskPanelLayer(panel)
             text = text .. " (" .. state .. ")"
         end
     end
-    local line = label(panel, text, 20, height - 40, 22, engine.Color3(255, 220, 120), kQuestLabelTag)
-    if line then
-        line:setAnchorPoint(engine.Point(0, 0.5))
-    end
+    label(panel, text, 20, height - 40, 22, kQuestLabelTag, true)
     demo.log("openTaskPanelLayer: %s", text)
 end
 
