@@ -59,9 +59,17 @@ const char* const kCalledFunctions[] = {
     // the scripts' error handler, which the bridge calls on any script error
     "__G__TRACKBACK__"};
 
-// Design-table columns that hold the name of a script function the native code calls.
-const std::pair<const char*, const char*> kFunctionColumns[] = {
-    {"as_activeTask", "k"}, {"活动任务", "s"}, {"界面ID大全", "i"}, {"leftTabLayerFunc", "c"}};
+// Design-table columns that hold the name of a script function the native code calls; the first
+// three tables have members of their own, the last is stored by name.
+struct FunctionColumn {
+    const char* table;
+    XDataArray* ConfigDataHelper::*member;
+    const char* column;
+};
+const FunctionColumn kFunctionColumns[] = {{"as_activeTask", &ConfigDataHelper::asActiveTaskArray, "k"},
+                                           {"活动任务", &ConfigDataHelper::ActivityTaskArray, "s"},
+                                           {"界面ID大全", &ConfigDataHelper::UIIDsArray, "i"},
+                                           {"leftTabLayerFunc", nullptr, "c"}};
 
 const char* const kNotInDemo = "该功能暂未开放,敬请期待";
 
@@ -134,8 +142,8 @@ TEST_F(DemoScriptsTest, TheArchiveRunsWholeAndDefinesEveryFunctionAndGlobalTheNa
 
 TEST_F(DemoScriptsTest, FunctionsNamedInTheDemoTablesAreDefined) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    for (const auto& [table, column] : kFunctionColumns) {
-        XDataArray* rows = config->dataDict->valueForKey(table);
+    for (const auto& [table, member, column] : kFunctionColumns) {
+        XDataArray* rows = member ? config->*member : config->dataDict->valueForKey(table);
         for (int i = 0; rows && i < rows->count(); ++i) {
             auto* row = dynamic_cast<XDataDictionary*>(rows->objectAtIndex(i));
             const XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
