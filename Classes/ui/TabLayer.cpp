@@ -254,9 +254,11 @@ engine::Node* TabLayer::getLayerWithIndex(int functionId) {
     for (const ScriptPage& page : kScripts)
         if (page.functionId == functionId)
             return LeftTabLayer::createScriptPage(page.function);
+    // A page registered under the id as a tab page comes first: some ids (4120) name another
+    // subsystem's window as well, which is not the page of this window.
     for (int screen : kScreens)
         if (screen == functionId)
-            return registry.createWindow(functionId);
+            return registry.hasTab(functionId) ? registry.createTab(functionId) : registry.createWindow(functionId);
     return nullptr;
 }
 

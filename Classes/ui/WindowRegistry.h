@@ -70,6 +70,7 @@ public:
 
     bool hasWindow(int functionId) const { return windows_.count(functionId) != 0; }
     bool hasPart(const std::string& name) const { return parts_.count(name) != 0; }
+    bool hasTab(int tabId) const { return tabs_.count(tabId) != 0; }
 
     void resetForTests();
 

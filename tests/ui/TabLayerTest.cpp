@@ -179,6 +179,14 @@ TEST_F(TabLayerTest, FixedTableRoutesEveryFunctionId) {
         EXPECT_EQ(route(c.id), c.page) << c.id;
 }
 
+// Function 4120 names both a page of this window and another subsystem's window: the page
+// registered as a tab wins, and ids without a tab page still get their window.
+TEST_F(TabLayerTest, ATabPageComesBeforeTheWindowOfTheSameId) {
+    WindowRegistry::shared().registerTab(4120, []() { return tagged("tab 4120"); });
+    EXPECT_EQ(route(4120), "tab 4120");
+    EXPECT_EQ(route(4110), "window 4110");
+}
+
 TEST_F(TabLayerTest, RoutesThatDependOnThePlayer) {
     testsupport::LogCapture log;
     // No pet, no mount: a tip each and no page.
