@@ -1,8 +1,10 @@
 #include "main/MainWindows.h"
 
+#include "main/AssistantActiveLayer.h"
 #include "main/AssistantAssessLayer.h"
 #include "main/AssistantFunctionLayer.h"
 #include "main/AssistantGuideLayer.h"
+#include "main/AssistantTaskLayer.h"
 #include "main/AssistantWorldExpLayer.h"
 #include "main/CMDLayer.h"
 #include "main/MainUILayer.h"
@@ -52,4 +54,7 @@ void MainWindows::registerAll() {
     registry.registerWindow(4140, []() -> engine::Node* { return AssistantGuideLayer::create(); });
     registry.registerWindow(4150, []() -> engine::Node* { return AssistantFunctionLayer::create(); });
     registry.registerWindow(4600, []() -> engine::Node* { return AssistantFunctionLayer::create(); });
+    registry.registerTab(4110, []() -> engine::Node* { return AssistantActiveLayer::create(); });
+    registry.registerWindow(4110, []() -> engine::Node* { return AssistantActiveLayer::create(); });
+    registry.registerTab(4120, []() -> engine::Node* { return AssistantTaskLayer::create(); });
 }

@@ -1,0 +1,285 @@
+#include "main/AssistantTaskLayer.h"
+
+#include "activities/ActiveObject.h"
+#include "app/GameHelper.h"
+#include "app/GlobalDataHelper.h"
+#include "app/LocalizeUtil.h"
+#include "app/RecordLists.h"
+#include "app/SceneManager.h"
+#include "app/TextureHelper.h"
+#include "app/XDataArray.h"
+#include "app/XDataDictElement.h"
+#include "app/XDataDictionary.h"
+#include "award.pb.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "engine/ui/TableCell.h"
+#include "main/MainUILayerSupport.h"
+#include "net/MessageCenter.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "ui/StartPointNode.h"
+#include "ui/XColorText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kDailyTaskId = 2500012;
+constexpr const char* kSheet = "assistant";
+// The functions the go buttons open, by the row's place in the list.
+constexpr int kTargets[] = {7000, 7500, 9100, 7200, 7300, 9200, 7100, 7700, 7900};
+constexpr const char* kRewardColumns[] = {"j", "k", "l", "m"};
+
+const char* text(const char* key) {
+    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+}
+
+std::string cellText(XDataDictionary* row, const char* key) {
+    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
+    return cell ? cell->getString() : std::string();
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& frame, float x, float y, float scale = 1.f) {
+    engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame);
+    if (!sprite)
+        return nullptr;
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    parent->addChild(sprite);
+    return sprite;
+}
+
+engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& content, float x, float y) {
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, "Arial", 25.f);
+    label->setPosition(x, y);
+    parent->addChild(label);
+    return label;
+}
+
+void onMenu(engine::Node* target, engine::MenuItem* sender) {
+    if (auto* page = dynamic_cast<AssistantTaskLayer*>(target))
+        page->menuCallBack(sender);
+}
+
+} // namespace
+
+AssistantTaskLayer* AssistantTaskLayer::create() {
+    auto* layer = new AssistantTaskLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+AssistantTaskLayer::~AssistantTaskLayer() {
+    MessageCenter::shared()->removeNetObserver(this, kDailyTaskId);
+}
+
+int AssistantTaskLayer::targetOfRow(int row) {
+    const int count = int(sizeof kTargets / sizeof kTargets[0]);
+    return row >= 0 && row < count ? kTargets[row] : 0;
+}
+
+int AssistantTaskLayer::doneCount(int sortId, int target) {
+    int count = 0;
+    XDataArray* counters = GlobalDataHelper::sharedGlobalDataHelper()->activeTaskArray;
+    for (int i = 0; counters && i < counters->count(); ++i) {
+        const ActiveObject* counter = recordlists::at<ActiveObject>(counters, i);
+        if (counter && counter->sortId == sortId)
+            count = counter->count;
+    }
+    return std::min(count, target);
+}
+
+bool AssistantTaskLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    const mainui::Edges e = mainui::edges();
+    setPosition(e.Cx, e.Cy);
+    selected_ = 0;
+    TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
+
+    XDataArray* rows = mainui::namedTable(kTaskTable);
+    if (!rows)
+        engine::log("AssistantTaskLayer: no design table %s", kTaskTable);
+    for (int i = 0; rows && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<XDataDictionary*>(rows->objectAtIndex(i));
+        if (!row)
+            continue;
+        Task task;
+        task.sortId = mainui::cellInt(row, "a");
+        task.icon = mainui::cellInt(row, "b");
+        task.target = mainui::cellInt(row, "c");
+        task.description = cellText(row, "e");
+        task.firstCaption = cellText(row, "f");
+        task.firstStars = mainui::cellInt(row, "g");
+        task.secondCaption = cellText(row, "h");
+        task.secondStars = mainui::cellInt(row, "i");
+        for (int slot = 0; slot < kRewardSlots; ++slot)
+            task.rewards[std::size_t(slot)] = mainui::cellInt(row, kRewardColumns[slot]);
+        task.name = cellText(row, "n");
+        tasks_.push_back(task);
+    }
+
+    table_ = engine::TableView::create(this, engine::Size(450.f, 530.f));
+    table_->setDirection(engine::ScrollDirection::Vertical);
+    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    table_->setTouchPriority(kListPriority);
+    table_->setDelegate(this);
+    table_->setPosition(-450.f, -260.f);
+    OnUIDeal();
+    return true;
+}
+
+void AssistantTaskLayer::OnUIDeal() {
+    addSprite(this, "com_left_bg.png", -238.f, 0.f);
+    addSprite(this, "com_left_bg.png", 238.f, 0.f);
+    addChild(table_);
+    table_->reloadData();
+    rightPlate(0);
+}
+
+engine::MenuItem* AssistantTaskLayer::ImageMenu(const char* normal, const char* selected, float x, float y, int tag,
+                                                engine::Node* parent) {
+    return GameHelper::sharedGameHelper()->AddImageMenu(normal, selected, kButtonPriority, parent, this, onMenu, {x, y},
+                                                        tag, tag);
+}
+
+void AssistantTaskLayer::rightPlate(int row) {
+    removeChildByTag(kDetailTag, true);
+    engine::Layer* pane = engine::Layer::create();
+    addChild(pane, 0, kDetailTag);
+    if (row < 0 || row >= int(tasks_.size()))
+        return;
+    const Task& task = tasks_[std::size_t(row)];
+    GameHelper* helper = GameHelper::sharedGameHelper();
+
+    addSprite(pane, "com_line_short.png", 240.f, 200.f);
+    addSprite(pane, "com_line_short.png", 240.f, -30.f);
+    helper->addBMLabel(pane, text("AssistantFun_2"), {240.f, 240.f}, 0.8f);
+    helper->addBMLabel(pane, text("AssistantFun_3"), {240.f, 0.f}, 0.8f);
+
+    if (XColorText* description = XColorText::create(task.description, 25, 420)) {
+        description->setPosition(250.f, 180.f - float(description->getFactHeight()) / 2.f);
+        pane->addChild(description);
+    }
+
+    const struct {
+        const std::string& caption;
+        int stars;
+        float y;
+    } ratings[] = {{task.firstCaption, task.firstStars, -70.f}, {task.secondCaption, task.secondStars, -115.f}};
+    for (const auto& rating : ratings) {
+        if (rating.caption == "0")
+            continue;
+        helper->addBMLabel(pane, rating.caption.c_str(), {65.f, rating.y}, 0.7f);
+        if (StartPointNode* stars = StartPointNode::create(2, 5, 40, rating.stars)) {
+            stars->setPosition(120.f, rating.y);
+            pane->addChild(stars);
+        }
+    }
+
+    for (int slot = 0; slot < kRewardSlots; ++slot) {
+        const float x = 75.f + 110.f * float(slot);
+        ImageMenu(kSlotPicture, kSlotPicture, x, -200.f, kRewardTag + slot, pane);
+        const int id = task.rewards[std::size_t(slot)];
+        if (id == 0)
+            continue;
+        engine::log("IdCount : %d", id);
+        const std::string picture = "ui/item/" + std::to_string(id) + ".png";
+        if (engine::Sprite* item = engine::Sprite::createFromFile(picture)) {
+            item->setPosition(x, -200.f);
+            pane->addChild(item);
+        }
+    }
+}
+
+void AssistantTaskLayer::menuCallBack(engine::MenuItem* sender) {
+    if (!sender)
+        return;
+    const int tag = sender->tag();
+    if (tag >= kRewardTag && tag < kRewardTag + kRewardSlots) {
+        if (selected_ < 0 || selected_ >= int(tasks_.size()))
+            return;
+        const int id = tasks_[std::size_t(selected_)].rewards[std::size_t(tag - kRewardTag)];
+        SceneManager::sharedSceneManager()->showItemInfoFromId(16, 1, id, this);
+        return;
+    }
+    if (tag >= kGoTag) {
+        if (const int target = targetOfRow(tag - kGoTag))
+            SceneManager::sharedSceneManager()->gotoFullScreenLayer(target);
+    }
+}
+
+engine::Size AssistantTaskLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(450.f, 150.f);
+}
+
+unsigned AssistantTaskLayer::numberOfCellsInTableView(engine::TableView*) {
+    return unsigned(tasks_.size());
+}
+
+engine::TableCell* AssistantTaskLayer::tableCellAtIndex(engine::TableView* table, unsigned index) {
+    engine::TableCell* cell = table->dequeueCell();
+    if (!cell)
+        cell = engine::TableCell::create();
+    cell->removeAllChildren(true);
+    if (index >= tasks_.size())
+        return cell;
+    const Task& task = tasks_[index];
+    addSprite(cell, "assistant_item_bg.png", 200.f, 35.f);
+    addSprite(cell, "funcbtn_btn_bg.png", 50.f, 35.f, 0.7f);
+    addSprite(cell, "funcbtn_" + std::to_string(task.icon) + ".png", 50.f, 35.f, 0.7f);
+    GameHelper* helper = GameHelper::sharedGameHelper();
+    helper->addBMLabel(cell, task.name.c_str(), {150.f, 35.f}, 0.7f);
+    const int done = doneCount(task.sortId, task.target);
+    char progress[32];
+    std::snprintf(progress, sizeof progress, "%d/%d", done, task.target);
+    addLabel(cell, progress, 250.f, 35.f);
+    if (done < task.target)
+        helper->AddTextMenu(text("AssistantAct_2"), kButtonPriority, cell, this, onMenu, 370, 35, kGoTag + int(index),
+                            0);
+    else
+        addLabel(cell, text("AssistantAct_1"), 370.f, 35.f)->setColor(engine::Color3(0, 255, 0));
+    return cell;
+}
+
+void AssistantTaskLayer::tableCellTouched(engine::TableView*, engine::TableCell* cell) {
+    if (!cell || cell->index() >= tasks_.size())
+        return;
+    selected_ = int(cell->index());
+    rightPlate(selected_);
+}
+
+void AssistantTaskLayer::updateViewForMessage(ResponseData* response) {
+    if (!response || response->getEvent1() != 250 || response->getEvent2() != 12)
+        return;
+    game::GAward::Msg_250_12_ message;
+    if (!message.ParseFromString(response->getBuffer())) {
+        engine::log("parse game::GAward::Msg_250_12_ error");
+        return;
+    }
+    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    state->isactiveTaskBool = true;
+    recordlists::refill<ActiveObject>(state->activeTaskArray, message.dailytasklist());
+    table_->reloadData();
+}
+
+void AssistantTaskLayer::onEnter() {
+    engine::Layer::onEnter();
+    MessageCenter::shared()->addNetObserver(this, kDailyTaskId);
+    if (!GlobalDataHelper::sharedGlobalDataHelper()->isactiveTaskBool)
+        SocketHelper::sharedSocketHelper()->sendMessage(250, 12, 1);
+}
+
+void AssistantTaskLayer::onExit() {
+    MessageCenter::shared()->removeNetObserver(this, kDailyTaskId);
+    TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(kSheet);
+    engine::Layer::onExit();
+}
