@@ -1,5 +1,6 @@
 #include "tools/demopack/DemoCanvas.h"
 
+#include "engine/image/Image.h"
 #include "tests/support/PictureFiles.h"
 
 #include <algorithm>
@@ -55,11 +56,14 @@ std::string atlasPlist(const std::vector<Frame>& frames, const std::string& text
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
     for (const Frame& f : frames) {
-        char size[64];
+        char size[64], source[64], offset[64];
         std::snprintf(size, sizeof size, "{%d,%d}", f.w, f.h);
+        std::snprintf(source, sizeof source, "{%d,%d}", f.sourceW > 0 ? f.sourceW : f.w,
+                      f.sourceH > 0 ? f.sourceH : f.h);
+        std::snprintf(offset, sizeof offset, "{%d,%d}", f.offsetX, f.offsetY);
         xml += "<key>" + f.name + "</key><dict><key>frame</key><string>{{" + std::to_string(f.x) + "," +
-               std::to_string(f.y) + "}," + size + "}</string><key>offset</key><string>{0,0}</string>" +
-               "<key>rotated</key><false/><key>sourceSize</key><string>" + size + "</string></dict>\n";
+               std::to_string(f.y) + "}," + size + "}</string><key>offset</key><string>" + offset + "</string>" +
+               "<key>rotated</key><false/><key>sourceSize</key><string>" + source + "</string></dict>\n";
     }
     return xml +
            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
@@ -90,15 +94,70 @@ bool readFile(const fs::path& path, std::string& bytes) {
     return bool(in);
 }
 
+std::string bitmapFontText(const std::vector<Frame>& glyphs, const std::string& pageFile, int width, int height) {
+    int lineHeight = 0;
+    for (const Frame& g : glyphs)
+        lineHeight = std::max(lineHeight, g.h);
+    std::string text = "info face=\"demo\" size=" + std::to_string(lineHeight) +
+                       "\ncommon lineHeight=" + std::to_string(lineHeight + 2) + " base=" + std::to_string(lineHeight) +
+                       " scaleW=" + std::to_string(width) + " scaleH=" + std::to_string(height) +
+                       " pages=1 packed=0\npage id=0 file=\"" + pageFile +
+                       "\"\nchars count=" + std::to_string(glyphs.size()) + "\n";
+    for (const Frame& g : glyphs)
+        text += "char id=" + std::to_string(int(static_cast<unsigned char>(g.name.empty() ? ' ' : g.name[0]))) +
+                " x=" + std::to_string(g.x) + " y=" + std::to_string(g.y) + " width=" + std::to_string(g.w) +
+                " height=" + std::to_string(g.h) + " xoffset=0 yoffset=" + std::to_string(lineHeight - g.h) +
+                " xadvance=" + std::to_string(g.w - 2) + " page=0 chnl=15\n";
+    return text;
+}
+
+std::string textureBytes(const Canvas& canvas, const std::string& extension) {
+    if (extension == ".pvr.gz") {
+        std::vector<engine::Color4> premultiplied = canvas.pixels;
+        for (engine::Color4& c : premultiplied) {
+            c.r = std::uint8_t((c.r * c.a + 127) / 255);
+            c.g = std::uint8_t((c.g * c.a + 127) / 255);
+            c.b = std::uint8_t((c.b * c.a + 127) / 255);
+        }
+        return picturefiles::gzip(
+            picturefiles::pvr3(engine::PixelFormat::RGBA8888, canvas.width, canvas.height, premultiplied, true));
+    }
+    engine::Image image(canvas.width, canvas.height);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x)
+            image.setPixel(x, y, canvas.pixels[std::size_t(y) * std::size_t(canvas.width) + std::size_t(x)]);
+    return image.encodePng();
+}
+
+AtlasSpec picture(const std::string& folder, const std::string& name, const std::string& extension, int width,
+                  int height, std::function<void(Canvas&)> draw) {
+    AtlasSpec spec{name, width, height, [draw = std::move(draw)](Canvas& canvas) {
+                       draw(canvas);
+                       return std::vector<Frame>();
+                   }};
+    spec.folder = folder;
+    spec.extension = extension;
+    spec.kind = PictureKind::Picture;
+    return spec;
+}
+
 bool writeAtlas(const fs::path& out, const AtlasSpec& spec) {
     Canvas canvas(spec.width, spec.height);
     const std::vector<Frame> frames = spec.draw(canvas);
-    const std::string texture = spec.name + ".pvr.gz";
-    const std::string pixels = picturefiles::gzip(
-        picturefiles::pvr3(engine::PixelFormat::RGBA8888, canvas.width, canvas.height, canvas.pixels));
     const fs::path folder = out / spec.folder;
-    return writeFile(folder / (spec.name + ".plist"), atlasPlist(frames, texture)) &&
-           writeFile(folder / texture, pixels);
+    const std::string extension = spec.kind == PictureKind::BitmapFont ? ".png" : spec.extension;
+    const std::string texture = spec.name + extension;
+    if (!writeFile(folder / texture, textureBytes(canvas, extension)))
+        return false;
+    switch (spec.kind) {
+    case PictureKind::Picture:
+        return true;
+    case PictureKind::BitmapFont:
+        return writeFile(folder / (spec.name + ".fnt"), bitmapFontText(frames, texture, canvas.width, canvas.height));
+    case PictureKind::Atlas:
+        break;
+    }
+    return writeFile(folder / (spec.name + ".plist"), atlasPlist(frames, texture));
 }
 
 } // namespace demopack

@@ -21,7 +21,7 @@ namespace {
 
 std::vector<AtlasSpec> allAtlases() {
     std::vector<AtlasSpec> atlases;
-    for (auto part : {shellAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases})
         for (AtlasSpec& spec : part())
             atlases.push_back(std::move(spec));
     return atlases;
