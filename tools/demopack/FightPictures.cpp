@@ -365,7 +365,7 @@ std::vector<AtlasSpec> fightAtlases() {
     atlases.push_back(green);
     // Skill effects: the hit flash and the sword arc.
     atlases.push_back(in("effect", {"30002", 1024, 128, [](Canvas& c) { return drawEffect(c, 30002, 1, 6, false); }}));
-    atlases.push_back(in("effect", {"31001", 1024, 256, [](Canvas& c) { return drawEffect(c, 31001, 2, 6, true); }}));
+    atlases.push_back(in("effect", {"31001", 2048, 128, [](Canvas& c) { return drawEffect(c, 31001, 2, 6, true); }}));
     // The fight's interface.
     atlases.push_back(in("FightScene", {"BattleFaceUI", 1024, 128, drawFaceUi}, ".png"));
     atlases.push_back(in("FightScene", {"Fight_Number", 512, 64, drawRoundNumbers}, ".png"));

@@ -326,6 +326,18 @@ const std::vector<Sheet>& bodySheets() {
     return sheets;
 }
 
+// A weapon is hidden while its owner sits: its fight sheet has every action but the meditation.
+const std::vector<Sheet>& weaponSheets() {
+    static const std::vector<Sheet> sheets = [] {
+        std::vector<Sheet> all;
+        for (const Sheet& sheet : bodySheets())
+            if (std::string(sheet.action) != "meditation")
+                all.push_back(sheet);
+        return all;
+    }();
+    return sheets;
+}
+
 AtlasSpec bodyAtlas(int job, int sex) {
     const Look look = lookOf(job, sex);
     AtlasSpec spec{"role" + std::to_string(job) + "_" + std::to_string(sex) + "_0", 1024, 640, [look](Canvas& atlas) {
@@ -341,7 +353,7 @@ AtlasSpec weaponAtlas(int job, int sex, bool fight) {
     const std::string name = fight ? "weapon" + std::to_string(job) + "_" + std::to_string(sex) + "_1"
                                    : "mapweapen_" + std::to_string(job) + "_" + std::to_string(sex);
     AtlasSpec spec{name, 1024, fight ? 640 : 320, [kind, fight](Canvas& atlas) {
-                       return drawFigureSheet(atlas, fight ? bodySheets() : mapSheets(),
+                       return drawFigureSheet(atlas, fight ? weaponSheets() : mapSheets(),
                                               [&](Painter& p, const Pose& pose) { drawWeapon(p, kind, pose); });
                    }};
     spec.folder = fight ? "weapon" : "role/mapweapen";

@@ -524,8 +524,8 @@ void drawPowerDigits(Canvas& canvas) {
 std::vector<AtlasSpec> hudAtlases() {
     std::vector<AtlasSpec> atlases{
         {"mainui", 2048, 1024, drawMainAtlas},   {"taskPanl", 1024, 256, drawTaskPanelAtlas},
-        {"tipbtn", 256, 128, drawTipAtlas},      {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
-        {"com_ui1", 1024, 512, drawSharedAtlas}, {"button_effect", 1024, 256, drawButtonEffectAtlas},
+        {"tipbtn", 256, 192, drawTipAtlas},      {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
+        {"com_ui1", 1024, 1024, drawSharedAtlas}, {"button_effect", 1024, 512, drawButtonEffectAtlas},
     };
     AtlasSpec light{"icon_light", 1024, 128, drawIconLight};
     light.folder = "ui";

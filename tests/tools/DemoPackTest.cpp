@@ -1,0 +1,253 @@
+// The demo package as the client reads it: demopack writes it into a temporary folder, the folder
+// becomes the client's asset folder, and the pictures the figures, the city interface, the NPC
+// dialogue and the fight ask for are loaded through the client's own loaders.
+#include "app/TextureHelper.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/ObjectDictionary.h"
+#include "engine/base/PropertyList.h"
+#include "engine/image/Texture.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/BitmapFontLabel.h"
+#include "main/MainUIBaseMenuNodeNew.h"
+#include "main/MainUIBtnData.h"
+#include "main/OnlineRewardLayer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GoldenImage.h"
+#include "tests/support/TempFolder.h"
+#include "tests/ui/ToolkitFixture.h"
+#include "world/BaseRole.h"
+#include "world/NPCRole.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoPackTest : public toolkit::ToolkitTest {
+protected:
+    static void SetUpTestSuite() {
+        package_ = std::make_unique<testsupport::TempFolder>();
+        const char* build = std::getenv("GAME_BUILD_DIR");
+        const std::string program = std::string(build ? build : ".") + "/tools/demopack/demopack";
+        ASSERT_TRUE(fs::exists(program)) << "demopack is not built at " << program;
+        const testsupport::ChildProcess::Result result = testsupport::ChildProcess::run(
+            {program, package_->path() + "assets"}, package_->path(), testsupport::ChildProcess::Options(), 120);
+        ASSERT_EQ(result.code, 0) << result.out << result.err;
+    }
+    static void TearDownTestSuite() { package_.reset(); }
+
+    DemoPackTest() {
+        engine::FileUtils::shared().setSearchPaths({root()});
+        TextureHelper::shared();
+    }
+
+    static std::string root() { return package_->path() + "assets/"; }
+
+    static std::unique_ptr<testsupport::TempFolder> package_;
+};
+
+std::unique_ptr<testsupport::TempFolder> DemoPackTest::package_;
+
+// Whether any pixel of the frame's rectangle is not fully transparent.
+bool drawsSomething(const engine::SpriteFrame& frame) {
+    const engine::Image& pixels = *frame.texture()->pixels();
+    const engine::Rect& r = frame.rect();
+    for (int y = int(r.origin.y); y < int(r.origin.y + r.size.height); ++y)
+        for (int x = int(r.origin.x); x < int(r.origin.x + r.size.width); ++x)
+            if (pixels.pixelAt(x, y).a != 0)
+                return true;
+    return false;
+}
+
+TEST_F(DemoPackTest, EveryAtlasLoadsWithFramesInsideItsTextureThatDrawSomething) {
+    int atlases = 0, frames = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root())) {
+        if (entry.path().extension() != ".plist")
+            continue;
+        const std::string relative = fs::relative(entry.path(), root()).string();
+        engine::Retained<engine::StringDictionary> contents(engine::PropertyList::readFile(relative));
+        const engine::StringDictionary* named = contents->dictionaryFor("frames");
+        if (!named)
+            continue; // a text table
+        ++atlases;
+        engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+        ASSERT_TRUE(cache.loadAtlas(relative)) << relative;
+        for (const std::string& name : named->keys()) {
+            engine::SpriteFrame* frame = cache.frameNamed(name);
+            EXPECT_NE(frame, nullptr) << relative << ": " << name;
+            if (!frame)
+                continue;
+            const engine::Rect& r = frame->rect();
+            const engine::Texture& texture = *frame->texture();
+            EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.size.width > 0 && r.size.height > 0 &&
+                        r.origin.x + r.size.width <= float(texture.pixelWidth()) &&
+                        r.origin.y + r.size.height <= float(texture.pixelHeight()))
+                << relative << ": " << name << " lies outside its " << texture.pixelWidth() << "x"
+                << texture.pixelHeight() << " texture";
+            EXPECT_TRUE(drawsSomething(*frame)) << relative << ": " << name << " is empty";
+            ++frames;
+        }
+        cache.removeAllFrames();
+    }
+    EXPECT_GE(atlases, 30);
+    EXPECT_GE(frames, 400);
+    // The fight's numbers are bitmap fonts: every digit and sign has a glyph.
+    for (const char* font : {"fonts/number_red.fnt", "fonts/number_green.fnt"}) {
+        engine::BitmapFontLabel* number = engine::BitmapFontLabel::create("+1234567890-", font);
+        ASSERT_NE(number, nullptr) << font;
+        EXPECT_GT(number->contentSize().width, 12 * 10.f) << font;
+    }
+}
+
+// The animations each figure layer plays, as the figure classes build them from the sheets.
+TEST_F(DemoPackTest, FiguresOfTheDemoWorldFindTheirOwnSheetsAndEveryAnimationTheyPlay) {
+    const struct {
+        const char* what;
+        BaseRoleType kind;
+        int model, sex, job;
+    } layers[] = {
+        {"player on the map", kBaseRoleMapBody, 0, 1, 1},
+        {"player's weapon on the map", kBaseRoleMapWeapon, 0, 1, 1},
+        {"other player", kBaseRoleMapBody, 0, 2, 2},
+        {"other player's weapon", kBaseRoleMapWeapon, 0, 2, 2},
+        {"player in a fight", kBaseRoleFightHuman, 0, 1, 1},
+        {"player's weapon in a fight", kBaseRoleFightWeapon, 1, 1, 1},
+        {"other player in a fight", kBaseRoleFightHuman, 0, 2, 2},
+        {"other player's weapon in a fight", kBaseRoleFightWeapon, 1, 2, 2},
+        {"the bandit", kBaseRoleEnemy, 53001, 0, 0},
+    };
+    for (const auto& layer : layers) {
+        SCOPED_TRACE(layer.what);
+        std::unique_ptr<ResFileData> sheet(
+            TextureHelper::shared()->getBaseRoleRes(layer.kind, layer.model, layer.sex, layer.job));
+        EXPECT_TRUE(sheet->isFileEixt && !sheet->isFallback) << sheet->fileName;
+        engine::Retained<BaseRole> figure(
+            BaseRole::create(BaseRoleDataSource::create(layer.kind, layer.model, layer.sex, layer.job, 0)));
+        ASSERT_NE(figure.get(), nullptr);
+        std::vector<std::pair<const char*, engine::Animation*>> played;
+        switch (layer.kind) {
+        case kBaseRoleMapBody:
+            played.push_back({"meditation", figure->meditation.get()});
+            [[fallthrough]];
+        case kBaseRoleMapWeapon:
+            for (BaseRole::Slot slot : {BaseRole::kSlotUpDiagonal, BaseRole::kSlotDownDiagonal}) {
+                played.push_back({"idle", figure->idle[slot].get()});
+                played.push_back({"run", figure->run[slot].get()});
+            }
+            break;
+        case kBaseRoleFightHuman:
+        case kBaseRoleFightWeapon:
+            for (BaseRole::Slot slot : {BaseRole::kSlotUpDiagonal, BaseRole::kSlotDownDiagonal})
+                played.push_back({"idle", figure->idle[slot].get()});
+            played.insert(played.end(), {{"hit A", figure->hitA.get()},
+                                         {"hit B", figure->hitB.get()},
+                                         {"death A", figure->deathA.get()},
+                                         {"death B", figure->deathB.get()},
+                                         {"attack side 2", figure->actions[0].get()},
+                                         {"attack side 1", figure->actions[1].get()}});
+            break;
+        default:
+            played.insert(played.end(), {{"idle", figure->idle[BaseRole::kSlotDownDiagonal].get()},
+                                         {"hit", figure->hitA.get()},
+                                         {"attack", figure->actions[0].get()}});
+            break;
+        }
+        for (const auto& [name, animation] : played) {
+            ASSERT_NE(animation, nullptr) << name;
+            // The placeholder of a missing sheet is one frame; walking and breathing take more.
+            if (std::string(name) == "idle" || std::string(name) == "run") {
+                EXPECT_GE(animation->frameCount(), 2u) << name;
+            }
+        }
+    }
+    // A body and its weapon are two layers of one figure: their frames must stay in step.
+    engine::Retained<BaseRole> body(BaseRole::create(BaseRoleDataSource::create(kBaseRoleFightHuman, 0, 1, 1, 0)));
+    engine::Retained<BaseRole> weapon(BaseRole::create(BaseRoleDataSource::create(kBaseRoleFightWeapon, 1, 1, 1, 0)));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(body->actions[i]->frameCount(), weapon->actions[i]->frameCount());
+    // The quest NPC's figure and portrait.
+    ASSERT_TRUE(engine::FrameAtlas::shared().loadAtlas("npc/50001.plist", "npc/50001.pvr.gz"));
+    EXPECT_NE(engine::FrameAtlas::shared().frameNamed("50001_1.png"), nullptr);
+    EXPECT_NE(TextureHelper::shared()->getSpriteFromFile("ui/npchead/50001.pvr.gz"), nullptr);
+}
+
+TEST_F(DemoPackTest, CityInterfaceDialogueAndFightFindTheirFrames) {
+    TextureHelper& textures = *TextureHelper::shared();
+    for (const char* atlas : {"mainui", "taskPanl", "tipbtn", OnlineRewardLayer::kSheet, "com_ui", "com_ui1",
+                              "npc_talk_bg", "button_effect"})
+        textures.addSpriteFramesWithPVRGZFile(atlas);
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    for (const char* atlas :
+         {"ui/task/npcNormalTalk.plist", "ui/task/taskBtn.plist", "ui/task/taskPoint.plist",
+          "ui/task/autoWayfinding.plist", "FightScene/BattleFaceUI.plist", "FightScene/Fight_Number.plist",
+          "FightScene/SkillNameBG.plist", "FightScene/Fight_PassFight.plist", "FightScene/FightStart.plist",
+          "FightScene/FightVictory.plist", "FightScene/FightFalse.plist", "FightScene/FightLoad.plist",
+          "FightScene/nuqibuffer2.plist", "effect/30002.plist", "effect/31001.plist", "ui/touch_target.plist"})
+        ASSERT_TRUE(cache.loadAtlas(atlas)) << atlas;
+    // Every button of the top row shows its own icon, not the stand-in of unknown functions.
+    for (int id : MainUIBtnData::kAllTopRow)
+        EXPECT_EQ(MainUIBaseMenuNodeNew::iconFrameName(id), "funcbtn_" + std::to_string(id) + ".png");
+    const std::vector<std::string> names = {
+        // The city interface and its nodes.
+        "funcbtn_0.png", "funcbtn_5000.png", "funcbtn_3700.png", "funcbtn_btn_bg.png", "funcbtn_btn_bg_s.png",
+        "funcbtn_openFnuc_bg.png", "funcbtn_openFnuc_slider.png", "funcbtn_btn_gongneng_n.png",
+        "funcbtn_btn_gongneng_s.png", "chat_bg.png", "com_chat_bg.png", "com_layer_bg.png",
+        "taskPanl_progress_button.png", "taskPanl_progress.png", "taskPanl_progressBg.png",
+        "taskPanl_rightbutton_n.png", "taskPanl_rightbutton_s.png", "taskPanl_rightbutton_right.png",
+        "taskPanl_rightbutton_left.png", "taskPanl_button_n.png", "taskPanl_button_s.png", "taskPanl_up_arrow.png",
+        "taskPanl_down_arrow.png", "tipbtn_bg.png", "tipbtn_ico_gift.png", "tipbtn_ico_friend.png",
+        "tipbtn_ico_mail.png", "tipbtn_ico_attack.png", "tipbtn_ico_chat.png", "onlineR_bg.png", "btn_close_n.png",
+        "btn_close_s.png", "mui_head_bg1.png", "mui_pro_hp.png", "mui_pro_tili.png", "mui_role_ava_1_1.png",
+        "button_effect_1_0.png", "task_anmi1_11.png", "task_anmi2_11.png", "touch_target_5.png",
+        // The quest marks over the NPC, the quest tracker and the dialogue.
+        "310_0.png", "320_1.png", "330_0.png", "taskBtn_bg_n1.png", "taskBtn_tanhao1.png", "taskBtn_type_100.png",
+        "autoWayfinding_0.png", "npcNormaltalk_bg.png", "npcNormaltalk_minhgzi.png", "npcNormaltalk_xiamian.png",
+        "npc_talk_bg.png", "dialog_head_1_1.png",
+        // The fight.
+        "Skill_BackGround.png", "PowerFull.png", "HP.png", "MP.png", "Power_Progress.png", "FightTitle.png", "y9.png",
+        "SkillNameBG0.png", "SkillNameLight_6.png", "Fight_PassFight_n.png", "FightStart_0.png", "FightVictory_0.png",
+        "FightFalse_0.png", "FightLoad_0.png", "nuqibuffer_0.png", "30002_0_0.png", "31001_1_5.png"};
+    for (const std::string& name : names)
+        EXPECT_NE(cache.frameNamed(name), nullptr) << name;
+    for (const char* file :
+         {"FightScene/background4.pvr.gz", "FightScene/ZhenFa/StandingRound.pvr.gz",
+          "FightScene/ZhenFa/Zhen_TianShi.pvr.gz", "FightScene/yinying.png", "FightScene/BattleFace1.png",
+          "FightScene/BattleFace2.png", "FightScene/baoji.png", "ui/task/closeTalkMenu.pvr.gz", "ui/com/btn_n.png",
+          "ui/com/btn_red_n.png", "ui/com/fightingTip.png", "ui/icon_light.png", "fonts/zl_num_small.png"})
+        EXPECT_NE(textures.getSpriteFromFile(file), nullptr) << file;
+}
+
+// A figure stands with its feet on its position: the frames are trimmed pictures moved up by half
+// their height, so a wrong offset shows as a figure floating over or sunk into the ground.
+TEST_F(DemoPackTest, FigureStandsOnItsPosition) {
+    BaseRole* body = BaseRole::create(BaseRoleDataSource::create(kBaseRoleMapBody, 0, 1, 1, 0));
+    ASSERT_NE(body, nullptr);
+    body->playAnimation(Idle);
+    body->setPosition(640.f, 300.f);
+    scene()->addChild(body);
+    driver.step();
+    const engine::Image frame = testsupport::renderFrame();
+    auto drawnInRows = [&](int fromY, int toY) {
+        int count = 0;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = 590; x < 690; ++x)
+                if (frame.pixelAt(x, frame.height() - 1 - y).r > 0 || frame.pixelAt(x, frame.height() - 1 - y).b > 0)
+                    ++count;
+        return count;
+    };
+    EXPECT_GT(drawnInRows(300, 320), 20);  // the feet
+    EXPECT_GT(drawnInRows(380, 400), 200); // the robe
+    EXPECT_EQ(drawnInRows(260, 298), 0);   // nothing below the ground line
+    EXPECT_EQ(drawnInRows(430, 460), 0);   // and the head is not stretched far above
+}
+
+} // namespace
