@@ -2,6 +2,8 @@
 // becomes the client's asset folder, and the pictures the figures, the city interface, the NPC
 // dialogue and the fight ask for are loaded through the client's own loaders.
 #include "app/TextureHelper.h"
+#include "battle/BattleData.h"
+#include "battle/BattleUnit.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
@@ -248,6 +250,45 @@ TEST_F(DemoPackTest, FigureStandsOnItsPosition) {
     EXPECT_GT(drawnInRows(380, 400), 200); // the robe
     EXPECT_EQ(drawnInRows(260, 298), 0);   // nothing below the ground line
     EXPECT_EQ(drawnInRows(430, 460), 0);   // and the head is not stretched far above
+}
+
+// The demo fight's two sides as the fight scene builds them: each shows its figure over its shadow
+// (the player on the own side, the bandit on the other, the only side a monster's sheet is for).
+TEST_F(DemoPackTest, BothSidesOfTheDemoFightShowTheirFigures) {
+    BattleUnitData player;
+    player.bid = 1;
+    player.type = BattleUnit::kTypeRole;
+    player.direction = 1;
+    player.position = 11;
+    player.sex = 1;
+    player.job = 1;
+    player.hp = player.hpMax = 100;
+    BattleUnitData bandit;
+    bandit.bid = 2;
+    bandit.type = BattleUnit::kTypeMonster;
+    bandit.direction = 2;
+    bandit.position = 11;
+    bandit.sysId = 53001;
+    bandit.hp = bandit.hpMax = 600;
+    for (const BattleUnitData& record : {player, bandit}) {
+        SCOPED_TRACE(record.bid);
+        engine::Retained<BattleUnit> unit(BattleUnit::create());
+        unit->initData(record);
+        unit->setPosition(640.f, 300.f);
+        scene()->addChild(unit.get());
+        driver.step();
+        driver.step();
+        const engine::Image frame = testsupport::renderFrame();
+        int drawn = 0;
+        for (int y = 320; y < 400; ++y)
+            for (int x = 600; x < 680; ++x) {
+                const engine::Color4 c = frame.pixelAt(x, frame.height() - 1 - y);
+                if (c.r + c.g + c.b > 60)
+                    ++drawn;
+            }
+        EXPECT_GT(drawn, 400);
+        unit->removeFromParent(true);
+    }
 }
 
 } // namespace

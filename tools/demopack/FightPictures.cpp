@@ -216,8 +216,7 @@ std::vector<Frame> drawRoundNumbers(Canvas& atlas) {
     Painter pt(atlas, title);
     pt.roundBox(0, 0, 150, 56, 18, Color4(120, 30, 25, 230), Color4(60, 12, 10, 230));
     pt.roundBox(4, 4, 142, 4, 2, kGold, kGold);
-    pt.line(104, 14, 136, 42, 5, Color4(220, 225, 235, 255));
-    pt.line(136, 14, 104, 42, 5, Color4(220, 225, 235, 255));
+    burst(pt, 122, 28, 16, 7, 5, kGold);
     frames.push_back(title);
     for (int d = 0; d < 10; ++d) {
         Frame f = shelf.take(atlas, "y" + std::to_string(d) + ".png", 28, 40);

@@ -3,9 +3,11 @@
 // figure, the quest marks over NPCs and the path-finding hint.
 //
 // Frame names follow what the figure classes read: "<action>_<direction>_<n>.png". The sheets
-// draw right-facing views; the engine mirrors them for the left-facing ones. Direction 3 is the
-// front view walking down, 1 the view walking up (drawn facing the viewer, so that a fighter on the
-// upper side of a fight faces the other side), 0 the back view of the lower side of a fight.
+// draw right-facing views; the engine mirrors them for the left-facing ones. Walking and standing,
+// direction 3 is the front view (facing down) and 1 the back view (facing up). In a fight the own
+// side stands at the bottom right facing up-left (back views: idle 1, and the mirrored frames of
+// direction 0) and the other side at the top left facing down-right (front views: idle 3 and
+// direction 1). A monster only ever fights on the other side: its frames face right.
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/Painter.h"
 
@@ -60,7 +62,7 @@ Look lookOf(int job, int sex) {
     }
 }
 
-enum class View { Front, Facing, Back };
+enum class View { Front, Back };
 
 // What a frame shows: the view, the legs' stride (-1..1), the body's lift, its lean (pixels at the
 // head, + forwards), and where the weapon hand is and where the weapon points (radians, 0 = right,
@@ -223,7 +225,9 @@ void drawWeapon(Painter& p, int kind, const Pose& pose) {
 // The poses of each action of a player figure, by direction.
 std::vector<Pose> posesOf(const std::string& action, int direction) {
     std::vector<Pose> poses;
-    const View view = direction == 3 ? View::Front : direction == 1 ? View::Facing : View::Back;
+    const bool walking = action == "idle" || action == "run";
+    const View view =
+        walking ? (direction == 3 ? View::Front : View::Back) : (direction == 1 ? View::Front : View::Back);
     auto base = [&]() {
         Pose p;
         p.view = view;
@@ -391,7 +395,7 @@ std::vector<Frame> drawMaster(Canvas& atlas, int model) {
     return frames;
 }
 
-// The bandit: a burly figure in brown with a red headband and a broad blade, facing left.
+// The bandit: a burly figure in brown with a red headband and a broad blade, facing right.
 std::vector<Frame> drawBandit(Canvas& atlas) {
     std::vector<Frame> frames;
     const Look look{Color4(140, 90, 50, 255),
@@ -411,9 +415,7 @@ std::vector<Frame> drawBandit(Canvas& atlas) {
             Frame frame{step.name + std::to_string(i) + ".png", x, 0, kFigureW, kFigureH};
             frame.offsetY = kFigureH / 2;
             x += kFigureW;
-            // Drawn facing right into a scratch canvas, then mirrored into the frame.
-            Canvas scratch(kFigureW, kFigureH);
-            Painter p(scratch, 0, 0, kFigureW, kFigureH);
+            Painter p(atlas, frame);
             p.scaleAbout(kFigureScale * 1.05, kCx, kFigureH - 2);
             Pose pose;
             pose.lift = i % 2;
@@ -443,10 +445,6 @@ std::vector<Frame> drawBandit(Canvas& atlas) {
                        {bx + ca * 50, by + sa * 50},
                        {bx + ca * 4 + sa * 3, by + sa * 4 - ca * 3}},
                       Color4(190, 195, 205, 255));
-            for (int py = 0; py < kFigureH; ++py)
-                for (int px = 0; px < kFigureW; ++px)
-                    atlas.set(frame.x + kFigureW - 1 - px, frame.y + py,
-                              scratch.pixels[std::size_t(py) * kFigureW + std::size_t(px)]);
             frames.push_back(frame);
         }
     }

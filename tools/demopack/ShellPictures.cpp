@@ -141,13 +141,31 @@ std::vector<Frame> drawServerSelectAtlas(Canvas& atlas) {
                               {"server_select_lineL_s.png", 230, 56, lit, litLow}});
 }
 
+// The waiting mark turns: a ring of dots that fade along it, drawn over the plate's place.
+void drawWaitingMark(Canvas& atlas, const Frame& f) {
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x)
+            atlas.set(f.x + x, f.y + y, engine::Color4(0, 0, 0, 0));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265358979 / 6, cx = f.w / 2.0 + 24 * std::cos(a), cy = f.h / 2.0 + 24 * std::sin(a);
+        const double r = 3 + i * 0.25;
+        for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
+            for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x)
+                if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r)
+                    atlas.set(f.x + x, f.y + y, engine::Color4(245, 215, 130, std::uint8_t(60 + i * 16)));
+    }
+}
+
 std::vector<Frame> drawCommonAtlas(Canvas& atlas) {
     const engine::Color4 dim(10, 10, 16, 255), red(190, 50, 40, 255), darkRed(110, 20, 20, 255);
-    return drawPlates(atlas, {{"com_layer_bg.png", 1020, 640, dim, dim},
-                              {"com_btn_back_n.png", 90, 90, red, darkRed},
-                              {"com_btn_back_s.png", 90, 90, darkRed, red},
-                              {"tiptext_bg.png", 500, 60, dim, dim},
-                              {"quick_loading.png", 64, 64, engine::Color4(235, 195, 100, 255), darkRed}});
+    std::vector<Frame> frames =
+        drawPlates(atlas, {{"com_layer_bg.png", 1020, 640, dim, dim},
+                           {"com_btn_back_n.png", 90, 90, red, darkRed},
+                           {"com_btn_back_s.png", 90, 90, darkRed, red},
+                           {"tiptext_bg.png", 500, 60, dim, dim},
+                           {"quick_loading.png", 64, 64, engine::Color4(235, 195, 100, 255), darkRed}});
+    drawWaitingMark(atlas, frames.back());
+    return frames;
 }
 
 } // namespace
