@@ -185,7 +185,7 @@ TEST_F(DemoPackTest, FiguresOfTheDemoWorldFindTheirOwnSheetsAndEveryAnimationThe
 TEST_F(DemoPackTest, CityInterfaceDialogueAndFightFindTheirFrames) {
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"mainui", "taskPanl", "tipbtn", OnlineRewardLayer::kSheet, "com_ui", "com_ui1",
-                              "npc_talk_bg", "button_effect"})
+                              "npc_talk_bg", "button_effect", "mainui_vip_res"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     for (const char* atlas :
@@ -209,7 +209,8 @@ TEST_F(DemoPackTest, CityInterfaceDialogueAndFightFindTheirFrames) {
         "taskPanl_down_arrow.png", "tipbtn_bg.png", "tipbtn_ico_gift.png", "tipbtn_ico_friend.png",
         "tipbtn_ico_mail.png", "tipbtn_ico_attack.png", "tipbtn_ico_chat.png", "onlineR_bg.png", "btn_close_n.png",
         "btn_close_s.png", "mui_head_bg1.png", "mui_pro_hp.png", "mui_pro_tili.png", "mui_role_ava_1_1.png",
-        "button_effect_1_0.png", "task_anmi1_11.png", "task_anmi2_11.png", "touch_target_5.png",
+        "mui_vip_n_1.png", "mui_vip_v10_1.png", "button_effect_1_0.png", "task_anmi1_11.png", "task_anmi2_11.png",
+        "touch_target_5.png",
         // The quest marks over the NPC, the quest tracker and the dialogue.
         "310_0.png", "320_1.png", "330_0.png", "taskBtn_bg_n1.png", "taskBtn_tanhao1.png", "taskBtn_type_100.png",
         "autoWayfinding_0.png", "npcNormaltalk_bg.png", "npcNormaltalk_minhgzi.png", "npcNormaltalk_xiamian.png",

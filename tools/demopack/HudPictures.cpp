@@ -519,13 +519,45 @@ void drawPowerDigits(Canvas& canvas) {
     }
 }
 
+// The privilege button of the head panel (inactive 0, active 1) and its level badges 0..10.
+std::vector<Frame> drawVipAtlas(Canvas& atlas) {
+    std::vector<Frame> frames;
+    Shelf shelf;
+    for (int active = 0; active < 2; ++active)
+        for (int pressed = 0; pressed < 2; ++pressed) {
+            Frame f = shelf.take(
+                atlas, std::string(pressed ? "mui_vip_s_" : "mui_vip_n_") + std::to_string(active) + ".png", 84, 36);
+            Painter p(atlas, f);
+            const Color4 top = active ? kGold : Color4(140, 140, 140, 255),
+                         bottom = active ? kGoldDark : Color4(80, 80, 80, 255);
+            p.roundBox(0, 0, 84, 36, 14, pressed ? bottom : top, pressed ? top : bottom);
+            drawGlyph(p, Glyph::Gem, 22, 18, 13, active ? Color4(200, 40, 40, 255) : Color4(60, 60, 60, 255));
+            frames.push_back(f);
+        }
+    for (int level = 0; level <= 10; ++level)
+        for (int active = 0; active < 2; ++active) {
+            Frame f =
+                shelf.take(atlas, "mui_vip_v" + std::to_string(level) + "_" + std::to_string(active) + ".png", 40, 24);
+            Painter p(atlas, f);
+            p.roundBox(0, 0, 40, 24, 8, active ? Color4(200, 40, 40, 255) : Color4(90, 90, 90, 255),
+                       active ? Color4(120, 20, 20, 255) : Color4(50, 50, 50, 255));
+            for (int k = 0; k < std::min(level, 5); ++k)
+                p.circle(8 + k * 6, 12, 2.2, kGold);
+            if (level > 5)
+                p.ring(34, 12, 5, 2, kGold);
+            frames.push_back(f);
+        }
+    return frames;
+}
+
 } // namespace
 
 std::vector<AtlasSpec> hudAtlases() {
     std::vector<AtlasSpec> atlases{
-        {"mainui", 2048, 1024, drawMainAtlas},   {"taskPanl", 1024, 256, drawTaskPanelAtlas},
-        {"tipbtn", 256, 192, drawTipAtlas},      {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
-        {"com_ui1", 1024, 1024, drawSharedAtlas}, {"button_effect", 1024, 512, drawButtonEffectAtlas},
+        {"mainui", 2048, 1024, drawMainAtlas},      {"taskPanl", 1024, 256, drawTaskPanelAtlas},
+        {"tipbtn", 256, 192, drawTipAtlas},         {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
+        {"com_ui1", 1024, 1024, drawSharedAtlas},   {"button_effect", 1024, 512, drawButtonEffectAtlas},
+        {"mainui_vip_res", 512, 128, drawVipAtlas},
     };
     AtlasSpec light{"icon_light", 1024, 128, drawIconLight};
     light.folder = "ui";
