@@ -14,6 +14,7 @@
 #include "engine/ui/BitmapFontLabel.h"
 #include "main/MainUIBaseMenuNodeNew.h"
 #include "main/MainUIBtnData.h"
+#include "main/MainUITLHeadNode.h"
 #include "main/OnlineRewardLayer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GoldenImage.h"
@@ -185,7 +186,7 @@ TEST_F(DemoPackTest, FiguresOfTheDemoWorldFindTheirOwnSheetsAndEveryAnimationThe
 TEST_F(DemoPackTest, CityInterfaceDialogueAndFightFindTheirFrames) {
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"mainui", "taskPanl", "tipbtn", OnlineRewardLayer::kSheet, "com_ui", "com_ui1",
-                              "npc_talk_bg", "button_effect", "mainui_vip_res"})
+                              "npc_talk_bg", "button_effect", MainUITLHeadNode::kVipAtlas})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     for (const char* atlas :
