@@ -9,6 +9,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -172,6 +173,45 @@ TEST(TestServerFailures, ABodyMismatchShowsBothBodies) {
         server.stop();
         ASSERT_EQ(server.failures().size(), 1u);
         EXPECT_EQ(server.failures()[0], c.failure);
+    }
+}
+
+// A scripted answer to a player's action waits for that request, however many others come first
+// and however long it takes; a malformed await line is refused with its number.
+TEST(TestServerAwait, AnswersOnlyOnceTheAwaitedRequestCame) {
+    testserver::Script script;
+    std::string error;
+    ASSERT_TRUE(testserver::Script::parse("# quest\nawait 160 1\nreply 160 1 -\n", script, error)) << error;
+    testserver::TestServer server(script);
+    ASSERT_TRUE(server.start());
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(server.port());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    auto send = [&](const std::string& bytes) {
+        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    };
+    auto readable = [&](int milliseconds) {
+        pollfd wait{fd, POLLIN, 0};
+        return ::poll(&wait, 1, milliseconds) > 0;
+    };
+    ASSERT_TRUE(send(testserver::gatewayHeader("127.0.0.1", server.port()) + testserver::frame(70, 3, std::nullopt) +
+                     testserver::frame(160, 2, std::nullopt)));
+    EXPECT_FALSE(readable(300)) << "answered before the awaited request";
+    ASSERT_TRUE(send(testserver::frame(160, 1, std::nullopt)));
+    EXPECT_TRUE(readable(2000)) << "no answer after the awaited request";
+    ::close(fd);
+    EXPECT_TRUE(server.waitUntil([&] { return server.requests().size() == 3u; }));
+    server.stop();
+    EXPECT_TRUE(server.failures().empty());
+
+    for (const char* line : {"await 160", "await 160 one", "await 160 1 2"}) {
+        testserver::Script refused;
+        EXPECT_FALSE(testserver::Script::parse(std::string("hold\n") + line + "\n", refused, error)) << line;
+        EXPECT_EQ(error, "line 2: expected a module and a command") << line;
     }
 }
 

@@ -60,6 +60,15 @@ Script& Script::close() {
     return *this;
 }
 
+Script& Script::await(int module, int command) {
+    Step step;
+    step.kind = Step::Kind::Await;
+    step.module = module;
+    step.command = command;
+    steps_.push_back(step);
+    return *this;
+}
+
 Script& Script::hold() {
     Step step;
     step.kind = Step::Kind::Hold;
@@ -199,6 +208,15 @@ bool Script::parse(const std::string& text, Script& script, std::string& error) 
         } else if (keyword == "close" && words.size() == 1) {
             flush();
             parsed.close();
+        } else if (keyword == "await") {
+            long long first = 0;
+            long long second = 0;
+            if (words.size() != 3 || !toInt(words[1], first) || !toInt(words[2], second)) {
+                problem = "expected a module and a command";
+            } else {
+                flush();
+                parsed.await(static_cast<int>(first), static_cast<int>(second));
+            }
         } else if (keyword == "hold" && words.size() == 1) {
             flush();
             parsed.hold();

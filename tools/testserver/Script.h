@@ -15,6 +15,7 @@ struct Step {
         Pause,  // wait a while
         Close,  // end the connection from the server side (an orderly close)
         Hold,   // never answer: read and record requests until the client goes away
+        Await,  // read and record requests until one of the module and command comes
     };
     enum class Body { Any, Absent, Exact };
 
@@ -46,6 +47,9 @@ public:
     Script& pause(int milliseconds);
     Script& close();
     Script& hold();
+    // Reads and records requests until one of (module, command) comes, however long the client
+    // takes and whatever it sends before: the next step answers a player's action.
+    Script& await(int module, int command);
 
     const std::vector<Step>& steps() const { return steps_; }
 
@@ -55,6 +59,7 @@ public:
     //   raw HEX                      appends raw bytes to the pending write
     //   flush [split=O1,O2,...]      writes the pending bytes (cut at the offsets)
     //   reply M C [HEX|-] [time=MS]  a frame in a write of its own
+    //   await M C                    the next request of M C, others before it recorded only
     //   pause MS | close | hold
     // Pending bytes are written before any other step and at the end. False with a message naming
     // the line on a malformed line.

@@ -335,6 +335,15 @@ void TestServer::serve(std::shared_ptr<Connection> connection, int index) {
             holdUntilClosed(*connection, index);
             open = false;
             break;
+        case Step::Kind::Await: {
+            Request request;
+            bool found = false;
+            while (!found && readRequest(*connection, index, request, -1))
+                found = request.hasModule && request.hasCommand && request.module == step.module &&
+                        request.command == step.command;
+            open = found;
+            break;
+        }
         case Step::Kind::Hold:
             holdUntilClosed(*connection, index);
             open = false;
