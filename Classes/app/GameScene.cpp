@@ -95,15 +95,16 @@ bool GameScene::init(int mapId, int x, int y) {
     } else {
         engine::log("GameScene: the city map %d at %d,%d could not be made", mapId, x, y);
     }
+    // The main interface and the guide overlay lie over the map: their tags are their depths.
     if (MainUILayer* main = MainUILayer::create()) {
-        addChild(main, 0, kMainUITag);
+        manager->addGameSceneLayer(main, kMainUITag);
         manager->setMainUILayer(main);
     } else {
         engine::log("GameScene: the main interface could not be made");
     }
     if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial) {
         if (engine::Node* tutorial = services().createTutorialLayer ? services().createTutorialLayer() : nullptr) {
-            addChild(tutorial, 0, kTutorialTag);
+            manager->addGameSceneLayer(tutorial, kTutorialTag);
             manager->setTutorialLayer(tutorial);
             tutorial->setPosition(0.f, 0.f);
         } else {

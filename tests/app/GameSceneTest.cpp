@@ -81,6 +81,9 @@ TEST_F(GameSceneTest, IsMadeOnlyWithItsDesignTableAndEntersTheGame) {
     auto* city = dynamic_cast<BigMapLayer*>(scene->childByTag(GameScene::kMapLayerTag));
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(maps->mapLayer(), city);
+    // The main interface lies over the map (drawn after it), not hidden under it.
+    EXPECT_GT(main->zOrder(), city->zOrder());
+    EXPECT_EQ(main->zOrder(), GameScene::kMainUITag);
     EXPECT_EQ(maps->kind, kMapLayerCity);
     EXPECT_EQ(maps->sceneId, 10101);
     EXPECT_EQ(SceneManager::sharedSceneManager()->getGameScene(), scene);
