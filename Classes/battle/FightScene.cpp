@@ -204,6 +204,8 @@ void FightScene::setScaleLayer(float scale) {
 
 void FightScene::startFight() {
     state_ = kFighting;
+    engine::log("FightScene: the fight of type %d begins (%d unit(s), %d step(s))", data_->battleType,
+                data_->unitCount(), data_->stepCount());
     setFightSpeed();
     if (sequence_)
         runAction(sequence_.get());
@@ -426,6 +428,7 @@ void FightScene::endFightRelease() {
     GameAudioManager::sharedManager()->playLoginMusic();
     SceneManager* scenes = SceneManager::sharedSceneManager();
     scenes->popFightScene();
+    engine::log("FightScene: the fight of type %d is over (result %d)", battleType, result.result);
     scenes->hideAutoTaskBox();
     if (replay)
         return;

@@ -229,6 +229,7 @@ void NPCTalkLayer::show() {
         return;
     }
     scenes->addMainUILayer(this, kTag);
+    engine::log("NPCTalkLayer: the dialogue of NPC %d is open (quest %d, step %d)", npcId_, questId_, step_);
 }
 
 void NPCTalkLayer::onEnter() {
