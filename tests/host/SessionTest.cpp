@@ -154,7 +154,7 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
 }
 
 // The milestones this build's client reaches; each subsystem adds its own as it plays its part.
-const std::vector<std::string> kReachedByThisBuild = {"resource", "login", "servers"};
+const std::vector<std::string> kReachedByThisBuild = {"resource", "login", "servers", "city", "dialogue"};
 
 TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     const char* build = std::getenv("GAME_BUILD_DIR");

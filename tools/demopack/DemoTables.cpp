@@ -1,6 +1,88 @@
 #include "tools/demopack/DemoTables.h"
 
+#include "tools/demopack/DemoMap.h"
+
 namespace demopack {
+
+namespace {
+
+// Column types of a table: `count` columns of integers, with text at the given letters ('a' first).
+std::vector<signed char> columns(int count, const std::string& textColumns) {
+    std::vector<signed char> types(static_cast<std::size_t>(count), configwriter::kIntegerColumn);
+    for (char letter : textColumns)
+        types[static_cast<std::size_t>(letter - 'a')] = configwriter::kTextColumn;
+    return types;
+}
+
+// The people of the city: the master who gives the quest (kind 1, a talking NPC) and the bandit
+// (kind 5, a monster). Columns: a id, b name, c kind, e list, f figure, g head, h words, o mirrored,
+// x map.
+configwriter::Table npcTable() {
+    const int city = DemoCity::kMapId;
+    return {"NPC",
+            columns(24, "beh"),
+            {{DemoCity::kQuestNpc,
+              "武馆师父",
+              1,
+              0,
+              "0",
+              50001,
+              50001,
+              "江湖险恶,先把拳脚练扎实。",
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              city},
+             {DemoCity::kMonsterNpc,
+              "山贼",
+              5,
+              0,
+              "0",
+              53001,
+              53001,
+              "此路是我开!",
+              1,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              0,
+              city}}};
+}
+
+// The main quest: accepted from the master (g, words h, the player's answer l), its goal the bandit
+// (kind record i: kind 1, target NPC), handed in to the master (j, words k, answer n).
+configwriter::Table questTable() {
+    return {"QuestTask",
+            columns(18, "fhiklmn"),
+            {{100001, 0, 1, 0, 0, "初试身手", DemoCity::kQuestNpc,
+              "镇外的山贼越来越猖狂,连商队都不敢上路了。你去东边的路口教训教训他!",
+              "1_" + std::to_string(DemoCity::kMonsterNpc), DemoCity::kQuestNpc, "好身手!青石镇的百姓都要谢谢你。",
+              "弟子这就去,定叫那山贼知道厉害。", "", "师父过奖,弟子不过尽了本分。", 0, 0, 0, 0}}};
+}
+
+} // namespace
 
 std::vector<configwriter::Table> designTables() {
     using configwriter::Table;
@@ -14,6 +96,17 @@ std::vector<configwriter::Table> designTables() {
         Table{"deleteFilePath", {T}, {}},
         Table{"demoMaps", {I, T}, {{10101, "青石镇"}, {10201, "落霞谷"}, {10301, "望月峰"}}},
         Table{"demoItems", {I, T, I}, {{40001, "回春丹", 1}, {40002, "清心丹", 2}}},
+        // The atlases the game scene loads when it opens: the main interface's pictures.
+        Table{"GameSceneRes", {I, T}, {{1, "mainui"}}},
+        npcTable(),
+        questTable(),
+        // The fight's skills: the player's sword arc and the bandit's club. Columns: id, owner kind,
+        // name, choreography, release effect, hit effect, -, attack animation, -, step length in
+        // tenths of a second, -, sound, -.
+        Table{"FightSkill",
+              columns(13, "c"),
+              {{31001, 1, "破风斩", 1, 31001, 30002, 0, 1, 0, 12, 0, 0, 0},
+               {36001, 6, "闷棍", 2, 0, 30002, 0, 1, 0, 10, 0, 0, 0}}},
     };
 }
 
@@ -53,6 +146,9 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"LoginScene_8", "爆满"},
         {"LoginScene_16", "请先登录账号"},
         {"LoginScene_17", "服务器维护中"},
+        {"NPCTalkLayer_1", "告辞"},
+        {"NPCTalkLayer_2", "点击任意处继续"},
+        {"NPCTalkLayer_3", "我这就去办。"},
     };
 }
 

@@ -1,10 +1,11 @@
 // demopack <folder>: writes the demo package of the desktop host into the folder: the design-data
 // file "config", the interface texts "content_cn.plist" and "tip_cn.plist", the atlases below
-// "ui/pvr" (all drawn here), and the shipped resource package "zip_file/res1.zip" with its
-// "zip_file/n_version.txt"; the package holds the script archive "spt/spt.p". Everything is made by
-// code; nothing is taken from any game.
+// "ui/pvr" (all drawn here), the city map "map/13101" (its file and ground tiles), and the shipped resource package
+// "zip_file/res1.zip" with its "zip_file/n_version.txt"; the package holds the script archive "spt/spt.p". Everything
+// is made by code; nothing is taken from any game.
 #include "configwriter/ConfigWriter.h"
 #include "tools/demopack/DemoCanvas.h"
+#include "tools/demopack/DemoMap.h"
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
                    writeFile(out / "tip_cn.plist", plistOfTexts({}));
     for (const AtlasSpec& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
+    if (written && !writeCityMap(out, error)) {
+        std::fprintf(stderr, "demopack: %s\n", error.c_str());
+        return 1;
+    }
     const fs::path work = out / ".demopack-work";
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -1,0 +1,32 @@
+// The city map of the demo package: the map description file the map layers read and its ground
+// pictures, all drawn by code.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace demopack {
+
+// The city, its people and where they stand (map pixels, y counted from the top as in the file).
+struct DemoCity {
+    static constexpr int kMapId = 13101;
+    static constexpr int kWidth = 2048;
+    static constexpr int kHeight = 1536;
+    static constexpr int kTileSide = 512;
+    static constexpr int kQuestNpc = 50001;
+    static constexpr int kQuestNpcX = 1180;
+    static constexpr int kQuestNpcY = 840;
+    static constexpr int kMonsterNpc = 50002;
+    static constexpr int kMonsterNpcX = 1560;
+    static constexpr int kMonsterNpcY = 930;
+    static constexpr int kStartX = 900;
+    static constexpr int kStartY = 900;
+};
+
+// The map description file ("map/<id>/phoneConfig"): header, walk grid and the NPC placements.
+std::string cityMapFile();
+
+// Writes "map/<id>/phoneConfig" and the ground tiles "map/<id>/<row>_<column>.jpg" below `out`.
+bool writeCityMap(const std::filesystem::path& out, std::string& error);
+
+} // namespace demopack
