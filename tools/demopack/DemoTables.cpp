@@ -99,6 +99,8 @@ std::vector<configwriter::Table> designTables() {
         // The atlases the game scene loads when it opens: the main interface's pictures.
         Table{"GameSceneRes", {I, T}, {{1, "mainui"}}},
         npcTable(),
+        // Notices of the tip row; 9001 tells of a fight the server fought for the player.
+        Table{"世界公告表", {I, T}, {{9001, "{XXX}在镇东路口偷袭了你!要看看战报吗?"}}},
         questTable(),
         // The fight's skills: the player's sword arc and the bandit's club. Columns: id, owner kind,
         // name, choreography, release effect, hit effect, -, attack animation, -, step length in
@@ -147,6 +149,8 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"LoginScene_16", "请先登录账号"},
         {"LoginScene_17", "服务器维护中"},
         {"NPCTalkLayer_1", "告辞"},
+        {"ZhanbaoLayer_1", "观看战报"},
+        {"ZhanbaoLayer_2", "关闭"},
         {"NPCTalkLayer_2", "点击任意处继续"},
         {"NPCTalkLayer_3", "我这就去办。"},
     };
