@@ -70,8 +70,9 @@ engine::Node* light() {
 
 std::string* getstring(int id, const std::vector<std::string>& parameters) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataDictionary* row = mainui::rowWith(mainui::namedTable(MainUITipsNode::kNoticeTable), "a", id);
-    if (!row || !config)
+    // The notice table has a member of its own: the design loader keeps it there, not by its name.
+    XDataDictionary* row = config ? mainui::rowWith(config->worldNoticeArray, "a", id) : nullptr;
+    if (!row)
         return nullptr;
     XDataDictElement* cell = row->valueForKey("b");
     auto* text = new std::string(cell ? cell->getString() : std::string());

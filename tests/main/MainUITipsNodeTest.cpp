@@ -5,6 +5,7 @@
 #include "activities/ActivityRewardObject.h"
 #include "battle/ZhanbaoLayer.h"
 #include "chat.pb.h"
+#include "configwriter/ConfigWriter.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/ui/Menu.h"
 #include "marry.pb.h"
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(MainUITipsNodeTest, WorldNoticeTextsFillTheirPlaceholders) {
-    XDataArray* notices = namedTable(MainUITipsNode::kNoticeTable);
+    XDataArray* notices = ConfigDataHelper::sharedConfigDataHelper()->worldNoticeArray;
     addRow(notices, {{"a", "7"}, {"b", "{XXX} beat {XXX}!"}});
     struct Case {
         std::vector<std::string> parameters;
@@ -85,6 +86,24 @@ TEST_F(MainUITipsNodeTest, WorldNoticeTextsFillTheirPlaceholders) {
         EXPECT_EQ(*text, c.text);
     }
     EXPECT_EQ(getstring(8, {"Ann"}), nullptr);
+}
+
+// The notice table as the design file brings it: the loader keeps it in its own member.
+TEST_F(MainUITipsNodeTest, WorldNoticeTextsComeFromTheLoadedDesignFile) {
+    std::string error;
+    ASSERT_TRUE(configwriter::writeFile(assets.path() + "config",
+                                        {{MainUITipsNode::kNoticeTable,
+                                          {configwriter::kIntegerColumn, configwriter::kTextColumn},
+                                          {{9001, "{XXX} ambushed you"}}}},
+                                        &error))
+        << error;
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    for (int i = config->startOpenConfigFile(); i > 0; --i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+    std::unique_ptr<std::string> text(getstring(9001, {"Bandit"}));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "Bandit ambushed you");
 }
 
 TEST_F(MainUITipsNodeTest, RowFollowsTheGameState) {
@@ -205,7 +224,7 @@ TEST_F(MainUITipsNodeTest, NoticeMessagesChangeTheRow) {
 }
 
 TEST_F(MainUITipsNodeTest, AnnouncementAndAttackPresses) {
-    addRow(namedTable(MainUITipsNode::kNoticeTable), {{"a", "9"}, {"b", "{XXX} attacked you"}});
+    addRow(ConfigDataHelper::sharedConfigDataHelper()->worldNoticeArray, {{"a", "9"}, {"b", "{XXX} attacked you"}});
     engine::UserDefaults::shared().setInteger(MainUITipsNode::kAnnouncementDayKey, 0);
     MainUITipsNode* node = addRow_();
     ASSERT_EQ(node->buttonTags(), std::vector<int>{109});
