@@ -75,7 +75,8 @@ TEST_F(ToolProgramsTest, HelpSaysWhatEachToolDoesAndWhatItReads) {
         {"scriptpacker",
          {"script archive", "{\"pb\": [", "\"func\"", "scriptArchivePassword", "GAME_SCRIPT_ARCHIVE_PASSWORD",
           "--settings", "Example"}},
-        {"testserver", {"game server", "tgw_l7_forward\\r\\nHost:", "expect M C", "reply M C", "Example script"}},
+        {"testserver",
+         {"game server", "tgw_l7_forward\\r\\nHost:", "expect M C", "reply M C", "await M C", "Example script"}},
     };
     for (const auto& c : cases) {
         for (const char* option : {"--help", "-h"}) {
