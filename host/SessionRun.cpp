@@ -81,7 +81,7 @@ bool SessionRun::afterFrame(int frame) {
                         frame);
         }
     for (size_t i = 0; i < reachedAt_.size(); ++i)
-        if (reachedAt_[i] >= 0 && !shot_[i] && frame >= reachedAt_[i] + script_.settleFrames) {
+        if (reachedAt_[i] >= 0 && !shot_[i] && frame >= reachedAt_[i] + script_.settleFramesOf(i)) {
             shot_[i] = true;
             const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1) + "-";
             const std::string path = folder_ + number + script_.milestones[i].name + ".png";

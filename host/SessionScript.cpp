@@ -58,6 +58,7 @@ bool SessionScript::parse(const std::string& text, SessionScript& script, std::s
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    int laterSettle = -1; // a settle line after the first milestone: for the milestones after it
     while (std::getline(lines, line)) {
         ++number;
         if (const size_t hash = line.find('#'); hash != std::string::npos)
@@ -73,6 +74,7 @@ bool SessionScript::parse(const std::string& text, SessionScript& script, std::s
             std::getline(words >> std::ws, milestone.logText);
             while (!milestone.logText.empty() && (milestone.logText.back() == ' ' || milestone.logText.back() == '\r'))
                 milestone.logText.pop_back();
+            milestone.settleFrames = laterSettle;
             ok = !milestone.name.empty() && !milestone.logText.empty() && result.milestoneIndex(milestone.name) < 0;
             if (ok)
                 result.milestones.push_back(milestone);
@@ -100,8 +102,10 @@ bool SessionScript::parse(const std::string& text, SessionScript& script, std::s
             int number = 0;
             words >> value;
             ok = readInt(value, number) && !(words >> extra) && (keyword == "settle" || number > 0);
-            if (keyword == "settle")
+            if (keyword == "settle" && result.milestones.empty())
                 result.settleFrames = number;
+            else if (keyword == "settle")
+                laterSettle = number;
             else
                 result.limitSeconds = number;
         } else {
@@ -114,6 +118,10 @@ bool SessionScript::parse(const std::string& text, SessionScript& script, std::s
     }
     script = std::move(result);
     return true;
+}
+
+int SessionScript::settleFramesOf(size_t i) const {
+    return i < milestones.size() && milestones[i].settleFrames >= 0 ? milestones[i].settleFrames : settleFrames;
 }
 
 bool SessionScript::load(const std::string& path, SessionScript& script, std::string& error) {

@@ -15,13 +15,17 @@ namespace host {
 //   after NAME FRAMES back
 //   stop TEXT...                    a log line with TEXT ends the session (a dead end: the client
 //                                   cannot go further), once the screenshots due are written
-//   settle FRAMES                   frames between a milestone's log line and its screenshot (10)
+//   settle FRAMES                   frames between a milestone's log line and its screenshot (10):
+//                                   before the first milestone for every milestone, after one for
+//                                   the milestones listed after it (a screen that takes longer to
+//                                   come to rest)
 //   limit SECONDS                   the session gives up after this long (60)
 // Milestones are listed in the order a player reaches them.
 struct SessionScript {
     struct Milestone {
         std::string name;
         std::string logText;
+        int settleFrames = -1; // -1: the script's settleFrames
     };
     struct Action {
         enum class Kind { Touch, Back };
@@ -44,6 +48,8 @@ struct SessionScript {
     static bool load(const std::string& path, SessionScript& script, std::string& error);
     // The index of the milestone of that name, or -1.
     int milestoneIndex(const std::string& name) const;
+    // The frames between milestone i's log line and its screenshot.
+    int settleFramesOf(size_t i) const;
 };
 
 } // namespace host

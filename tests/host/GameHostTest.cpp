@@ -100,7 +100,8 @@ TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
     // first request asks the server API for the server list).
     const std::string text = log();
     for (const char* line : {"local checked = 1", "XDownload::Helper::handleUpdateSucceed type = 1, version = 1",
-                             "config num = 5", "demo scripts started", "requestServerList url=", "ran 300 frame(s)"})
+                             "config num = ", "config name = GameSceneRes", "demo scripts started",
+                             "requestServerList url=", "ran 300 frame(s)"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_TRUE(fileExists(folder.path() + "writable/loaddir/spt/spt.p"));
 }

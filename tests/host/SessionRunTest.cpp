@@ -23,6 +23,8 @@ TEST(SessionScriptTest, ReadsMilestonesInputsAndLimits) {
                                      "settle 5\nlimit 20\n"
                                      "milestone login LoginScene::onEnter   # entered\n"
                                      "milestone city 进入主城\n"
+                                     "settle 40\n"
+                                     "milestone fight fight begins\n"
                                      "at 3 touch 10 20.5\n"
                                      "after login 30 touch 640 560\n"
                                      "after city 0 back\n",
@@ -30,7 +32,11 @@ TEST(SessionScriptTest, ReadsMilestonesInputsAndLimits) {
         << error;
     EXPECT_EQ(script.settleFrames, 5);
     EXPECT_EQ(script.limitSeconds, 20.0);
-    ASSERT_EQ(script.milestones.size(), 2u);
+    ASSERT_EQ(script.milestones.size(), 3u);
+    // A settle line after a milestone is for the milestones after it.
+    EXPECT_EQ(script.settleFramesOf(0), 5);
+    EXPECT_EQ(script.settleFramesOf(1), 5);
+    EXPECT_EQ(script.settleFramesOf(2), 40);
     EXPECT_EQ(script.milestones[0].logText, "LoginScene::onEnter");
     EXPECT_EQ(script.milestones[1].logText, "进入主城");
     ASSERT_EQ(script.actions.size(), 3u);

@@ -2,11 +2,14 @@
 // started by scripts/session.sh, game-host headless with the session script, then the log's
 // milestones and their screenshots.
 #include "account.pb.h"
+#include "engine/base/FileUtils.h"
 #include "engine/image/ImageDecoder.h"
 #include "main.pb.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tools/testserver/Script.h"
+#include "world/Astart.h"
+#include "world/MapData.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,68 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
         folder.write("bad.txt", "expect 10 2\nreply 10 2 game.GAccount.Msg_10_2_ state: 0 nope: 1\n");
     EXPECT_EQ(makeWorld(bad), 1);
     EXPECT_NE(folder.read("make.log").find("bad.txt:2"), std::string::npos) << folder.read("make.log");
+}
+
+// The demo package's city, read by the map reader as the game reads it: its size and grid, the two
+// NPCs where the demo world expects them, every one of them reachable on foot from where the demo
+// world puts the player, and ground tiles that are whole JPEG pictures covering the map.
+TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
+    const char* build = std::getenv("GAME_BUILD_DIR");
+    ASSERT_TRUE(build);
+    testsupport::TempFolder folder;
+    testsupport::ChildProcess::Options options;
+    options.outPath = options.errPath = folder.path() + "demopack.log";
+    ASSERT_EQ(testsupport::ChildProcess::finish(
+                  testsupport::ChildProcess::start(
+                      {std::string(build) + "/tools/demopack/demopack", folder.path() + "assets"}, options),
+                  60),
+              0)
+        << folder.read("demopack.log");
+    engine::FileUtils& files = engine::FileUtils::shared();
+    files.resetForTests();
+    files.setSearchPaths({folder.path() + "assets/"});
+    files.setWritablePath(folder.path());
+    const MapData city(13101);
+    EXPECT_EQ(city.loadedMapId, 13101);
+    EXPECT_EQ(city.name, "青石镇");
+    EXPECT_EQ(city.width, 2048);
+    EXPECT_EQ(city.height, 1536);
+    ASSERT_EQ(city.cols, 82);
+    ASSERT_EQ(city.rows, 62);
+    ASSERT_NE(city.grid, nullptr);
+    auto cellOf = [&](int x, int y) { return (y / MapData::kCellSize) * city.cols + x / MapData::kCellSize; };
+    auto walkable = [&](int x, int y) { return city.grid[y / MapData::kCellSize][x / MapData::kCellSize] == 0; };
+    // Houses and the pond are walls; the player's start (the scene push of the demo world) is not.
+    EXPECT_FALSE(walkable(300, 250));
+    EXPECT_FALSE(walkable(1760, 560));
+    ASSERT_TRUE(walkable(900, 900));
+    const struct { int id, x, y; } people[] = {{50001, 1180, 840}, {50002, 1560, 930}};
+    ASSERT_EQ(city.npcs.size(), std::size(people));
+    for (size_t i = 0; i < std::size(people); ++i) {
+        SCOPED_TRACE(people[i].id);
+        EXPECT_EQ(city.npcs[i].npcId, people[i].id);
+        EXPECT_EQ(city.npcs[i].x, people[i].x);
+        EXPECT_EQ(city.npcs[i].y, people[i].y);
+        EXPECT_TRUE(walkable(people[i].x, people[i].y));
+        Astart route(city.grid, city.cols, city.rows, cellOf(900, 900), cellOf(people[i].x, people[i].y));
+        EXPECT_TRUE(route.FastFind());
+        EXPECT_EQ(route.goal(), cellOf(people[i].x, people[i].y));
+    }
+    // Ground tiles: 3 rows of 4 pictures of 512 x 512.
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const std::string tile =
+                folder.path() + "assets/map/13101/" + std::to_string(row) + "_" + std::to_string(column) + ".jpg";
+            SCOPED_TRACE(tile);
+            EXPECT_EQ(readFile(tile).substr(0, 2), "\xff\xd8"); // a JPEG
+            auto image = engine::ImageDecoder::decodeFile(tile);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->width(), 512);
+            EXPECT_EQ(image->height(), 512);
+        }
+    EXPECT_FALSE(files.exists(folder.path() + "assets/map/13101/3_0.jpg"));
+    EXPECT_FALSE(files.exists(folder.path() + "assets/map/13101/0_4.jpg"));
+    files.resetForTests();
 }
 
 // The milestones this build's client reaches; each subsystem adds its own as it plays its part.
