@@ -60,6 +60,19 @@ engine::TimedAction* sequence(const std::vector<engine::TimedAction*>& actions) 
     return engine::SequenceAction::create(actions);
 }
 
+engine::TimedAction* moveTo(float seconds, const engine::Point& to) {
+    return engine::MoveAction::to(seconds, to);
+}
+
+engine::TimedAction* attackAction(BattleUnit* actor, int action) {
+    return call([actor, action] { actor->attack(action); });
+}
+
+// The end of the actor's attack, with the anger the step leaves it.
+engine::TimedAction* angerAction(BattleUnit* actor, int anger) {
+    return call([actor, anger] { actor->attacker_Callback(actor, anger); });
+}
+
 engine::Point sideSign(int side, const engine::Point& offset) {
     return side == 2 ? engine::Point(-offset.x, -offset.y) : offset;
 }
@@ -220,24 +233,98 @@ engine::TimedAction* FightChoreography::runTo(BattleUnit* unit, float duration, 
         offset = engine::Point(-48.f, 28.f);
         break;
     }
-    return engine::MoveAction::to(duration, unit->position() + sideSign(unit->side(), offset));
+    return moveTo(duration, unit->position() + sideSign(unit->side(), offset));
 }
 
 engine::TimedAction* FightChoreography::runBack(BattleUnit* mover, float duration) {
-    engine::TimedAction* move = engine::MoveAction::to(duration, mover->home());
+    engine::TimedAction* move = moveTo(duration, mover->home());
     if (mover->type() == BattleUnit::kTypeMonster)
         return move;
     return sequence({call([mover] { mover->setFlixTrue(); }), move, call([mover] { mover->setFlixFalse(); })});
 }
 
 void FightChoreography::targets_beAttackAction(const std::vector<BattleTargetData>& targets, float delay) {
-    for (const BattleTargetData& record : targets) {
-        BattleUnit* unit = unitOf(record.bid);
-        if (!unit)
-            continue;
-        const BattleTargetData* held = &record;
-        unit->runAction(sequence({wait(delay), call([this, unit, held] { targetBeAttack_callback(unit, *held); })}));
+    eachTarget(targets, [&](BattleUnit* unit, const BattleTargetData& record) {
+        return Steps{wait(delay), hitAction(unit, record)};
+    });
+}
+
+void FightChoreography::eachTarget(const std::vector<BattleTargetData>& targets,
+                                   const std::function<Steps(BattleUnit*, const BattleTargetData&)>& steps) {
+    for (const BattleTargetData& record : targets)
+        if (BattleUnit* unit = unitOf(record.bid))
+            unit->runAction(sequence(steps(unit, record)));
+}
+
+void FightChoreography::hitsOnFirstTarget(const BattleStepData& step, float targetWait,
+                                          const std::vector<float>& waits) {
+    BattleUnit* unit = firstTarget(step);
+    if (!unit)
+        return;
+    Steps hits{wait(targetWait)};
+    const std::size_t used = std::min(waits.size(), step.targets.size());
+    for (std::size_t i = 0; i < used; ++i) {
+        hits.push_back(wait(waits[i]));
+        hits.push_back(hitAction(unit, step.targets[i]));
     }
+    hits.push_back(call([this, held = &step, timed = waits.size()] { furtherRecords(*held, timed); }));
+    unit->runAction(sequence(hits));
+}
+
+void FightChoreography::threePartHitOnFirstTarget(const BattleStepData& step, float delay) {
+    if (BattleUnit* unit = firstTarget(step)) {
+        const BattleStepData* held = &step;
+        unit->runAction(sequence({wait(delay), call([this, unit, held] { targetBe_NUJI_Attack(unit, *held); })}));
+    }
+}
+
+void FightChoreography::counterAfter(BattleUnit* unit, const BattleTargetData& record, float delay) {
+    if (record.counterSkillId <= 0)
+        return;
+    const BattleTargetData* held = &record;
+    unit->runAction(sequence({wait(delay), call([this, unit, held] { targetCounterattack_callback(unit, *held); })}));
+}
+
+engine::TimedAction* FightChoreography::hitAction(BattleUnit* unit, const BattleTargetData& record) {
+    const BattleTargetData* held = &record;
+    return call([this, unit, held] { targetBeAttack_callback(unit, *held); });
+}
+
+engine::TimedAction* FightChoreography::hideWings(BattleUnit* unit) {
+    return call([this, unit] { hideOrShowRoleWings(unit, 1); });
+}
+
+engine::TimedAction* FightChoreography::showWings(BattleUnit* unit) {
+    return call([this, unit] { hideOrShowRoleWings(unit, 0); });
+}
+
+engine::TimedAction* FightChoreography::soundAction() {
+    return call([this] { sound(); });
+}
+
+engine::TimedAction* FightChoreography::effectAction(BattleUnit* unit, int effectId) {
+    return call([this, unit, effectId] { skillEffect_callback(unit, effectId); });
+}
+
+void FightChoreography::castInPlace(const BattleStepData& step, BattleUnit* actor, float afterAttack,
+                                    float afterEffect) {
+    const int a = skillColumn(&FightSceneHelper::skillID_to_action);
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
+    actor->runAction(sequence({
+        hideWings(actor),
+        attackAction(actor, a),
+        wait(afterAttack),
+        soundAction(),
+        effectAction(actor, release),
+        wait(afterEffect),
+        angerAction(actor, step.angry),
+        showWings(actor),
+    }));
+}
+
+int FightChoreography::skillColumn(int (FightSceneHelper::*column)(int) const) const {
+    const FightSceneHelper* skills = scene_->skillLookup();
+    return skills ? (skills->*column)(scene_->currentSkill()) : 0;
 }
 
 void FightChoreography::hideOrShowRoleWings(BattleUnit* unit, int hide) {
@@ -289,12 +376,12 @@ void FightChoreography::furtherRecords(const BattleStepData& step, std::size_t t
 
 void FightChoreography::fight_PU_GONG(const BattleStepData& step, BattleUnit* actor) {
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::PuGong::run, 1),
         call([] { GameAudioManager::sharedManager()->playBattleEffect_callback(nullptr, T::PuGong::sound); }),
         actor->attackTimeAction(0),
         runBack(actor, T::PuGong::back),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::PuGong::hit);
 }
@@ -307,10 +394,10 @@ void FightChoreography::fight_JING_CHENG(const BattleStepData& step, BattleUnit*
         hit += T::JingCheng::extraHit;
     const BattleStepData* held = &step;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::JingCheng::run, kind),
         call([this, actor, held] { jinchengAttack_callback(actor, *held); }),
-        call([this] { sound(); }),
+        soundAction(),
     }));
     targets_beAttackAction(step.targets, hit);
 }
@@ -338,221 +425,158 @@ void FightChoreography::jinchengAttack_callback(BattleUnit* actor, const BattleS
         actor->BattleUnitAttacker_callback(actor, step.hp);
         waitTime += T::JingChengBlow::drainWait;
     }
-    const int anger = step.angry;
     actor->runAction(sequence({
         wait(waitTime),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
+        angerAction(actor, step.angry),
         runBack(actor, T::JingChengBlow::back),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        showWings(actor),
     }));
 }
 
 void FightChoreography::fight_YUAN_CHENG(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
     const int skill = scene_->currentSkill();
-    const int a = skills ? skills->skillID_to_action(skill) : 0;
-    const int release = skills ? skills->skillID_to_releaseSWF(skill) : 0;
-    const int hitEffect = skills ? skills->skillID_to_effectSWF(skill) : 0;
-    const float hit = actor->getTime(a) + T::YuanCheng::hitAfterAttack;
+    const int hitEffect = skillColumn(&FightSceneHelper::skillID_to_effectSWF);
+    const float hit = actor->getTime(skillColumn(&FightSceneHelper::skillID_to_action)) + T::YuanCheng::hitAfterAttack;
     if (inFamily(skill, kPetRanged))
         petDoubleAttack_callback(actor, skill);
-    const int anger = step.angry;
-    actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        call([actor, a] { actor->attack(a); }),
-        wait(T::YuanCheng::afterAttack),
-        call([this] { sound(); }),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
-        wait(T::YuanCheng::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
-    }));
-    for (const BattleTargetData& record : step.targets) {
-        BattleUnit* unit = unitOf(record.bid);
-        if (!unit)
-            continue;
-        const BattleTargetData* held = &record;
-        unit->runAction(sequence({
+    castInPlace(step, actor, T::YuanCheng::afterAttack, T::YuanCheng::afterEffect);
+    eachTarget(step.targets, [&](BattleUnit* unit, const BattleTargetData& record) {
+        return Steps({
             wait(hit),
-            call([this, unit, hitEffect] { skillEffect_callback(unit, hitEffect); }),
-            call([this, unit, held] { targetBeAttack_callback(unit, *held); }),
-        }));
-    }
+            effectAction(unit, hitEffect),
+            hitAction(unit, record),
+        });
+    });
     if (scene_->effectManager())
         scene_->effectManager()->createEffect(skill, actor->side(), actor->home());
 }
 
 void FightChoreography::fight_DOUBLE_ATTACK(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int release = skills ? skills->skillID_to_releaseSWF(scene_->currentSkill()) : 0;
-    const int anger = step.angry;
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::DoubleAttack::run, 3),
-        call([actor] { actor->attack(2); }),
-        call([this] { sound(); }),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
+        attackAction(actor, 2),
+        soundAction(),
+        effectAction(actor, release),
         wait(T::DoubleAttack::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
+        angerAction(actor, step.angry),
         runBack(actor, T::DoubleAttack::back),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        showWings(actor),
     }));
-    BattleUnit* unit = firstTarget(step);
-    if (!unit)
-        return;
-    std::vector<engine::TimedAction*> hits{wait(T::DoubleAttack::targetWait)};
-    const float waits[2] = {T::DoubleAttack::firstHit, T::DoubleAttack::secondHit};
-    const std::size_t used = std::min<std::size_t>(2, step.targets.size());
-    for (std::size_t i = 0; i < used; ++i) {
-        const BattleTargetData* held = &step.targets[i];
-        hits.push_back(wait(waits[i]));
-        hits.push_back(call([this, unit, held] { targetBeAttack_callback(unit, *held); }));
-    }
-    hits.push_back(call([this, held = &step] { furtherRecords(*held, 2); }));
-    unit->runAction(sequence(hits));
+    hitsOnFirstTarget(step, T::DoubleAttack::targetWait, {T::DoubleAttack::firstHit, T::DoubleAttack::secondHit});
 }
 
 void FightChoreography::fight_THREE_ATTACK(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int release = skills ? skills->skillID_to_releaseSWF(scene_->currentSkill()) : 0;
-    const int anger = step.angry;
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::ThreeAttack::run, 3),
-        call([this] { sound(); }),
+        soundAction(),
         call([actor] { actor->jianyimianmian(); }),
         wait(T::ThreeAttack::afterSpecial),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
+        effectAction(actor, release),
         wait(T::ThreeAttack::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        engine::MoveAction::to(T::ThreeAttack::home, actor->home()),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        moveTo(T::ThreeAttack::home, actor->home()),
+        showWings(actor),
     }));
-    if (BattleUnit* unit = firstTarget(step)) {
-        const BattleStepData* held = &step;
-        unit->runAction(sequence(
-            {wait(T::ThreeAttack::targetWait), call([this, unit, held] { targetBe_NUJI_Attack(unit, *held); })}));
-    }
+    threePartHitOnFirstTarget(step, T::ThreeAttack::targetWait);
 }
 
 void FightChoreography::fight_MULTI_ATTACK(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int a = skills ? skills->skillID_to_action(scene_->currentSkill()) : 0;
-    const int anger = step.angry;
+    const int a = skillColumn(&FightSceneHelper::skillID_to_action);
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        call([actor, a] { actor->attack(a); }),
-        call([this] { sound(); }),
+        hideWings(actor),
+        attackAction(actor, a),
+        soundAction(),
         wait(T::MultiAttack::afterSound),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::MultiAttack::hit);
 }
 
 void FightChoreography::fight_JIAN_YU(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
     const int skill = scene_->currentSkill();
-    const int a = skills ? skills->skillID_to_action(skill) : 0;
-    const int release = skills ? skills->skillID_to_releaseSWF(skill) : 0;
-    const int hitEffect = skills ? skills->skillID_to_effectSWF(skill) : 0;
-    const int anger = step.angry;
-    actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        call([actor, a] { actor->attack(a); }),
-        wait(T::JianYu::afterAttack),
-        call([this] { sound(); }),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
-        wait(T::JianYu::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
-    }));
-    for (const BattleTargetData& record : step.targets) {
-        BattleUnit* unit = unitOf(record.bid);
-        if (!unit)
-            continue;
-        const BattleTargetData* held = &record;
-        unit->runAction(sequence({
+    const int hitEffect = skillColumn(&FightSceneHelper::skillID_to_effectSWF);
+    castInPlace(step, actor, T::JianYu::afterAttack, T::JianYu::afterEffect);
+    eachTarget(step.targets, [&](BattleUnit* unit, const BattleTargetData& record) {
+        return Steps({
             wait(T::JianYu::targetWait),
-            call([this, unit, hitEffect] { skillEffect_callback(unit, hitEffect); }),
+            effectAction(unit, hitEffect),
             wait(T::JianYu::hitAfterEffect),
-            call([this, unit, held] { targetBeAttack_callback(unit, *held); }),
+            hitAction(unit, record),
             wait(T::JianYu::secondEffect),
-            call([this, unit, hitEffect] { skillEffect_callback(unit, hitEffect); }),
-        }));
-    }
+            effectAction(unit, hitEffect),
+        });
+    });
     if (scene_->effectManager())
         scene_->effectManager()->createEffect(skill, actor->side(), actor->home());
 }
 
 void FightChoreography::fight_TWO_ACTION(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int release = skills ? skills->skillID_to_releaseSWF(scene_->currentSkill()) : 0;
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     const float t = actor->getTime(3) + T::TwoAction::attackExtra;
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        call([actor] { actor->attack(3); }),
+        hideWings(actor),
+        attackAction(actor, 3),
         wait(T::TwoAction::afterAttack),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
-        call([this] { sound(); }),
+        effectAction(actor, release),
+        soundAction(),
         wait(std::max(0.f, t - T::TwoAction::afterAttack)),
-        call([actor] { actor->attack(2); }),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        attackAction(actor, 2),
+        angerAction(actor, step.angry),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, t + T::TwoAction::hitAfter);
 }
 
 void FightChoreography::fight_KUANG_DAO(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int release = skills ? skills->skillID_to_releaseSWF(scene_->currentSkill()) : 0;
-    const int anger = step.angry;
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::KuangDao::run, 3),
-        call([actor] { actor->attack(1); }),
-        call([this] { sound(); }),
+        attackAction(actor, 1),
+        soundAction(),
         wait(T::KuangDao::afterSound),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
+        effectAction(actor, release),
         wait(T::KuangDao::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        engine::MoveAction::to(T::KuangDao::home, actor->home()),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        moveTo(T::KuangDao::home, actor->home()),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::KuangDao::hit);
 }
 
 void FightChoreography::fight_PO_FU(const BattleStepData& step, BattleUnit* actor) {
     const BattleStepData* held = &step;
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(goalOf(step), T::PoFu::run, 3),
-        call([actor] { actor->attack(1); }),
-        call([this] { sound(); }),
+        attackAction(actor, 1),
+        soundAction(),
         call([this, actor, held] { actorTakesStepHp(actor, *held); }),
         wait(T::PoFu::afterNumber),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        engine::MoveAction::to(T::PoFu::home, actor->home()),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        moveTo(T::PoFu::home, actor->home()),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::PoFu::hit);
 }
 
 void FightChoreography::fight_JIAN_SHAN(const BattleStepData& step, BattleUnit* actor) {
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::JianShan::run, 3),
-        call([actor] { actor->attack(2); }),
-        call([this] { sound(); }),
+        attackAction(actor, 2),
+        soundAction(),
         wait(T::JianShan::afterSound),
         engine::MoveAction::by(T::JianShan::dash, sideSign(actor->side(), engine::Point(-144.f, 84.f))),
         wait(T::JianShan::afterDash),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
+        angerAction(actor, step.angry),
         runBack(actor, T::JianShan::back),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::JianShan::hit);
 }
@@ -568,111 +592,86 @@ void FightChoreography::fight_PET_DOUBLE_ATTACK(const BattleStepData& step, Batt
         wait(T::PetDoubleAttack::afterAttacks),
         runBack(actor, T::PetDoubleAttack::back),
     }));
-    BattleUnit* unit = firstTarget(step);
-    if (!unit)
-        return;
-    const float waits[3] = {T::PetDoubleAttack::firstHit, actor->getTime(0), T::PetDoubleAttack::thirdHit};
-    std::vector<engine::TimedAction*> hits{wait(T::PetDoubleAttack::targetWait)};
-    const std::size_t used = std::min<std::size_t>(3, step.targets.size());
-    for (std::size_t i = 0; i < used; ++i) {
-        const BattleTargetData* held = &step.targets[i];
-        hits.push_back(wait(waits[i]));
-        hits.push_back(call([this, unit, held] { targetBeAttack_callback(unit, *held); }));
-    }
-    hits.push_back(call([this, held = &step] { furtherRecords(*held, 3); }));
-    unit->runAction(sequence(hits));
+    hitsOnFirstTarget(step, T::PetDoubleAttack::targetWait,
+                      {T::PetDoubleAttack::firstHit, actor->getTime(0), T::PetDoubleAttack::thirdHit});
 }
 
 void FightChoreography::fight_NU_JI(const BattleStepData& step, BattleUnit* actor) {
     const BattleStepData* held = &step;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(firstTarget(step), T::NuJi::run, 3),
-        call([this] { sound(); }),
+        soundAction(),
         call([this, actor, held] { jinchengAttack_callback(actor, *held); }),
     }));
-    if (BattleUnit* unit = firstTarget(step))
-        unit->runAction(
-            sequence({wait(T::NuJi::targetWait), call([this, unit, held] { targetBe_NUJI_Attack(unit, *held); })}));
+    threePartHitOnFirstTarget(step, T::NuJi::targetWait);
 }
 
 void FightChoreography::fight_PO_TIAN(const BattleStepData& step, BattleUnit* actor) {
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        call([actor] { actor->attack(3); }),
-        call([this] { sound(); }),
+        hideWings(actor),
+        attackAction(actor, 3),
+        soundAction(),
         wait(T::PoTian::afterSound),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        showWings(actor),
     }));
     skillEffect_callback(firstTarget(step), T::PoTian::targetEffect);
     targets_beAttackAction(step.targets, actor->getTime(3) + T::PoTian::hitAfterAttack);
 }
 
 void FightChoreography::fight_XI_XING(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int release = skills ? skills->skillID_to_releaseSWF(scene_->currentSkill()) : 0;
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     const BattleStepData* held = &step;
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
+        hideWings(actor),
         runTo(goalOf(step), T::XiXing::run, 3),
-        call([actor] { actor->attack(3); }),
+        attackAction(actor, 3),
         wait(T::XiXing::afterAttack),
-        call([this] { sound(); }),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
+        soundAction(),
+        effectAction(actor, release),
         call([this, actor, held] { actorTakesStepHp(actor, *held); }),
         wait(T::XiXing::afterNumber),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        engine::MoveAction::to(T::XiXing::home, actor->home()),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        moveTo(T::XiXing::home, actor->home()),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::XiXing::hit);
 }
 
 void FightChoreography::fight_COL_ATTACK(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int release = skills ? skills->skillID_to_releaseSWF(scene_->currentSkill()) : 0;
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     BattleUnit* first = firstTarget(step);
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        first ? static_cast<engine::TimedAction*>(
-                    engine::MoveAction::to(T::ColAttack::move, columnSpot(first->slot(), actor->side())))
-              : wait(T::ColAttack::move),
-        call([actor] { actor->attack(0); }),
-        call([this] { sound(); }),
+        hideWings(actor),
+        first ? moveTo(T::ColAttack::move, columnSpot(first->slot(), actor->side())) : wait(T::ColAttack::move),
+        attackAction(actor, 0),
+        soundAction(),
         wait(T::ColAttack::afterSound),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
+        effectAction(actor, release),
         wait(T::ColAttack::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        engine::MoveAction::to(T::ColAttack::home, actor->home()),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        moveTo(T::ColAttack::home, actor->home()),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::ColAttack::hit);
 }
 
 void FightChoreography::fight_ROW_ATTACK(const BattleStepData& step, BattleUnit* actor) {
-    const FightSceneHelper* skills = scene_->skillLookup();
-    const int skill = scene_->currentSkill();
-    const int a = skills ? skills->skillID_to_action(skill) : 0;
-    const int release = skills ? skills->skillID_to_releaseSWF(skill) : 0;
+    const int a = skillColumn(&FightSceneHelper::skillID_to_action);
+    const int release = skillColumn(&FightSceneHelper::skillID_to_releaseSWF);
     BattleUnit* first = firstTarget(step);
-    const int anger = step.angry;
     actor->runAction(sequence({
-        call([this, actor] { hideOrShowRoleWings(actor, 1); }),
-        first ? static_cast<engine::TimedAction*>(
-                    engine::MoveAction::to(T::RowAttack::move, rowSpot(first->slot(), actor->side())))
-              : wait(T::RowAttack::move),
-        call([actor, a] { actor->attack(a); }),
-        call([this] { sound(); }),
+        hideWings(actor),
+        first ? moveTo(T::RowAttack::move, rowSpot(first->slot(), actor->side())) : wait(T::RowAttack::move),
+        attackAction(actor, a),
+        soundAction(),
         wait(T::RowAttack::afterSound),
-        call([this, actor, release] { skillEffect_callback(actor, release); }),
+        effectAction(actor, release),
         wait(T::RowAttack::afterEffect),
-        call([actor, anger] { actor->attacker_Callback(actor, anger); }),
-        engine::MoveAction::to(T::RowAttack::home, actor->home()),
-        call([this, actor] { hideOrShowRoleWings(actor, 0); }),
+        angerAction(actor, step.angry),
+        moveTo(T::RowAttack::home, actor->home()),
+        showWings(actor),
     }));
     targets_beAttackAction(step.targets, T::RowAttack::hit);
 }
@@ -707,11 +706,7 @@ void FightChoreography::targetBeAttack_callback(BattleUnit* unit, const BattleTa
         unit->BattleUnitBeAttack_callback(unit, record);
         playerBars(unit, record.hp, record.angry);
     }
-    if (record.counterSkillId > 0) {
-        const BattleTargetData* held = &record;
-        unit->runAction(sequence(
-            {wait(T::BeAttack::counterWait), call([this, unit, held] { targetCounterattack_callback(unit, *held); })}));
-    }
+    counterAfter(unit, record, T::BeAttack::counterWait);
 }
 
 void FightChoreography::targetCounterattack_callback(BattleUnit* unit, const BattleTargetData& record) {
@@ -797,9 +792,5 @@ void FightChoreography::targetBe_NUJI_Attack(BattleUnit* unit, const BattleStepD
         unit->BattleUnitBeAttack_callback(unit, record);
         playerBars(unit, record.hp, record.angry);
     }
-    if (record.counterSkillId > 0) {
-        const BattleTargetData* held = &record;
-        unit->runAction(sequence(
-            {wait(T::NuJiHit::counterWait), call([this, unit, held] { targetCounterattack_callback(unit, *held); })}));
-    }
+    counterAfter(unit, record, T::NuJiHit::counterWait);
 }

@@ -4,6 +4,8 @@
 #include "engine/base/Geometry.h"
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -12,6 +14,7 @@ class TimedAction;
 
 class BattleUnit;
 class FightScene;
+class FightSceneHelper;
 
 // Timings of the attack routines, in seconds, one table per routine in the order the actor's
 // sequence uses them. "hit" is when the targets take their records, counted from the step's start.
@@ -170,6 +173,8 @@ public:
     void showHpNumber_callback(engine::Node* node, int value);
 
 private:
+    using Steps = std::vector<engine::TimedAction*>;
+
     BattleUnit* unitOf(int bid) const;
     BattleUnit* firstTarget(const BattleStepData& step) const;
     // The unit of the last target record that is not the actor, or null.
@@ -182,6 +187,30 @@ private:
     void furtherRecords(const BattleStepData& step, std::size_t timed);
     // The step's actor-side "number and bar" of the drain and the axe.
     void actorTakesStepHp(BattleUnit* actor, const BattleStepData& step);
+
+    // Every target record's unit runs the steps made for it.
+    void eachTarget(const std::vector<BattleTargetData>& targets,
+                    const std::function<Steps(BattleUnit*, const BattleTargetData&)>& steps);
+    // The first target waits, then takes the first records one by one, each after its wait; the
+    // records beyond hit their own units at the end.
+    void hitsOnFirstTarget(const BattleStepData& step, float targetWait, const std::vector<float>& waits);
+    // The first target takes the three-part hit after the delay.
+    void threePartHitOnFirstTarget(const BattleStepData& step, float delay);
+    // The unit strikes back after the delay when the record names a counter skill.
+    void counterAfter(BattleUnit* unit, const BattleTargetData& record, float delay);
+
+    // The actor attacks where it stands with the skill's action, then after a pause plays the
+    // sound and the release effect, and ends the attack after another.
+    void castInPlace(const BattleStepData& step, BattleUnit* actor, float afterAttack, float afterEffect);
+
+    // The steps the routines are made of. Autoreleased; a record must outlive its step.
+    engine::TimedAction* hitAction(BattleUnit* unit, const BattleTargetData& record);
+    engine::TimedAction* hideWings(BattleUnit* unit);
+    engine::TimedAction* showWings(BattleUnit* unit);
+    engine::TimedAction* soundAction();
+    engine::TimedAction* effectAction(BattleUnit* unit, int effectId);
+    // A column of the skill table for the current skill; 0 without a table.
+    int skillColumn(int (FightSceneHelper::*column)(int) const) const;
 
     FightScene* scene_;
 };
