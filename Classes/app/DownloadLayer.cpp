@@ -66,8 +66,7 @@ bool DownloadLayer::init(int unpackFlag) {
 
 void DownloadLayer::onEnterTransitionDidFinish() {
     PackageDownloadLayer::onEnterTransitionDidFinish();
-    scheduleOnce(
-        "check", [this](float) { check(); }, kCheckDelay);
+    scheduleCheck();
 }
 
 void DownloadLayer::check() {
@@ -129,17 +128,7 @@ void DownloadLayer::checkNetwork() {
 
 void DownloadLayer::onNetworkChecked(bool succeeded) {
     if (!succeeded) {
-        YesNoDialog* dialog = YesNoDialog::create(4, texts()->getContentForKey("Download_3"), "",
-                                                  texts()->getContentForKey("GangActDonate_9"), this, nullptr,
-                                                  [](engine::Node* target, engine::Node*) {
-                                                      if (auto* layer = dynamic_cast<DownloadLayer*>(target))
-                                                          layer->scheduleOnce(
-                                                              "check", [layer](float) { layer->check(); }, kCheckDelay);
-                                                  });
-        if (dialog) {
-            dialog->setTag(kCheckRetryTag);
-            dialog->showOnLoadingLayer();
-        }
+        showCheckRetryDialog("Download_3", "GangActDonate_9");
         return;
     }
     engine::log("network checked");

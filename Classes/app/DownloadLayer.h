@@ -34,8 +34,9 @@ protected:
     const char* retryTextKey() const override { return "Download_9"; }
     const char* retryButtonKey() const override { return "GangActDonate_9"; }
 
+    void check() override;
+
 private:
-    void check();
     void checkShipped();
     void checkNetwork();
     void onNetworkChecked(bool succeeded);

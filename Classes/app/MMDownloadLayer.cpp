@@ -6,7 +6,6 @@
 #include "engine/base/UserDefaults.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
-#include "ui/YesNoDialog.h"
 
 #include "ResourcesUpdate.pb.h"
 
@@ -51,8 +50,7 @@ void MMDownloadLayer::onEnter() {
 
 void MMDownloadLayer::onEnterTransitionDidFinish() {
     PackageDownloadLayer::onEnterTransitionDidFinish();
-    scheduleOnce(
-        "check", [this](float) { check(); }, kCheckDelay);
+    scheduleCheck();
 }
 
 void MMDownloadLayer::onExit() {
@@ -92,17 +90,7 @@ void MMDownloadLayer::check() {
 
 void MMDownloadLayer::onChecked(bool succeeded) {
     if (!succeeded) {
-        YesNoDialog* dialog = YesNoDialog::create(4, texts()->getContentForKey("MMDownloadLayer_2"), "",
-                                                  texts()->getContentForKey("MMDownloadLayer_3"), this, nullptr,
-                                                  [](engine::Node* target, engine::Node*) {
-                                                      if (auto* layer = dynamic_cast<MMDownloadLayer*>(target))
-                                                          layer->scheduleOnce(
-                                                              "check", [layer](float) { layer->check(); }, kCheckDelay);
-                                                  });
-        if (dialog) {
-            dialog->setTag(kCheckRetryTag);
-            dialog->showOnLoadingLayer();
-        }
+        showCheckRetryDialog("MMDownloadLayer_2", "MMDownloadLayer_3");
         return;
     }
     engine::log("network checked");

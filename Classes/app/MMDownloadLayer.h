@@ -30,8 +30,9 @@ protected:
     const char* retryTextKey() const override { return "MMDownloadLayer_6"; }
     const char* retryButtonKey() const override { return "MMDownloadLayer_3"; }
 
+    void check() override;
+
 private:
-    void check();
     void onChecked(bool succeeded);
     void finish();
 

@@ -182,19 +182,34 @@ void PackageDownloadLayer::onError(int code) {
     showRetryDialog();
 }
 
+void PackageDownloadLayer::scheduleCheck() {
+    scheduleOnce(
+        "check", [this](float) { check(); }, kCheckDelay);
+}
+
+void PackageDownloadLayer::showCheckRetryDialog(const char* textKey, const char* buttonKey) {
+    showLoadingDialog(textKey, buttonKey, kCheckRetryTag, [](PackageDownloadLayer* layer) { layer->scheduleCheck(); });
+}
+
 void PackageDownloadLayer::showRetryDialog() {
     engine::Node* scene = engine::Director::shared().runningScene();
     if (scene && scene->childByTag(kRetryTag))
         return;
+    showLoadingDialog(retryTextKey(), retryButtonKey(), kRetryTag,
+                      [](PackageDownloadLayer* layer) { layer->startCurrentPackageAfter(kStartDelay); });
+}
+
+void PackageDownloadLayer::showLoadingDialog(const char* textKey, const char* buttonKey, int tag,
+                                             void (*answer)(PackageDownloadLayer* layer)) {
     LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     YesNoDialog* dialog =
-        YesNoDialog::create(4, texts->getContentForKey(retryTextKey()), "", texts->getContentForKey(retryButtonKey()),
-                            this, nullptr, [](engine::Node* target, engine::Node*) {
+        YesNoDialog::create(4, texts->getContentForKey(textKey), "", texts->getContentForKey(buttonKey), this, nullptr,
+                            [answer](engine::Node* target, engine::Node*) {
                                 if (auto* layer = dynamic_cast<PackageDownloadLayer*>(target))
-                                    layer->startCurrentPackageAfter(kStartDelay);
+                                    answer(layer);
                             });
     if (!dialog)
         return;
-    dialog->setTag(kRetryTag);
+    dialog->setTag(tag);
     dialog->showOnLoadingLayer();
 }

@@ -61,6 +61,13 @@ protected:
     void startCurrentPackageAfter(float delay);
     // Removes the screen with clean-up.
     void removeSelf();
+    // Checks the version file after kCheckDelay.
+    void scheduleCheck();
+    // The dialog of a failed version check, whose button checks again.
+    void showCheckRetryDialog(const char* textKey, const char* buttonKey);
+
+    // Fetches and compares the version file; then the packages start or the screen finishes.
+    virtual void check() = 0;
 
     // The XDownload of a package, started by the subclass (downloadAndUncompress or justUncompress).
     virtual XDownload* makeDownload(const VersionInfo& package) = 0;
@@ -88,4 +95,8 @@ protected:
 private:
     void dropDownload();
     void showRetryDialog();
+    // The one-button dialog of the text on the loading screen, tagged; its button's answer runs on
+    // this layer while it lives.
+    void showLoadingDialog(const char* textKey, const char* buttonKey, int tag,
+                           void (*answer)(PackageDownloadLayer* layer));
 };
