@@ -24,6 +24,7 @@
 #include "ui/XColorText.h"
 #include "world/NPCRole.h"
 #include "world/QuestServices.h"
+#include "world/TalkBackdrop.h"
 #include "world/TaskManager.h"
 
 #include <cstdio>
@@ -159,27 +160,7 @@ void NPCTalkLayer::initNormal(NPCRole* npc) {
 
 void NPCTalkLayer::initTask(NPCRole* npc) {
     const Visible v = visible();
-    SceneManager::sharedSceneManager()->hideAutoTaskBox();
-    TextureHelper::shared()->addSpriteFramesWithPVRGZFile("npc_talk_bg");
-    background_ = frameSprite("npc_talk_bg.png");
-    background_->setAnchorPoint(engine::Point(0.5f, 0.f));
-    background_->setScale(2.2f);
-    background_->setPosition(v.cx, v.oy);
-    background_->setFlippedX(true);
-    addChild(background_, 0);
-    engine::Sprite* band = frameSprite("npc_talk_bg.png");
-    band->setAnchorPoint(engine::Point(0.5f, 1.f));
-    band->setScaleX(2.0f);
-    band->setFlippedY(true);
-    band->setOpacity(220);
-    band->setPosition(v.cx, v.oy + v.h);
-    addChild(band, 0);
-
-    engine::SystemFontLabel* hint = engine::SystemFontLabel::create(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey("NPCTalkLayer_2"), "Arial", 28.f);
-    hint->setAnchorPoint(engine::Point(1.f, 0.5f));
-    hint->setPosition(v.ox + v.w - 80.f, v.oy + v.h - 35.f);
-    addChild(hint);
+    background_ = TalkBackdrop::addTo(this, "NPCTalkLayer_2", "NPCTalkLayer");
 
     if ((head_ = npcHead(npc->getHeadID()))) {
         head_->setAnchorPoint(engine::Point(0.f, 0.f));

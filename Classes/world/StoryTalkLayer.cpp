@@ -13,11 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/SystemFontLabel.h"
 #include "net/GlobalHandlerViews.h"
 #include "ui/StrokeLabel.h"
 #include "ui/XColorText.h"
 #include "world/QuestServices.h"
+#include "world/TalkBackdrop.h"
 
 #include <cstdio>
 
@@ -56,26 +56,7 @@ bool StoryTalkLayer::initWithData(int storyId) {
     lock_ = false;
     line_ = 1;
     const Visible v = visible();
-    SceneManager::sharedSceneManager()->hideAutoTaskBox();
-    TextureHelper::shared()->addSpriteFramesWithPVRGZFile("npc_talk_bg");
-    background_ = frameSprite("npc_talk_bg.png");
-    background_->setAnchorPoint(engine::Point(0.5f, 0.f));
-    background_->setScale(2.2f);
-    background_->setPosition(v.cx, v.oy);
-    background_->setFlippedX(true);
-    addChild(background_, 0);
-    engine::Sprite* band = frameSprite("npc_talk_bg.png");
-    band->setAnchorPoint(engine::Point(0.5f, 1.f));
-    band->setScaleX(2.0f);
-    band->setFlippedY(true);
-    band->setOpacity(220);
-    band->setPosition(v.cx, v.oy + v.h);
-    addChild(band, 0);
-    engine::SystemFontLabel* hint = engine::SystemFontLabel::create(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey("StoryTalkLayer_1"), "Arial", 28.f);
-    hint->setAnchorPoint(engine::Point(1.f, 0.5f));
-    hint->setPosition(v.ox + v.w - 80.f, v.oy + v.h - 35.f);
-    addChild(hint);
+    background_ = TalkBackdrop::addTo(this, "StoryTalkLayer_1", "StoryTalkLayer");
 
     nameLabel_ = StrokeLabel::create("测试名字", "Arial", 30.f, 1.8f, engine::Color3(0, 0, 0));
     nameLabel_->setColor(engine::Color3(255, 255, 0));
