@@ -272,16 +272,12 @@ public:
                                   engine::Node* target, MenuHandler handler, int x, int y, int itemTag, int menuTag,
                                   int z);
     engine::MenuItem* AddTextMenu(const char* text, int touchPriority, engine::Node* parent, engine::Node* target,
-                                  MenuHandler handler, int x, int y, int itemTag, int menuTag, int z);
-    engine::MenuItem* AddTextMenu(const char* text, int touchPriority, engine::Node* parent, engine::Node* target,
-                                  MenuHandler handler, int x, int y, int itemTag, int menuTag);
+                                  MenuHandler handler, int x, int y, int itemTag, int menuTag, int z = kOwnZOrder);
     // The parent is the target.
     engine::MenuItem* AddTextMenu(const char* text, int touchPriority, engine::Node* parent, MenuHandler handler, int x,
                                   int y, int itemTag, int menuTag);
     engine::MenuItem* AddGreenTextMenu(const char* text, int touchPriority, engine::Node* parent, engine::Node* target,
-                                       MenuHandler handler, int x, int y, int itemTag, int menuTag, int z);
-    engine::MenuItem* AddGreenTextMenu(const char* text, int touchPriority, engine::Node* parent, engine::Node* target,
-                                       MenuHandler handler, int x, int y, int itemTag, int menuTag);
+                                       MenuHandler handler, int x, int y, int itemTag, int menuTag, int z = kOwnZOrder);
     engine::MenuItem* AddGreenTextMenu(const char* text, int touchPriority, engine::Node* parent, MenuHandler handler,
                                        int x, int y, int itemTag, int menuTag);
     // Sets the text of the three labels of a text button, found by its menu tag in the parent and its item tag.

@@ -75,6 +75,16 @@ engine::MenuItem* addInMenu(engine::MenuItem* item, int touchPriority, engine::N
     return item;
 }
 
+// The item at the position with the tag, in its own menu as addInMenu puts it; null for no item.
+engine::MenuItem* placeInMenu(engine::MenuItem* item, const engine::Point& position, int itemTag, int touchPriority,
+                              engine::Node* parent, int menuTag, int z) {
+    if (!item)
+        return nullptr;
+    item->setPosition(position);
+    item->setTag(itemTag);
+    return addInMenu(item, touchPriority, parent, menuTag, z);
+}
+
 // Three button images widened to the content plus 20 (at least `minimumWidth`), each with a copy of the content made by
 // `makeContent`, centred on the normal image and pressed-offset on the others.
 template <class MakeContent>
@@ -159,23 +169,13 @@ engine::MenuItem* GameHelper::AddTextMenu(int style, const char* text, int touch
     engine::SpriteMenuItem* item = buttonItem(
         normalFile, selectedFile, labels[0]->contentSize().width, 120.f, [&labels](int image) { return labels[image]; },
         bindHandler(target, std::move(handler)));
-    if (!item)
-        return nullptr;
-    item->setPosition(float(x), float(y));
-    item->setTag(itemTag);
-    return addInMenu(item, touchPriority, parent, menuTag, z);
+    return placeInMenu(item, engine::Point(float(x), float(y)), itemTag, touchPriority, parent, menuTag, z);
 }
 
 engine::MenuItem* GameHelper::AddTextMenu(const char* text, int touchPriority, engine::Node* parent,
                                           engine::Node* target, MenuHandler handler, int x, int y, int itemTag,
                                           int menuTag, int z) {
     return AddTextMenu(0, text, touchPriority, parent, target, std::move(handler), x, y, itemTag, menuTag, z);
-}
-
-engine::MenuItem* GameHelper::AddTextMenu(const char* text, int touchPriority, engine::Node* parent,
-                                          engine::Node* target, MenuHandler handler, int x, int y, int itemTag,
-                                          int menuTag) {
-    return AddTextMenu(0, text, touchPriority, parent, target, std::move(handler), x, y, itemTag, menuTag, kOwnZOrder);
 }
 
 engine::MenuItem* GameHelper::AddTextMenu(const char* text, int touchPriority, engine::Node* parent,
@@ -187,12 +187,6 @@ engine::MenuItem* GameHelper::AddGreenTextMenu(const char* text, int touchPriori
                                                engine::Node* target, MenuHandler handler, int x, int y, int itemTag,
                                                int menuTag, int z) {
     return AddTextMenu(1, text, touchPriority, parent, target, std::move(handler), x, y, itemTag, menuTag, z);
-}
-
-engine::MenuItem* GameHelper::AddGreenTextMenu(const char* text, int touchPriority, engine::Node* parent,
-                                               engine::Node* target, MenuHandler handler, int x, int y, int itemTag,
-                                               int menuTag) {
-    return AddTextMenu(1, text, touchPriority, parent, target, std::move(handler), x, y, itemTag, menuTag, kOwnZOrder);
 }
 
 engine::MenuItem* GameHelper::AddGreenTextMenu(const char* text, int touchPriority, engine::Node* parent,
@@ -234,11 +228,7 @@ engine::MenuItem* GameHelper::AddPicBtnMenu(const char* frameName, int touchPrio
     engine::SpriteMenuItem* item = buttonItem(
         "ui/com/btn_n.png", "ui/com/btn_s.png", frame->originalSize().width, 60.f,
         [frame](int) { return engine::Sprite::createFromFrame(frame); }, bindHandler(target, std::move(handler)));
-    if (!item)
-        return nullptr;
-    item->setPosition(float(x), float(y));
-    item->setTag(itemTag);
-    return addInMenu(item, touchPriority, parent, menuTag, kOwnZOrder);
+    return placeInMenu(item, engine::Point(float(x), float(y)), itemTag, touchPriority, parent, menuTag, kOwnZOrder);
 }
 
 engine::MenuItem* GameHelper::AddTTFMenu(const char* text, int touchPriority, engine::Node* parent,
@@ -267,11 +257,7 @@ engine::MenuItem* GameHelper::AddImageMenu(const char* normalFile, const char* s
         return nullptr;
     engine::ImageMenuItem* item = engine::ImageMenuItem::create(textOf(normalFile), textOf(selectedFile), std::string(),
                                                                 bindHandler(target, std::move(handler)));
-    if (!item)
-        return nullptr;
-    item->setPosition(position);
-    item->setTag(itemTag);
-    return addInMenu(item, touchPriority, parent, menuTag, z);
+    return placeInMenu(item, position, itemTag, touchPriority, parent, menuTag, z);
 }
 
 engine::MenuItem* GameHelper::AddSpriteFrameMenu(const char* normalFrame, const char* selectedFrame, int touchPriority,
@@ -294,9 +280,7 @@ engine::MenuItem* GameHelper::AddSpriteFrameMenu(const char* normalFrame, const 
     engine::Sprite* disabled = disabledFrame ? frameSprite(disabledFrame) : nullptr;
     engine::SpriteMenuItem* item =
         engine::SpriteMenuItem::create(normal, selected, disabled, bindHandler(target, std::move(handler)));
-    item->setPosition(position);
-    item->setTag(itemTag);
-    return addInMenu(item, touchPriority, parent, menuTag, z);
+    return placeInMenu(item, position, itemTag, touchPriority, parent, menuTag, z);
 }
 
 // --- Labels and marks ---
