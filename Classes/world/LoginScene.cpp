@@ -278,10 +278,7 @@ void LoginScene::connect() {
 
 void LoginScene::requestServerList() {
     const std::string& openId = ConfigDataHelper::sharedConfigDataHelper()->openId;
-    GlobalDataObject* switches = globalSwitches();
-    const int perPage = switches ? switches->maxServersNumPerPage : 50;
-    const std::string query = ServerApi::serverListOperation() + "page=1&number=" + std::to_string(perPage) +
-                              "&openid=" + engine::percentEncode(openId.empty() ? "unknowopenid" : openId);
+    const std::string query = ServerApi::serverListQuery(openId.empty() ? "unknowopenid" : openId);
     engine::log("requestServerList url=%s", ServerApi::loggedAddress(query).c_str());
     ServerApi::get(query, "requestServerList", this,
                    [this](engine::HttpResponse* response) { onServerListReply(response); });
@@ -290,13 +287,9 @@ void LoginScene::requestServerList() {
 void LoginScene::onServerListReply(engine::HttpResponse* response) {
     if (!response)
         return;
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    if (!response->succeeded()) {
-        scenes->hideLongLoading();
-        engine::log("response failed");
-        engine::log("error buffer: %s", response->errorText().c_str());
+    if (ServerApi::failed(response, nullptr))
         return;
-    }
+    SceneManager* scenes = SceneManager::sharedSceneManager();
     Json::Value reply;
     if (ServerApi::parseReply(response->body(), reply)) {
         const int ret = ServerApi::replyCode(reply);

@@ -1,11 +1,16 @@
 #include "world/ServerApi.h"
 
 #include "app/GameSettings.h"
+#include "app/GlobalDataHelper.h"
+#include "app/GlobalDataObject.h"
+#include "app/LocalizeUtil.h"
+#include "app/SceneManager.h"
 #include "app/StringSplitHelper.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/net/PercentEncoding.h"
 
 #include <json/json.h>
 
@@ -34,6 +39,25 @@ std::string ServerApi::loggedAddress(const std::string& operationAndParameters) 
 std::string ServerApi::serverListOperation() {
     return "mod=gamemsg&op=transdetail&transportid=" + std::to_string(GameSettings::shared()->serverApiTransportId()) +
            "&";
+}
+
+std::string ServerApi::serverListQuery(const std::string& openId) {
+    GlobalDataObject* switches = GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
+    const int perPage = switches ? switches->maxServersNumPerPage : 50;
+    return serverListOperation() + "page=1&number=" + std::to_string(perPage) +
+           "&openid=" + engine::percentEncode(openId);
+}
+
+bool ServerApi::failed(engine::HttpResponse* response, const char* tipKey) {
+    if (response->succeeded())
+        return false;
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    scenes->hideLongLoading();
+    if (tipKey)
+        scenes->showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey(tipKey));
+    engine::log("response failed");
+    engine::log("error buffer: %s", response->errorText().c_str());
+    return true;
 }
 
 void ServerApi::get(const std::string& operationAndParameters, const std::string& tag, engine::RefCounted* target,

@@ -30,12 +30,19 @@ public:
     static std::string loggedAddress(const std::string& operationAndParameters);
     // The operation part of the server-list query, with the transport id of the settings.
     static std::string serverListOperation();
+    // The query of the server list's first page for the open id, with as many servers a page as the
+    // global switches give (50 without them).
+    static std::string serverListQuery(const std::string& openId);
 
     // Sends the GET with the tag; the target (may be null) is retained until the reply. On the main
     // thread the reply logs "<tag> completed" (when the tag is not empty) and "response code: %d",
     // then runs the completion.
     static void get(const std::string& operationAndParameters, const std::string& tag, engine::RefCounted* target,
                     Completion completion);
+
+    // Whether the request failed. A failed one hides the long loading, shows the quick tip of the
+    // text key (none for null) and logs "response failed" and the error text.
+    static bool failed(engine::HttpResponse* response, const char* tipKey);
 
     // The body as a JSON object; false when it does not parse as one.
     static bool parseReply(const std::string& body, Json::Value& reply);

@@ -2,8 +2,6 @@
 
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
 #include "app/LocalizeUtil.h"
 #include "app/SceneManager.h"
 #include "engine/base/Log.h"
@@ -306,15 +304,10 @@ void ServerSelectNewLayer::requestMyServerList() {
 void ServerSelectNewLayer::onMyServerListReply(engine::HttpResponse* response) {
     if (!response)
         return;
+    if (ServerApi::failed(response, "ServerSelectLayer_2"))
+        return;
     SceneManager* scenes = SceneManager::sharedSceneManager();
     LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
-    if (!response->succeeded()) {
-        scenes->hideLongLoading();
-        scenes->showQuickTip(texts->getContentForKey("ServerSelectLayer_2"));
-        engine::log("response failed");
-        engine::log("error buffer: %s", response->errorText().c_str());
-        return;
-    }
     Json::Value reply;
     if (ServerApi::parseReply(response->body(), reply)) {
         const int ret = ServerApi::replyCode(reply);
@@ -340,10 +333,7 @@ void ServerSelectNewLayer::onMyServerListReply(engine::HttpResponse* response) {
 }
 
 void ServerSelectNewLayer::requestServerList() {
-    GlobalDataObject* switches = GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
-    const int perPage = switches ? switches->maxServersNumPerPage : 50;
-    const std::string query = ServerApi::serverListOperation() + "page=1&number=" + std::to_string(perPage) +
-                              "&openid=" + engine::percentEncode(ConfigDataHelper::sharedConfigDataHelper()->openId);
+    const std::string query = ServerApi::serverListQuery(ConfigDataHelper::sharedConfigDataHelper()->openId);
     engine::log("url = %s", ServerApi::loggedAddress(query).c_str());
     ServerApi::get(query, "getserverlist", this,
                    [this](engine::HttpResponse* response) { onServerListReply(response); });
@@ -352,15 +342,10 @@ void ServerSelectNewLayer::requestServerList() {
 void ServerSelectNewLayer::onServerListReply(engine::HttpResponse* response) {
     if (!response)
         return;
+    if (ServerApi::failed(response, "ServerSelectLayer_4"))
+        return;
     SceneManager* scenes = SceneManager::sharedSceneManager();
     LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
-    if (!response->succeeded()) {
-        scenes->hideLongLoading();
-        scenes->showQuickTip(texts->getContentForKey("ServerSelectLayer_4"));
-        engine::log("response failed");
-        engine::log("error buffer: %s", response->errorText().c_str());
-        return;
-    }
     engine::log("result = %s", response->body().c_str());
     Json::Value reply;
     if (ServerApi::parseReply(response->body(), reply)) {
