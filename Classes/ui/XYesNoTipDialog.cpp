@@ -12,7 +12,6 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
-#include "script/LuaHelper.h"
 #include "ui/XColorText.h"
 
 namespace {
@@ -177,10 +176,7 @@ void XYesNoTipDialog::show() {
     }
     // Remembered: confirm without asking; the dialog is never shown and goes with the release pool.
     engine::Retained<XYesNoTipDialog> keep(this);
-    if (engine::Node* target = target_.get(); target && yesAction_)
-        yesAction_(target, this);
-    if (scriptHandler_)
-        LuaHelper::sharedLuaHelper()->executeYesNoDialogEvent(scriptHandler_, tag(), kYesCode);
+    YesNoDialog::answer(this, target_, yesAction_, scriptHandler_, kYesCode);
 }
 
 void XYesNoTipDialog::closeDialog() {
@@ -224,11 +220,7 @@ void XYesNoTipDialog::noClicked(engine::Node*) {
 
 void XYesNoTipDialog::clicked(const Action& action, int code) {
     engine::Retained<XYesNoTipDialog> keep(this);
-    const Action reply = action;
-    if (engine::Node* target = target_.get(); target && reply)
-        reply(target, this);
-    if (scriptHandler_)
-        LuaHelper::sharedLuaHelper()->executeYesNoDialogEvent(scriptHandler_, tag(), code);
+    YesNoDialog::answer(this, target_, action, scriptHandler_, code);
     if (autoRemove_)
         closeDialog();
 }

@@ -198,6 +198,14 @@ void YesNoDialog::removeWithHolder(engine::Node* dialog, engine::WeakNodeRef& ho
         made->removeFromParent(true);
 }
 
+void YesNoDialog::answer(engine::Node* dialog, const engine::WeakNodeRef& target, Action reply,
+                         const int& scriptHandler, int code) {
+    if (engine::Node* node = target.get(); node && reply)
+        reply(node, dialog);
+    if (scriptHandler)
+        LuaHelper::sharedLuaHelper()->executeYesNoDialogEvent(scriptHandler, dialog->tag(), code);
+}
+
 void YesNoDialog::closeDialog() {
     removeWithHolder(this, holder_);
 }
@@ -229,11 +237,7 @@ void YesNoDialog::clicked(const Action& action, int code) {
     }
     // The reply may close or release the dialog; it stays alive to the end of the click.
     engine::Retained<YesNoDialog> keep(this);
-    const Action reply = action;
-    if (engine::Node* target = target_.get(); target && reply)
-        reply(target, this);
-    if (scriptHandler_)
-        LuaHelper::sharedLuaHelper()->executeYesNoDialogEvent(scriptHandler_, tag(), code);
+    answer(this, target_, action, scriptHandler_, code);
     if (autoRemove_)
         closeDialog();
 }

@@ -97,6 +97,11 @@ public:
     // meanwhile taken other children (another dialog's holder is never removed). Also used by the
     // tip dialog.
     static void removeWithHolder(engine::Node* dialog, engine::WeakNodeRef& holder);
+    // The answer of `dialog`: the reply on the target while the target lives, then the script
+    // handler's event of the code. The handler is read after the reply, which may unregister it.
+    // Also used by the tip dialog.
+    static void answer(engine::Node* dialog, const engine::WeakNodeRef& target, Action reply, const int& scriptHandler,
+                       int code);
 
 private:
     void clicked(const Action& action, int code);
