@@ -18,38 +18,40 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addClaimingHandler(ClaimingTouchHandler* handler, int priority, bool swallows) {
-    if (!handler)
-        return;
-    if (isRegistered(handler)) {
-        logAt(LogLevel::Debug, "touch dispatcher: handler %p is already registered", static_cast<void*>(handler));
-        return;
-    }
-    if (dispatchDepth_ > 0) {
-        PendingAdd add;
-        add.targeted = handler;
-        add.priority = priority;
-        add.swallows = swallows;
-        pending_.push_back(add);
-        return;
-    }
-    insertClaiming(handler, priority, swallows);
+    PendingAdd add;
+    add.targeted = handler;
+    add.priority = priority;
+    add.swallows = swallows;
+    addHandler(add);
 }
 
 void TouchDispatcher::addMultiHandler(MultiTouchHandler* handler, int priority) {
+    PendingAdd add;
+    add.standard = handler;
+    add.priority = priority;
+    addHandler(add);
+}
+
+void TouchDispatcher::addHandler(const PendingAdd& add) {
+    void* handler = add.targeted ? static_cast<void*>(add.targeted) : static_cast<void*>(add.standard);
     if (!handler)
         return;
-    if (isRegistered(handler)) {
-        logAt(LogLevel::Debug, "touch dispatcher: handler %p is already registered", static_cast<void*>(handler));
+    if (add.targeted ? isRegistered(add.targeted) : isRegistered(add.standard)) {
+        logAt(LogLevel::Debug, "touch dispatcher: handler %p is already registered", handler);
         return;
     }
     if (dispatchDepth_ > 0) {
-        PendingAdd add;
-        add.standard = handler;
-        add.priority = priority;
         pending_.push_back(add);
         return;
     }
-    insertMulti(handler, priority);
+    insert(add);
+}
+
+void TouchDispatcher::insert(const PendingAdd& add) {
+    if (add.targeted)
+        insertClaiming(add.targeted, add.priority, add.swallows);
+    else if (add.standard)
+        insertMulti(add.standard, add.priority);
 }
 
 void TouchDispatcher::insertClaiming(ClaimingTouchHandler* handler, int priority, bool swallows) {
@@ -175,17 +177,13 @@ void TouchDispatcher::applyPending() {
         claiming_.erase(std::remove_if(claiming_.begin(), claiming_.end(), [](const auto& e) { return e->removed; }),
                         claiming_.end());
         multi_.erase(std::remove_if(multi_.begin(), multi_.end(), [](const auto& e) { return e->removed; }),
-                        multi_.end());
+                     multi_.end());
         needsCompact_ = false;
     }
     std::vector<PendingAdd> adds;
     adds.swap(pending_);
-    for (const PendingAdd& add : adds) {
-        if (add.targeted)
-            insertClaiming(add.targeted, add.priority, add.swallows);
-        else if (add.standard)
-            insertMulti(add.standard, add.priority);
-    }
+    for (const PendingAdd& add : adds)
+        insert(add);
 }
 
 void TouchDispatcher::handleTouches(TouchPhase phase, const std::vector<TouchPoint>& points) {

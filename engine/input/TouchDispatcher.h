@@ -108,6 +108,10 @@ private:
         bool swallows = false;
     };
 
+    // Adds the handler of the record (one of the two kinds) unless it is null or already
+    // registered: at once, or after the dispatch running now.
+    void addHandler(const PendingAdd& add);
+    void insert(const PendingAdd& add);
     void insertClaiming(ClaimingTouchHandler* handler, int priority, bool swallows);
     void insertMulti(MultiTouchHandler* handler, int priority);
     void applyPending();
