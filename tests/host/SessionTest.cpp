@@ -219,8 +219,8 @@ TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
 }
 
 // The milestones this build's client reaches; each subsystem adds its own as it plays its part.
-const std::vector<std::string> kReachedByThisBuild = {"resource", "login", "servers",    "city",
-                                                      "dialogue", "fight", "after-fight"};
+const std::vector<std::string> kReachedByThisBuild = {"resource", "login", "servers",     "city",
+                                                      "dialogue", "fight", "after-fight", "quest-done"};
 
 TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     const char* build = std::getenv("GAME_BUILD_DIR");

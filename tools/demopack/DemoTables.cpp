@@ -72,14 +72,19 @@ configwriter::Table npcTable() {
 }
 
 // The main quest: accepted from the master (g, words h, the player's answer l), its goal the bandit
-// (kind record i: kind 1, target NPC), handed in to the master (j, words k, answer n).
+// (kind record i: kind 1, target NPC), handed in to the master (j, words k, answer n); then the
+// next one the master offers.
 configwriter::Table questTable() {
     return {"QuestTask",
             columns(18, "fhiklmn"),
             {{100001, 0, 1, 0, 0, "初试身手", DemoCity::kQuestNpc,
               "镇外的山贼越来越猖狂,连商队都不敢上路了。你去东边的路口教训教训他!",
               "1_" + std::to_string(DemoCity::kMonsterNpc), DemoCity::kQuestNpc, "好身手!青石镇的百姓都要谢谢你。",
-              "弟子这就去,定叫那山贼知道厉害。", "", "师父过奖,弟子不过尽了本分。", 0, 0, 0, 0}}};
+              "弟子这就去,定叫那山贼知道厉害。", "", "师父过奖,弟子不过尽了本分。", 0, 0, 0, 0},
+             // The next main quest, offered by the master once the first is handed in.
+             {100002, 0, 1, 0, 0, "拜师学艺", DemoCity::kQuestNpc, "你既有这份身手,可愿正式拜入我门下?",
+              "1_" + std::to_string(DemoCity::kQuestNpc), DemoCity::kQuestNpc, "从今日起,你便是我武馆的弟子了。",
+              "弟子愿意!", "", "谨遵师父教诲。", 0, 0, 0, 0}}};
 }
 
 } // namespace
@@ -153,6 +158,7 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"ZhanbaoLayer_2", "关闭"},
         {"NPCTalkLayer_2", "点击任意处继续"},
         {"NPCTalkLayer_3", "我这就去办。"},
+        {"GCSHelp_16", "获得经验 %d"},
     };
 }
 
