@@ -57,6 +57,7 @@ void OffscreenCanvas::beginWithClear(const Color4F& color) {
         return;
     clearColor_ = color;
     drawn_.clear();
+    recordChanged();
 }
 
 void OffscreenCanvas::end() {
@@ -72,6 +73,12 @@ void OffscreenCanvas::clear(const Color4F& color) {
     }
     clearColor_ = color;
     drawn_.clear();
+    recordChanged();
+}
+
+void OffscreenCanvas::recordChanged() {
+    static std::uint64_t lastRecordNumber = 0;
+    recordNumber_ = ++lastRecordNumber;
 }
 
 void OffscreenCanvas::shapeNode(Node* node) {
@@ -79,8 +86,10 @@ void OffscreenCanvas::shapeNode(Node* node) {
         logAt(LogLevel::Error, "render texture: a node was drawn outside begin and end");
         return;
     }
-    if (node)
+    if (node) {
         record(node, node->transformToParent());
+        recordChanged();
+    }
 }
 
 void OffscreenCanvas::record(Node* node, const AffineTransform& toPicture) {
@@ -125,7 +134,7 @@ std::shared_ptr<const Image> OffscreenCanvas::pictureFor(const Sprite& child) co
     if (width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
         return nullptr;
     std::string signature = "render texture:";
-    appendRaw(signature, &texture);
+    appendRaw(signature, texture.recordNumber_);
     appendRaw(signature, width);
     appendRaw(signature, height);
     appendRaw(signature, texture.clearColor());

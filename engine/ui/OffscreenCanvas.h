@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -64,6 +65,9 @@ public:
 
 private:
     void record(Node* node, const AffineTransform& toPicture);
+    // Gives the record a number no other record of any canvas had, so that a picture cached for an
+    // earlier record (of this canvas, or of a freed one at the same address) is never shown for it.
+    void recordChanged();
 
     Size size_;
     int pixelWidth_ = 0;
@@ -74,6 +78,7 @@ private:
     bool antiAliased_ = true;
     Color4F clearColor_{0.f, 0.f, 0.f, 0.f};
     std::vector<DrawnNode> drawn_;
+    std::uint64_t recordNumber_ = 0;
 };
 
 } // namespace engine

@@ -5,13 +5,15 @@
 #include "tests/support/LogCapture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 using engine::BlendFactor;
 using engine::BlendFunction;
-using engine::Point;
 using engine::OffscreenCanvas;
+using engine::Point;
 
 class OffscreenCanvasTest : public uitest::UiTest {};
 
@@ -57,6 +59,38 @@ TEST_F(OffscreenCanvasTest, RecordsEachDrawOfANodeBetweenBeginAndEnd) {
     const Point first = canvas->drawnNodes()[0].transform.apply(label->anchorPointInPoints());
     EXPECT_TRUE(first.nearlyEquals(Point(canvas->size().width / 2, canvas->size().height / 2 + 2)));
     EXPECT_EQ(canvas->drawnNodes()[6].node.get(), label);
+}
+
+// A picture is made once per record: drawing again, after the drawn text changed but with every
+// position, colour and size the same ("AB" and "BA" are equally wide), shows the new text, in the
+// same canvas and in a new canvas made where a freed one stood.
+TEST_F(OffscreenCanvasTest, ARecordAgainShowsWhatIsDrawnNow) {
+    auto* label = engine::SystemFontLabel::create("AB", "Arial", 24);
+    engine::Retained<engine::SystemFontLabel> keep(label);
+    const engine::Size size(label->contentSize().width + 4, label->contentSize().height + 4);
+    auto bake = [&](OffscreenCanvas* canvas) {
+        canvas->beginWithClear(engine::Color4F(0, 0, 0, 0));
+        label->setPosition(Point(canvas->size().width / 2, canvas->size().height / 2));
+        canvas->shapeNode(label);
+        canvas->end();
+        auto picture = canvas->pictureFor(*canvas->sprite());
+        return picture ? std::vector<uint8_t>(picture->pixels(), picture->pixels() + picture->byteCount())
+                       : std::vector<uint8_t>();
+    };
+    engine::Retained<OffscreenCanvas> canvas(OffscreenCanvas::create(size.width, size.height));
+    const std::vector<uint8_t> ab = bake(canvas.get());
+    ASSERT_FALSE(ab.empty());
+    label->setString("BA");
+    ASSERT_EQ(label->contentSize().width + 4, size.width);
+    const std::vector<uint8_t> ba = bake(canvas.get());
+    EXPECT_NE(ab, ba);
+
+    label->setString("AB");
+    EXPECT_EQ(bake(canvas.get()), ab);
+    canvas = engine::Retained<OffscreenCanvas>();
+    label->setString("BA");
+    engine::Retained<OffscreenCanvas> next(OffscreenCanvas::create(size.width, size.height));
+    EXPECT_EQ(bake(next.get()), ba);
 }
 
 } // namespace
