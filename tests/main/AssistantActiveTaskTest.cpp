@@ -209,21 +209,6 @@ protected:
         driver.step();
     }
 
-    // Connects the socket to the server and sends the gateway header.
-    void connect(testserver::TestServer& server) {
-        ASSERT_TRUE(server.start());
-        ServerObject target;
-        target.setHost("127.0.0.1");
-        target.setPort(server.port());
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->setServerInfo(&target);
-        ASSERT_EQ(0, socket->startConnectThread());
-        ASSERT_TRUE(server.waitForConnections(1));
-        for (int i = 0; i < 200 && !socket->isConnected(); ++i)
-            driver.step();
-        ASSERT_TRUE(socket->isConnected());
-        GameHelper::sharedGameHelper()->sendTGWMsg();
-    }
     // Runs frames (the dispatch tick among them) until the condition holds, for at most two seconds.
     bool runUntil(const std::function<bool()>& condition) {
         for (int i = 0; i < 400; ++i) {
@@ -617,7 +602,7 @@ TEST_F(AssistantActiveTaskTest, RequestsAndRepliesOverARealConnection) {
                                       .expectNoBody(250, 12)
                                       .reply(250, 12, tasksReply.SerializeAsString())
                                       .hold());
-    connect(server);
+    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
     addRow(namedTable(AssistantTaskLayer::kTaskTable), {{"a", "10"}, {"b", "7"}, {"c", "3"}, {"n", "T"}});
 
     auto* page = openTab<AssistantActiveLayer>(4110);

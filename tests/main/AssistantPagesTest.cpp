@@ -272,15 +272,7 @@ TEST_F(AssistantPagesTest, WorldExperienceRequestsReachTheServer) {
                                       .expect(300, 2, gold.SerializeAsString())
                                       .expect(300, 3, free.SerializeAsString())
                                       .hold());
-    ASSERT_TRUE(server.start());
-    ServerObject target;
-    target.setHost("127.0.0.1");
-    target.setPort(server.port());
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
-    socket->setServerInfo(&target);
-    ASSERT_EQ(0, socket->startConnectThread());
-    ASSERT_TRUE(socket->isConnected());
-    GameHelper::sharedGameHelper()->sendTGWMsg();
+    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
 
     AssistantWorldExpLayer* page = openWorldExp();
     game::GFindExp::Msg_300_1_ message = worldData({1, 1, 1, 1}, {1, 2, 3, 4});
@@ -305,6 +297,7 @@ TEST_F(AssistantPagesTest, WorldExperienceRequestsReachTheServer) {
     ASSERT_TRUE(server.waitForRequests(4));
     EXPECT_TRUE(server.failures().empty()) << server.failures().front();
 
+    SocketHelper* socket = SocketHelper::sharedSocketHelper();
     socket->exitConnectThread();
     socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
     driver.steps(2);

@@ -295,18 +295,7 @@ TEST_F(OnlineRewardTest, ClaimRepliesShowTipsAndMoveToTheNextStage) {
 // The claim button sends the body-less 250/2 over a real connection.
 TEST_F(OnlineRewardTest, ClaimButtonSendsTheRequest) {
     testserver::TestServer server(testserver::Script().expectNoBody(250, 2).hold());
-    ASSERT_TRUE(server.start());
-    ServerObject target;
-    target.setHost("127.0.0.1");
-    target.setPort(server.port());
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
-    socket->setServerInfo(&target);
-    ASSERT_EQ(0, socket->startConnectThread());
-    ASSERT_TRUE(server.waitForConnections(1));
-    for (int i = 0; i < 200 && !socket->isConnected(); ++i)
-        driver.step();
-    ASSERT_TRUE(socket->isConnected());
-    GameHelper::sharedGameHelper()->sendTGWMsg();
+    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
 
     addHudStandIn();
     setRewards({{46001, 2}}, 0);
@@ -322,6 +311,7 @@ TEST_F(OnlineRewardTest, ClaimButtonSendsTheRequest) {
     ASSERT_TRUE(sent);
     EXPECT_TRUE(server.failures().empty());
 
+    SocketHelper* socket = SocketHelper::sharedSocketHelper();
     socket->exitConnectThread();
     socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
     driver.steps(2);
