@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GlobalDataHelper.h"
+#include "app/RoleObject.h"
 #include "data/Hook.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
@@ -31,9 +32,13 @@ constexpr float kDefaultFontSize = 28.f;
 // The touch priority of the buttons of a full-screen window.
 constexpr int kButtonPriority = 29;
 
-// The game state.
+// The game state and the player's role in it (read them where used: never keep them across a
+// dispatch tick or a purge).
 inline GlobalDataHelper* store() {
     return GlobalDataHelper::sharedGlobalDataHelper();
+}
+inline RoleObject* role() {
+    return store()->mainRoleObject;
 }
 
 // The centre of the visible part of the design, from the director.

@@ -155,6 +155,11 @@ ScreenTest::ScreenTest() {
     GCResponseHelper::sharedGCResponseHelper();
     GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
 
+    // The pictures of the standard buttons.
+    for (const char* name : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_gray_n.png", "ui/com/btn_red_n.png",
+                             "ui/com/btn_red_s.png"})
+        picture(name, 60, 60);
+
     mainUI_ = engine::Layer::create();
     scene()->addChild(mainUI_.get(), 1);
     SceneManager::sharedSceneManager()->setGameScene(scene());
@@ -185,7 +190,15 @@ void ScreenTest::frames(std::initializer_list<const char*> names, int width, int
 }
 
 void ScreenTest::openWindow(int functionId) {
-    SceneManager::sharedSceneManager()->gotoFullScreenLayer(functionId);
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    engine::Node* before = scenes->getFullScreenLayer();
+    scenes->gotoFullScreenLayer(functionId);
+    if (scenes->getFullScreenLayer() == before && WindowRegistry::shared().hasWindow(functionId)) {
+        // An id the scene manager does not route: its registered window in the frame it asks for.
+        int frameKind = 0;
+        if (engine::Node* window = WindowRegistry::shared().createWindow(functionId, &frameKind))
+            scenes->openFullScreenLayer(window, frameKind);
+    }
     driver.step();
 }
 

@@ -73,7 +73,7 @@ private:
 };
 
 // The fixture of screen tests: the toolkit's running scene on the manual clock, a fresh game state
-// and design data, an empty text table (see `texts`), the game scene and a main interface layer set
+// and design data, an empty text table (see `texts`), the pictures of the standard buttons, the game scene and a main interface layer set
 // on the scene manager, every folder's windows and hooks registered as at start-up, and the global
 // handlers installed.
 class ScreenTest : public toolkit::ToolkitTest {
@@ -86,8 +86,9 @@ protected:
     // Sprite frames of these names (plain pictures of the size), for the frames a screen places.
     void frames(std::initializer_list<const char*> names, int width = 40, int height = 40);
 
-    // Opens the window of the function id as the game does and runs a frame; the screen of that
-    // type now on the running scene, or null.
+    // Opens the window of the function id as the game does (the scene manager's route; an id it does
+    // not route opens as registered, in the full-screen frame of its kind) and runs a frame; the
+    // screen of that type now on the running scene, or null.
     template <class Screen> Screen* open(int functionId = Screen::kFunctionId) {
         openWindow(functionId);
         return firstNodeOfType<Screen>(scene());
