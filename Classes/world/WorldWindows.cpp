@@ -31,6 +31,7 @@ void WorldWindows::registerAll() {
             engine::log("guide step %d: no guide overlay, the step is left open", functionId);
             return false;
         }
-        return guide->sendMsgWithCallBack(functionId, std::move(finished));
+        guide->sendMsgWithCallBack(functionId, std::move(finished));
+        return true;
     };
 }
