@@ -255,6 +255,14 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     EXPECT_NE(console.find("; screenshots in " + folder + "shots/\n"), std::string::npos) << console;
     const std::string log = readFile(folder + "host.log");
 
+    // The quest panel follows the quest: offered, taken, done, handed in (the next one offered).
+    size_t at = 0;
+    for (const char* panel : {"[主线] 初试身手 (可接)", "[主线] 初试身手 (进行中)", "[主线] 初试身手 (可交付)",
+                              "[主线] 拜师学艺 (可接)"}) {
+        at = log.find(std::string("openTaskPanelLayer: ") + panel, at);
+        ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
+    }
+
     // Nothing the session shows lacks its picture or its text.
     for (const char* missing : {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found",
                                 "no text for ", "--没有"})
