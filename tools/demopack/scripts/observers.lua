@@ -67,12 +67,14 @@ function addLuaGCScheduleEvent()
 end
 
 function removeLuaGCScheduleEvent()
+    -- The connection's handlers go: the quest panel's observer with them (the next build of the
+    -- interface registers it again).
+    stopFollowingQuests()
     local observer = demo.observer
     if not observer then
         return
     end
     demo.observer = nil
-    stopFollowingQuests()
     for _, id in ipairs(demo.observedMessages) do
         observer:removeNetObserver(id)
     end
