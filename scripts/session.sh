@@ -58,10 +58,6 @@ if [ "$build_first" -eq 1 ]; then
     cmake --build "$build" -j "$jobs" --target game-host testserver demopack >"$build/session-build.log" 2>&1 ||
         { tail -40 "$build/session-build.log" >&2; echo "session: the build failed (see $build/session-build.log)" >&2; exit 1; }
 fi
-for program in host/game-host tools/testserver/testserver tools/demopack/demopack; do
-    [ -x "$build/$program" ] || { echo "session: $build/$program is not built (drop --no-build)" >&2; exit 1; }
-done
-
 latest=
 if [ -z "$demo" ]; then
     mkdir -p "$build/sessions"
@@ -70,11 +66,16 @@ if [ -z "$demo" ]; then
     latest=$build/session
 else
     case "$demo" in /*) ;; *) demo=$caller/$demo ;; esac
+    while [ "${demo%/}" != "$demo" ] && [ "$demo" != / ]; do demo=${demo%/}; done
     if [ -e "$demo" ] && [ -n "$(ls -A "$demo")" ]; then
         echo "session: $demo is not empty; each session needs a folder of its own" >&2
         exit 2
     fi
 fi
+for program in host/game-host tools/testserver/testserver tools/demopack/demopack; do
+    [ -x "$build/$program" ] || { echo "session: $build/$program is not built (drop --no-build)" >&2; exit 1; }
+done
+
 mkdir -p "$demo/writable" "$demo/shots" "$demo/assets" "$demo/web/client"
 # The demo package, written afresh by the build's writer.
 "$build/tools/demopack/demopack" "$demo/assets" >"$demo/demopack.log" 2>&1 ||

@@ -250,7 +250,7 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     EXPECT_NE(console.find("session: milestone resource reached at frame "), std::string::npos) << console;
     EXPECT_EQ(console.find("config num = "), std::string::npos) << console;
     const size_t lastLine = console.rfind('\n', console.size() - 2);
-    EXPECT_EQ(console.compare(lastLine + 1, std::string::npos, "session: reached 8 of 8 milestones", 0, 34), 0)
+    EXPECT_EQ(console.compare(lastLine + 1, 34, "session: reached 8 of 8 milestones"), 0)
         << console;
     EXPECT_NE(console.find("; screenshots in " + folder + "shots/\n"), std::string::npos) << console;
     const std::string log = readFile(folder + "host.log");
