@@ -43,8 +43,16 @@ bool DesktopHost::prepareFolders() {
         return false;
     }
     files.setWritablePath(options_.writableFolder);
-    if (!files.folderExists(options_.assetFolder))
+    if (!files.folderExists(options_.assetFolder)) {
+        // A folder named on the command line that is not there is a mistake; the default one is
+        // optional (the client then runs without the package's files).
+        if (options_.assetFolderGiven) {
+            engine::logAt(engine::LogLevel::Error, "game-host: the asset folder %s does not exist",
+                          options_.assetFolder.c_str());
+            return false;
+        }
         engine::log("game-host: no asset folder at %s", options_.assetFolder.c_str());
+    }
     // Downloads in the writable folder's "loaddir/" come before the package's own assets.
     files.setSearchPaths({options_.writableFolder + "loaddir/", options_.assetFolder});
     engine::log("game-host: assets %s, writable %s", options_.assetFolder.c_str(), options_.writableFolder.c_str());
@@ -58,7 +66,7 @@ bool DesktopHost::checkSettings() {
     settings->useFile(options_.settingsFile);
     std::string problem;
     if (!settings->reload(&problem)) {
-        engine::logAt(engine::LogLevel::Error, "game-host: bad settings file: %s", problem.c_str());
+        engine::logAt(engine::LogLevel::Error, "game-host: settings file: %s; the host stops", problem.c_str());
         return false;
     }
     if (!settings->sourcePath().empty())
@@ -187,6 +195,10 @@ int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& ras
             break;
     }
     engine::log("game-host: ran %d frame(s)", ran);
+    if (!options_.framesGiven && options_.screenshots.empty() && options_.sessionFile.empty())
+        engine::log("game-host: headless run of %d frame(s) done, nothing written; --frames N runs longer, "
+                    "--screenshot N:FILE writes a frame, --session FILE plays a session script",
+                    ran);
     ok = allScreenshotsTaken(ran) && finishSession() && ok;
     return ok ? 0 : 1;
 }
@@ -220,7 +232,8 @@ bool hasDisplay() {
 
 int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& rasterizer) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !hasDisplay()) {
-        engine::logAt(engine::LogLevel::Error, "game-host: no display; use --headless (%s)",
+        engine::logAt(engine::LogLevel::Error, "game-host: no display; use --headless, or run under a virtual display with "
+                      "xvfb-run (%s)",
                       SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : SDL_GetError());
         SDL_Quit();
         return 1;

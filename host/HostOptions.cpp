@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace host {
 
@@ -23,6 +25,16 @@ std::string asFolder(std::string path) {
     if (!path.empty() && path.back() != '/')
         path += '/';
     return path;
+}
+
+// A path given on the command line, made absolute against the working directory: the client
+// resolves relative names through its search paths, not the directory the host was started in.
+std::string absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/')
+        return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
 }
 
 } // namespace
@@ -79,21 +91,24 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
         } else if (option == "--assets") {
             if (!value(text))
                 return false;
-            assetFolder = asFolder(text);
+            assetFolder = asFolder(absolute(text));
+            assetFolderGiven = true;
         } else if (option == "--writable") {
             if (!value(text))
                 return false;
-            writableFolder = asFolder(text);
+            writableFolder = asFolder(absolute(text));
         } else if (option == "--settings") {
-            if (!value(settingsFile))
+            if (!value(text))
                 return false;
+            settingsFile = absolute(text);
         } else if (option == "--session") {
-            if (!value(sessionFile))
+            if (!value(text))
                 return false;
+            sessionFile = absolute(text);
         } else if (option == "--session-shots") {
             if (!value(text))
                 return false;
-            sessionShots = asFolder(text);
+            sessionShots = asFolder(absolute(text));
         } else if (option == "--frames") {
             if (!value(text))
                 return false;
@@ -101,6 +116,7 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
                 error = "bad frame count \"" + text + "\"";
                 return false;
             }
+            framesGiven = true;
         } else if (option == "--size") {
             if (!value(text))
                 return false;
@@ -120,7 +136,7 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
                 error = "bad screenshot \"" + text + "\" (expected N:FILE)";
                 return false;
             }
-            shot.path = text.substr(colon + 1);
+            shot.path = absolute(text.substr(colon + 1));
             screenshots.push_back(shot);
         } else {
             error = "unknown option \"" + option + "\"";

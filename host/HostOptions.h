@@ -12,8 +12,11 @@ struct HostOptions {
         std::string path;
     };
 
-    // The package's asset folder and the writable folder (both end with "/").
+    // The package's asset folder and the writable folder (both end with "/"). Every path of the
+    // command line is made absolute against the working directory.
     std::string assetFolder;
+    // The asset folder was named with --assets (then it must exist).
+    bool assetFolderGiven = false;
     std::string writableFolder;
     // The settings file handed to the client ("" = the client's own look-up).
     std::string settingsFile;
@@ -23,6 +26,7 @@ struct HostOptions {
     bool headless = false;
     // Frames to run before exiting; -1 = until the window is closed (headless: 60).
     int frames = -1;
+    bool framesGiven = false;
     std::vector<Screenshot> screenshots;
     // A session script (see SessionScript) and the folder for its milestone screenshots.
     std::string sessionFile;

@@ -150,7 +150,7 @@ bool SessionRun::finish() {
                 : stoppedAt_ >= 0 ? " (the client went no further)"
                                   : "",
                 folder_.c_str());
-    return !writeFailed_;
+    return !writeFailed_ && missingNames.empty();
 }
 
 } // namespace host

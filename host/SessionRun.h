@@ -33,7 +33,8 @@ public:
     // Called after each frame (1 = the first). False once the session is over: every milestone was
     // reached and shown and no input is left, or its time ran out.
     bool afterFrame(int frame);
-    // Logs the one-line summary of what was reached; false when a screenshot could not be written.
+    // Logs the one-line summary of what was reached; false when a milestone was not reached or a
+    // screenshot could not be written.
     bool finish();
 
     int reached() const;

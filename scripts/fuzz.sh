@@ -7,17 +7,30 @@
 # A longer campaign of one target:  fuzz.sh 3600 image
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+-h | --help) echo "usage: [JOBS=N] fuzz.sh [seconds per target, default 3] [target ...]"; exit 0 ;;
+"" | *[!0-9]*) [ $# -eq 0 ] || { echo "fuzz.sh: the first argument is the seconds per target, not \"$1\"" >&2; exit 2; } ;;
+esac
 seconds=${1:-3}
 shift || true
-jobs=8
-[ "$(nproc 2>/dev/null || echo 4)" -lt "$jobs" ] && jobs=$(nproc)
+# JOBS=N limits the build's parallel jobs (default: the number of processors, at most 8).
+if [ -z "${JOBS:-}" ]; then
+    JOBS=$(nproc 2>/dev/null || echo 4)
+    [ "$JOBS" -gt 8 ] && JOBS=8
+fi
+source scripts/jobs.sh
 
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \
         -DGAME_BENCHMARKS=OFF >/dev/null
 fi
+# The build's progress in steps of 10% (the first build compiles the whole client with clang and
+# takes minutes); the full output is kept for the errors.
+echo "fuzz: building the fuzz targets in build-fuzz/ ($jobs jobs)"
 build_log=$(mktemp)
-if ! cmake --build build-fuzz -j "$jobs" --target fuzzers >"$build_log" 2>&1; then
+if ! cmake --build build-fuzz -j "$jobs" --target fuzzers 2>&1 | tee "$build_log" |
+    awk '/^\[ *[0-9]+%\]/ { p = $0; sub(/^\[ */, "", p); sub(/%.*/, "", p); p += 0
+             if (p >= shown + 10) { shown = p - p % 10; printf "fuzz: build %d%%\n", p; fflush() } }'; then
     grep -E "error|Error" "$build_log" | head -40
     rm -f "$build_log"
     exit 1

@@ -1,12 +1,38 @@
 #!/usr/bin/env bash
 # Builds the desktop host (and only what it links, with the demo package) and starts it. Arguments go
 # to game-host; without any it plays the demo session headless against local servers
-# (scripts/session.sh).
+# (scripts/session.sh). JOBS=N limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# game-host's options (host/HostOptions.cpp): those that take a value, and those that do not.
+value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots)
+flag_options=(--headless)
+usage() {
+    cat <<'TEXT'
+usage: [JOBS=N] run.sh [game-host options]
+Without options: builds game-host and plays the demo session (scripts/session.sh): the milestones
+as they are reached, the summary last, exit code 1 when a milestone is not reached. With options:
+builds game-host and runs it with them, for example
+  bash scripts/run.sh --headless --frames 300 --screenshot 60:/tmp/frame.png
+TEXT
+    echo "game-host's options: ${value_options[*]} ${flag_options[*]} (build/host/game-host --help says more)"
+}
+# An option game-host does not know is refused before anything is installed or built.
+arguments=("$@")
+for ((i = 0; i < ${#arguments[@]}; ++i)); do
+    argument=${arguments[i]}
+    case " ${value_options[*]} " in *" $argument "*) i=$((i + 1)); continue ;; esac
+    case " ${flag_options[*]} " in *" $argument "*) continue ;; esac
+    case "$argument" in
+    -h | --help) usage; exit 0 ;;
+    *) echo "run: unknown option \"$argument\" (run.sh --help lists them)" >&2; exit 2 ;;
+    esac
+done
+source scripts/jobs.sh
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 4)
+echo "run: building game-host in build/ ($jobs jobs)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs" --target game-host testserver
-if [ $# -eq 0 ]; then exec bash scripts/session.sh build; fi
+cmake --build build -j "$jobs" --target game-host testserver demopack >build/run-build.log 2>&1 ||
+    { tail -40 build/run-build.log >&2; echo "run: the build failed (see build/run-build.log)" >&2; exit 1; }
+if [ $# -eq 0 ]; then exec bash scripts/session.sh --no-build build; fi
 exec build/host/game-host "$@"

@@ -2,34 +2,80 @@
 # Plays the demo session: starts the local servers (the game server of tools/testserver with the
 # demo world, and the web side of tools/demoserver for the version files, the server list and the
 # game-state query), runs game-host with the session script and stops the servers when it exits.
-#
-#   session.sh [--window] [--no-build] [BUILD_FOLDER]
-#
-# Headless by default (the script's touches play it); --window plays it in a window with the mouse.
-# The screenshots of the milestones go to BUILD_FOLDER/session/shots/ (BUILD_FOLDER: build).
+# Each run writes into a folder of its own; the console shows the milestones as they are reached
+# and the summary last, the game's log goes to the folder's host.log. Exits 1 when a milestone is
+# not reached.
+usage() {
+    cat <<'TEXT'
+usage: [JOBS=N] session.sh [--window] [--no-build] [--out FOLDER] [BUILD_FOLDER]
+  --window      play the session in a window with the mouse (no scripted input; the
+                screenshots are still taken); headless by default, the script's touches play it
+  --no-build    use the programs already built in BUILD_FOLDER
+  --out FOLDER  the session's folder (default: BUILD_FOLDER/sessions/<date>-<time>-<tag>/, and
+                BUILD_FOLDER/session names the latest); it must not exist yet or be empty
+  BUILD_FOLDER  the build folder (default: build)
+The screenshots of the milestones go to FOLDER/shots/, the game's log to FOLDER/host.log.
+JOBS=N limits the build's parallel jobs.
+TEXT
+}
 set -euo pipefail
+# Folders given are relative to where the command was typed.
+caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=(--headless)
 build_first=1
-build=build
-for argument in "$@"; do
-    case "$argument" in
+build=
+demo=
+while [ $# -gt 0 ]; do
+    case "$1" in
+    -h | --help) usage; exit 0 ;;
     --window) mode=() ;;
     --no-build) build_first=0 ;;
-    *) build=$argument ;;
+    --out)
+        [ $# -ge 2 ] || { echo "session: --out needs a folder" >&2; exit 2; }
+        demo=$2
+        shift
+        ;;
+    -*) echo "session: unknown option \"$1\"" >&2; usage >&2; exit 2 ;;
+    *)
+        [ -z "$build" ] || { echo "session: one build folder only (\"$build\", then \"$1\")" >&2; exit 2; }
+        build=$1
+        ;;
     esac
+    shift
 done
-case "$build" in /*) ;; *) build=$root/$build ;; esac
-
-if [ "$build_first" -eq 1 ]; then
-    jobs=$(nproc 2>/dev/null || echo 4)
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j "$jobs" --target game-host testserver
+if [ -z "$build" ]; then
+    build=$root/build
+else
+    case "$build" in /*) ;; *) build=$caller/$build ;; esac
 fi
 
-demo=$build/session
-rm -rf "$demo"
+if [ "$build_first" -eq 1 ]; then
+    source scripts/jobs.sh
+    echo "session: building game-host and the test server in $build ($jobs jobs)"
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j "$jobs" --target game-host testserver demopack >"$build/session-build.log" 2>&1 ||
+        { tail -40 "$build/session-build.log" >&2; echo "session: the build failed (see $build/session-build.log)" >&2; exit 1; }
+fi
+latest=
+if [ -z "$demo" ]; then
+    mkdir -p "$build/sessions"
+    demo=$(mktemp -d "$build/sessions/$(date +%Y%m%d-%H%M%S)-XXXX")
+    chmod 755 "$demo"
+    latest=$build/session
+else
+    case "$demo" in /*) ;; *) demo=$caller/$demo ;; esac
+    while [ "${demo%/}" != "$demo" ] && [ "$demo" != / ]; do demo=${demo%/}; done
+    if [ -e "$demo" ] && [ -n "$(ls -A "$demo")" ]; then
+        echo "session: $demo is not empty; each session needs a folder of its own" >&2
+        exit 2
+    fi
+fi
+for program in host/game-host tools/testserver/testserver tools/demopack/demopack; do
+    [ -x "$build/$program" ] || { echo "session: $build/$program is not built (drop --no-build)" >&2; exit 1; }
+done
+
 mkdir -p "$demo/writable" "$demo/shots" "$demo/assets" "$demo/web/client"
 # The demo package, written afresh by the build's writer.
 "$build/tools/demopack/demopack" "$demo/assets" >"$demo/demopack.log" 2>&1 ||
@@ -81,9 +127,25 @@ cat >"$demo/settings.json" <<JSON
 JSON
 echo "session: game server on 127.0.0.1:$game_port, web side on $web"
 
+echo "session: playing in $demo (log: $demo/host.log)"
+# The latest session's folder, for the README's paths (a link; a folder of an older layout goes).
+if [ -n "$latest" ]; then
+    [ -L "$latest" ] || rm -rf "$latest"
+    ln -sfn "sessions/$(basename "$demo")" "$latest"
+fi
+
+# The game's log goes to the file; the console gets the milestones and the dead ends.
 code=0
 "$build/host/game-host" "${mode[@]}" --assets "$demo/assets" --writable "$demo/writable" \
     --settings "$demo/settings.json" --session "$root/tools/demoserver/session.txt" \
-    --session-shots "$demo/shots" 2>&1 | tee "$demo/host.log" || code=$?
-echo "session: screenshots in $demo/shots/ (log: $demo/host.log)"
+    --session-shots "$demo/shots" 2>&1 |
+    awk -v logfile="$demo/host.log" '{ print > logfile; fflush(logfile) }
+        /^game-host: session (milestone|stops) / { sub(/^game-host: session /, ""); print "session: " $0; fflush() }' ||
+    code=$?
+summary=$(sed -n 's/^game-host: session reached /session: reached /p' "$demo/host.log" | tail -1)
+if [ -z "$summary" ]; then
+    echo "session: game-host ended (exit $code) before the session's summary; see $demo/host.log"
+    exit 1
+fi
+echo "$summary"
 exit "$code"

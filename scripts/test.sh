@@ -2,11 +2,18 @@
 # Builds and runs every test twice: a plain build, then one with AddressSanitizer and
 # UndefinedBehaviorSanitizer, with a smoke run of the fuzz targets between; then the engine's
 # tests (the threaded rasteriser among them) once more under ThreadSanitizer. Installs what the
-# build needs first.
+# build needs first. JOBS=N limits the parallel jobs of the builds and the test runs (default: the
+# number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+-h | --help) echo "usage: [JOBS=N] test.sh"; exit 0 ;;
+"") ;;
+*) echo "test.sh: unknown argument \"$1\" (usage: [JOBS=N] test.sh)" >&2; exit 2 ;;
+esac
+source scripts/jobs.sh
+export JOBS=$jobs
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 4)
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)

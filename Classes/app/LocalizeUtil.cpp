@@ -38,19 +38,25 @@ engine::StringDictionary* LocalizeUtil::load(const std::string& fileName) {
     return engine::PropertyList::readFile(path);
 }
 
-const char* LocalizeUtil::lookUp(const engine::StringDictionary* texts, const char* key) {
+const char* LocalizeUtil::lookUp(const engine::StringDictionary* texts, const char* key, const std::string& fileName,
+                                 std::set<std::string>& reported) {
     if (!key)
         return "";
     const auto* text = texts ? texts->getAs<engine::StringValue>(key) : nullptr;
-    return text && !text->text().empty() ? text->text().c_str() : key;
+    if (text && !text->text().empty())
+        return text->text().c_str();
+    // The key stands in for its text; said once per key so a package's gaps can be found.
+    if (reported.insert(key).second)
+        engine::log("LocalizeUtil: no text for key \"%s\" in %s", key, fileName.c_str());
+    return key;
 }
 
 const char* LocalizeUtil::getContentForKey(const char* key) {
-    return lookUp(contentTexts_.get(), key);
+    return lookUp(contentTexts_.get(), key, contentFile_, reportedContent_);
 }
 
 const char* LocalizeUtil::getStringForKey(const char* key) {
-    return lookUp(serverTexts_.get(), key);
+    return lookUp(serverTexts_.get(), key, serverFile_, reportedServer_);
 }
 
 std::string LocalizeUtil::formatContentForKey(const char* key, std::initializer_list<TextArg> args) {

@@ -5,6 +5,7 @@
 #include "engine/base/RefCounted.h"
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 // The texts shown to the player, by key: the interface texts of "content_cn.plist" and the
@@ -31,10 +32,14 @@ public:
 private:
     LocalizeUtil();
     static engine::StringDictionary* load(const std::string& fileName);
-    static const char* lookUp(const engine::StringDictionary* texts, const char* key);
+    static const char* lookUp(const engine::StringDictionary* texts, const char* key, const std::string& fileName,
+                              std::set<std::string>& reported);
 
     engine::Retained<engine::StringDictionary> serverTexts_;
     engine::Retained<engine::StringDictionary> contentTexts_;
     std::string serverFile_ = "tip_cn.plist";
     std::string contentFile_ = "content_cn.plist";
+    // The keys already reported as having no text.
+    std::set<std::string> reportedServer_;
+    std::set<std::string> reportedContent_;
 };

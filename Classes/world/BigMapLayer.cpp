@@ -508,17 +508,27 @@ bool BigMapLayer::onTouchBegan(engine::Touch* touch) {
         return false;
     const engine::Point point = touch->location() - tileContainer()->position();
     engine::log("nextMapPoint %f %f", point.x, point.y);
-    mainRoleMoveActionWithTarget(engine::Point(point.x, mapSize().height - point.y));
-    if (gathering_)
-        removeCollectingProgress();
+    NPCRole* touched = nullptr;
     for (const engine::Retained<NPCRole>& npc : npcs_)
         if (npc->getNpcRect().containsPoint(point)) {
-            targetNpc_ = npc;
-            targetNpcId_ = npc->getID();
-            engine::log("点到这个npc %d", targetNpcId_);
-            runToNpcSchedule();
-            return false;
+            touched = npc.get();
+            break;
         }
+    // A touched NPC is walked up to, to the place in front of it where every walk to an NPC ends;
+    // the touched point lies on its figure, and the player would stop inside it.
+    if (touched)
+        comeToNpc(engine::Point(touched->position().x, mapSize().height - touched->position().y));
+    else
+        mainRoleMoveActionWithTarget(engine::Point(point.x, mapSize().height - point.y));
+    if (gathering_)
+        removeCollectingProgress();
+    if (touched) {
+        targetNpc_ = touched;
+        targetNpcId_ = touched->getID();
+        engine::log("点到这个npc %d", targetNpcId_);
+        runToNpcSchedule();
+        return false;
+    }
     targetNpc_.reset();
     targetNpcId_ = 0;
     unschedule(kNpcCheckKey);

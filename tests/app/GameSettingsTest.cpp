@@ -105,9 +105,9 @@ TEST_F(GameSettingsTest, AFileThatCannotBeReadIsAnErrorWithItsPath) {
         const char* given; // given with useFile ("" = the look-up)
         const char* problem;
     } cases[] = {
-        {"broken in the writable folder", "writable/settings.json", "", "writable/settings.json is not a JSON object"},
-        {"broken in the package", "package/settings.json", "", "package/settings.json is not a JSON object"},
-        {"given and broken", "given.json", "given.json", "given.json is not a JSON object"},
+        {"broken in the writable folder", "writable/settings.json", "", "writable/settings.json:1:"},
+        {"broken in the package", "package/settings.json", "", "package/settings.json:1:"},
+        {"given and broken", "given.json", "given.json", "given.json:1:"},
         {"given and missing", nullptr, "none.json", "cannot read "},
     };
     for (const auto& c : cases) {
@@ -129,11 +129,63 @@ TEST_F(GameSettingsTest, AFileThatCannotBeReadIsAnErrorWithItsPath) {
         for (const std::string& line : log.lines())
             EXPECT_EQ(line.find("secret-in-a-broken-file"), std::string::npos) << line;
     }
+    // A value that is no object is not a settings file either.
+    settings->useFile(folder.write("list.json", "[1, 2]"));
+    std::string problem;
+    EXPECT_FALSE(settings->reload(&problem));
+    EXPECT_NE(problem.find("list.json is not a JSON object"), std::string::npos) << problem;
     // No file at all is not an error: the defaults are the design's.
     settings->useFile("");
     engine::FileUtils::shared().setWritablePath(folder.path() + "writable/");
     engine::FileUtils::shared().setSearchPaths({folder.path() + "package/"});
     EXPECT_TRUE(settings->reload());
+}
+
+// Where a file does not parse: its path, line and column, as editors and compilers name a place.
+TEST_F(GameSettingsTest, AParseErrorNamesItsLineAndColumn) {
+    const std::string path = folder.write("given.json", "{\n  \"logLevel\": \"info\",\n  \"resourceHost\" \"x\"\n}\n");
+    settings->useFile(path);
+    std::string problem;
+    EXPECT_FALSE(settings->reload(&problem));
+    EXPECT_EQ(problem.rfind(path + ":3:", 0), 0u) << problem;
+    EXPECT_TRUE(log.contains(path + ":3:"));
+}
+
+// One warning for each key that is no setting or holds the wrong kind of value, naming the key and
+// the default that holds instead; never the value, never a secret default.
+TEST_F(GameSettingsTest, UnknownAndMistypedKeysWarnOnceEachWithTheDefault) {
+    const std::string path = folder.write("given.json", R"({"logLevl": "info", "serverApiTransportId": "7",
+        "resourceHost": 3, "serverApiKey": 12, "kitUaid": 5, "customerServiceAllowHttp": true,
+        "somethingElseEntirely": "v4lue-in-the-file"})");
+    settings->useFile(path);
+    log.clear();
+    EXPECT_TRUE(settings->reload());
+    const struct {
+        const char* key;
+        const char* warning; // empty: no warning for the key
+    } cases[] = {
+        {"\"logLevl\"", "unknown key \"logLevl\" ignored; did you mean \"logLevel\"? (default \"debug\")"},
+        {"\"serverApiTransportId\"", "\"serverApiTransportId\" must be an integer; using the default 100000000"},
+        {"\"resourceHost\"", "\"resourceHost\" must be text; using the default \"\" (nothing to fetch)"},
+        {"\"serverApiKey\"", "\"serverApiKey\" must be text; using the default the built-in key (not logged)"},
+        {"\"somethingElseEntirely\"", "unknown key \"somethingElseEntirely\" ignored"},
+        {"\"kitUaid\"", ""},
+        {"\"customerServiceAllowHttp\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        int lines = 0;
+        for (const std::string& line : log.lines())
+            lines += line.find(c.key) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, *c.warning ? 1 : 0);
+        if (*c.warning) {
+            EXPECT_TRUE(log.contains(path + ": " + c.warning));
+        }
+    }
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("v4lue-in-the-file"), std::string::npos) << line;
+    EXPECT_EQ(settings->serverApiTransportId(), GameSettings::kDefaultServerApiTransportId);
+    EXPECT_EQ(settings->serverApiKey(), GameSettings::kDefaultServerApiKey);
 }
 
 } // namespace

@@ -45,8 +45,9 @@ using testsupport::ChildProcess;
 
 // Starts a program with extra environment entries, its output going to `logPath`.
 pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::string& logPath, int keepOpen = -1) {
+            const std::string& logPath, int keepOpen = -1, const std::string& workingFolder = "") {
     ChildProcess::Options options;
+    options.workingFolder = workingFolder;
     options.environment = environment;
     // libcurl's TLS state in OpenSSL is left allocated at exit; the leak check skips that library.
     if (const char* fixtures = std::getenv("GAME_FIXTURES"))
@@ -72,9 +73,15 @@ protected:
     // Runs game-host with its folders inside the temporary folder; returns the exit code.
     int runHost(std::vector<std::string> arguments, const std::vector<std::string>& environment = {},
                 int seconds = 60) {
+        folder.write("assets/.keep", "");
         arguments.insert(arguments.begin(), {hostProgram(), "--assets", folder.path() + "assets", "--writable",
                                              folder.path() + "writable"});
         return finish(start(arguments, environment, folder.path() + "host.log"), seconds);
+    }
+    // Runs game-host in the temporary folder with exactly these arguments.
+    int runHostHere(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), hostProgram());
+        return finish(start(arguments, {}, folder.path() + "host.log", -1, folder.path()), 60);
     }
     std::string log() { return readFile(folder.path() + "host.log"); }
 };
@@ -125,12 +132,18 @@ TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
          0,
          "{}",
          "settings from " + writableSettings},
-        {"broken settings", {"--headless", "--settings", broken}, 1, nullptr, broken + " is not a JSON object"},
+        {"broken settings", {"--headless", "--settings", broken}, 1, nullptr, broken + ":1:"},
         {"broken settings in the writable folder",
          {"--headless"},
          1,
          "{\"apiKey\": \"0123456789abcdef",
-         writableSettings + " is not a JSON object"},
+         writableSettings + ":1:"},
+        {"asset folder that is not there",
+         {"--headless", "--frames", "1", "--assets", folder.path() + "none"},
+         1,
+         nullptr,
+         "the asset folder " + folder.path() + "none/ does not exist"},
+        {"headless alone", {"--headless"}, 0, nullptr, "headless run of 60 frame(s) done, nothing written; --frames N"},
         {"missing settings",
          {"--headless", "--settings", folder.path() + "none.json"},
          1,
@@ -170,6 +183,26 @@ TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
     }
 }
 
+// Every path of the command line is taken relative to the working folder, as a shell user means it.
+TEST_F(GameHostTest, RelativePathsAreTakenFromTheWorkingFolder) {
+    folder.write("assets/.keep", "");
+    folder.write("ok.json", "{\"logLevel\": \"info\"}");
+    folder.write("walk.txt", "settle 0\nmilestone ran game-host: headless\nlimit 20\n");
+    ASSERT_EQ(runHostHere({"--headless", "--frames", "3", "--assets", "assets", "--writable", "writable", "--settings",
+                           "ok.json", "--screenshot", "1:shot.png", "--session", "walk.txt", "--session-shots",
+                           "shots"}),
+              0)
+        << log();
+    const std::string text = log();
+    EXPECT_NE(text.find("settings from " + folder.path() + "ok.json"), std::string::npos) << text;
+    EXPECT_NE(text.find("assets " + folder.path() + "assets/, writable " + folder.path() + "writable/"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("no asset folder"), std::string::npos) << text;
+    EXPECT_TRUE(fileExists(folder.path() + "shot.png"));
+    EXPECT_TRUE(fileExists(folder.path() + "shots/01-ran.png")) << text;
+}
+
 TEST_F(GameHostTest, AReadOnlyWritableFolderEndsTheRun) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
@@ -190,7 +223,9 @@ TEST_F(GameHostTest, WindowModeWithoutADisplayTellsToUseHeadless) {
     if (log().find("built without SDL2") != std::string::npos)
         GTEST_SKIP() << "game-host is built without SDL2";
     EXPECT_EQ(code, 1) << log();
-    EXPECT_NE(log().find("no display; use --headless"), std::string::npos) << log();
+    EXPECT_NE(log().find("no display; use --headless, or run under a virtual display with xvfb-run"),
+              std::string::npos)
+        << log();
     EXPECT_EQ(log().find("LoadResourcesScene"), std::string::npos) << log();
 }
 

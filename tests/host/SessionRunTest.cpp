@@ -163,7 +163,7 @@ TEST(SessionRunTest, SummaryNamesWhatWasNotReachedWhenTimeRunsOut) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_LT(frame, 1000);
     EXPECT_EQ(run.reached(), 1);
-    EXPECT_TRUE(run.finish()) << "a session that ran is not a failed run";
+    EXPECT_FALSE(run.finish()) << "a milestone not reached fails the run";
     EXPECT_TRUE(log.contains("session reached 1 of 3 milestones (login), not reached: city, servers after"));
     EXPECT_TRUE(log.contains("(time ran out); screenshots in /shots/"));
 }
@@ -181,7 +181,7 @@ TEST(SessionRunTest, ADeadEndStopsOnceTheScreenshotsDueAreWritten) {
         ASSERT_LT(frame, 100);
     EXPECT_EQ(frame, 3) << "the login milestone's screenshot comes first";
     EXPECT_EQ(host.written, (std::vector<std::string>{"/shots/01-login.png"}));
-    EXPECT_TRUE(run.finish());
+    EXPECT_FALSE(run.finish());
     EXPECT_TRUE(log.contains("session stops at frame 1: the client went no further"));
     EXPECT_TRUE(log.contains("not reached: city, servers after 3 frame(s) (the client went no further)"));
 }

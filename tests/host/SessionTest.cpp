@@ -227,8 +227,10 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     const char* fixtures = std::getenv("GAME_FIXTURES");
     ASSERT_TRUE(build && fixtures);
     const std::string root = std::string(fixtures) + "/../..";
-    const std::string folder = std::string(build) + "/session/";
-    const std::string logPath = std::string(build) + "/session-test.log";
+    // A folder of its own: the user's sessions in the build folder stay as they are.
+    testsupport::TempFolder scratch;
+    const std::string folder = scratch.path() + "session/";
+    const std::string logPath = scratch.path() + "console.log";
 
     testsupport::ChildProcess::Options options;
     options.outPath = options.errPath = logPath;
@@ -237,13 +239,35 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
                            "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1",
                            "LSAN_OPTIONS=suppressions=" + std::string(fixtures) + "/sanitizers/lsan.supp"};
     const int code = testsupport::ChildProcess::finish(
-        testsupport::ChildProcess::start({"/bin/bash", root + "/scripts/session.sh", "--no-build", build}, options),
+        testsupport::ChildProcess::start(
+            {"/bin/bash", root + "/scripts/session.sh", "--no-build", "--out", folder, build}, options),
         90);
-    const std::string log = readFile(logPath);
-    ASSERT_EQ(code, 0) << log;
-    EXPECT_NE(log.find("session: game server on 127.0.0.1:"), std::string::npos) << log;
-    EXPECT_NE(log.find("game-host: session reached "), std::string::npos) << log;
-    EXPECT_NE(log.find("session: screenshots in " + folder + "shots/"), std::string::npos) << log;
+    const std::string console = readFile(logPath);
+    ASSERT_EQ(code, 0) << console;
+    // The console: the servers, the milestones as they come, the summary last; the game's log
+    // is in the session's folder.
+    EXPECT_NE(console.find("session: game server on 127.0.0.1:"), std::string::npos) << console;
+    EXPECT_NE(console.find("session: milestone resource reached at frame "), std::string::npos) << console;
+    EXPECT_EQ(console.find("config num = "), std::string::npos) << console;
+    const size_t lastLine = console.rfind('\n', console.size() - 2);
+    EXPECT_EQ(console.compare(lastLine + 1, 34, "session: reached 8 of 8 milestones"), 0)
+        << console;
+    EXPECT_NE(console.find("; screenshots in " + folder + "shots/\n"), std::string::npos) << console;
+    const std::string log = readFile(folder + "host.log");
+
+    // The quest panel follows the quest: offered, taken, done, handed in (the next one offered).
+    size_t at = 0;
+    for (const char* panel : {"[主线] 初试身手 (可接)", "[主线] 初试身手 (进行中)", "[主线] 初试身手 (可交付)",
+                              "[主线] 拜师学艺 (可接)"}) {
+        at = log.find(std::string("openTaskPanelLayer: ") + panel, at);
+        ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
+    }
+
+    // Nothing the session shows lacks its picture or its text.
+    for (const char* missing : {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found",
+                                "no text for ", "--没有"})
+        for (size_t at = log.find(missing); at != std::string::npos; at = log.find(missing, at + 1))
+            ADD_FAILURE() << log.substr(log.rfind('\n', at) + 1, log.find('\n', at) - log.rfind('\n', at) - 1);
 
     // Every milestone reached has its screenshot: not blank, and not the screen before it.
     // Log lines "... session milestone NAME reached at frame F" and "... session screenshot PATH".
@@ -280,6 +304,61 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
         }
         previous = image;
     }
+}
+
+// The scripts a user types: --help, unknown options and a bad JOBS refused before anything is
+// built, and a session folder that is in use refused.
+TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    ASSERT_TRUE(fixtures);
+    const std::string root = std::string(fixtures) + "/../..";
+    testsupport::TempFolder folder;
+    folder.write("used/file", "");
+    const struct {
+        std::vector<std::string> command;
+        const char* jobs; // the JOBS variable (nullptr = unset)
+        int code;
+        const char* said; // in the output
+    } cases[] = {
+        {{"session.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] session.sh"},
+        {{"session.sh", "--frames", "3"}, nullptr, 2, "session: unknown option \"--frames\""},
+        {{"session.sh", "--no-build", "--out", folder.path() + "used", "b"}, nullptr, 2, "is not empty"},
+        {{"session.sh", "a", "b"}, nullptr, 2, "one build folder only"},
+        {{"session.sh"}, "0", 2, "JOBS must be a positive number, not \"0\""},
+        {{"run.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] run.sh"},
+        {{"run.sh", "--headless", "--speed", "2"}, nullptr, 2, "run: unknown option \"--speed\""},
+        {{"run.sh", "--headless"}, "many", 2, "JOBS must be a positive number"},
+        {{"test.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] test.sh"},
+        {{"test.sh", "--asan"}, nullptr, 2, "unknown argument"},
+        {{"test.sh"}, "-1", 2, "JOBS must be a positive number"},
+        {{"build.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] build.sh"},
+        {{"build.sh", "-DX=1"}, nullptr, 2, "the first argument is the build folder"},
+        {{"fuzz.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] fuzz.sh"},
+        {{"fuzz.sh", "ten"}, nullptr, 2, "the first argument is the seconds per target"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"/bin/bash", root + "/scripts/" + c.command[0]};
+        arguments.insert(arguments.end(), c.command.begin() + 1, c.command.end());
+        SCOPED_TRACE(c.command[0] + (c.command.size() > 1 ? " " + c.command[1] : ""));
+        testsupport::ChildProcess::Options options;
+        options.environment = {c.jobs ? std::string("JOBS=") + c.jobs : "JOBS"};
+        const auto result = testsupport::ChildProcess::run(arguments, folder.path(), options, 30);
+        EXPECT_EQ(result.code, c.code) << result.out << result.err;
+        EXPECT_NE((result.out + result.err).find(c.said), std::string::npos) << result.out << result.err;
+    }
+    // run.sh knows every option game-host has.
+    const char* build = std::getenv("GAME_BUILD_DIR");
+    ASSERT_TRUE(build);
+    const auto help = testsupport::ChildProcess::run({std::string(build) + "/host/game-host", "--help"},
+                                                     folder.path(), {}, 30);
+    const auto runHelp = testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/run.sh", "--help"},
+                                                        folder.path(), {}, 30);
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  --", 0) == 0 && line.rfind("  --help", 0) != 0) {
+            const std::string option = line.substr(2, line.find(' ', 2) - 2);
+            EXPECT_NE(runHelp.out.find(" " + option + " "), std::string::npos) << option << "\n" << runHelp.out;
+        }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/XDataArrayDictionary.h"
 #include "app/XDataDictElement.h"
 #include "app/XDataDictionary.h"
+#include "app/SceneManager.h"
 #include "app/XDownload.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -100,6 +101,8 @@ protected:
         start();
     }
     void TearDown() override {
+        // The scripts' observers go while the script state that holds them is still there.
+        bridge()->callLuaFunction("removeLuaGCScheduleEvent", "");
         MessageCenter::shared()->removeAllMessage();
         TaskManager::purgeTaskData();
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
@@ -229,6 +232,47 @@ TEST_F(DemoScriptsTest, TheQuestPanelShowsTheCurrentMainQuestAtItsTop) {
     EXPECT_NE(testsupport::labelWithText(panel, "[主线] 找村长 (进行中)"), nullptr);
     clip->release();
     EXPECT_FALSE(log_.contains("[LUA ERROR]"));
+}
+
+// While the global observers are registered, every quest push redraws the panel found in the main
+// interface's quest clip, after the quest manager has read it; their removal ends that.
+TEST_F(DemoScriptsTest, TheQuestPanelFollowsTheQuestPushes) {
+    GCResponseHelper::sharedGCResponseHelper();
+    GCScheduleHelper* handler = GCScheduleHelper::sharedGCScheduleHelper();
+    handler->registerIdentifiers();
+    engine::Node* hud = engine::Node::create();
+    hud->retain();
+    engine::Node* clip = engine::Node::create();
+    hud->addChild(clip, 0, 8890);
+    engine::Node* panel = engine::Node::create();
+    clip->addChild(panel);
+    SceneManager::sharedSceneManager()->setMainUILayer(hud);
+    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->questArray,
+                       {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
+    TaskManager::sharedTask()->setNowTaskNpcInfo(100, 1, 0);
+    ASSERT_TRUE(bridge()->callLuaFunction("openTaskPanelLayer", "o", "engine::Node", panel));
+    EXPECT_NE(testsupport::labelWithText(panel, "[主线] 找村长 (可接)"), nullptr);
+
+    const struct {
+        int command, status;
+        const char* shown;
+    } pushes[] = {{1, 2, "[主线] 找村长 (进行中)"}, {4, 3, "[主线] 找村长 (可交付)"}, {2, 1, "[主线] 找村长 (可接)"}};
+    for (const auto& push : pushes) {
+        SCOPED_TRACE(push.shown);
+        TaskManager::sharedTask()->setNowTaskNpcInfo(100, push.status, 0);
+        auto* response = new ResponseData(160, push.command, 0, std::string());
+        MessageCenter::shared()->dealMessage(response);
+        response->release();
+        EXPECT_EQ(panel->childCount(), 1u);
+        EXPECT_NE(testsupport::labelWithText(panel, push.shown), nullptr);
+    }
+    handler->unregisterIdentifiers();
+    for (int id : {1600001, 1600002, 1600004, 1600006})
+        EXPECT_FALSE(MessageCenter::shared()->hasEntry(id)) << id;
+    SceneManager::sharedSceneManager()->setMainUILayer(nullptr);
+    hud->release();
+    for (const std::string& line : log_.lines())
+        EXPECT_EQ(line.find("[LUA ERROR]"), std::string::npos) << line;
 }
 
 TEST_F(DemoScriptsTest, ScriptWindowsOutsideTheDemoTellThePlayer) {

@@ -392,6 +392,10 @@ TEST_F(CityMapTest, NpcDialogueOpensOnArrivalAndGatheringWaitsForTheBarToGo) {
     EXPECT_TRUE(player->walking);
     EXPECT_TRUE(talks.empty());
     walkToEnd(player);
+    // In front of the NPC (50 below its feet at 1200,1500 of the map file), not on the point of
+    // its figure that was touched.
+    EXPECT_NEAR(player->position().x, 1200.f, 1.f);
+    EXPECT_NEAR(2000.f - player->position().y, 1550.f, 1.f);
     driver.advance(0.5f);
     EXPECT_EQ(std::vector<int>{50001}, talks);
 

@@ -212,11 +212,11 @@ std::vector<Frame> drawFaceUi(Canvas& atlas) {
 std::vector<Frame> drawRoundNumbers(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
-    Frame title = shelf.take(atlas, "FightTitle.png", 150, 56);
+    Frame title = shelf.take(atlas, "FightTitle.png", 150, 48);
     Painter pt(atlas, title);
-    pt.roundBox(0, 0, 150, 56, 18, Color4(120, 30, 25, 230), Color4(60, 12, 10, 230));
+    pt.roundBox(0, 0, 150, 48, 16, Color4(120, 30, 25, 230), Color4(60, 12, 10, 230));
     pt.roundBox(4, 4, 142, 4, 2, kGold, kGold);
-    burst(pt, 122, 28, 16, 7, 5, kGold);
+    burst(pt, 122, 24, 14, 6, 5, kGold);
     frames.push_back(title);
     for (int d = 0; d < 10; ++d) {
         Frame f = shelf.take(atlas, "y" + std::to_string(d) + ".png", 28, 40);
@@ -373,14 +373,16 @@ std::vector<AtlasSpec> fightAtlases() {
         in("FightScene",
            {"Fight_PassFight", 256, 64, [](Canvas& c) {
                 std::vector<Frame> frames;
+                // 96 x 40, shown at twice the size 120 below the top: clear of the round counter
+                // above it.
                 for (int pressed = 0; pressed < 2; ++pressed) {
-                    Frame f{pressed ? "Fight_PassFight_s.png" : "Fight_PassFight_n.png", pressed * 128, 0, 120, 56};
+                    Frame f{pressed ? "Fight_PassFight_s.png" : "Fight_PassFight_n.png", pressed * 128, 0, 96, 40};
                     Painter p(c, f);
-                    p.roundBox(0, 0, 120, 56, 20, kGoldDark, kGoldDark);
-                    p.roundBox(3, 3, 114, 50, 17, pressed ? Color4(90, 40, 30, 255) : Color4(170, 60, 40, 255),
+                    p.roundBox(0, 0, 96, 40, 15, kGoldDark, kGoldDark);
+                    p.roundBox(3, 3, 90, 34, 12, pressed ? Color4(90, 40, 30, 255) : Color4(170, 60, 40, 255),
                                pressed ? Color4(170, 60, 40, 255) : Color4(90, 40, 30, 255));
                     for (int k = 0; k < 2; ++k)
-                        p.polygon({{38 + k * 24.0, 16}, {60 + k * 24.0, 28}, {38 + k * 24.0, 40}}, kIvory);
+                        p.polygon({{30 + k * 19.0, 11}, {48 + k * 19.0, 20}, {30 + k * 19.0, 29}}, kIvory);
                     frames.push_back(f);
                 }
                 return frames;

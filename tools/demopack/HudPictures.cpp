@@ -192,11 +192,12 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
     }
     // The zoom button: a gold disc with a lotus, closed and open.
     for (int open = 0; open < 2; ++open) {
-        Frame f = shelf.take(atlas, open ? "funcbtn_btn_gongneng_s.png" : "funcbtn_btn_gongneng_n.png", 100, 100);
+        // 84 across: it stands 30 above the clock disc of the bottom-right corner and clears it.
+        Frame f = shelf.take(atlas, open ? "funcbtn_btn_gongneng_s.png" : "funcbtn_btn_gongneng_n.png", 84, 84);
         Painter p(atlas, f);
         drawRoundButton(p, Color4(200, 120, 30, 255), Glyph::Plus, open == 1);
         if (open)
-            p.line(30, 50, 70, 50, 10, kIvory);
+            p.line(25, 42, 59, 42, 9, kIvory);
         frames.push_back(f);
     }
     // The chat preview's ground and its strip.
@@ -212,15 +213,18 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
     }
     // The head panel: plate, portrait, bars and buttons.
     {
+        // Drawn under the pieces the panel places on it (its own coordinates, y up, here y down
+        // as 160 - y): the portrait (96 across from (21, 38)) in its ring, the hit-point track
+        // under the bar at (124, 76) and the stamina track under the bar at (102, 47).
         Frame f = shelf.take(atlas, "mui_head_bg1.png", 420, 160);
         Painter p(atlas, f);
         p.roundBox(40, 30, 350, 100, 30, Color4(90, 40, 30, 230), Color4(40, 18, 14, 230));
         p.roundBox(40, 30, 350, 6, 3, kGold, kGold);
-        p.circle(72, 80, 58, kGoldDark);
-        p.circle(72, 80, 54, kGold);
-        p.circle(72, 80, 49, Color4(40, 30, 30, 255));
-        p.roundBox(120, 56, 180, 26, 10, Color4(20, 10, 10, 255), Color4(40, 20, 20, 255));
-        p.roundBox(100, 88, 160, 20, 8, Color4(20, 10, 10, 255), Color4(40, 20, 20, 255));
+        p.circle(69, 74, 53, kGoldDark);
+        p.circle(69, 74, 50, kGold);
+        p.circle(69, 74, 47, Color4(40, 30, 30, 255));
+        p.roundBox(121, 61, 180, 26, 10, Color4(20, 10, 10, 255), Color4(40, 20, 20, 255));
+        p.roundBox(99, 96, 160, 20, 8, Color4(20, 10, 10, 255), Color4(40, 20, 20, 255));
         frames.push_back(f);
         Frame hp = shelf.take(atlas, "mui_pro_hp.png", 174, 20);
         Painter(atlas, hp).roundBox(0, 0, 174, 20, 8, Color4(240, 80, 60, 255), Color4(150, 20, 20, 255));
@@ -240,10 +244,11 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
             Painter pp(atlas, plus);
             drawRoundButton(pp, Color4(60, 150, 60, 255), Glyph::Plus, pressed == 1);
             frames.push_back(plus);
-            Frame topUp = shelf.take(atlas, pressed ? "mui_cz_s.png" : "mui_cz_n.png", 84, 36);
+            // 76 across, centred at x 200 of the panel: clear of the privilege button at 110.
+            Frame topUp = shelf.take(atlas, pressed ? "mui_cz_s.png" : "mui_cz_n.png", 76, 36);
             Painter pc(atlas, topUp);
-            pc.roundBox(0, 0, 84, 36, 14, pressed ? kGoldDark : kGold, pressed ? kGold : kGoldDark);
-            drawGlyph(pc, Glyph::Coin, 42, 18, 14, Color4(200, 40, 40, 255));
+            pc.roundBox(0, 0, 76, 36, 14, pressed ? kGoldDark : kGold, pressed ? kGold : kGoldDark);
+            drawGlyph(pc, Glyph::Coin, 38, 18, 14, Color4(200, 40, 40, 255));
             frames.push_back(topUp);
         }
         // Portraits of the players for the panel.
@@ -320,12 +325,14 @@ std::vector<Frame> drawTaskPanelAtlas(Canvas& atlas) {
     pt.roundBox(0, 0, 820, 18, 7, Color4(90, 60, 30, 255), Color4(60, 40, 20, 255));
     pt.roundBox(4, 3, 812, 12, 5, Color4(20, 12, 8, 255), Color4(35, 22, 14, 255));
     frames.push_back(trough);
-    Frame disc = shelf.take(atlas, "taskPanl_progress_button.png", 90, 90);
+    // 48 across: the chat button (60, 110 from the corner) and the zoom button (60, 90 from the
+    // other corner) stand clear of the two discs in the bottom corners.
+    Frame disc = shelf.take(atlas, "taskPanl_progress_button.png", 48, 48);
     Painter pd(atlas, disc);
-    pd.circle(45, 45, 44, kGoldDark);
-    pd.circle(45, 45, 40, kGold);
-    pd.circle(45, 45, 35, Color4(140, 30, 30, 255));
-    pd.circle(45, 38, 25, Color4(175, 50, 45, 255));
+    pd.circle(24, 24, 23.5, kGoldDark);
+    pd.circle(24, 24, 21, kGold);
+    pd.circle(24, 24, 18, Color4(140, 30, 30, 255));
+    pd.circle(24, 20, 13, Color4(175, 50, 45, 255));
     frames.push_back(disc);
     for (int pressed = 0; pressed < 2; ++pressed) {
         Frame right = shelf.take(atlas, pressed ? "taskPanl_rightbutton_s.png" : "taskPanl_rightbutton_n.png", 80, 80);
@@ -525,24 +532,25 @@ std::vector<Frame> drawVipAtlas(Canvas& atlas) {
     Shelf shelf;
     for (int active = 0; active < 2; ++active)
         for (int pressed = 0; pressed < 2; ++pressed) {
+            // 92 across: the level badge the panel puts at x 72 inside it ends inside it.
             Frame f = shelf.take(
-                atlas, std::string(pressed ? "mui_vip_s_" : "mui_vip_n_") + std::to_string(active) + ".png", 84, 36);
+                atlas, std::string(pressed ? "mui_vip_s_" : "mui_vip_n_") + std::to_string(active) + ".png", 92, 36);
             Painter p(atlas, f);
             const Color4 top = active ? kGold : Color4(140, 140, 140, 255),
                          bottom = active ? kGoldDark : Color4(80, 80, 80, 255);
-            p.roundBox(0, 0, 84, 36, 14, pressed ? bottom : top, pressed ? top : bottom);
+            p.roundBox(0, 0, 92, 36, 14, pressed ? bottom : top, pressed ? top : bottom);
             drawGlyph(p, Glyph::Gem, 22, 18, 13, active ? Color4(200, 40, 40, 255) : Color4(60, 60, 60, 255));
             frames.push_back(f);
         }
     for (int level = 0; level <= 10; ++level)
         for (int active = 0; active < 2; ++active) {
             Frame f =
-                shelf.take(atlas, "mui_vip_v" + std::to_string(level) + "_" + std::to_string(active) + ".png", 40, 24);
+                shelf.take(atlas, "mui_vip_v" + std::to_string(level) + "_" + std::to_string(active) + ".png", 28, 22);
             Painter p(atlas, f);
-            p.roundBox(0, 0, 40, 24, 8, active ? Color4(200, 40, 40, 255) : Color4(90, 90, 90, 255),
+            p.roundBox(0, 0, 28, 22, 8, active ? Color4(200, 40, 40, 255) : Color4(90, 90, 90, 255),
                        active ? Color4(120, 20, 20, 255) : Color4(50, 50, 50, 255));
-            for (int k = 0; k < std::min(level, 5); ++k)
-                p.circle(8 + k * 6, 12, 2.2, kGold);
+            for (int k = 0; k < std::min(level, 4); ++k)
+                p.circle(5 + k * 6, 11, 2.0, kGold);
             if (level > 5)
                 p.ring(34, 12, 5, 2, kGold);
             frames.push_back(f);

@@ -1,5 +1,9 @@
 #include "tools/demopack/Painter.h"
 
+#include "engine/render/GlyphPictures.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -148,6 +152,59 @@ void Painter::gradient(const engine::Color4& top, const engine::Color4& bottom) 
         for (int x = 0; x < w_; ++x)
             blend(x, y, c);
     }
+}
+
+} // namespace demopack
+
+namespace demopack {
+
+bool Painter::text(const std::string& text, double cx, double cy, float pixelSize, const engine::Color4& colour,
+                   bool bold, int outline, const engine::Color4& outlineColour) {
+    engine::FontLibrary& fonts = engine::FontLibrary::shared();
+    if (fonts.usesFixedAdvances())
+        return false;
+    const std::shared_ptr<const engine::Font> font = fonts.font(bold ? "Arial-BoldMT" : "Arial", pixelSize);
+    const std::vector<engine::LaidOutLine> lines =
+        engine::TextLayout::breakLines(engine::Utf8::decode(text), *font, 0.f, engine::WrapMode::Character);
+    if (lines.empty())
+        return false;
+    const engine::LaidOutLine& line = lines.front();
+    const engine::Size size(std::ceil(line.width), std::ceil(font->lineHeight()));
+    std::vector<engine::PlacedGlyph> glyphs;
+    for (const engine::LaidOutGlyph& g : line.glyphs) {
+        engine::PlacedGlyph placed;
+        placed.codepoint = g.codepoint;
+        placed.glyphIndex = engine::Font::glyphIndex(g.record);
+        placed.origin = engine::Point(g.x, size.height - font->ascender());
+        placed.advance = g.advance;
+        glyphs.push_back(placed);
+    }
+    const std::shared_ptr<const engine::Image> picture =
+        engine::GlyphPictures::shared().pictureFor(*font, size, 1.f, glyphs);
+    if (!picture)
+        return false;
+    // The picture is white with the glyphs' coverage as alpha, its first row at the top.
+    const int left = int(std::lround(cx - picture->width() / 2.0));
+    const int top = int(std::lround(cy - picture->height() / 2.0));
+    auto coverage = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= picture->width() || y >= picture->height())
+            return 0.0;
+        return picture->row(y)[std::size_t(x) * 4 + 3] / 255.0;
+    };
+    if (outline > 0)
+        for (int y = -outline; y < picture->height() + outline; ++y)
+            for (int x = -outline; x < picture->width() + outline; ++x) {
+                double most = 0;
+                for (int dy = -outline; dy <= outline; ++dy)
+                    for (int dx = -outline; dx <= outline; ++dx)
+                        if (dx * dx + dy * dy <= outline * outline)
+                            most = std::max(most, coverage(x + dx, y + dy));
+                blend(left + x, top + y, outlineColour, most);
+            }
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x)
+            blend(left + x, top + y, colour, coverage(x, y));
+    return true;
 }
 
 } // namespace demopack

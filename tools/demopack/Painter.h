@@ -5,6 +5,7 @@
 
 #include "tools/demopack/DemoCanvas.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     void polygon(const std::vector<std::pair<double, double>>& points, const engine::Color4& colour);
     // Every pixel of the frame from `top` to `bottom`.
     void gradient(const engine::Color4& top, const engine::Color4& bottom);
+    // One line of text in the packaged font, `pixelSize` large, centred on (cx, cy), with an outline
+    // of `outline` pixels in `outlineColour` (0 = none). False when there is no font to draw with.
+    bool text(const std::string& text, double cx, double cy, float pixelSize, const engine::Color4& colour,
+              bool bold = true, int outline = 0, const engine::Color4& outlineColour = engine::Color4(0, 0, 0, 255));
 
 private:
     double X(double x) const { return ax_ + (x - ax_) * s_; }

@@ -1,5 +1,7 @@
 #include "tools/demopack/DemoPictures.h"
 
+#include "tools/demopack/Painter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -114,16 +116,44 @@ std::vector<Frame> drawLoginAtlas(Canvas& atlas) {
         drawPlate(atlas, frame, colours.first, colours.second);
         frames.push_back(frame);
     }
-    // A sword across the name plate, and an arrow on the server button.
+    // An arrow on the server button.
     const Frame& plate = plates[4].first;
-    for (int i = 40; i < plate.w - 40; ++i)
-        for (int w = -2; w <= 2; ++w)
-            atlas.set(plate.x + i, plate.y + plate.h / 2 + w + (i - plate.w / 2) / 12,
-                      engine::Color4(225, 230, 240, 255));
     for (const Frame* button : {&plates[2].first, &plates[3].first})
         for (int i = 0; i < 18; ++i)
             for (int j = -i; j <= i; ++j)
                 atlas.set(button->x + 50 + i, button->y + button->h / 2 + j / 2, engine::Color4(245, 220, 140, 255));
+    // The game's title on the plate, and the start button's caption.
+    const engine::Color4 gold(250, 215, 120, 255), ink(40, 20, 10, 255), ivory(255, 245, 225, 255);
+    Painter(atlas, plate).text("仗剑江湖", plate.w / 2.0, plate.h / 2.0 - 4, 84, gold, true, 4, ink);
+    for (const Frame* button : {&plates[0].first, &plates[1].first})
+        Painter(atlas, *button).text("开始游戏", button->w / 2.0, button->h / 2.0, 44, ivory, true, 3, darkRed);
+    return frames;
+}
+
+// The login screen's weather: a band of cloud over the top, and two drifting wisps of mist (six
+// frames each, "login_effect_right_0.png" ... for the looping animations).
+std::vector<Frame> drawLoginEffectAtlas(Canvas& atlas) {
+    std::vector<Frame> frames;
+    const Frame cloud{"login_effect_cloud_01.png", 0, 0, 900, 150};
+    Painter sky(atlas, cloud);
+    for (int i = 0; i < 14; ++i) {
+        const double x = 40 + i * 63.0, y = 80 + 22 * std::sin(i * 1.7);
+        sky.ellipse(x, y, 70 + 15 * std::sin(i * 2.3), 40 + 8 * std::cos(i), engine::Color4(255, 250, 245, 70));
+    }
+    frames.push_back(cloud);
+    Shelf shelf{0, 160, 0};
+    for (const char* side : {"right", "left"})
+        for (int i = 0; i < 6; ++i) {
+            const Frame wisp = shelf.take(atlas, std::string("login_effect_") + side + "_" + std::to_string(i) + ".png",
+                                          220, 110);
+            Painter p(atlas, wisp);
+            // Inside the frame whatever the drift: the frame's edge would cut it.
+            const double drift = (side[0] == 'r' ? -1 : 1) * i * 4.0;
+            for (int k = 0; k < 4; ++k)
+                p.ellipse(64 + k * 30 + drift, 55 + 12 * std::sin(k + i * 0.5), 40 - k * 5, 22,
+                          engine::Color4(255, 255, 255, std::uint8_t(40 + 6 * std::abs(3 - i))));
+            frames.push_back(wisp);
+        }
     return frames;
 }
 
@@ -168,13 +198,67 @@ std::vector<Frame> drawCommonAtlas(Canvas& atlas) {
     return frames;
 }
 
+// The first atlas of the start: the waiting mark the loading boxes turn.
+std::vector<Frame> drawUiLoadingAtlas(Canvas& atlas) {
+    const Frame mark{"quick_loading.png", 0, 0, 64, 64};
+    drawWaitingMark(atlas, mark);
+    return {mark};
+}
+
+// The glyph pictures of window titles (style 1, "<glyph>1.png") and banners (style 2): the
+// characters of the titles the demo's windows show, in gold.
+std::vector<Frame> drawTitleGlyphs(Canvas& atlas) {
+    std::vector<Frame> frames;
+    Shelf shelf;
+    for (int style = 1; style <= 2; ++style)
+        for (const char* glyph : {"提", "示"}) {
+            const int size = style == 1 ? 48 : 60;
+            const Frame frame = shelf.take(atlas, std::string(glyph) + std::to_string(style) + ".png", size, size);
+            Painter(atlas, frame)
+                .text(glyph, size / 2.0, size / 2.0, float(size) * 0.8f, engine::Color4(255, 220, 120, 255), true, 2,
+                      engine::Color4(70, 35, 10, 255));
+            frames.push_back(frame);
+        }
+    return frames;
+}
+
+// A skill's icon: a round badge with a stroke of its colour.
+void drawSkillIcon(Canvas& atlas, const Frame& f, const engine::Color4& colour) {
+    Painter p(atlas, f);
+    p.roundBox(2, 2, f.w - 4, f.h - 4, 12, shade(colour, 0.2), shade(colour, -0.5));
+    p.ring(f.w / 2.0, f.h / 2.0, f.w / 2.0 - 3, 3, engine::Color4(230, 190, 100, 255));
+    p.line(f.w * 0.25, f.h * 0.75, f.w * 0.75, f.h * 0.25, 7, engine::Color4(250, 245, 230, 255));
+}
+
+// The icons of the demo's skills (frames "<icon>.png"): the player's sword arc and the bandit's club.
+std::vector<Frame> drawSkillIcons(Canvas& atlas) {
+    const Frame sword{"31001.png", 0, 0, 80, 80}, club{"36001.png", 82, 0, 80, 80};
+    drawSkillIcon(atlas, sword, engine::Color4(70, 110, 190, 255));
+    drawSkillIcon(atlas, club, engine::Color4(150, 90, 40, 255));
+    return {sword, club};
+}
+
+// The pet's skill icon.
+std::vector<Frame> drawPetSkillIcons(Canvas& atlas) {
+    const Frame bite{"27001.png", 0, 0, 80, 80};
+    drawSkillIcon(atlas, bite, engine::Color4(60, 150, 80, 255));
+    return {bite};
+}
+
 } // namespace
 
 std::vector<AtlasSpec> shellAtlases() {
     return {
-        {"big_loading", 1024, 1024, drawLoadingAtlas}, {"new_createrole_bg", 2048, 1024, drawLoginBackground},
-        {"new_login", 1024, 512, drawLoginAtlas},      {"server_select", 1024, 1024, drawServerSelectAtlas},
+        {"big_loading", 1024, 1024, drawLoadingAtlas},
+        {"ui_loading", 64, 64, drawUiLoadingAtlas},
+        {"new_createrole_bg", 2048, 1024, drawLoginBackground},
+        {"new_login", 1024, 512, drawLoginAtlas},
+        {"login_effect", 1024, 512, drawLoginEffectAtlas},
+        {"server_select", 1024, 1024, drawServerSelectAtlas},
         {"com_ui", 1024, 1024, drawCommonAtlas},
+        {"com_ui2", 256, 128, drawTitleGlyphs},
+        {"skills", 256, 128, drawSkillIcons, "ui/com", ".png"},
+        {"pet_skill_icon", 128, 128, drawPetSkillIcons},
     };
 }
 

@@ -15,6 +15,43 @@ local function received(module, command, extra, body)
     demo.log("message %d/%d, %d byte(s)", module, command, body and #body or 0)
 end
 
+-- The quest pushes the quest panel follows: a quest taken (160/1), handed in (160/2), its state
+-- (160/4) and the quest list (160/6). Observers of a message are called in the order they were
+-- registered, and the native quest handlers register theirs after the observer above: this one is
+-- registered once the main interface is built (demo.followQuests), so the quest manager has read
+-- each push before the panel is redrawn.
+local questMessages = {1600001, 1600002, 1600004, 1600006}
+
+function demo.followQuests()
+    if demo.questObserver then
+        return
+    end
+    local observer = NetObserverLayer:create()
+    observer:retain()
+    observer:registerScriptNetObserver(function()
+        if demo.refreshQuestPanel then
+            demo.refreshQuestPanel()
+        end
+    end)
+    for _, id in ipairs(questMessages) do
+        observer:addNetObserver(id)
+    end
+    demo.questObserver = observer
+end
+
+local function stopFollowingQuests()
+    local observer = demo.questObserver
+    if not observer then
+        return
+    end
+    demo.questObserver = nil
+    for _, id in ipairs(questMessages) do
+        observer:removeNetObserver(id)
+    end
+    observer:unregisterScriptNetObserver()
+    observer:release()
+end
+
 function addLuaGCScheduleEvent()
     if demo.observer then
         return -- already registered: the handler is created once per connection
@@ -30,6 +67,9 @@ function addLuaGCScheduleEvent()
 end
 
 function removeLuaGCScheduleEvent()
+    -- The connection's handlers go: the quest panel's observer with them (the next build of the
+    -- interface registers it again).
+    stopFollowingQuests()
     local observer = demo.observer
     if not observer then
         return

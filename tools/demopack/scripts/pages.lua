@@ -73,15 +73,22 @@ end
 
 local questStates = {[1] = "可接", [2] = "进行中", [3] = "可交付"}
 
--- The quest panel of the main interface, filled at each build of the interface: the current main
--- quest, or a line saying there is none. The panel's node is the content of a clip whose top edge
--- lies 170 units above the interface's vertical centre; the clip is placed so that its own bottom
--- edge is at centre - (top - 374), which gives the panel's height from the clip's position.
+-- The main interface's quest clip, and the tag the panel's node takes so that it can be found in it
+-- again when the quest changes.
+local kQuestClipTag = 8890
+local kQuestPanelTag = 7003
+
+-- The quest panel of the main interface, filled at each build of the interface and again whenever
+-- the main quest changes (demo.refreshQuestPanel): the current main quest with its state, or a line
+-- saying there is none. The panel's node is the content of a clip whose top edge lies 170 units
+-- above the interface's vertical centre; the clip is placed so that its own bottom edge is at
+-- centre - (top - 374), which gives the panel's height from the clip's position.
 function openTaskPanelLayer(panel)
     if not panel then
         demo.log("openTaskPanelLayer: no panel")
         return
     end
+    panel:setTag(kQuestPanelTag)
     panel:removeChildByTag(kQuestLabelTag)
     local clip = panel:parent()
     local height = clip and 2 * (374 - clip:positionY()) - 204 or 400
@@ -96,6 +103,18 @@ function openTaskPanelLayer(panel)
     end
     label(panel, text, 20, height - 40, 22, kQuestLabelTag, true)
     demo.log("openTaskPanelLayer: %s", text)
+    demo.followQuests()
+end
+
+-- Called after the native quest handlers have read a quest push: the panel shows the new state.
+-- The panel is looked up through the interface each time, never kept.
+function demo.refreshQuestPanel()
+    local hud = SceneManager:sharedSceneManager():getMainUILayer()
+    local clip = hud and hud:childByTag(kQuestClipTag)
+    local panel = clip and clip:childByTag(kQuestPanelTag)
+    if panel then
+        openTaskPanelLayer(panel)
+    end
 end
 
 -- The sign-in page: the main interface shows the layer as an overlay that stays, so it is left empty
