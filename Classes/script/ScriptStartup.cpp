@@ -1,14 +1,14 @@
 #include "script/ScriptStartup.h"
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptBindingSupport.h"
 #include "engine/script/ScriptEngine.h"
+#include "records/GlobalDataHelper.h"
 #include "script/LuaHelper.h"
 #include "script/PbModule.h"
 #include "script/ProtobufCodecModule.h"
 #include "script/ScriptPackages.h"
+#include "ui/GameHelper.h"
 
 #include <lua.hpp>
 

@@ -2,7 +2,7 @@
 // failure rules, the password setting and the garbage-collector settings.
 #include "script/ScriptArchive.h"
 
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "engine/script/ScriptEngine.h"
 #include "script/LuaHelper.h"
 #include "script/ScriptStartup.h"

@@ -1,6 +1,6 @@
 #include "tests/support/ScriptTestSupport.h"
 
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"

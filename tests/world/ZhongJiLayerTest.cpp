@@ -1,14 +1,14 @@
 #include "world/ZhongJiLayer.h"
 
-#include "app/XDataArray.h"
+#include "data/XDataArray.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "object.pb.h"
+#include "records/ZhongJiObject.h"
 #include "task.pb.h"
 #include "tests/world/QuestFixture.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
-#include "world/ZhongJiObject.h"
 
 #include <gtest/gtest.h>
 
