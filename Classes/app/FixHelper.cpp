@@ -2,6 +2,7 @@
 
 #include "app/DownloadManager.h"
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -9,7 +10,6 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

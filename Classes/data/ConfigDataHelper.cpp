@@ -1,10 +1,10 @@
 #include "data/ConfigDataHelper.h"
 
+#include "data/GlobalDataObject.h"
 #include "data/GoodsQuality.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "records/GlobalDataObject.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "records/GlobalDataHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/ServerClock.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -15,7 +16,6 @@
 #include "records/GangArchitectureObject.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
-#include "records/GlobalDataObject.h"
 #include "records/HorseObject.h"
 #include "records/LotteryDataObject.h"
 #include "records/PetObject.h"
@@ -27,9 +27,9 @@
 #include "records/RoleOneDayObject.h"
 #include "records/TeamDataObject.h"
 #include "records/WorldBossData.h"
-#include "ui/GameHelper.h"
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -245,7 +245,11 @@ int GlobalDataHelper::levelForFunctionToOpen(int functionId) const {
 }
 
 bool GlobalDataHelper::isSignInIconNeedToBlink() const {
-    const int today = GameHelper::sharedGameHelper()->getLocatTimeFromServerTime().tm_wday + 1;
+    // Today's weekday (1 Sunday ... 7 Saturday) in local time at the server's clock.
+    std::tm local{};
+    const std::time_t seconds = static_cast<std::time_t>(ServerClock::now() / 1000);
+    localtime_r(&seconds, &local);
+    const int today = local.tm_wday + 1;
     for (int i = 0; i < signInDaysArray->count(); ++i) {
         XDataObject* day = signInDaysArray->objectAtIndex(i);
         if (day && day->intValue == today)

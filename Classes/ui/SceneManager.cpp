@@ -4,6 +4,7 @@
 #include "battle/FightScene.h"
 #include "boss.pb.h"
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/Log.h"
@@ -13,13 +14,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
-#include "main/MainUILayer.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "records/BagObject.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "records/RecordLists.h"
 #include "records/RoleBattleObject.h"
 #include "records/RoleObject.h"
@@ -67,6 +66,11 @@ void removeTagged(engine::Node* host, int tag) {
 }
 
 } // namespace
+
+SceneManager::MainInterface& SceneManager::mainInterface() {
+    static MainInterface hooks;
+    return hooks;
+}
 
 SceneManager* SceneManager::sharedSceneManager() {
     if (!instance)
@@ -716,8 +720,8 @@ void SceneManager::closeLayerWhenReconnect() {
     if (engine::Node* main = mainUILayer_.get()) {
         for (int tag : {51, 12, 13, 10})
             removeTagged(main, tag);
-        if (auto* hud = dynamic_cast<MainUILayer*>(main))
-            hud->openGongNengMenu(false, true);
+        if (mainInterface().closeFunctionMenu)
+            mainInterface().closeFunctionMenu(main);
     }
 }
 
@@ -834,8 +838,8 @@ void SceneManager::updateMainRoleHeadView() {
     GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshRoleHead,
                              "MainUITLHeadNode::updateMainRoleInfo");
     // The experience bar and level label of the main interface.
-    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
-        hud->updateExperienceBar();
+    if (mainInterface().updateExperienceBar)
+        mainInterface().updateExperienceBar(mainUILayer_.get());
 }
 
 void SceneManager::updateMainPetHeadView() {
@@ -845,13 +849,13 @@ void SceneManager::updateMainPetHeadView() {
 }
 
 void SceneManager::updateFuliButtonBlink() {
-    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
-        hud->updateFuliButtonBlink();
+    if (mainInterface().updateFuliButtonBlink)
+        mainInterface().updateFuliButtonBlink(mainUILayer_.get());
 }
 
 void SceneManager::makeFuliButtonBlink(bool on) {
-    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
-        hud->makeFuliButtonBlink(on);
+    if (mainInterface().makeFuliButtonBlink)
+        mainInterface().makeFuliButtonBlink(mainUILayer_.get(), on);
 }
 
 void SceneManager::BackToMainUI() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Hook.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
 
@@ -71,6 +72,28 @@ public:
 
     static SceneManager* sharedSceneManager();
     static void purgeSceneManager();
+
+    // The calls this manager and the maps make on the main interface, filled by MainUILayer when
+    // one is made. Each takes the node registered as the main interface and does nothing (null,
+    // false) when that node is not a main interface.
+    struct MainInterface {
+        // Closes the function menu (after a renewed connection).
+        Hook<void(engine::Node* main)> closeFunctionMenu{"SceneManager::MainInterface::closeFunctionMenu",
+                                                         "MainUILayer"};
+        Hook<void(engine::Node* main)> updateExperienceBar{"SceneManager::MainInterface::updateExperienceBar",
+                                                           "MainUILayer"};
+        Hook<void(engine::Node* main)> updateFuliButtonBlink{"SceneManager::MainInterface::updateFuliButtonBlink",
+                                                             "MainUILayer"};
+        Hook<void(engine::Node* main, bool on)> makeFuliButtonBlink{"SceneManager::MainInterface::makeFuliButtonBlink",
+                                                                    "MainUILayer"};
+        // The lower-right node that hosts the new-item pop-ups.
+        Hook<engine::Node*(engine::Node* main)> lowerRightNode{"SceneManager::MainInterface::lowerRightNode",
+                                                               "MainUILayer"};
+        // Shows the buttons of a map kind (0 the city); false when the node is no main interface.
+        Hook<bool(engine::Node* main, int state)> changeButtonType{"SceneManager::MainInterface::changeButtonType",
+                                                                   "MainUILayer"};
+    };
+    static MainInterface& mainInterface();
 
     // Game scene, main interface, tutorial and function layers.
     void setGameScene(engine::Node* scene);

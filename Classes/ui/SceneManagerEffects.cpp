@@ -11,7 +11,6 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "main/MainUILayer.h"
 #include "records/BagObject.h"
 #include "records/EquipAttrObject.h"
 #include "records/GlobalDataHelper.h"
@@ -70,8 +69,8 @@ engine::TimedAction* fadeAndRemove() {
 } // namespace
 
 engine::Node* SceneManager::lowerRightNode() const {
-    auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get());
-    return hud ? hud->getRightButtomNode() : nullptr;
+    engine::Node* main = mainUILayer_.get();
+    return main && mainInterface().lowerRightNode ? mainInterface().lowerRightNode(main) : nullptr;
 }
 
 // --- Frame animations ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "bag.pb.h"
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
@@ -16,7 +17,6 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "records/RoleObject.h"
 #include "role.pb.h"
 #include "ui/GameHelper.h"

@@ -6,7 +6,6 @@
 #include "engine/base/PointArray.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/input/Touch.h"
-#include "main/MainUILayer.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
@@ -220,9 +219,8 @@ void BigMapLayer::onEnter() {
         kPortalTickKey, [this](float dt) { portalTick(dt); }, kPortalTickSeconds);
     schedule(
         kPositionReportKey, [this](float dt) { positionReport(dt); }, kPositionReportSeconds);
-    if (auto* main = dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer()))
-        main->changeMainUIBtnType(0);
-    else
+    SceneManager::MainInterface& main = SceneManager::mainInterface();
+    if (!main.changeButtonType || !main.changeButtonType(SceneManager::sharedSceneManager()->getMainUILayer(), 0))
         engine::log("BigMapLayer: no main interface to show the city buttons on");
 }
 

@@ -1,6 +1,7 @@
 #include "world/LoginScene.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadGuard.h"
@@ -18,7 +19,6 @@
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"

@@ -1,6 +1,7 @@
 #include "world/ServerApi.h"
 
 #include "data/GameSettings.h"
+#include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "data/StringSplitHelper.h"
 #include "engine/base/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/net/PercentEncoding.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "ui/SceneManager.h"
 
 #include <json/json.h>

@@ -1,5 +1,6 @@
 #include "world/WorldMapLayer.h"
 
+#include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -14,7 +15,6 @@
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "records/RoleObject.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"

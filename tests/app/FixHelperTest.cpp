@@ -2,9 +2,9 @@
 
 #include "app/DownloadManager.h"
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "engine/base/FileUtils.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

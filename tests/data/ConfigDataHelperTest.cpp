@@ -1,8 +1,8 @@
 #include "data/ConfigDataHelper.h"
 #include "configwriter/ConfigWriter.h"
+#include "data/GlobalDataObject.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
-#include "records/GlobalDataObject.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

@@ -5,6 +5,8 @@
 // manager, task tracker, guide layer) as recording hooks, recording windows in the window registry,
 // and a script engine whose screen functions record their calls.
 
+#include "app/ScriptStartup.h"
+#include "data/GlobalDataObject.h"
 #include "engine/script/ScriptEngine.h"
 #include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
@@ -12,10 +14,8 @@
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "records/RoleObject.h"
 #include "records/ServerObject.h"
-#include "script/ScriptStartup.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"

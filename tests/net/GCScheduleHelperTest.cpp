@@ -1,11 +1,11 @@
 // The global push handlers: result notices and the re-queued error reply, the login snapshot, the
 // role record push, bag, chat, scene and fight-report pushes, and the activity and reward pushes.
 #include "net/GCScheduleHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/RichTextHelper.h"
 #include "records/ActiveObject.h"
 #include "records/ChatObject.h"
 #include "records/GangArchitectureObject.h"
-#include "records/GlobalDataObject.h"
 #include "records/RoleObject.h"
 #include "tests/data/DesignRows.h"
 #include "tests/net/GlobalHandlersFixture.h"

@@ -2,6 +2,7 @@
 
 #include "configwriter/ConfigWriter.h"
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/ServerClock.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
@@ -12,7 +13,6 @@
 #include "records/EquipAttrObject.h"
 #include "records/FriendObject.h"
 #include "records/GangArchitectureObject.h"
-#include "records/GlobalDataObject.h"
 #include "records/LotteryDataObject.h"
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"

@@ -1,8 +1,8 @@
 #include "configwriter/ConfigWriter.h"
 #include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
-#include "records/GlobalDataObject.h"
 
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,5 @@
 #include "ui/LeftTabLayer.h"
+#include "app/ScriptStartup.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "script/ScriptStartup.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"

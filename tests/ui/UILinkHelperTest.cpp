@@ -1,7 +1,7 @@
 #include "ui/UILinkHelper.h"
+#include "app/ScriptStartup.h"
 #include "engine/script/ScriptEngine.h"
 #include "records/GlobalDataHelper.h"
-#include "script/ScriptStartup.h"
 #include "tests/data/DesignRows.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"

@@ -8,6 +8,7 @@
 
 #include "data/ConfigDataHelper.h"
 #include "data/GameSettings.h"
+#include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/NotificationCenter.h"
@@ -30,7 +31,6 @@
 #include "platform/HostBridge.h"
 #include "platform/RecordingHostBridge.h"
 #include "records/GlobalDataHelper.h"
-#include "records/GlobalDataObject.h"
 #include "records/ServerObject.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/FrameDriver.h"

@@ -2,10 +2,10 @@
 // dispatch, and the world map of cities with its flight.
 #include "tests/world/MapLayerFixture.h"
 
+#include "data/GlobalDataObject.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/GCScheduleHelper.h"
-#include "records/GlobalDataObject.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/RoleSheets.h"

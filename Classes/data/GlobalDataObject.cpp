@@ -1,4 +1,4 @@
-#include "records/GlobalDataObject.h"
+#include "data/GlobalDataObject.h"
 
 #include "data/ConfigDataHelper.h"
 #include "data/XDataDictElement.h"

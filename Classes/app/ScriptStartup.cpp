@@ -1,4 +1,4 @@
-#include "script/ScriptStartup.h"
+#include "app/ScriptStartup.h"
 
 #include "engine/base/Log.h"
 #include "engine/script/ScriptBindingSupport.h"
