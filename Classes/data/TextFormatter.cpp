@@ -11,27 +11,27 @@ namespace {
 constexpr int kMaxWidth = 1024;
 
 // Reads a decimal number of at most 4 digits; false when it is larger than kMaxWidth.
-bool readNumber(const std::string& format, size_t& i, std::string& spec) {
+bool readNumber(const std::string& format, size_t& i, std::string& placeholder) {
     int value = 0;
     size_t digits = 0;
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
         if (++digits > 4)
             return false;
         value = value * 10 + (format[i] - '0');
-        spec += format[i++];
+        placeholder += format[i++];
     }
     return value <= kMaxWidth;
 }
 
-// `spec` is one placeholder rebuilt from checked parts, with a length that matches the value.
+// `placeholder` is one placeholder of the format, rebuilt from checked parts, with a length that matches the value.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-template <class... Values> bool append(std::string& out, const char* spec, Values... values) {
-    const int size = std::snprintf(nullptr, 0, spec, values...);
+template <class... Values> bool append(std::string& out, const char* placeholder, Values... values) {
+    const int size = std::snprintf(nullptr, 0, placeholder, values...);
     if (size < 0)
         return false;
     std::vector<char> buffer(static_cast<size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), spec, values...);
+    std::snprintf(buffer.data(), buffer.size(), placeholder, values...);
     out.append(buffer.data(), static_cast<size_t>(size));
     return true;
 }
@@ -56,14 +56,14 @@ bool TextFormatter::tryFormat(const std::string& format, std::initializer_list<T
         }
         // Rebuild the placeholder from the parts that are understood, so that the length given to
         // the C library always matches the value passed.
-        std::string spec = "%";
+        std::string placeholder = "%";
         while (i < format.size() && std::strchr("-+ #0", format[i]))
-            spec += format[i++];
-        if (!readNumber(format, i, spec))
+            placeholder += format[i++];
+        if (!readNumber(format, i, placeholder))
             return false;
         if (i < format.size() && format[i] == '.') {
-            spec += format[i++];
-            if (!readNumber(format, i, spec))
+            placeholder += format[i++];
+            if (!readNumber(format, i, placeholder))
                 return false;
         }
         std::string length;
@@ -80,20 +80,20 @@ bool TextFormatter::tryFormat(const std::string& format, std::initializer_list<T
             if (arg.kind() != TextArg::Kind::Integer || !lengthOk || (conversion == 'c' && !length.empty()))
                 return false;
             if (conversion == 'c') {
-                ok = append(result, (spec + 'c').c_str(), static_cast<int>(arg.integer()));
+                ok = append(result, (placeholder + 'c').c_str(), static_cast<int>(arg.integer()));
             } else if (conversion == 'd' || conversion == 'i') {
-                ok = append(result, (spec + "ll" + conversion).c_str(), arg.integer());
+                ok = append(result, (placeholder + "ll" + conversion).c_str(), arg.integer());
             } else {
-                ok = append(result, (spec + "ll" + conversion).c_str(), static_cast<unsigned long long>(arg.integer()));
+                ok = append(result, (placeholder + "ll" + conversion).c_str(), static_cast<unsigned long long>(arg.integer()));
             }
         } else if (std::strchr("fFeEgGaA", conversion)) {
             if (arg.kind() != TextArg::Kind::Real || !(length.empty() || length == "l" || length == "L"))
                 return false;
-            ok = append(result, (spec + conversion).c_str(), arg.real());
+            ok = append(result, (placeholder + conversion).c_str(), arg.real());
         } else if (conversion == 's') {
             if (arg.kind() != TextArg::Kind::Text || !length.empty())
                 return false;
-            ok = append(result, (spec + 's').c_str(), arg.text());
+            ok = append(result, (placeholder + 's').c_str(), arg.text());
         }
         if (!ok)
             return false;

@@ -170,7 +170,7 @@ std::vector<Frame> drawCommonAtlas(Canvas& atlas) {
 
 } // namespace
 
-std::vector<AtlasSpec> shellAtlases() {
+std::vector<AtlasPlan> shellAtlases() {
     return {
         {"big_loading", 1024, 1024, drawLoadingAtlas}, {"new_createrole_bg", 2048, 1024, drawLoginBackground},
         {"new_login", 1024, 512, drawLoginAtlas},      {"server_select", 1024, 1024, drawServerSelectAtlas},
