@@ -2,7 +2,6 @@
 // sprites, anger auras), damage numbers popping, the turn counter and the banner: a director step
 // and the draw pass with the headless back end. The anchor is the same frame of the map without
 // the fight (an empty scene holding the same number of plain sprites as the fight draws).
-#include "app/SceneManager.h"
 #include "battle/BattleUnit.h"
 #include "battle/BattleWindows.h"
 #include "battle/FightRoleLayer.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "tests/battle/BattleArt.h"
 #include "tests/battle/FightSceneFixture.h"
+#include "ui/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // peak while loading, each against the file size with its goal beside it, and 10,000 row
 // look-ups on a 5,000-row table, cold (index built by the first look-up) and warm, beside the
 // plain scan of every row.
-#include "app/ConfigDataHelper.h"
 #include "configwriter/ConfigWriter.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 

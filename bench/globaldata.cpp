@@ -2,11 +2,11 @@
 // 200 depot grids, 10 worn items, 100 friends, 50 bounty tasks and the other login lists, about one
 // record in four of the bag a piece of equipment with its attributes and holes), decoding that
 // snapshot from its wire form first, and purging the filled store.
-#include "app/GlobalDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "records/GlobalDataHelper.h"
 
-#include "tests/app/LoginSnapshotFixture.h"
+#include "tests/records/LoginSnapshotFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

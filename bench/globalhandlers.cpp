@@ -1,15 +1,15 @@
 // Global handler figures: one dispatch tick that takes the login reply carrying the large login
 // snapshot of the store benchmark (about 17.9 KB) and runs it through the pre-dispatch and the
 // login handler into a fresh store; and one tick of a small push (a chat line) for comparison.
-#include "app/GlobalDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
+#include "records/GlobalDataHelper.h"
 
-#include "tests/app/LoginSnapshotFixture.h"
+#include "tests/records/LoginSnapshotFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include "chat.pb.h"

@@ -1,7 +1,8 @@
 // A 20-line chat window of mixed Chinese and Latin mark-up: parsing alone, and parsing with the
 // layout of both renderers (one multi-line block per message wrapped at 560 units, and one
 // one-line row per message with its clickable sender and emoticons), with the packaged font.
-#include "app/ConfigDataHelper.h"
+#include "data/ConfigDataHelper.h"
+#include "data/RichTextHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/Image.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/text/FontLibrary.h"
 #include "tests/support/TempFolder.h"
-#include "ui/RichTextHelper.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/XColorText.h"
 

@@ -1,11 +1,11 @@
 // The cost of calling into the scripts: 100,000 LuaHelper::callLuaFunction calls with "is"
 // arguments, and 10,000 net events dispatched to a script handler.
+#include "app/ScriptStartup.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
 #include "net/ResponseData.h"
 #include "script/LuaHelper.h"
-#include "script/ScriptStartup.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>

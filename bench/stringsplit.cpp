@@ -1,9 +1,9 @@
 // Record-string figures: cutStringToArray over 100,000 reward cells of five records each ("id_count_kind" records
 // joined by ","), beside the plain splitter on the same cells.
-#include "app/GameHelper.h"
-#include "app/StringSplitHelper.h"
+#include "data/StringSplitHelper.h"
 #include "engine/base/ObjectArray.h"
 #include "engine/base/RefCounted.h"
+#include "ui/GameHelper.h"
 
 #include <benchmark/benchmark.h>
 

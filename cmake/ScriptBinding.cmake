@@ -3,9 +3,10 @@
 # generated is kept in the source tree. Included at the end of Classes/CMakeLists.txt.
 #
 # Adding a class: declare it in the package file of its folder (Classes/<folder>/<folder>.pkg,
-# created when the folder has none; it is found by itself). Packages open in the order of
-# `script_package_folders` (lower subsystems first, so that base classes are registered before
-# the classes that derive from them); folders not listed there open afterwards, by name.
+# created when the folder has none; the records of a subsystem go in Classes/records/<subsystem>.pkg;
+# any package file is found by itself). Packages open in the order of `script_package_files` (the
+# layers of Classes/README.md bottom up, so that base classes are registered before the classes
+# that derive from them); package files not listed there open afterwards, by path.
 
 find_program(TOLUA_PROGRAM NAMES tolua++5.1 tolua++ REQUIRED)
 find_library(TOLUA_LIBRARY NAMES tolua++5.1 tolua++ REQUIRED)
@@ -17,11 +18,13 @@ target_link_libraries(engine PUBLIC ${TOLUA_LIBRARY} PkgConfig::LUAJIT)
 
 set(script_binding_dir ${CMAKE_CURRENT_BINARY_DIR}/script_binding)
 set(script_binding_types ${CMAKE_CURRENT_SOURCE_DIR}/script/binding_types.lua)
-set(script_package_folders script app net ui world main battle character social competition activities shop)
+set(script_package_files data/data.pkg records/records.pkg records/character.pkg records/social.pkg
+    records/competition.pkg records/activities.pkg net/net.pkg script/script.pkg ui/ui.pkg world/world.pkg
+    main/main.pkg battle/battle.pkg)
 
 set(script_packages ${PROJECT_SOURCE_DIR}/engine/script/engine.pkg)
-foreach(folder ${script_package_folders})
-    set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${folder}.pkg)
+foreach(file ${script_package_files})
+    set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/${file})
     if(EXISTS ${pkg})
         list(APPEND script_packages ${pkg})
     endif()

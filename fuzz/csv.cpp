@@ -1,5 +1,5 @@
 // CSV tables read from a file.
-#include "app/CSVParse.h"
+#include "data/CSVParse.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 // The design-data file ("loaddir/config" in the writable folder): every table read in turn
 // until the file ends or a damaged table stops the loading.
-#include "app/ConfigDataHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/RefCounted.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -1,5 +1,5 @@
 // The settings file ("settings.json" in the writable folder).
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 // The checked formatter of downloaded texts: the input is the format, applied to one argument of
 // each kind in the order the first byte chooses.
-#include "app/TextFormatter.h"
+#include "data/TextFormatter.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,14 +1,14 @@
 #include "host/DesktopHost.h"
 
-#include "app/AndroidSDKHelper.h"
 #include "app/ClientEntry.h"
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
+#include "net/AndroidSDKHelper.h"
 #include "platform/DesktopHostBridge.h"
 
 #include <algorithm>

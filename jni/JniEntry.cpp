@@ -4,11 +4,11 @@
 // arguments into a call of ClientEntry, PlatformHelper or AndroidSDKHelper.
 #include "JniHostBridge.h"
 
-#include "app/AndroidSDKHelper.h"
 #include "app/ClientEntry.h"
-#include "app/PlatformHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "net/AndroidSDKHelper.h"
+#include "ui/PlatformHelper.h"
 
 #include <jni.h>
 

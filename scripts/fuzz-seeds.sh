@@ -22,7 +22,7 @@ mkdir -p "$work/modules" "$out/script_archive"
 printf 'local M = {}\nfunction M.add(a, b) return a + b end\nreturn M\n' >"$work/modules/util.lua"
 printf 'print("started")\n' >"$work/modules/main.lua"
 printf '{"pb": [], "proto": ["util"], "func": ["main"]}\n' >"$work/order.json"
-password=$(sed -n 's/.*kDefaultScriptArchivePassword = "\(.*\)";/\1/p' Classes/app/GameSettings.h)
+password=$(sed -n 's/.*kDefaultScriptArchivePassword = "\(.*\)";/\1/p' Classes/data/GameSettings.h)
 printf '{"scriptArchivePassword": "%s"}\n' "$password" >"$work/settings.json"
 "$build/tools/scriptpacker/scriptpacker" "$work/modules" "$work/order.json" "$out/script_archive/two-modules" \
     --settings "$work/settings.json" >/dev/null

@@ -1,15 +1,15 @@
 #include "app/AppDelegate.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
 #include "app/GameWindows.h"
 #include "app/LoadResourcesScene.h"
-#include "app/PlatformHelper.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Director.h"
+#include "ui/GameHelper.h"
+#include "ui/PlatformHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/XTextImageSprite.h"
 
 AppDelegate::~AppDelegate() {

@@ -1,7 +1,6 @@
 #include "app/ClientEntry.h"
 
 #include "app/AppDelegate.h"
-#include "app/PlatformHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/NotificationCenter.h"
@@ -10,6 +9,7 @@
 #include "engine/input/InputMethod.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "ui/PlatformHelper.h"
 
 ClientEntry& ClientEntry::shared() {
     static ClientEntry* entry = new ClientEntry();

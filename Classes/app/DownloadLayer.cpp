@@ -1,7 +1,7 @@
 #include "app/DownloadLayer.h"
 
 #include "app/LoadResourcesScene.h"
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"

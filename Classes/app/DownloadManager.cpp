@@ -1,11 +1,11 @@
 #include "app/DownloadManager.h"
 
-#include "app/GameHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "ui/GameHelper.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -1,15 +1,15 @@
 #include "app/FixHelper.h"
 
-#include "app/ConfigDataHelper.h"
 #include "app/DownloadManager.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
-#include "app/XDataArray.h"
-#include "app/XDataArrayDictionary.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "records/GlobalDataHelper.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

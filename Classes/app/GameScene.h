@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AndroidSDKHelper.h"
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "net/AndroidSDKHelper.h"
 #include "net/NetObserver.h"
 
 class XDataArray;

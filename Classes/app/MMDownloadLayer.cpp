@@ -1,11 +1,11 @@
 #include "app/MMDownloadLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
+#include "ui/GameHelper.h"
 
 #include "ResourcesUpdate.pb.h"
 

@@ -1,17 +1,17 @@
 #include "app/MapModelDownloadLayer.h"
 
 #include "app/DownloadManager.h"
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/MMDownloadLayer.h"
 #include "app/PackageDownloadLayer.h"
-#include "app/SceneManager.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/StrokeLabel.h"
+#include "ui/TextureHelper.h"
 #include "ui/YesNoDialog.h"
 
 namespace {

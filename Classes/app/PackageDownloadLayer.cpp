@@ -1,7 +1,7 @@
 #include "app/PackageDownloadLayer.h"
 
-#include "app/GameSettings.h"
-#include "app/LocalizeUtil.h"
+#include "data/GameSettings.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"

@@ -1,12 +1,12 @@
 #include "battle/BattleBuff.h"
 
-#include "app/AnimationHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "ui/AnimationHelper.h"
 
 #include <string>
 

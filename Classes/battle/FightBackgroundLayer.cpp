@@ -1,6 +1,5 @@
 #include "battle/FightBackgroundLayer.h"
 
-#include "app/GameHelper.h"
 #include "battle/BattleUnit.h"
 #include "engine/base/FileUtils.h"
 #include "engine/image/TextureLibrary.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
+#include "ui/GameHelper.h"
 
 #include <cstdio>
 

@@ -1,6 +1,5 @@
 #include "battle/FightChoreography.h"
 
-#include "app/GameAudioManager.h"
 #include "battle/BattleUnit.h"
 #include "battle/BattleUnitManager.h"
 #include "battle/FightRoleLayer.h"
@@ -11,6 +10,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "ui/GameAudioManager.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,5 @@
 #include "battle/FightFontAnimateLayer.h"
 
-#include "app/AnimationHelper.h"
-#include "app/GameHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -10,6 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "ui/AnimationHelper.h"
+#include "ui/GameHelper.h"
 
 FightFontAnimateLayer* FightFontAnimateLayer::create(FightFontAnimateType type, float frameDelay) {
     return engine::createAutoreleased<FightFontAnimateLayer>(type, frameDelay);

@@ -1,6 +1,5 @@
 #include "battle/FightLoadingLayer.h"
 
-#include "app/AnimationHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "ui/AnimationHelper.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "battle/FightRoleLayer.h"
 
-#include "app/AnimationHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapFontLabel.h"
+#include "ui/AnimationHelper.h"
 
 #include <cstdio>
 #include <cstdlib>

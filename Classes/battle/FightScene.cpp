@@ -1,12 +1,5 @@
 #include "battle/FightScene.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameAudioManager.h"
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
 #include "battle/BattleBuff.h"
 #include "battle/BattleUnit.h"
 #include "battle/FightBackgroundLayer.h"
@@ -14,6 +7,8 @@
 #include "battle/FightLoadingLayer.h"
 #include "battle/FightRoleLayer.h"
 #include "battle/FightUILayer.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -32,7 +27,12 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "script/LuaHelper.h"
+#include "ui/GameAudioManager.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 
 #include <cstdlib>
 

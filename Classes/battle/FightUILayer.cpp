@@ -1,7 +1,5 @@
 #include "battle/FightUILayer.h"
 
-#include "app/AnimationHelper.h"
-#include "app/GameHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -12,6 +10,8 @@
 #include "engine/scene/SpriteGroup.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/AnimationHelper.h"
+#include "ui/GameHelper.h"
 
 #include <cstdio>
 

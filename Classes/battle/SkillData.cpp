@@ -1,8 +1,8 @@
 #include "battle/SkillData.h"
 
-#include "app/CSVParse.h"
-#include "app/ConfigDataHelper.h"
-#include "app/XDataDictElement.h"
+#include "data/CSVParse.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataDictElement.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,11 +1,11 @@
 #include "battle/ZhanbaoLayer.h"
 
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/YesNoDialog.h"
 
 #include "scene.pb.h"

@@ -1,7 +1,7 @@
 #include "data/DesignRows.h"
 
-#include "app/XDataArrayDictionary.h"
-#include "app/XDataDictElement.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
 
 #include <cstdlib>
 

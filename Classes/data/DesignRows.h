@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ConfigDataHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictionary.h"
 
 #include <string>
 #include <string_view>

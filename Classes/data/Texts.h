@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 
 #include <initializer_list>
 #include <string>

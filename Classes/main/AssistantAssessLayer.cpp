@@ -1,12 +1,12 @@
 #include "main/AssistantAssessLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "main/MainUILayerSupport.h"
+#include "ui/GameHelper.h"
 #include "ui/StartPointNode.h"
 
 #include <string>

@@ -1,14 +1,14 @@
 #include "main/AssistantGuideLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "main/AssistantGuideRightLayer.h"
 #include "main/MainUILayerSupport.h"
+#include "ui/GameHelper.h"
+#include "ui/TextureHelper.h"
 #include "world/TaskManager.h"
 
 #include <string>

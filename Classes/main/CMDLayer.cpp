@@ -2,9 +2,6 @@
 
 #if GAME_DEVELOPER_TOOLS
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/SceneManager.h"
 #include "command.pb.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -16,8 +13,11 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
 #include "script/LuaHelper.h"
 #include "script/luacpp/luacpp.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/XNumberField.h"
 #include "world/BaseMapLayer.h"
 #include "world/MapManager.h"

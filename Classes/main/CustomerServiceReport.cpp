@@ -1,13 +1,13 @@
 #include "main/CustomerServiceReport.h"
 
-#include "app/GameHelper.h"
-#include "app/GameSettings.h"
-#include "app/GlobalDataHelper.h"
-#include "app/MD5.h"
-#include "app/RoleObject.h"
+#include "data/GameSettings.h"
+#include "data/MD5.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
+#include "ui/GameHelper.h"
 
 #include <json/reader.h>
 #include <json/value.h>

@@ -1,6 +1,6 @@
 #include "main/MainUIBaseMenuNode.h"
 
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ProgressView.h"

@@ -1,6 +1,5 @@
 #include "main/MainUIBaseMenuNodeNew.h"
 
-#include "app/AnimationHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/AnimationHelper.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "main/MainUIBtnData.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
-#include "app/XDataArray.h"
-#include "app/XDataArrayDictionary.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 
 #include <algorithm>
 #include <string>

@@ -1,19 +1,12 @@
 #include "main/MainUILayer.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
-#include "app/LocalizeUtil.h"
-#include "app/MKVObject.h"
-#include "app/RoleObject.h"
-#include "app/RoleOneDayObject.h"
-#include "app/SceneManager.h"
-#include "app/TextureHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataArrayDictionary.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -33,7 +26,14 @@
 #include "main/MainUIZoomButton.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "records/MKVObject.h"
+#include "records/RoleObject.h"
+#include "records/RoleOneDayObject.h"
 #include "script/LuaHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+#include "ui/TextureHelper.h"
 #include "ui/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
 #include "world/TaskManager.h"
@@ -97,9 +97,48 @@ engine::Point MainUILayer::visibleRightTop() {
     return {origin.x + size.width, origin.y + size.height};
 }
 
+namespace {
+
+// Fills the scene manager's calls on the main interface; each applies to the node it is given
+// when that node is a main interface.
+void fillMainInterfaceHooks() {
+    SceneManager::MainInterface& hooks = SceneManager::mainInterface();
+    if (hooks.changeButtonType)
+        return;
+    hooks.closeFunctionMenu = [](engine::Node* node) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            main->openGongNengMenu(false, true);
+    };
+    hooks.updateExperienceBar = [](engine::Node* node) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            main->updateExperienceBar();
+    };
+    hooks.updateFuliButtonBlink = [](engine::Node* node) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            main->updateFuliButtonBlink();
+    };
+    hooks.makeFuliButtonBlink = [](engine::Node* node, bool on) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            main->makeFuliButtonBlink(on);
+    };
+    hooks.lowerRightNode = [](engine::Node* node) -> engine::Node* {
+        auto* main = dynamic_cast<MainUILayer*>(node);
+        return main ? main->getRightButtomNode() : nullptr;
+    };
+    hooks.changeButtonType = [](engine::Node* node, int state) {
+        auto* main = dynamic_cast<MainUILayer*>(node);
+        if (main)
+            main->changeMainUIBtnType(state);
+        return main != nullptr;
+    };
+}
+
+} // namespace
+
 bool MainUILayer::init() {
     if (!engine::Layer::init())
         return false;
+    fillMainInterfaceHooks();
     const Edges e = edges();
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("taskPanl");
     data_ = std::make_unique<MainUIBtnData>();

@@ -1,14 +1,10 @@
 // The main interface's dispatch of function ids, its zoom menu, the function lists and the new-function
 // flow, the top row of event buttons and the blink rules.
-#include "activities/ActivityStatusObject.h"
-#include "app/ConfigDataHelper.h"
-#include "app/GameAudioManager.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleOneDayObject.h"
-#include "app/SceneManager.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -17,11 +13,15 @@
 #include "main/MainUILayer.h"
 #include "main/MainUILayerSupport.h"
 #include "main/MainUIZoomButton.h"
+#include "records/ActivityStatusObject.h"
+#include "records/RoleOneDayObject.h"
+#include "records/ZhongJiObject.h"
 #include "script/LuaHelper.h"
 #include "ui/FunctionLayer.h"
+#include "ui/GameAudioManager.h"
+#include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
-#include "world/ZhongJiObject.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,10 @@
 #include "main/MainUILayerSupport.h"
 
-#include "activities/ActiveOpenAwardObject.h"
-#include "app/ConfigDataHelper.h"
-#include "app/SceneManager.h"
-#include "app/XDataArray.h"
-#include "app/XDataArrayDictionary.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
@@ -15,7 +13,9 @@
 #include "main/MainUITLHeadNode.h"
 #include "main/MainUITipsNode.h"
 #include "net/GlobalHandlerViews.h"
+#include "records/ActiveOpenAwardObject.h"
 #include "script/LuaHelper.h"
+#include "ui/SceneManager.h"
 
 #include <memory>
 #include <vector>

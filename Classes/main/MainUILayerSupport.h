@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
 #include "engine/base/Geometry.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
+#include "ui/GameHelper.h"
 
 namespace engine {
 class MenuItem;

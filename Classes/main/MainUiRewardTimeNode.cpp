@@ -1,11 +1,8 @@
 #include "main/MainUiRewardTimeNode.h"
 
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RewardDataObject.h"
-#include "app/SceneManager.h"
-#include "app/XDataArray.h"
 #include "award.pb.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataArray.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -16,6 +13,9 @@
 #include "main/OnlineRewardLayer.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RewardDataObject.h"
+#include "ui/SceneManager.h"
 
 #include <cstdio>
 

@@ -1,10 +1,6 @@
 #include "main/SettingBaseLayer.h"
 
-#include "app/GameAudioManager.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +10,10 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/SettingPageHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/GameAudioManager.h"
+#include "ui/SceneManager.h"
+#include "ui/TextureHelper.h"
 
 #include <string>
 

@@ -1,8 +1,6 @@
 #include "main/SettingBugLayer.h"
 
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/LocalizeUtil.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceButton.h"
@@ -11,6 +9,8 @@
 #include "main/CustomerServiceReport.h"
 #include "main/SettingPageHelper.h"
 #include "main/UserreportLayer.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/SceneManager.h"
 
 SettingBugLayer* SettingBugLayer::create() {
     return engine::createAutoreleased<SettingBugLayer>();

@@ -1,13 +1,13 @@
 #include "main/SettingOtherLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/GameSettings.h"
-#include "app/PlatformHelper.h"
-#include "app/SceneManager.h"
+#include "data/GameSettings.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "main/SettingPageHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/PlatformHelper.h"
+#include "ui/SceneManager.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "main/SettingPageHelper.h"
 
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

@@ -1,10 +1,6 @@
 #include "main/UserreportLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/input/Touch.h"
@@ -16,6 +12,10 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/CustomerServiceReport.h"
 #include "main/SettingPageHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+#include "ui/TextureHelper.h"
 
 #include <cmath>
 

@@ -19,6 +19,20 @@ class MLoginData;
 // the task tracker, the main interface and the tips current. Created by the global pre-dispatch at
 // the first response; it registers the login replies and the role pushes before the scripts' own
 // global observers and everything else after them.
+//
+// The handlers live in one file per module group, all of this one class:
+//   GCScheduleHelper.cpp       the identifiers and their registration order, the dispatch, the loading boxes
+//   GCScheduleLogin.cpp        result notices (module 2) and login (module 10)
+//   GCScheduleRole.cpp         the role record, combat values and inner arts (modules 20, 40, 110, 120_56),
+//                              pets, mounts, idle cultivation and the team (110, 150, 220, 100)
+//   GCScheduleScene.cpp        scenes and fight reports (module 70)
+//   GCScheduleBag.cpp          the bag (module 80)
+//   GCScheduleTasks.cpp        tasks (modules 160 and 460)
+//   GCScheduleSocial.cpp       friends and chat (modules 50 and 60)
+//   GCScheduleGuild.cpp        the guild, marriage and destiny stars (modules 120, 270 and 200)
+//   GCScheduleActivities.cpp   activities, rewards and shops (modules 250, 300, 370, 380, 410, 450 and 660)
+//   GCScheduleShared.h         what these files share (decoding, the store, texts, design-table cells)
+// A new module's handlers go in a file of their own beside these.
 class GCScheduleHelper : public NetObserver {
 public:
     static GCScheduleHelper* sharedGCScheduleHelper();

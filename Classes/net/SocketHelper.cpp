@@ -1,9 +1,9 @@
 #include "net/SocketHelper.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameSettings.h"
-#include "app/SceneManager.h"
-#include "app/XDataDictElement.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GameSettings.h"
+#include "data/ServerClock.h"
+#include "data/XDataDictElement.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
@@ -14,8 +14,8 @@
 #include "net/GCResponseHelper.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
-#include "net/ServerClock.h"
 #include "net/StreamDataOut.h"
+#include "ui/SceneManager.h"
 
 #include <charconv>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ServerObject.h"
+#include "records/ServerObject.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "net/XTimer.h"
 
+#include "data/ServerClock.h"
 #include "net/MessageCenter.h"
-#include "net/ServerClock.h"
 
 namespace {
 const char* const kClockKey = "updateServerTime";

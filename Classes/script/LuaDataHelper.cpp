@@ -1,7 +1,7 @@
 #include "script/LuaDataHelper.h"
 
-#include "app/GlobalDataHelper.h"
 #include "engine/base/FileUtils.h"
+#include "records/GlobalDataHelper.h"
 
 LuaDataHelper* LuaDataHelper::sharedLuaDataHelper() {
     static LuaDataHelper* instance = new LuaDataHelper();

@@ -1,6 +1,6 @@
 #include "script/LuaHelper.h"
 
-#include "app/XDataDictElement.h"
+#include "data/XDataDictElement.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

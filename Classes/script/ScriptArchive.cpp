@@ -1,6 +1,6 @@
 #include "script/ScriptArchive.h"
 
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "script/ScriptArchiveCipher.h"

@@ -1,10 +1,10 @@
 #include "ui/BaseTipLayer.h"
 
-#include "app/GameHelper.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "ui/GameHelper.h"
 
 BaseTipLayer* BaseTipLayer::create(int touchPriority, tBaseTipPosition side, bool closeOnOutsideTouch) {
     return engine::createAutoreleased<BaseTipLayer>(touchPriority, side, closeOnOutsideTouch);

@@ -1,6 +1,6 @@
 #include "ui/CountDownTTF.h"
 
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/SystemFontLabel.h"

@@ -1,11 +1,11 @@
 #include "ui/DragDropSprite.h"
 
-#include "app/GameHelper.h"
 #include "engine/base/Log.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/GameHelper.h"
 
 #include <algorithm>
 #include <cmath>

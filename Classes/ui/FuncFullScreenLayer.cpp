@@ -1,8 +1,8 @@
 #include "ui/FuncFullScreenLayer.h"
 
-#include "app/GameAudioManager.h"
-#include "app/GameHelper.h"
 #include "engine/scene/Director.h"
+#include "ui/GameAudioManager.h"
+#include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
 
 FuncFullScreenLayer* FuncFullScreenLayer::create(engine::Node* content, int touchPriority) {

@@ -1,8 +1,8 @@
 #include "ui/HelpButton.h"
 
-#include "app/GameHelper.h"
-#include "app/SceneManager.h"
 #include "engine/ui/MenuItem.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 
 HelpButton* HelpButton::create(int helpId, const engine::Point& position, int touchPriority) {
     return engine::createAutoreleased<HelpButton>(helpId, position, touchPriority);

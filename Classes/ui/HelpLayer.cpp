@@ -1,12 +1,12 @@
 #include "ui/HelpLayer.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "ui/GameHelper.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 

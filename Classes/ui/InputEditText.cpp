@@ -1,11 +1,11 @@
 #include "ui/InputEditText.h"
 
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Utf8.h"
+#include "ui/SceneManager.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "ui/ItemInfoTip.h"
 
-#include "app/BagObject.h"
-#include "app/GameHelper.h"
 #include "engine/base/Log.h"
+#include "records/BagObject.h"
+#include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
 
 #include <memory>

@@ -1,11 +1,10 @@
 #include "ui/LoadingLayer.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/TextureHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/RichTextOneLine.h"
+#include "ui/TextureHelper.h"
 
 #include <cstdio>
 #include <cstdlib>

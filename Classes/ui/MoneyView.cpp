@@ -1,11 +1,11 @@
 #include "ui/MoneyView.h"
 
-#include "app/BagObject.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
-#include "app/XDataArray.h"
+#include "data/XDataArray.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Sprite.h"
+#include "records/BagObject.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "ui/StrokeLabel.h"
 
 #include <string>

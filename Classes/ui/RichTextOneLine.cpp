@@ -1,11 +1,11 @@
 #include "ui/RichTextOneLine.h"
 
-#include "app/AnimationHelper.h"
+#include "data/RichTextHelper.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelMenuItem.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "ui/RichTextHelper.h"
+#include "ui/AnimationHelper.h"
 
 #include <cstdlib>
 

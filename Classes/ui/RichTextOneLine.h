@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/TextInfo.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
-#include "ui/TextInfo.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/ScreenKit.h"
 
-#include "app/GameHelper.h"
+#include "ui/GameHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "data/Hook.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"

@@ -1,6 +1,6 @@
 #include "ui/StrokeLabel.h"
 
-#include "app/ConfigDataHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/OffscreenCanvas.h"

@@ -1,9 +1,9 @@
 #include "ui/SubFullScreenLayer.h"
 
-#include "app/GameAudioManager.h"
-#include "app/GameHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "ui/GameAudioManager.h"
+#include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
 
 SubFullScreenLayer* SubFullScreenLayer::create(engine::Node* content, int touchPriority) {

@@ -1,8 +1,8 @@
 #include "ui/WebViewLayer.h"
 
-#include "app/GameHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "ui/GameHelper.h"
 #include "ui/XWebViewLayer.h"
 #include "ui/YesNoDialog.h"
 

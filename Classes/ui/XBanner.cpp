@@ -1,7 +1,7 @@
 #include "ui/XBanner.h"
 
-#include "app/SceneManager.h"
 #include "engine/render/DrawContext.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "ui/XColorText.h"
 
-#include "app/ConfigDataHelper.h"
+#include "data/ConfigDataHelper.h"
+#include "data/RichTextHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/OffscreenCanvas.h"
-#include "ui/RichTextHelper.h"
 
 #include <cstdio>
 #include <cstdlib>

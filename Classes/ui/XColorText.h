@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/TextInfo.h"
 #include "engine/base/Color.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "ui/TextInfo.h"
 
 #include <string>
 #include <vector>

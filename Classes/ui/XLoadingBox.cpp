@@ -1,13 +1,13 @@
 #include "ui/XLoadingBox.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "net/SocketHelper.h"
+#include "ui/SceneManager.h"
 
 XLoadingBox* XLoadingBox::createLongLoading() {
     return engine::createAutoreleased<XLoadingBox>(int(kLong));

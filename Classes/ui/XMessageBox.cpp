@@ -1,11 +1,11 @@
 #include "ui/XMessageBox.h"
 
-#include "app/SceneManager.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 XMessageBox* XMessageBox::create(const std::string& text) {

@@ -1,10 +1,10 @@
 #include "ui/XNumberField.h"
 
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "ui/SceneManager.h"
 #include "ui/XNumberInputLayer.h"
 
 #include <cerrno>

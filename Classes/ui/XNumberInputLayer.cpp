@@ -1,6 +1,5 @@
 #include "ui/XNumberInputLayer.h"
 
-#include "app/TextureHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/Touch.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "ui/TextureHelper.h"
 #include "ui/XNumberField.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
 #include "ui/XYesNoTipDialog.h"
 
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Sprite.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "ui/YesNoDialog.h"
 
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "script/LuaHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "world/AutoTaskNode.h"
 
-#include "app/GameHelper.h"
-#include "app/TextureHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "ui/GameHelper.h"
+#include "ui/TextureHelper.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,13 +1,13 @@
 #include "world/BangTaskData.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
-#include "social/FamilyTaskEveryObj.h"
-#include "social/FamilyTaskObject.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
+#include "records/FamilyTaskEveryObj.h"
+#include "records/FamilyTaskObject.h"
+#include "ui/SceneManager.h"
 
 BangTaskData::BangTaskData() : BangTaskArray(new XDataArray()) {}
 

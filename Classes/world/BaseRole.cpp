@@ -1,6 +1,5 @@
 #include "world/BaseRole.h"
 
-#include "app/TextureHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/SpriteFrame.h"
+#include "ui/TextureHelper.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,24 +1,23 @@
 #include "world/BigMapLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
-#include "app/SceneRoleObject.h"
-#include "app/XDataDictElement.h"
-#include "character/HorseObject.h"
-#include "character/PetObject.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataDictElement.h"
 #include "engine/base/Log.h"
 #include "engine/base/PointArray.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/input/Touch.h"
-#include "main/MainUILayer.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "records/HorseObject.h"
+#include "records/PetObject.h"
+#include "records/RoleObject.h"
+#include "records/SceneRoleObject.h"
 #include "script/LuaHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/YesNoDialog.h"
 #include "world/MapData.h"
 #include "world/TaskManager.h"
@@ -220,9 +219,8 @@ void BigMapLayer::onEnter() {
         kPortalTickKey, [this](float dt) { portalTick(dt); }, kPortalTickSeconds);
     schedule(
         kPositionReportKey, [this](float dt) { positionReport(dt); }, kPositionReportSeconds);
-    if (auto* main = dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer()))
-        main->changeMainUIBtnType(0);
-    else
+    SceneManager::MainInterface& main = SceneManager::mainInterface();
+    if (!main.changeButtonType || !main.changeButtonType(SceneManager::sharedSceneManager()->getMainUILayer(), 0))
         engine::log("BigMapLayer: no main interface to show the city buttons on");
 }
 

@@ -1,7 +1,6 @@
 #include "world/CollectingProgressNode.h"
 
-#include "app/LocalizeUtil.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "scene.pb.h"
+#include "ui/TextureHelper.h"
 #include "world/QuestServices.h"
 #include "world/TaskManager.h"
 

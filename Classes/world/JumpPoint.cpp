@@ -1,15 +1,15 @@
 #include "world/JumpPoint.h"
 
-#include "app/AnimationHelper.h"
-#include "app/ConfigDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Animation.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/AnimationHelper.h"
 
 JumpPoint* JumpPoint::create(int targetId, int kind) {
     return engine::createAutoreleased<JumpPoint>(targetId, kind);

@@ -1,9 +1,9 @@
 #include "world/MapData.h"
 
-#include "app/GameHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "net/StreamDataIn.h"
+#include "ui/GameHelper.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "world/MapManager.h"
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "net/GlobalHandlerViews.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "world/BaseMapLayer.h"
 #include "world/BigMapLayer.h"
 

@@ -1,9 +1,9 @@
 #include "world/NPCRole.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/StringSplitHelper.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/StringSplitHelper.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/FileUtils.h"

@@ -1,8 +1,9 @@
 #include "world/QuestServices.h"
 
-#include "app/SceneManager.h"
 #include "engine/base/Log.h"
 #include "net/GlobalHandlerViews.h"
+#include "records/TaskObject.h"
+#include "ui/SceneManager.h"
 #include "world/AutoTaskNode.h"
 #include "world/BigMapLayer.h"
 #include "world/CollectingProgressNode.h"
@@ -11,7 +12,6 @@
 #include "world/NPCTalkLayer.h"
 #include "world/TaskManager.h"
 #include "world/TaskMenuButton.h"
-#include "world/TaskObject.h"
 #include "world/TutorialLayer.h"
 #include "world/WorldMapLayer.h"
 #include "world/ZhongJiLayer.h"

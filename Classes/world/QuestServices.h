@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameHelper.h"
+#include "ui/GameHelper.h"
 
 #include <utility>
 

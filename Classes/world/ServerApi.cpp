@@ -1,16 +1,16 @@
 #include "world/ServerApi.h"
 
-#include "app/GameSettings.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
-#include "app/StringSplitHelper.h"
+#include "data/GameSettings.h"
+#include "data/GlobalDataObject.h"
+#include "data/LocalizeUtil.h"
+#include "data/StringSplitHelper.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/net/PercentEncoding.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/SceneManager.h"
 
 #include <json/json.h>
 

@@ -1,9 +1,7 @@
 #include "world/ServerSelectNewLayer.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/net/HttpResponse.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "world/LoginScene.h"
 #include "world/ServerApi.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
-#include "world/ServerObject.h"
+#include "records/ServerObject.h"
 
 #include <memory>
 #include <vector>

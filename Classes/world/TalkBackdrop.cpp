@@ -1,12 +1,12 @@
 #include "world/TalkBackdrop.h"
 
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/SceneManager.h"
+#include "ui/TextureHelper.h"
 
 namespace {
 

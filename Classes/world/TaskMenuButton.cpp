@@ -1,12 +1,12 @@
 #include "world/TaskMenuButton.h"
 
-#include "app/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/SceneManager.h"
 #include "world/QuestServices.h"
 #include "world/TaskManager.h"
 #include "world/TaskUIListLayer.h"

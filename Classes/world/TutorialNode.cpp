@@ -1,8 +1,8 @@
 #include "world/TutorialNode.h"
 
-#include "app/TextureHelper.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "ui/TextureHelper.h"
 
 bool TutorialNode::initWithNode(int) {
     if (!engine::Sprite::init())

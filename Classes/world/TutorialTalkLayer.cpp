@@ -1,8 +1,6 @@
 #include "world/TutorialTalkLayer.h"
 
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/TextureHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -10,7 +8,9 @@
 #include "engine/ui/ImageMenuItem.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "records/GlobalDataHelper.h"
 #include "ui/StrokeLabel.h"
+#include "ui/TextureHelper.h"
 #include "ui/XColorText.h"
 #include "world/TutorialLayer.h"
 

@@ -1,9 +1,10 @@
 #include "world/WorldWindows.h"
 
-#include "app/LoginHelper.h"
 #include "ui/ScreenKit.h"
+#include "world/LoginHelper.h"
 #include "ui/WindowRegistry.h"
 #include "world/AutoTaskNode.h"
+#include "world/LoginHelper.h"
 #include "world/LoginScene.h"
 #include "world/MapManager.h"
 #include "world/QuestServices.h"

@@ -102,7 +102,7 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string& text
 
 bool FrameAtlas::loadAtlas(const std::string& plistPath, Texture* texture) {
     if (!texture) {
-        logAt(LogLevel::Error, "sprite frame cache: atlas %s given without a texture", plistPath.c_str());
+        logAt(LogLevel::Error, "frame atlas: atlas %s given without a texture", plistPath.c_str());
         return false;
     }
     return loadAtlas(plistPath, nullptr, texture);
@@ -115,14 +115,14 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
         return false;
     const StringDictionary* frames = atlas->dictionaryFor("frames");
     if (!frames) {
-        logAt(LogLevel::Error, "sprite frame cache: atlas %s has no \"frames\" dictionary", plistPath.c_str());
+        logAt(LogLevel::Error, "frame atlas: atlas %s has no \"frames\" dictionary", plistPath.c_str());
         return false;
     }
     const StringDictionary* metadata = atlas->dictionaryFor("metadata");
     if (metadata && metadata->has("format")) {
         const int format = metadata->intFor("format", -1);
         if (format < 0 || format > 3) {
-            logAt(LogLevel::Error, "sprite frame cache: atlas %s has the unknown format %d", plistPath.c_str(), format);
+            logAt(LogLevel::Error, "frame atlas: atlas %s has the unknown format %d", plistPath.c_str(), format);
             return false;
         }
     }
@@ -134,7 +134,7 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
         } else {
             const std::string named = metadata ? metadata->stringFor("textureFileName") : std::string();
             if (named.empty()) {
-                logAt(LogLevel::Error, "sprite frame cache: atlas %s names no texture", plistPath.c_str());
+                logAt(LogLevel::Error, "frame atlas: atlas %s names no texture", plistPath.c_str());
                 return false;
             }
             path = FileUtils::isAbsolute(named) ? named : folderOf(plistFull) + named;
@@ -168,10 +168,10 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
         }
     }
     if (skipped > 0)
-        logAt(LogLevel::Error, "sprite frame cache: atlas %s: %zu frame descriptions not understood", plistPath.c_str(),
+        logAt(LogLevel::Error, "frame atlas: atlas %s: %zu frame descriptions not understood", plistPath.c_str(),
               skipped);
     if (outside > 0)
-        logAt(LogLevel::Error, "sprite frame cache: atlas %s: %zu frames outside their %d x %d texture skipped",
+        logAt(LogLevel::Error, "frame atlas: atlas %s: %zu frames outside their %d x %d texture skipped",
               plistPath.c_str(), outside, texture->pixelWidth(), texture->pixelHeight());
     atlases_[plistFull] = std::move(record);
     return true;
@@ -179,7 +179,7 @@ bool FrameAtlas::loadAtlas(const std::string& plistPath, const std::string* text
 
 void FrameAtlas::addFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) {
-        logAt(LogLevel::Error, "sprite frame cache: no frame given for %s", name.c_str());
+        logAt(LogLevel::Error, "frame atlas: no frame given for %s", name.c_str());
         return;
     }
     frames_[name] = Entry{Retained<SpriteFrame>(frame), 0};
@@ -204,7 +204,7 @@ std::map<std::string, FrameAtlas::Atlas>::const_iterator FrameAtlas::findAtlas(c
 void FrameAtlas::removeFramesOfAtlas(const std::string& plistPath) {
     auto atlas = findAtlas(plistPath);
     if (atlas == atlases_.end()) {
-        logAt(LogLevel::Info, "sprite frame cache: atlas %s is not loaded", plistPath.c_str());
+        logAt(LogLevel::Info, "frame atlas: atlas %s is not loaded", plistPath.c_str());
         return;
     }
     for (const std::string& name : atlas->second.names) {

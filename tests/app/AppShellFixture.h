@@ -8,20 +8,20 @@
 // the frame loop on a manual clock and a manual seconds clock; everything the shell's singletons
 // hold is dropped again at the end.
 #include "app/ClientEntry.h"
-#include "app/ConfigDataHelper.h"
 #include "app/DownloadManager.h"
-#include "app/GameHelper.h"
-#include "app/GameSettings.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/PlatformHelper.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GameSettings.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/net/HttpClient.h"
+#include "records/GlobalDataHelper.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TempFolder.h"
+#include "ui/GameHelper.h"
+#include "ui/PlatformHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 #include <gtest/gtest.h>

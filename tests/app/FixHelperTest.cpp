@@ -1,11 +1,11 @@
 #include "app/FixHelper.h"
 
-#include "app/ConfigDataHelper.h"
 #include "app/DownloadManager.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
 #include "engine/base/FileUtils.h"
-#include "tests/app/DesignRows.h"
+#include "records/GlobalDataHelper.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 

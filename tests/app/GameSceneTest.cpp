@@ -11,13 +11,13 @@
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "platform/RecordingHostBridge.h"
+#include "records/ServerObject.h"
 #include "tests/app/AppShellFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/YesNoDialog.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
-#include "world/ServerObject.h"
 
 #include "account.pb.h"
 

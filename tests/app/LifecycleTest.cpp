@@ -3,16 +3,16 @@
 // schedule, all on a manual frame clock and a manual seconds clock.
 #include "app/AppDelegate.h"
 #include "app/LoadResourcesScene.h"
-#include "competition/TeamDataObject.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/SocketHelper.h"
+#include "records/ServerObject.h"
+#include "records/TeamDataObject.h"
 #include "tests/app/AppShellFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/XTextImageSprite.h"
-#include "world/ServerObject.h"
 
 namespace {
 

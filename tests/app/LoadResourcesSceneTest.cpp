@@ -3,9 +3,9 @@
 // configwriter up to the login hand-off, on the manual frame clock.
 #include "app/LoadResourcesScene.h"
 #include "app/DownloadLayer.h"
-#include "app/MD5.h"
-#include "app/XDataArrayDictionary.h"
 #include "configwriter/ConfigWriter.h"
+#include "data/MD5.h"
+#include "data/XDataArrayDictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
 #include "tests/app/AppShellFixture.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
+#include "records/ServerObject.h"
 #include "tests/app/AppShellFixture.h"
 #include "tests/app/ZipMaker.h"
 #include "tests/engine/net/LocalHttpServer.h"
@@ -16,7 +17,6 @@
 #include "tests/support/NodeQueries.h"
 #include "tests/support/PictureFiles.h"
 #include "tools/testserver/TestServer.h"
-#include "world/ServerObject.h"
 
 #include "ResourcesUpdate.pb.h"
 

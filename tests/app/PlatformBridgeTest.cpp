@@ -1,8 +1,8 @@
 // The game's calls into the host and the publisher kit through the host bridge (recording and
 // desktop forms), and the kit's callbacks arriving on another thread.
-#include "app/AndroidSDKHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/AndroidSDKHelper.h"
 #include "platform/DesktopHostBridge.h"
 #include "platform/RecordingHostBridge.h"
 #include "tests/app/AppShellFixture.h"

@@ -3,8 +3,7 @@
 // The fight's art and design data, made in a temporary folder: sprite sheets whose frames are
 // solid squares, single pictures, a bitmap font of digits and signs, and the skill table.
 
-#include "app/ConfigDataHelper.h"
-#include "app/TextureHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/Image.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/FrameAtlas.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
+#include "ui/TextureHelper.h"
 
 #include "configwriter/ConfigWriter.h"
 

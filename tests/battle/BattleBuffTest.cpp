@@ -1,6 +1,5 @@
 #include "battle/BattleBuff.h"
 
-#include "app/TextureHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/TextureLibrary.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "ui/TextureHelper.h"
 
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"

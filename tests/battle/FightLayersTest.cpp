@@ -1,4 +1,3 @@
-#include "app/GameHelper.h"
 #include "battle/BattleData.h"
 #include "battle/BattleUnit.h"
 #include "battle/FightBackgroundLayer.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/GameHelper.h"
 
 #include "tests/battle/BattleArt.h"
 #include "tests/support/FrameDriver.h"

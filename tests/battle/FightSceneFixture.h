@@ -3,19 +3,19 @@
 // A running scene with the scene manager, the fight's art, texts and design tables, and the fight
 // parts registered, for driving whole fights on the manual clock.
 
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
 #include "battle/BattleData.h"
 #include "battle/BattleWindows.h"
 #include "battle/FightScene.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "net/GlobalHandlerViews.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "script/LuaHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 #include "tests/battle/BattleArt.h"

@@ -1,7 +1,7 @@
 #include "battle/FightSceneHelper.h"
 
-#include "app/CSVParse.h"
-#include "app/ConfigDataHelper.h"
+#include "data/CSVParse.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "tests/support/TempFolder.h"
 

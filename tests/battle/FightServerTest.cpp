@@ -7,7 +7,7 @@
 #include "net/NetObserver.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "world/ServerObject.h"
+#include "records/ServerObject.h"
 
 #include "tests/battle/FightSceneFixture.h"
 #include "tools/testserver/Frames.h"

@@ -2,8 +2,8 @@
 // not rows skipped, cells as numbers or texts, a row found by a cell, and the text look-up.
 #include "data/DesignRows.h"
 
-#include "app/XDataArrayDictionary.h"
-#include "tests/app/DesignRows.h"
+#include "data/XDataArrayDictionary.h"
+#include "tests/data/DesignRows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,6 @@
 // queued and handed out by the dispatch tick after the global handlers, and their requests read
 // by a real server.
 
-#include "activities/ActiveObject.h"
-#include "app/BagObject.h"
-#include "app/RecordLists.h"
 #include "award.pb.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/image/TextureLibrary.h"
@@ -16,13 +13,17 @@
 #include "engine/ui/TableCell.h"
 #include "main/AssistantActiveLayer.h"
 #include "main/AssistantTaskLayer.h"
-#include "main/AwardObject.h"
 #include "main/MainWindows.h"
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/ActiveObject.h"
+#include "records/AwardObject.h"
+#include "records/BagObject.h"
+#include "records/RecordLists.h"
+#include "records/ServerObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
@@ -33,7 +34,6 @@
 #include "ui/WindowRegistry.h"
 #include "ui/XItemView.h"
 #include "ui/XTipView.h"
-#include "world/ServerObject.h"
 #include "world/TutorialLayer.h"
 
 #include <gtest/gtest.h>

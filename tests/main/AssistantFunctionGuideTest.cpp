@@ -1,10 +1,8 @@
 // The assistant's function list and guide pages, built from design tables written into a real
 // design file and driven through the scene with injected touches.
 
-#include "app/BagObject.h"
-#include "app/ConfigDataHelper.h"
-#include "app/SceneManager.h"
 #include "configwriter/ConfigWriter.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -13,12 +11,14 @@
 #include "main/AssistantGuideLayer.h"
 #include "main/AssistantGuideRightLayer.h"
 #include "main/MainWindows.h"
+#include "records/BagObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/world/MapFileBuilder.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FunctionLayer.h"
+#include "ui/SceneManager.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
 #include "ui/WindowRegistry.h"

@@ -14,6 +14,7 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/ServerObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "tools/testserver/TestServer.h"
@@ -21,7 +22,6 @@
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
-#include "world/ServerObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/MainWindows.h"
 #include "net/MessageCenter.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "records/ServerObject.h"
 #include "tests/main/SettingsFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tools/testserver/TestServer.h"
+#include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
-#include "world/ServerObject.h"
 
 #include "command.pb.h"
 

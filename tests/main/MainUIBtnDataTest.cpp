@@ -1,9 +1,9 @@
 #include "main/MainUIBtnData.h"
-#include "app/ConfigDataHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
-#include "app/XDataArray.h"
-#include "tests/app/DesignRows.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

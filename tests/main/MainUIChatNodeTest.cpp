@@ -2,14 +2,14 @@
 // redraws on chat messages, and names holding mark-up shown as typed.
 
 #include "main/MainUIChatNode.h"
-#include "app/XDataArray.h"
 #include "chat.pb.h"
+#include "data/RichTextHelper.h"
+#include "data/XDataArray.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
-#include "social/ChatObject.h"
-#include "social/ChatPrivateObject.h"
+#include "records/ChatObject.h"
+#include "records/ChatPrivateObject.h"
 #include "tests/main/MainUIFixture.h"
-#include "ui/RichTextHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -5,24 +5,24 @@
 // manager, task tracker, guide layer) as recording hooks, recording windows in the window registry,
 // and a script engine whose screen functions record their calls.
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
+#include "app/ScriptStartup.h"
+#include "data/GlobalDataObject.h"
 #include "engine/script/ScriptEngine.h"
 #include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUIZoomButton.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
-#include "script/ScriptStartup.h"
-#include "tests/app/DesignRows.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
+#include "records/ServerObject.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "tools/testserver/TestServer.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
-#include "world/ServerObject.h"
 #include "world/TaskManager.h"
 
 #include <lua.hpp>

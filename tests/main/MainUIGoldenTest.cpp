@@ -2,11 +2,11 @@
 // with the committed reference picture tests/fixtures/render/main_hud_city.png (made by this renderer
 // and checked by eye). The interface's atlases are drawn here by code. Run with GAME_UPDATE_GOLDEN=1
 // to write the reference again after a deliberate change.
-#include "character/FightAttObject.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
+#include "records/FightAttObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/GoldenImage.h"
 

@@ -3,10 +3,8 @@
 // real queue, the global handlers and the scene manager.
 
 #include "main/MainUITLHeadNode.h"
-#include "app/ConfigDataHelper.h"
-#include "app/XDataArray.h"
-#include "character/FightAttObject.h"
-#include "character/PetObject.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SpriteMenuItem.h"
@@ -17,6 +15,8 @@
 #include "net/GCScheduleHelper.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
+#include "records/FightAttObject.h"
+#include "records/PetObject.h"
 #include "role.pb.h"
 #include "tests/main/MainUIFixture.h"
 #include "ui/FunctionLayer.h"

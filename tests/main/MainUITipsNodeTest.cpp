@@ -2,21 +2,21 @@
 // change, the world-notice texts, and the presses of the announcement and attack buttons.
 
 #include "main/MainUITipsNode.h"
-#include "activities/ActivityRewardObject.h"
 #include "battle/ZhanbaoLayer.h"
 #include "chat.pb.h"
 #include "configwriter/ConfigWriter.h"
+#include "data/RichTextHelper.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/ui/Menu.h"
 #include "marry.pb.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
-#include "social/FriendsBlessObject.h"
+#include "records/ActivityRewardObject.h"
+#include "records/FriendsBlessObject.h"
+#include "records/TaskObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/HelpLayer.h"
-#include "ui/RichTextHelper.h"
-#include "world/TaskObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "activities/ActiveOpenAwardObject.h"
-#include "activities/ActivityStatusObject.h"
-#include "app/ConfigDataHelper.h"
-#include "app/RoleOneDayObject.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "records/ActiveOpenAwardObject.h"
+#include "records/ActivityStatusObject.h"
+#include "records/RoleOneDayObject.h"
+#include "records/ZhongJiObject.h"
 #include "tests/main/MainUIFixture.h"
-#include "world/ZhongJiObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ConfigDataHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "tests/main/MainUIFixture.h"
 

@@ -1,9 +1,8 @@
 // The online-reward icon of the main interface and its popup: the countdown, the light, the award
 // messages, the press, the popup's texts and buttons, and the claim against a real server.
 
-#include "app/RewardDataObject.h"
-#include "app/XDataArray.h"
 #include "award.pb.h"
+#include "data/XDataArray.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "main/MainUiRewardTimeNode.h"
@@ -11,10 +10,11 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/RewardDataObject.h"
+#include "records/ServerObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/XTipView.h"
-#include "world/ServerObject.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // pictures the pages use as frames, a fresh global state and audio manager, and a settings file of
 // the test's own.
 
-#include "app/GameAudioManager.h"
-#include "app/GameHelper.h"
-#include "app/GameSettings.h"
-#include "app/GlobalDataHelper.h"
+#include "data/GameSettings.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/net/HttpClient.h"
+#include "records/GlobalDataHelper.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/GameAudioManager.h"
+#include "ui/GameHelper.h"
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
 

@@ -1,7 +1,7 @@
+#include "data/ServerClock.h"
 #include "net/DataBuffer.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
-#include "net/ServerClock.h"
 #include "net/SocketHelper.h"
 
 #include "main.pb.h"

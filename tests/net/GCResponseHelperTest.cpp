@@ -1,13 +1,13 @@
 // The global pre-dispatch: the store updates of its twelve identifiers, seen by the observers of
 // the same response, bodies that do not decode, and the closing of the awaited loading boxes.
-#include "activities/BulletinObject.h"
-#include "activities/LotteryDataObject.h"
-#include "app/BagObject.h"
-#include "app/RecordLists.h"
-#include "app/RoleBattleObject.h"
-#include "character/EquipAttrObject.h"
-#include "character/HorseObject.h"
-#include "social/FriendObject.h"
+#include "records/BagObject.h"
+#include "records/BulletinObject.h"
+#include "records/EquipAttrObject.h"
+#include "records/FriendObject.h"
+#include "records/HorseObject.h"
+#include "records/LotteryDataObject.h"
+#include "records/RecordLists.h"
+#include "records/RoleBattleObject.h"
 #include "tests/net/GlobalHandlersFixture.h"
 
 #include "bag.pb.h"

@@ -1,15 +1,15 @@
 // The global push handlers: result notices and the re-queued error reply, the login snapshot, the
 // role record push, bag, chat, scene and fight-report pushes, and the activity and reward pushes.
 #include "net/GCScheduleHelper.h"
-#include "activities/ActiveObject.h"
-#include "app/GlobalDataObject.h"
-#include "app/RoleObject.h"
-#include "social/ChatObject.h"
-#include "social/GangArchitectureObject.h"
-#include "tests/app/DesignRows.h"
-#include "tests/app/LoginSnapshotFixture.h"
+#include "data/GlobalDataObject.h"
+#include "data/RichTextHelper.h"
+#include "records/ActiveObject.h"
+#include "records/ChatObject.h"
+#include "records/GangArchitectureObject.h"
+#include "records/RoleObject.h"
+#include "tests/data/DesignRows.h"
 #include "tests/net/GlobalHandlersFixture.h"
-#include "ui/RichTextHelper.h"
+#include "tests/records/LoginSnapshotFixture.h"
 
 #include "account.pb.h"
 #include "activity.pb.h"

@@ -3,11 +3,11 @@
 // dispatches them through the global handlers into the store.
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
-#include "social/ChatObject.h"
-#include "tests/app/LoginSnapshotFixture.h"
+#include "records/ChatObject.h"
+#include "records/ServerObject.h"
 #include "tests/net/GlobalHandlersFixture.h"
+#include "tests/records/LoginSnapshotFixture.h"
 #include "tools/testserver/Frames.h"
-#include "world/ServerObject.h"
 
 #include "account.pb.h"
 #include "chat.pb.h"

@@ -4,10 +4,8 @@
 // installed as the message centre's pre-dispatch, the screen hooks recording what they were asked,
 // and delivery of a payload through the real queue and one dispatch tick of the frame loop.
 
-#include "app/ConfigDataHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Director.h"
@@ -18,9 +16,11 @@
 #include "net/MessageCenter.h"
 #include "net/NetObserver.h"
 #include "net/ResponseData.h"
+#include "records/GlobalDataHelper.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 #include <google/protobuf/message_lite.h>

@@ -1,6 +1,6 @@
 // The scripts' observer layer: a script function registered on the layer receives the responses of
 // the identifiers the layer observes, payload bytes included.
-#include "net/NetObserverLayer.h"
+#include "script/NetObserverLayer.h"
 #include "engine/base/RefCounted.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"

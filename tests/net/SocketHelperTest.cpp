@@ -1,9 +1,9 @@
 #include "net/SocketHelper.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/SceneManager.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/ServerClock.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
@@ -13,8 +13,8 @@
 #include "net/NetObserver.h"
 #include "net/ODSocket.h"
 #include "net/ResponseData.h"
-#include "net/ServerClock.h"
 #include "net/StreamDataOut.h"
+#include "ui/SceneManager.h"
 
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"

@@ -1,7 +1,7 @@
 #include "net/XTimer.h"
 
-#include "app/SceneManager.h"
-#include "net/ServerClock.h"
+#include "data/ServerClock.h"
+#include "ui/SceneManager.h"
 
 #include "engine/base/RefCounted.h"
 #include "tests/support/FrameDriver.h"

@@ -1,13 +1,19 @@
 // The demo package's script archive run by the real script start-up: the package the build writes is
 // unpacked as the client unpacks it, its design tables read, and then every script function that
 // native code calls must exist and do its job without a script error.
-#include "app/ConfigDataHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataArrayDictionary.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
+#include "ui/SceneManager.h"
 #include "app/XDownload.h"
+#include "data/ConfigDataHelper.h"
+#include "data/RichTextHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "net/GCResponseHelper.h"
@@ -15,10 +21,9 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "script/LuaHelper.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScriptTestSupport.h"
-#include "ui/RichTextHelper.h"
 #include "world/TaskManager.h"
 
 #include <cstdlib>

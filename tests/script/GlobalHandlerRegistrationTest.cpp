@@ -4,8 +4,8 @@
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
 #include "net/MessageCenter.h"
-#include "net/NetObserverLayer.h"
 #include "net/ResponseData.h"
+#include "script/NetObserverLayer.h"
 #include "tests/support/ScriptTestSupport.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 // Calls from native code into the scripts: argument letters, globals, events to handlers.
 #include "script/LuaHelper.h"
 
-#include "app/GameHelper.h"
-#include "app/XDataDictElement.h"
+#include "data/XDataDictElement.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +9,7 @@
 #include "net/ResponseData.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptTestSupport.h"
+#include "ui/GameHelper.h"
 
 #include <lua.hpp>
 

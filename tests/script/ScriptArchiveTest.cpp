@@ -2,10 +2,10 @@
 // failure rules, the password setting and the garbage-collector settings.
 #include "script/ScriptArchive.h"
 
-#include "app/GameSettings.h"
+#include "app/ScriptStartup.h"
+#include "data/GameSettings.h"
 #include "engine/script/ScriptEngine.h"
 #include "script/LuaHelper.h"
-#include "script/ScriptStartup.h"
 #include "tests/support/ScriptTestSupport.h"
 #include "tools/scriptpacker/ScriptPacker.h"
 

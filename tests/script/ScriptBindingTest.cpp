@@ -1,16 +1,15 @@
 // The generated binding as the scripts see it: constants, argument checks and their messages,
 // overloads, fields and arrays, ownership, payload bytes, and the bound game classes reached from
 // a script (design tables, the global game state, the script send path to a real server).
-#include "app/ConfigDataHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptEngine.h"
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "script/LuaHelper.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/NodeQueries.h"
@@ -18,6 +17,7 @@
 #include "tools/configwriter/ConfigWriter.h"
 #include "tools/testserver/Frames.h"
 #include "tools/testserver/TestServer.h"
+#include "ui/SceneManager.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 

@@ -1,8 +1,8 @@
 // The shared helpers of the game as the scripts reach them: record splitting, plain splitting,
 // quality colours, the music level and frame look-ups.
-#include "app/GameAudioManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "tests/support/ScriptTestSupport.h"
+#include "ui/GameAudioManager.h"
 
 #include <string>
 

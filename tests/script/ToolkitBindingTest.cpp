@@ -1,10 +1,10 @@
 // The toolkit as the scripts see it: the scene manager's overlays, the rich-text renderer and the
 // escaping of other players' text.
-#include "app/SceneManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptTestSupport.h"
+#include "ui/SceneManager.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The map figures as the scripts see them: players' figures, pets and NPCs.
-#include "app/ConfigDataHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptTestSupport.h"
 #include "world/TaskManager.h"

@@ -1,11 +1,11 @@
 #include "tests/support/ScreenFixture.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
+#include "data/ConfigDataHelper.h"
+#include "ui/GameHelper.h"
 #include "app/GameWindows.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "records/GlobalDataHelper.h"
+#include "data/LocalizeUtil.h"
+#include "ui/SceneManager.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Layer.h"
 #include "net/GCResponseHelper.h"
@@ -14,7 +14,7 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "world/ServerObject.h"
+#include "records/ServerObject.h"
 #include "world/TaskManager.h"
 
 #include <gtest/gtest.h>

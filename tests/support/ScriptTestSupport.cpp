@@ -1,10 +1,10 @@
 #include "tests/support/ScriptTestSupport.h"
 
-#include "app/GameSettings.h"
+#include "app/ScriptStartup.h"
+#include "data/GameSettings.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
-#include "script/ScriptStartup.h"
 
 #include <lua.hpp>
 

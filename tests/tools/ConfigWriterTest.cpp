@@ -1,7 +1,7 @@
 #include "configwriter/ConfigWriter.h"
-#include "app/ConfigDataHelper.h"
-#include "app/GlobalDataObject.h"
-#include "app/XDataDictElement.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
+#include "data/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
 
 #include "tests/support/TempFolder.h"

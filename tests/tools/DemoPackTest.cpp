@@ -1,7 +1,6 @@
 // The demo package as the client reads it: demopack writes it into a temporary folder, the folder
 // becomes the client's asset folder, and the pictures the figures, the city interface, the NPC
 // dialogue and the fight ask for are loaded through the client's own loaders.
-#include "app/TextureHelper.h"
 #include "battle/BattleData.h"
 #include "battle/BattleUnit.h"
 #include "engine/base/FileUtils.h"
@@ -20,6 +19,7 @@
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/TextureHelper.h"
 #include "world/BaseRole.h"
 #include "world/NPCRole.h"
 

@@ -1,5 +1,5 @@
 #include "ui/CountDownTTF.h"
-#include "app/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/ui/ScriptEventRecorder.h"
 #include "tests/ui/WidgetFixture.h"

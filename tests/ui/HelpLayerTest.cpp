@@ -1,15 +1,15 @@
 #include "ui/HelpLayer.h"
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/SceneManager.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/GameHelper.h"
 #include "ui/HelpButton.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ui/MoneyView.h"
-#include "app/BagObject.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RoleObject.h"
-#include "app/XDataArray.h"
+#include "data/XDataArray.h"
+#include "records/BagObject.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/StrokeLabel.h"
 

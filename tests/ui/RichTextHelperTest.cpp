@@ -1,4 +1,4 @@
-#include "ui/RichTextHelper.h"
+#include "data/RichTextHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ui/RichTextOneLine.h"
+#include "data/RichTextHelper.h"
 #include "engine/ui/LabelMenuItem.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
-#include "ui/RichTextHelper.h"
 
 #include <gtest/gtest.h>
 

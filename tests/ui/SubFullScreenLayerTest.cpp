@@ -1,7 +1,7 @@
 #include "ui/SubFullScreenLayer.h"
-#include "app/GlobalDataHelper.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "records/GlobalDataHelper.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/FullScreenLayer.h"

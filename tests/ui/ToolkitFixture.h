@@ -4,9 +4,8 @@
 // scene on the manual clock, a temporary asset folder on the search path with the toolkit's
 // pictures, empty caches, and a fresh scene manager and design-data holder.
 
-#include "app/ConfigDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/Image.h"
@@ -19,6 +18,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchInjector.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 #include <gtest/gtest.h>

@@ -3,18 +3,18 @@
 // font, and compares them with the committed reference pictures in tests/fixtures/render (made by
 // this renderer and checked by eye). Run with GAME_UPDATE_GOLDEN=1 to write them again after a
 // deliberate change.
-#include "app/GameHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/RichTextHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/GameHelper.h"
 #include "ui/QHStarPointNode.h"
-#include "ui/RichTextHelper.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/SliderScrollViewNode.h"
 #include "ui/StrokeLabel.h"

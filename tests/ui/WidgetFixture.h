@@ -3,10 +3,10 @@
 // Set-up shared by the tests of the item cells, grids and input widgets: the toolkit fixture with
 // the pictures and sprite frames those widgets draw, and design rows for goods.
 
-#include "app/ConfigDataHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "tests/ui/ToolkitFixture.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/XBanner.h"
-#include "app/SceneManager.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 #include <gtest/gtest.h>

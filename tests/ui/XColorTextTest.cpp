@@ -1,9 +1,9 @@
 #include "ui/XColorText.h"
+#include "data/RichTextHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/OffscreenCanvas.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
-#include "ui/RichTextHelper.h"
 
 #include <gtest/gtest.h>
 

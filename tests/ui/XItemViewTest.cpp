@@ -1,7 +1,7 @@
 #include "ui/XItemView.h"
-#include "app/BagObject.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/CharMapLabel.h"
+#include "records/BagObject.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ScriptEventRecorder.h"
 #include "tests/ui/WidgetFixture.h"

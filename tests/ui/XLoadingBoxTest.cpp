@@ -1,12 +1,12 @@
 #include "ui/XLoadingBox.h"
-#include "app/ConfigDataHelper.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "net/SocketHelper.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/OverlayTestSupport.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/SceneManager.h"
 #include "ui/XMessageBox.h"
 
 #include <gtest/gtest.h>

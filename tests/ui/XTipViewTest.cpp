@@ -1,7 +1,7 @@
 #include "ui/XTipView.h"
-#include "app/SceneManager.h"
 #include "tests/ui/OverlayTestSupport.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ui/XYesNoTipDialog.h"
 
-#include "app/SceneManager.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "tests/ui/DialogTestSupport.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "ui/YesNoDialog.h"
 
-#include "app/SceneManager.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/DialogTestSupport.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 
 #include "scene.pb.h"
 

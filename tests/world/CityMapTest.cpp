@@ -1,12 +1,12 @@
 // The city map with the server behind it: scene pushes of module 70 through the real queue and dispatch, the position
 // reports and scene changes the test game server receives, portals, NPCs and gathering.
-#include "app/SceneManager.h"
 #include "tests/world/MapLayerFixture.h"
+#include "ui/SceneManager.h"
 
-#include "app/SceneRoleObject.h"
-#include "character/PetObject.h"
 #include "engine/base/ObjectArray.h"
-#include "tests/app/DesignRows.h"
+#include "records/PetObject.h"
+#include "records/SceneRoleObject.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/YesNoDialog.h"
 #include "world/MapData.h"

@@ -2,9 +2,9 @@
 // over a real connection and its replies passing the global handlers.
 #include "world/CreateRoleSceneNew.h"
 
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/InputMethodInjector.h"
 #include "tests/world/LoginFixture.h"

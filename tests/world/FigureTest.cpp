@@ -8,7 +8,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/world/RoleFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,14 +6,10 @@
 // centre with the global handlers, and a recording host bridge. The frame loop is pumped with real
 // time passing, so that HTTP replies and server frames arrive.
 
-#include "app/AndroidSDKHelper.h"
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/GameSettings.h"
-#include "app/GlobalDataHelper.h"
-#include "app/GlobalDataObject.h"
-#include "app/LocalizeUtil.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GameSettings.h"
+#include "data/GlobalDataObject.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RefCounted.h"
@@ -26,6 +22,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/MenuItem.h"
+#include "net/AndroidSDKHelper.h"
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
 #include "net/GlobalHandlerViews.h"
@@ -33,6 +30,8 @@
 #include "net/SocketHelper.h"
 #include "platform/HostBridge.h"
 #include "platform/RecordingHostBridge.h"
+#include "records/GlobalDataHelper.h"
+#include "records/ServerObject.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
@@ -40,9 +39,10 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchInjector.h"
 #include "tests/ui/OverlayTestSupport.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XTipView.h"
-#include "world/ServerObject.h"
 
 #include <gtest/gtest.h>
 

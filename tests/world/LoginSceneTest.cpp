@@ -3,7 +3,6 @@
 // HTTP server through the real HTTP client, and the connection made to the test game server.
 #include "world/LoginScene.h"
 
-#include "app/LoginHelper.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Values.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -12,6 +11,7 @@
 #include "tools/testserver/TestServer.h"
 #include "ui/XLoadingBox.h"
 #include "world/CreateRoleSceneNew.h"
+#include "world/LoginHelper.h"
 #include "world/WorldWindows.h"
 
 #include "account.pb.h"

@@ -4,12 +4,8 @@
 // server on 127.0.0.1 that records every request, and server pushes delivered through the real queue and dispatch of
 // the frame loop.
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/TextureLibrary.h"
@@ -20,6 +16,8 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureFiles.h"
@@ -28,6 +26,8 @@
 #include "tests/world/MapFileBuilder.h"
 #include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"

@@ -2,11 +2,11 @@
 // dispatch, and the world map of cities with its flight.
 #include "tests/world/MapLayerFixture.h"
 
-#include "app/GlobalDataObject.h"
+#include "data/GlobalDataObject.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/GCScheduleHelper.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/RoleSheets.h"
 #include "ui/YesNoDialog.h"

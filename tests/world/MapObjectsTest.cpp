@@ -5,7 +5,7 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/image/Texture.h"
 #include "engine/scene/Scene.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/world/RoleFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,8 @@
 // responses delivered through the real queue and dispatch tick, and a test game server on 127.0.0.1 that records
 // every request the client sends.
 
-#include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleObject.h"
-#include "app/SceneManager.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Layer.h"
 #include "net/GCResponseHelper.h"
@@ -20,12 +16,16 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "tests/app/DesignRows.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
+#include "records/ServerObject.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
-#include "world/ServerObject.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "world/TaskManager.h"
 #include "world/WorldWindows.h"
 

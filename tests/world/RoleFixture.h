@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/ConfigDataHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
+#include "data/ConfigDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Scene.h"
+#include "records/GlobalDataHelper.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "world/ServerApi.h"
 
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "world/ServerObject.h"
+#include "records/ServerObject.h"
 
 #include "tests/support/LogCapture.h"
 

@@ -1,8 +1,8 @@
 #include "world/StoryTalkLayer.h"
 
-#include "character/HorseObject.h"
-#include "character/PetObject.h"
 #include "engine/scene/Sprite.h"
+#include "records/HorseObject.h"
+#include "records/PetObject.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/world/QuestFixture.h"
 

@@ -1,19 +1,19 @@
 #include "world/ZhongJiLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/SceneManager.h"
-#include "app/XDataArray.h"
+#include "data/XDataArray.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "object.pb.h"
+#include "records/ZhongJiObject.h"
 #include "task.pb.h"
 #include "data/DesignRows.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/XTipView.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
-#include "world/ZhongJiObject.h"
 
 #include <gtest/gtest.h>
 

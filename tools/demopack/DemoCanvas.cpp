@@ -34,20 +34,20 @@ void drawPlate(Canvas& atlas, const Frame& f, engine::Color4 top, engine::Color4
         }
 }
 
-std::vector<Frame> drawPlates(Canvas& atlas, const std::vector<PlateSpec>& specs) {
+std::vector<Frame> drawPlates(Canvas& atlas, const std::vector<PlatePlan>& plans) {
     std::vector<Frame> frames;
     int x = 0, y = 0, rowHeight = 0;
-    for (const PlateSpec& spec : specs) {
-        if (x + spec.w > atlas.width) {
+    for (const PlatePlan& plan : plans) {
+        if (x + plan.w > atlas.width) {
             x = 0;
             y += rowHeight + 2;
             rowHeight = 0;
         }
-        const Frame frame{spec.name, x, y, spec.w, spec.h};
-        drawPlate(atlas, frame, spec.top, spec.bottom);
+        const Frame frame{plan.name, x, y, plan.w, plan.h};
+        drawPlate(atlas, frame, plan.top, plan.bottom);
         frames.push_back(frame);
-        x += spec.w + 2;
-        rowHeight = std::max(rowHeight, spec.h);
+        x += plan.w + 2;
+        rowHeight = std::max(rowHeight, plan.h);
     }
     return frames;
 }
@@ -129,35 +129,35 @@ std::string textureBytes(const Canvas& canvas, const std::string& extension) {
     return image.encodePng();
 }
 
-AtlasSpec picture(const std::string& folder, const std::string& name, const std::string& extension, int width,
+AtlasPlan picture(const std::string& folder, const std::string& name, const std::string& extension, int width,
                   int height, std::function<void(Canvas&)> draw) {
-    AtlasSpec spec{name, width, height, [draw = std::move(draw)](Canvas& canvas) {
+    AtlasPlan plan{name, width, height, [draw = std::move(draw)](Canvas& canvas) {
                        draw(canvas);
                        return std::vector<Frame>();
                    }};
-    spec.folder = folder;
-    spec.extension = extension;
-    spec.kind = PictureKind::Picture;
-    return spec;
+    plan.folder = folder;
+    plan.extension = extension;
+    plan.kind = PictureKind::Picture;
+    return plan;
 }
 
-bool writeAtlas(const fs::path& out, const AtlasSpec& spec) {
-    Canvas canvas(spec.width, spec.height);
-    const std::vector<Frame> frames = spec.draw(canvas);
-    const fs::path folder = out / spec.folder;
-    const std::string extension = spec.kind == PictureKind::BitmapFont ? ".png" : spec.extension;
-    const std::string texture = spec.name + extension;
+bool writeAtlas(const fs::path& out, const AtlasPlan& plan) {
+    Canvas canvas(plan.width, plan.height);
+    const std::vector<Frame> frames = plan.draw(canvas);
+    const fs::path folder = out / plan.folder;
+    const std::string extension = plan.kind == PictureKind::BitmapFont ? ".png" : plan.extension;
+    const std::string texture = plan.name + extension;
     if (!writeFile(folder / texture, textureBytes(canvas, extension)))
         return false;
-    switch (spec.kind) {
+    switch (plan.kind) {
     case PictureKind::Picture:
         return true;
     case PictureKind::BitmapFont:
-        return writeFile(folder / (spec.name + ".fnt"), bitmapFontText(frames, texture, canvas.width, canvas.height));
+        return writeFile(folder / (plan.name + ".fnt"), bitmapFontText(frames, texture, canvas.width, canvas.height));
     case PictureKind::Atlas:
         break;
     }
-    return writeFile(folder / (spec.name + ".plist"), atlasPlist(frames, texture));
+    return writeFile(folder / (plan.name + ".plist"), atlasPlist(frames, texture));
 }
 
 } // namespace demopack

@@ -50,14 +50,14 @@ struct Shelf {
     }
 };
 
-// What a spec writes: an atlas (frames file and texture), one picture (the texture alone), or a
+// What a plan writes: an atlas (frames file and texture), one picture (the texture alone), or a
 // bitmap font ("<name>.fnt" naming "<name>.png"; each frame's name is the one character it draws).
 enum class PictureKind { Atlas, Picture, BitmapFont };
 
 // An atlas of the package: written as "ui/pvr/<name>.plist" and "ui/pvr/<name>.pvr.gz" (or into the
 // folder given, with the texture extension given), drawn by `draw` into a canvas of the given size.
 // PVR textures are stored with premultiplied alpha and say so; PNG textures keep straight alpha.
-struct AtlasSpec {
+struct AtlasPlan {
     std::string name;
     int width, height;
     std::function<std::vector<Frame>(Canvas&)> draw;
@@ -67,7 +67,7 @@ struct AtlasSpec {
 };
 
 // A single picture of the package ("<folder>/<name><extension>"), drawn over the whole canvas.
-AtlasSpec picture(const std::string& folder, const std::string& name, const std::string& extension, int width,
+AtlasPlan picture(const std::string& folder, const std::string& name, const std::string& extension, int width,
                   int height, std::function<void(Canvas&)> draw);
 
 // Blends the channel value `a` towards `b` by t (0..1).
@@ -76,14 +76,14 @@ std::uint8_t mix(int a, int b, double t);
 // A button or plate: a rounded box shaded from `top` to `bottom` with a gold rim.
 void drawPlate(Canvas& atlas, const Frame& f, engine::Color4 top, engine::Color4 bottom);
 
-struct PlateSpec {
+struct PlatePlan {
     const char* name;
     int w, h;
     engine::Color4 top, bottom;
 };
 
 // Plates packed in rows into the atlas.
-std::vector<Frame> drawPlates(Canvas& atlas, const std::vector<PlateSpec>& specs);
+std::vector<Frame> drawPlates(Canvas& atlas, const std::vector<PlatePlan>& plans);
 
 // The atlas description naming the frames and the texture file.
 std::string atlasPlist(const std::vector<Frame>& frames, const std::string& textureFile);
@@ -101,6 +101,6 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes);
 bool readFile(const std::filesystem::path& path, std::string& bytes);
 
 // Draws the atlas and writes its description and its compressed texture below `out`.
-bool writeAtlas(const std::filesystem::path& out, const AtlasSpec& spec);
+bool writeAtlas(const std::filesystem::path& out, const AtlasPlan& plan);
 
 } // namespace demopack

@@ -8,22 +8,22 @@
 namespace demopack {
 
 // The loading screen, the login screen, the server list and the shared window pictures.
-std::vector<AtlasSpec> shellAtlases();
+std::vector<AtlasPlan> shellAtlases();
 
 // The figures: players' bodies and weapons, the quest NPC, the monster, shadows and quest marks.
-std::vector<AtlasSpec> figureAtlases();
+std::vector<AtlasPlan> figureAtlases();
 
 // A player's portrait in the frame: the head and shoulders (a frame taller than wide is the large
 // portrait of a dialogue, a square one the small round one of the head panel).
 void drawPortrait(Canvas& atlas, const Frame& frame, int job, int sex);
 
 // The main interface of the city: function buttons, head panel, tips, chat, quest panel.
-std::vector<AtlasSpec> hudAtlases();
+std::vector<AtlasPlan> hudAtlases();
 
 // The NPC dialogue and the quest screens it opens.
-std::vector<AtlasSpec> talkAtlases();
+std::vector<AtlasPlan> talkAtlases();
 
 // The fight: battlefield, fight interface, numbers, effects and the result.
-std::vector<AtlasSpec> fightAtlases();
+std::vector<AtlasPlan> fightAtlases();
 
 } // namespace demopack

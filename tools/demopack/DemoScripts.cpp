@@ -1,6 +1,6 @@
 #include "tools/demopack/DemoScripts.h"
 
-#include "app/GameSettings.h"
+#include "data/GameSettings.h"
 #include "tools/demopack/DemoCanvas.h"
 #include "tools/scriptpacker/ScriptArchiveWriter.h"
 #include "tools/scriptpacker/ScriptPacker.h"

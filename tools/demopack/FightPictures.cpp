@@ -306,16 +306,16 @@ void drawOpening(Painter& p, double t) {
     }
 }
 
-AtlasSpec in(const std::string& folder, AtlasSpec spec, const std::string& extension = ".pvr.gz") {
-    spec.folder = folder;
-    spec.extension = extension;
-    return spec;
+AtlasPlan in(const std::string& folder, AtlasPlan plan, const std::string& extension = ".pvr.gz") {
+    plan.folder = folder;
+    plan.extension = extension;
+    return plan;
 }
 
 } // namespace
 
-std::vector<AtlasSpec> fightAtlases() {
-    std::vector<AtlasSpec> atlases;
+std::vector<AtlasPlan> fightAtlases() {
+    std::vector<AtlasPlan> atlases;
     atlases.push_back(picture("FightScene", "background4", ".pvr.gz", 640, 480, drawBattlefield));
     atlases.push_back(picture("FightScene/ZhenFa", "StandingRound", ".pvr.gz", 180, 90, drawStandingRound));
     atlases.push_back(picture("FightScene/ZhenFa", "Zhen_TianShi", ".pvr.gz", 300, 180, drawFormation));
@@ -354,11 +354,11 @@ std::vector<AtlasSpec> fightAtlases() {
         p.line(16, 16, 48, 48, 5, Color4(230, 235, 245, 255));
         p.line(48, 16, 16, 48, 5, Color4(230, 235, 245, 255));
     }));
-    AtlasSpec red{"number_red", 312, 34, [](Canvas& c) { return drawNumberFont(c, Color4(255, 70, 50, 255)); }};
+    AtlasPlan red{"number_red", 312, 34, [](Canvas& c) { return drawNumberFont(c, Color4(255, 70, 50, 255)); }};
     red.folder = "fonts";
     red.kind = PictureKind::BitmapFont;
     atlases.push_back(red);
-    AtlasSpec green{"number_green", 312, 34, [](Canvas& c) { return drawNumberFont(c, Color4(90, 240, 90, 255)); }};
+    AtlasPlan green{"number_green", 312, 34, [](Canvas& c) { return drawNumberFont(c, Color4(90, 240, 90, 255)); }};
     green.folder = "fonts";
     green.kind = PictureKind::BitmapFont;
     atlases.push_back(green);

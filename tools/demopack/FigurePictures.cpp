@@ -342,26 +342,26 @@ const std::vector<Sheet>& weaponSheets() {
     return sheets;
 }
 
-AtlasSpec bodyAtlas(int job, int sex) {
+AtlasPlan bodyAtlas(int job, int sex) {
     const Look look = lookOf(job, sex);
-    AtlasSpec spec{"role" + std::to_string(job) + "_" + std::to_string(sex) + "_0", 1024, 640, [look](Canvas& atlas) {
+    AtlasPlan plan{"role" + std::to_string(job) + "_" + std::to_string(sex) + "_0", 1024, 640, [look](Canvas& atlas) {
                        return drawFigureSheet(atlas, bodySheets(),
                                               [&](Painter& p, const Pose& pose) { drawBody(p, look, pose); });
                    }};
-    spec.folder = "role";
-    return spec;
+    plan.folder = "role";
+    return plan;
 }
 
-AtlasSpec weaponAtlas(int job, int sex, bool fight) {
+AtlasPlan weaponAtlas(int job, int sex, bool fight) {
     const int kind = lookOf(job, sex).weapon;
     const std::string name = fight ? "weapon" + std::to_string(job) + "_" + std::to_string(sex) + "_1"
                                    : "mapweapen_" + std::to_string(job) + "_" + std::to_string(sex);
-    AtlasSpec spec{name, 1024, fight ? 640 : 320, [kind, fight](Canvas& atlas) {
+    AtlasPlan plan{name, 1024, fight ? 640 : 320, [kind, fight](Canvas& atlas) {
                        return drawFigureSheet(atlas, fight ? weaponSheets() : mapSheets(),
                                               [&](Painter& p, const Pose& pose) { drawWeapon(p, kind, pose); });
                    }};
-    spec.folder = fight ? "weapon" : "role/mapweapen";
-    return spec;
+    plan.folder = fight ? "weapon" : "role/mapweapen";
+    return plan;
 }
 
 // The quest NPC: an old master in a grey robe with a white beard, stroking it.
@@ -527,24 +527,24 @@ void drawPortrait(Canvas& atlas, const Frame& frame, int job, int sex) {
     pr.line(cx - 3 * s, cy + 10 * s, cx + 3 * s, cy + 10 * s, 1.6 * s, Color4(180, 80, 70, 255));
 }
 
-std::vector<AtlasSpec> figureAtlases() {
-    std::vector<AtlasSpec> atlases;
+std::vector<AtlasPlan> figureAtlases() {
+    std::vector<AtlasPlan> atlases;
     // The player (job 1, sex 1) and the other player walking in the city (job 2, sex 2).
     for (const auto& [job, sex] : {std::pair<int, int>{1, 1}, {2, 2}}) {
         atlases.push_back(bodyAtlas(job, sex));
         atlases.push_back(weaponAtlas(job, sex, false));
         atlases.push_back(weaponAtlas(job, sex, true));
     }
-    AtlasSpec master{"50001", 512, 160, [](Canvas& atlas) { return drawMaster(atlas, 50001); }};
+    AtlasPlan master{"50001", 512, 160, [](Canvas& atlas) { return drawMaster(atlas, 50001); }};
     master.folder = "npc";
     atlases.push_back(master);
-    AtlasSpec bandit{"53001", 1024, 160, drawBandit};
+    AtlasPlan bandit{"53001", 1024, 160, drawBandit};
     bandit.folder = "enemy";
     atlases.push_back(bandit);
-    AtlasSpec marks{"taskPoint", 512, 64, drawQuestMarks};
+    AtlasPlan marks{"taskPoint", 512, 64, drawQuestMarks};
     marks.folder = "ui/task";
     atlases.push_back(marks);
-    AtlasSpec wayfinding{"autoWayfinding", 256, 256, drawWayfinding};
+    AtlasPlan wayfinding{"autoWayfinding", 256, 256, drawWayfinding};
     wayfinding.folder = "ui/task";
     atlases.push_back(wayfinding);
     // The soft shadow under every figure.

@@ -560,18 +560,18 @@ std::vector<Frame> drawVipAtlas(Canvas& atlas) {
 
 } // namespace
 
-std::vector<AtlasSpec> hudAtlases() {
-    std::vector<AtlasSpec> atlases{
+std::vector<AtlasPlan> hudAtlases() {
+    std::vector<AtlasPlan> atlases{
         {"mainui", 2048, 1024, drawMainAtlas},      {"taskPanl", 1024, 256, drawTaskPanelAtlas},
         {"tipbtn", 256, 192, drawTipAtlas},         {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
         {"com_ui1", 1024, 1024, drawSharedAtlas},   {"button_effect", 1024, 512, drawButtonEffectAtlas},
         {"mainui_vip_res", 512, 128, drawVipAtlas},
     };
-    AtlasSpec light{"icon_light", 1024, 128, drawIconLight};
+    AtlasPlan light{"icon_light", 1024, 128, drawIconLight};
     light.folder = "ui";
     light.extension = ".png";
     atlases.push_back(light);
-    AtlasSpec target{"touch_target", 512, 64, drawTouchTarget};
+    AtlasPlan target{"touch_target", 512, 64, drawTouchTarget};
     target.folder = "ui";
     target.extension = ".png";
     atlases.push_back(target);

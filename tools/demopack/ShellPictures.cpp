@@ -247,7 +247,7 @@ std::vector<Frame> drawPetSkillIcons(Canvas& atlas) {
 
 } // namespace
 
-std::vector<AtlasSpec> shellAtlases() {
+std::vector<AtlasPlan> shellAtlases() {
     return {
         {"big_loading", 1024, 1024, drawLoadingAtlas},
         {"ui_loading", 64, 64, drawUiLoadingAtlas},

@@ -156,13 +156,13 @@ std::vector<Frame> drawTaskButton(Canvas& atlas) {
 
 } // namespace
 
-std::vector<AtlasSpec> talkAtlases() {
-    std::vector<AtlasSpec> atlases;
-    AtlasSpec normal{"npcNormalTalk", 1024, 512, drawNormalTalk};
+std::vector<AtlasPlan> talkAtlases() {
+    std::vector<AtlasPlan> atlases;
+    AtlasPlan normal{"npcNormalTalk", 1024, 512, drawNormalTalk};
     normal.folder = "ui/task";
     atlases.push_back(normal);
     atlases.push_back({"npc_talk_bg", 1024, 1024, drawQuestTalk});
-    AtlasSpec button{"taskBtn", 1024, 256, drawTaskButton};
+    AtlasPlan button{"taskBtn", 1024, 256, drawTaskButton};
     button.folder = "ui/task";
     atlases.push_back(button);
     // The quest NPC's portrait, and the guide's of the first steps.

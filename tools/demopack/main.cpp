@@ -20,11 +20,11 @@ using namespace demopack;
 
 namespace {
 
-std::vector<AtlasSpec> allAtlases() {
-    std::vector<AtlasSpec> atlases;
+std::vector<AtlasPlan> allAtlases() {
+    std::vector<AtlasPlan> atlases;
     for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases})
-        for (AtlasSpec& spec : part())
-            atlases.push_back(std::move(spec));
+        for (AtlasPlan& plan : part())
+            atlases.push_back(std::move(plan));
     return atlases;
 }
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     }
     bool written = writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
                    writeFile(out / "tip_cn.plist", plistOfTexts({}));
-    for (const AtlasSpec& atlas : allAtlases())
+    for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
     if (written && !writeCityMap(out, error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());

@@ -279,9 +279,9 @@ TEST_F(RasterizerTest, TheDesignResolutionIsFittedIntoTheFrame) {
         {"half size", 640, 480, engine::FitPolicy::Cover, {100, 480 - 100, 150, 480 - 50}},
         // Wider frame: scale 0.625 covers the width; 96 design units are cropped at top and bottom.
         // The bottom edge falls on a pixel centre, which (as on a GPU) is left out.
-        {"no border crop", 800, 480, engine::FitPolicy::Cover, {125, 480 - 65, 187, 480 - 3}},
+        {"cover crops", 800, 480, engine::FitPolicy::Cover, {125, 480 - 65, 187, 480 - 3}},
         // Same frame, fit inside: scale 0.5, centred with 80 pixels of border left and right.
-        {"show all", 800, 480, engine::FitPolicy::Contain, {180, 480 - 100, 230, 480 - 50}},
+        {"contain shows all", 800, 480, engine::FitPolicy::Contain, {180, 480 - 100, 230, 480 - 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

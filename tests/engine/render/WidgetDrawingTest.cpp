@@ -55,7 +55,7 @@ TEST_F(WidgetDrawingTest, NineSliceKeepsItsCornersAndStretchesTheRest) {
     EXPECT_EQ(boxOf(frame, kBlue), (PixelBox{12, 48 - 28, 38, 48 - 12}));
 }
 
-TEST_F(WidgetDrawingTest, ProgressTimersShowTheirShare) {
+TEST_F(WidgetDrawingTest, ProgressViewsShowTheirShare) {
     Image picture(20, 20);
     picture.fill(kWhite);
     const std::string path = writePng("bar.png", picture);
@@ -93,7 +93,7 @@ TEST_F(WidgetDrawingTest, ProgressTimersShowTheirShare) {
     }
 }
 
-TEST_F(WidgetDrawingTest, RenderTexturesShowWhatWasDrawnAsItLookedThen) {
+TEST_F(WidgetDrawingTest, OffscreenCanvasesShowWhatWasDrawnAsItLookedThen) {
     Image picture(8, 8);
     picture.fill(kWhite);
     Sprite* brush = Sprite::createFromFile(writePng("brush.png", picture));

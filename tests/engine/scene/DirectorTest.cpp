@@ -191,7 +191,7 @@ struct FitCase {
     Point origin;
 };
 
-TEST_F(DirectorTest, NoBorderFitCoversTheFrameAndCropsTheExcess) {
+TEST_F(DirectorTest, CoverFitFillsTheFrameAndCropsTheExcess) {
     const std::vector<FitCase> cases = {
         {{1280, 960}, {1280, 960}, {0, 0}},    {{640, 480}, {1280, 960}, {0, 0}},
         {{1920, 1080}, {1280, 720}, {0, 120}}, {{2560, 1600}, {1280, 800}, {0, 80}},

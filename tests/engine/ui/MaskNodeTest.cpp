@@ -23,7 +23,7 @@ TEST_F(MaskNodeTest, TheRectangleKindClipsToItsContentRectangle) {
     EXPECT_FALSE(clip->showsWorldPoint(Point(600, 60)));
 }
 
-TEST_F(MaskNodeTest, AStencilClipsToItsShapesAndRunsWithTheClippingNode) {
+TEST_F(MaskNodeTest, AStencilClipsToItsShapesAndRunsWithTheMaskNode) {
     // A filled white rectangle 400 x 115 with a white border of width 1.
     ShapeNode* stencil = ShapeNode::create();
     const Color4F white(1, 1, 1, 1);

@@ -1,4 +1,0 @@
-#include "activities/ActiveObject.h"
-
-ActiveObject::ActiveObject(const game::GAward::MActiveData& message)
-    : sortId(message.sortid()), count(message.count()) {}

@@ -1,4 +1,0 @@
-#include "activities/CJGDataObject.h"
-
-CJGDataObject::CJGDataObject(const game::MCangJingGeDataObj& message)
-    : layer(message.layer()), wuseng(message.wuseng()), shouzuo(message.shouzuo()), fangzhang(message.fangzhang()) {}

@@ -1,4 +1,0 @@
-#include "activities/TuanGouObject.h"
-
-TuanGouObject::TuanGouObject(const game::GGroupBuy::MGroupBulletin& message)
-    : roleName(message.rolename()), goodId(message.goodid()), buyNum(message.buynum()) {}

@@ -1,3 +1,0 @@
-#include "app/CopyStatusObj.h"
-
-CopyStatusObj::CopyStatusObj(int sceneId, int id, int status) : sceneId(sceneId), id(id), status(status) {}

@@ -1,4 +1,0 @@
-#include "app/RewardDataObject.h"
-
-RewardDataObject::RewardDataObject(const game::MAwardData& message)
-    : goodId(message.goodid()), amount(message.amount()), stage(message.stage()) {}

@@ -1,4 +1,0 @@
-#include "app/RoleBazhuObject.h"
-
-RoleBazhuObject::RoleBazhuObject(const game::MTower::MRoleBaZhu& message)
-    : id(message.id()), name(message.name()), sex(message.sex()), job(message.job()) {}

@@ -1,3 +1,0 @@
-#include "character/NeigongObject.h"
-
-NeigongObject::NeigongObject(const game::MNeiGong& message) : neigongId(message.neigongid()), exp(message.exp()) {}

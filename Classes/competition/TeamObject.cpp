@@ -1,4 +1,0 @@
-#include "competition/TeamObject.h"
-
-TeamObject::TeamObject(const game::MTeamSimple& message)
-    : teamId(message.teamid()), name(message.name()), level(message.level()), memberCount(message.membercount()) {}

@@ -1,0 +1,3 @@
+#include "data/ServerClock.h"
+
+std::atomic<int64_t> ServerClock::value_{0};

@@ -1,3 +1,0 @@
-#include "main/AwardObject.h"
-
-AwardObject::AwardObject(const game::MAwardData& message) : goodId(message.goodid()), amount(message.amount()) {}

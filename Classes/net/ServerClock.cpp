@@ -1,3 +1,0 @@
-#include "net/ServerClock.h"
-
-std::atomic<int64_t> ServerClock::value_{0};

@@ -1,0 +1,4 @@
+#include "records/ActiveObject.h"
+
+ActiveObject::ActiveObject(const game::GAward::MActiveData& message)
+    : sortId(message.sortid()), count(message.count()) {}

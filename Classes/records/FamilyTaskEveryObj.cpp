@@ -1,0 +1,89 @@
+#include "records/FamilyTaskEveryObj.h"
+
+#include "data/ConfigDataHelper.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+FamilyTaskEveryObj::NpcPositionFinder& npcPositionFinder() {
+    static FamilyTaskEveryObj::NpcPositionFinder finder;
+    return finder;
+}
+
+int cellInt(XDataDictionary* row, const char* key) {
+    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
+    return cell ? cell->intValue() : 0;
+}
+
+// The "_"-separated parts of a text, empty parts kept.
+std::vector<std::string> splitParts(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (true) {
+        const std::string::size_type end = text.find('_', start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+int partInt(const std::vector<std::string>& parts, size_t index) {
+    return index < parts.size() ? std::atoi(parts[index].c_str()) : 0;
+}
+
+} // namespace
+
+void FamilyTaskEveryObj::setNpcPositionFinder(NpcPositionFinder finder) {
+    npcPositionFinder() = std::move(finder);
+}
+
+FamilyTaskEveryObj::FamilyTaskEveryObj(int stepId, int finishCount) {
+    changeValue(stepId, finishCount);
+}
+
+void FamilyTaskEveryObj::changeValue(int stepId, int finishCount) {
+    this->stepId = stepId;
+    this->finishCount = finishCount;
+    stepType = 0;
+    sceneId = 0;
+    npcId = 0;
+    posx = 0;
+    posy = 0;
+
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    XDataDictionary* row = config->findDictWithInt(config->gangTaskTargetArray, "a", stepId);
+    if (!row)
+        return;
+    XDataDictElement* target = row->valueForKey("b");
+    const std::vector<std::string> parts = splitParts(target ? target->getString() : std::string());
+    stepType = partInt(parts, 0);
+    npcId = partInt(parts, stepType == 6 ? 3 : 1);
+
+    if (stepType == 6 || stepType == 82) {
+        XDataDictionary* npc = config->findDictWithInt(config->npcArray, "a", npcId);
+        if (!npc)
+            return;
+        sceneId = cellInt(npc, "x");
+        const NpcPositionFinder& finder = npcPositionFinder();
+        if (!finder) {
+            engine::log("FamilyTaskEveryObj: no map reader to place npc %d of scene %d", npcId, sceneId);
+            return;
+        }
+        int x = 0;
+        int y = 0;
+        if (finder(sceneId, npcId, &x, &y)) {
+            posx = x;
+            posy = y;
+        }
+    } else if (stepType == 5) {
+        sceneId = cellInt(row, "f");
+    }
+}

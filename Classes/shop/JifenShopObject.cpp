@@ -1,4 +1,0 @@
-#include "shop/JifenShopObject.h"
-
-JifenShopObject::JifenShopObject(const game::GQiFu::MQiFuExchangeGoods& message)
-    : goodId(message.goodid()), goodPoint(message.goodpoint()) {}

@@ -1,5 +1,0 @@
-#include "social/GangArchitectureObject.h"
-
-GangArchitectureObject::GangArchitectureObject(int id) : id(id) {}
-
-GangArchitectureObject::GangArchitectureObject(int id, int level) : id(id), level(level) {}

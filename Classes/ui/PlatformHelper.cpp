@@ -1,0 +1,152 @@
+#include "ui/PlatformHelper.h"
+
+#include "data/ConfigDataHelper.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "net/HostCalls.h"
+#include "net/MessageCenter.h"
+#include "net/SocketHelper.h"
+#include "platform/HostBridge.h"
+#include "records/GlobalDataHelper.h"
+#include "records/TeamDataObject.h"
+#include "ui/SceneManager.h"
+
+#include <ctime>
+
+using platform::HostBridge;
+using platform::HostValue;
+
+namespace {
+
+std::function<long long()>& secondsClock() {
+    static std::function<long long()> clock;
+    return clock;
+}
+
+constexpr const char* kUtility = HostBridge::kUtilityClass;
+
+} // namespace
+
+PlatformHelper* PlatformHelper::shared() {
+    static PlatformHelper* helper = new PlatformHelper();
+    return helper;
+}
+
+long long PlatformHelper::nowSeconds() {
+    if (secondsClock())
+        return secondsClock()();
+    return static_cast<long long>(std::time(nullptr));
+}
+
+void PlatformHelper::setSecondsClock(std::function<long long()> clock) {
+    secondsClock() = std::move(clock);
+}
+
+bool PlatformHelper::isInTeamThatReconnectsAtOnce() {
+    TeamDataObject* team = GlobalDataHelper::sharedGlobalDataHelper()->teamdata;
+    return team && (team->type == 1 || team->type == 2);
+}
+
+void PlatformHelper::resetForTests() {
+    pauseTime_ = 0;
+    rechargeScreenShown_ = false;
+    setSecondsClock(nullptr);
+}
+
+int PlatformHelper::getGameInstallChannel() {
+    return HostCalls::callInt(kUtility, "getGameInstallChannel");
+}
+
+std::string PlatformHelper::getPushDeviceToken() {
+    return HostCalls::callText(kUtility, "getPushDeviceToken");
+}
+
+std::string PlatformHelper::getMid() {
+    return HostCalls::callText(kUtility, "getMid");
+}
+
+std::string PlatformHelper::getDeviceId() {
+    return HostCalls::callText(kUtility, "getDeviceId");
+}
+
+std::string PlatformHelper::getMac() {
+    return HostCalls::callText(kUtility, "getMac");
+}
+
+void PlatformHelper::exitGame() {
+    engine::Director::shared().end();
+    HostCalls::call(kUtility, "exitGame", "()V", {});
+}
+
+void PlatformHelper::startPortal(const char* url) {
+    HostCalls::call(kUtility, "startPortal", "(Ljava/lang/String;)V", {HostCalls::text(url)});
+}
+
+void PlatformHelper::openKorvaneSDKView(const char* first, int firstValue, const char* second, int secondValue,
+                                        const char* third) {
+    HostCalls::call(kUtility, "openKorvaneSDKView", "(Ljava/lang/String;ILjava/lang/String;ILjava/lang/String;)V",
+                    {HostCalls::text(first), HostValue::ofInt(firstValue), HostCalls::text(second),
+                     HostValue::ofInt(secondValue), HostCalls::text(third)});
+}
+
+void PlatformHelper::installNewPackage(const char* path) {
+    HostCalls::call(kUtility, "installNewPackage", "(Ljava/lang/String;)V", {HostCalls::text(path)});
+}
+
+void PlatformHelper::openBrowser(const char* url) {
+    HostCalls::call(kUtility, "openBrowser", "(Ljava/lang/String;)V", {HostCalls::text(url)});
+}
+
+void PlatformHelper::onPauseForAndroid() {
+    onPauseForAndroidAt(nowSeconds());
+}
+
+void PlatformHelper::onResumeForAndroid() {
+    onResumeForAndroidAt(nowSeconds());
+}
+
+void PlatformHelper::onPauseForAndroidAt(long long second) {
+    if (ConfigDataHelper::sharedConfigDataHelper()->isInGame)
+        engine::Director::shared().setFrameInterval(0.5);
+    pauseTime_ = static_cast<int>(second);
+}
+
+void PlatformHelper::onResumeForAndroidAt(long long second) {
+    if (ConfigDataHelper::sharedConfigDataHelper()->isInGame) {
+        engine::Director::shared().setFrameInterval(1.0 / 30.0);
+        if (!rechargeScreenShown_)
+            SceneManager::sharedSceneManager()->closeLayerWhenReconnect();
+    }
+    const long long threshold = isInTeamThatReconnectsAtOnce() ? 0 : kResumeReconnectSeconds;
+    if (second - pauseTime_ > threshold)
+        reConnetWhenBackFronBackground();
+    pauseTime_ = static_cast<int>(second);
+}
+
+void PlatformHelper::reConnetWhenBackFronBackground() {
+    if (!ConfigDataHelper::sharedConfigDataHelper()->isInGame)
+        return;
+    engine::Scene* scene = engine::Director::shared().runningScene();
+    if (!scene) {
+        engine::log("PlatformHelper: no running scene to schedule the reconnect on");
+        return;
+    }
+    if (engine::Director::shared().scheduler().isScheduled(scene, kReconnectKey))
+        return;
+    scene->scheduleOnce(
+        kReconnectKey, [](float) { PlatformHelper::shared()->reConnet(); }, kReconnectDelay);
+}
+
+void PlatformHelper::reConnet() {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    if (!config->isInGame)
+        return;
+    config->isReconnecting = true;
+    MessageCenter::shared()->removeAllMessage();
+    SocketHelper* socket = SocketHelper::sharedSocketHelper();
+    socket->exitConnectThread();
+    socket->startConnectThread();
+    if (engine::Scene* scene = engine::Director::shared().runningScene())
+        scene->removeChildByTag(SceneManager::kReconnectDialogTag, true);
+}

@@ -1,0 +1,106 @@
+#include "ui/UILinkHelper.h"
+
+#include "data/ConfigDataHelper.h"
+#include "data/XDataArray.h"
+#include "data/XDataArrayDictionary.h"
+#include "data/XDataDictElement.h"
+#include "data/XDataDictionary.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "records/GlobalDataHelper.h"
+#include "script/LuaHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+#include "ui/WindowRegistry.h"
+
+#include <string>
+
+namespace {
+
+// The windows a link can open directly. Their creators are registered in the window registry
+// under these window ids, which lie above every function id.
+enum class Needs { Nothing, Pet, Mount };
+struct LinkWindow {
+    int windowId;
+    Needs needs;
+    bool centred; // placed at the visible centre; otherwise where the window puts itself
+    int frameKind;
+};
+const LinkWindow kWindows[] = {
+    {12102, Needs::Pet, true, 2},      {12103, Needs::Pet, true, 2},      {12202, Needs::Mount, true, 2},
+    {13102, Needs::Nothing, true, 2},  {13103, Needs::Nothing, true, 2},  {14008, Needs::Nothing, false, 0},
+    {15008, Needs::Nothing, false, 0}, {15101, Needs::Nothing, false, 0},
+};
+
+int cellInt(const XDataDictionary* row, const char* key) {
+    const XDataDictElement* cell = row->valueForKey(key);
+    return cell ? cell->intValue() : 0;
+}
+
+} // namespace
+
+UILinkHelper* UILinkHelper::shared() {
+    static UILinkHelper* instance = new UILinkHelper();
+    return instance;
+}
+
+int UILinkHelper::gotoTheLayer(int linkId) {
+    engine::log("UILinkHelper::gotoTheLayer---%d", linkId);
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    // The design file puts the link table into its own member; a table stored under its name is
+    // read only when the file brought none.
+    XDataArray* table = config->UIIDsArray;
+    if ((!table || table->count() == 0) && config->dataDict)
+        table = config->dataDict->valueForKey("界面ID大全");
+    XDataDictionary* row = table ? config->findDictWithInt(table, "a", linkId) : nullptr;
+    if (!row)
+        return 0;
+    switch (cellInt(row, "c")) {
+    case kMainUIButton: {
+        const auto& open = GameHelper::sharedGameHelper()->services().fastOpenMainUIButton;
+        if (open)
+            open(cellInt(row, "d"), cellInt(row, "e"));
+        else
+            engine::log("UILinkHelper: no main interface to open button %d", cellInt(row, "d"));
+        break;
+    }
+    case kFunctionWindow:
+        SceneManager::sharedSceneManager()->gotoFullScreenLayer(cellInt(row, "f"));
+        break;
+    case kOwnWindow:
+        openOneWindows(cellInt(row, "d"));
+        break;
+    case kScriptScreen: {
+        const XDataDictElement* function = row->valueForKey("i");
+        const std::string name = function ? function->getString() : std::string();
+        if (!name.empty())
+            LuaHelper::sharedLuaHelper()->callLuaFunction(name.c_str(), nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+    return 1;
+}
+
+void UILinkHelper::openOneWindows(int windowId) {
+    const LinkWindow* entry = nullptr;
+    for (const LinkWindow& window : kWindows)
+        if (window.windowId == windowId)
+            entry = &window;
+    if (!entry)
+        return;
+    const GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    if ((entry->needs == Needs::Pet && !state->isHasPet) || (entry->needs == Needs::Mount && !state->isHasHorse))
+        return;
+    engine::Node* window = WindowRegistry::shared().createWindow(windowId);
+    if (!window)
+        return;
+    if (entry->centred) {
+        const engine::Director& director = engine::Director::shared();
+        const engine::Size size = director.visibleSize();
+        const engine::Point origin = director.visibleOrigin();
+        window->setPosition(origin.x + size.width * 0.5f, origin.y + size.height * 0.5f);
+    }
+    SceneManager::sharedSceneManager()->openFullScreenLayer(window, entry->frameKind);
+}
