@@ -6,10 +6,12 @@
 #include "app/MapModelDownloadLayer.h"
 #include "app/SceneManager.h"
 #include "battle/BattleWindows.h"
+#include "competition/CompetitionWindows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "main/MainWindows.h"
 #include "net/GlobalHandlerViews.h"
+#include "social/SocialWindows.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowRegistry.h"
 #include "world/WorldWindows.h"
@@ -19,6 +21,8 @@ void GameWindows::registerAll() {
     WorldWindows::registerAll();
     MainWindows::registerAll();
     BattleWindows::registerAll();
+    SocialWindows::registerAll();
+    CompetitionWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();
