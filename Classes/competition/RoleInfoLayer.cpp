@@ -48,6 +48,13 @@ void addFrame(engine::Node* parent, const std::string& frame, float x, float y) 
     }
 }
 
+GameHelper::MenuHandler buttonHandler() {
+    return [](engine::Node* target, engine::MenuItem* sender) {
+        if (auto* popup = dynamic_cast<RoleInfoLayer*>(target))
+            popup->menuCallBack(sender);
+    };
+}
+
 } // namespace
 
 RoleInfoLayer* RoleInfoLayer::create(long long roleId, int tipSide, int itemTipMode, bool embedded) {
@@ -85,7 +92,7 @@ bool RoleInfoLayer::init(long long roleId, int tipSide, int itemTipMode, bool em
     helper->addBMLabel(this, text("RoleInfoLayer_1"), engine::Point(57.f, 230.f), 0.8f);
     helper->addBMLabel(this, text("RoleInfoLayer_2"), engine::Point(57.f, 180.f), 0.8f);
     helper->AddTextMenu(text("RoleInfoLayer_3"), kButtonPriority, this, this,
-                        GameHelper::menuHandler(&RoleInfoLayer::menuCallBack), -3, -115, kAttributeButtonTag, 0, 2);
+                        buttonHandler(), -3, -115, kAttributeButtonTag, 0, 2);
     return true;
 }
 
@@ -157,7 +164,7 @@ void RoleInfoLayer::updateRoleView(RoleObject* role) {
     if (role->ringId != 0)
         GameHelper::sharedGameHelper()->AddSpriteFrameMenu(
             "com_married.png", "com_married.png", kButtonPriority, content, this,
-            GameHelper::menuHandler(&RoleInfoLayer::menuCallBack), engine::Point(415.f, 230.f), kMarriageBadgeTag, 0);
+            buttonHandler(), engine::Point(415.f, 230.f), kMarriageBadgeTag, 0);
 }
 
 engine::Node* RoleInfoLayer::tipHost() {
@@ -180,7 +187,7 @@ void RoleInfoLayer::addTip(engine::Node* content, int side, int tag) {
     host->addChild(frame, tag, tag);
 }
 
-void RoleInfoLayer::menuCallBack(engine::MenuItem* sender) {
+void RoleInfoLayer::menuCallBack(engine::Node* sender) {
     if (!sender)
         return;
     if (sender->tag() == kMarriageBadgeTag) {

@@ -8,9 +8,6 @@
 
 #include <cstdint>
 
-namespace engine {
-class MenuItem;
-}
 class RoleObject;
 class XDataArray;
 
@@ -31,13 +28,15 @@ public:
 
     // tipSide: the side of the tips it opens (1 left, 2 right); itemTipMode is kept, not read.
     static RoleInfoLayer* create(long long roleId, int tipSide, int itemTipMode, bool embedded);
+    RoleInfoLayer() = default;
     ~RoleInfoLayer() override;
     using engine::Layer::init;
     bool init(long long roleId, int tipSide, int itemTipMode, bool embedded);
 
     // Builds the content layer from a role record and the current equipment list.
     void updateRoleView(RoleObject* role);
-    void menuCallBack(engine::MenuItem* sender);
+    // The sender is the pressed menu item (scripts may pass any node with its tag).
+    void menuCallBack(engine::Node* sender);
 
     void lookEquipClick() override;
     void updateViewForMessage(ResponseData* response) override;
