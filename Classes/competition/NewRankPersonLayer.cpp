@@ -10,18 +10,13 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 #include "engine/ui/ToggleMenuItem.h"
 
 #include <string>
 
 NewRankPersonLayer* NewRankPersonLayer::create(int kind) {
-    auto* layer = new NewRankPersonLayer();
-    if (!layer->init(kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<NewRankPersonLayer>(kind);
 }
 
 engine::Node* NewRankPersonLayer::createPage(int kind, int tab) {

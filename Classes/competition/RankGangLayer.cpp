@@ -7,9 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "social/GangObject.h"
 
 #include "family.pb.h"
@@ -17,19 +17,12 @@
 using namespace rankpages;
 
 namespace {
-constexpr int kListId = 1200037;
 const char* const kHeaders[5] = {"排,行", "名,字", "帮,主", "等,级", "资,金"};
 const PagingBar kPaging{"RankGangLayer_3", "RankGangLayer_4", {-365.f, -220.f}, {365.f, -220.f}, {0.f, -220.f}};
 } // namespace
 
 RankGangLayer* RankGangLayer::create() {
-    auto* layer = new RankGangLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RankGangLayer>();
 }
 
 RankGangLayer::~RankGangLayer() {
@@ -40,8 +33,9 @@ RankGangLayer::~RankGangLayer() {
 }
 
 bool RankGangLayer::init() {
-    if (!initPage(kListId, kHeaders, "RankGangLayer_1", -320.f, -190.f))
+    if (!initPage(kHeaders, "RankGangLayer_1", -320.f, -190.f))
         return false;
+    replies_.on(120, 37, this, &RankGangLayer::onPage);
     page_ = 1;
     rows_ = new XDataArray();
     return true;
@@ -49,7 +43,6 @@ bool RankGangLayer::init() {
 
 void RankGangLayer::onEnter() {
     RankWidePage::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kListId);
     requestPage();
 }
 
@@ -57,17 +50,10 @@ void RankGangLayer::requestPage() {
     game::GFamily::Msg_120_37 request;
     request.set_page(page_);
     request.set_pagesize(kPageSize);
-    SocketHelper::sharedSocketHelper()->sendMessage(120, 37, request, 1);
+    SocketHelper::sharedSocketHelper()->sendMessage(120, 37, request, Loading::Long);
 }
 
-void RankGangLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 120 || response->getEvent2() != 37)
-        return;
-    game::GFamily::Msg_120_37_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GFamily::Msg_120_37_ error");
-        return;
-    }
+void RankGangLayer::onPage(const game::GFamily::Msg_120_37_& message) {
     rank_ = message.rank();
     totalPages_ = message.totalpage();
     recordlists::refill<GangObject>(rows_, message.familylist());

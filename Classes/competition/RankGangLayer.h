@@ -3,6 +3,9 @@
 #include "competition/RankWidePage.h"
 
 class XDataArray;
+namespace game::GFamily {
+class Msg_120_37_;
+}
 
 // The guild ranking, five guilds a page, each page asked of the server (120/37); the player's
 // guild's place comes with every page.
@@ -17,7 +20,6 @@ public:
     void update() override;
     void menuCallBack(engine::MenuItem* sender) override;
     void onEnter() override;
-    void updateViewForMessage(ResponseData* response) override;
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
     int totalPages() const { return totalPages_; }
@@ -30,6 +32,7 @@ protected:
 
 private:
     void requestPage();
+    void onPage(const game::GFamily::Msg_120_37_& reply);
 
     XDataArray* rows_ = nullptr; // GangObject, owned
     int totalPages_ = 0;

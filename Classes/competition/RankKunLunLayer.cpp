@@ -10,9 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 
 #include "rank.pb.h"
 
@@ -21,7 +21,6 @@
 using namespace rankpages;
 
 namespace {
-constexpr int kListId = 1800005;
 const char* const kHeaders[5] = {"排,行", "名,字", "杀,怪,数", "杀,人,数", "本,周,积,分"};
 const PagingBar kPaging{"RankKunLunLayer_3", "RankKunLunLayer_4", {-365.f, -220.f}, {365.f, -220.f}, {0.f, -220.f}};
 
@@ -31,17 +30,14 @@ GlobalDataHelper* store() {
 } // namespace
 
 RankKunLunLayer* RankKunLunLayer::create() {
-    auto* layer = new RankKunLunLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RankKunLunLayer>();
 }
 
 bool RankKunLunLayer::init() {
-    return initPage(kListId, kHeaders, "RankKunLunLayer_1", -310.f, -150.f);
+    if (!initPage(kHeaders, "RankKunLunLayer_1", -310.f, -150.f))
+        return false;
+    replies_.on(180, 5, this, &RankKunLunLayer::onList);
+    return true;
 }
 
 XDataArray* RankKunLunLayer::list() const {
@@ -54,21 +50,13 @@ int RankKunLunLayer::pageCount() const {
 
 void RankKunLunLayer::onEnter() {
     RankWidePage::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kListId);
     if (isStale(store()->updateKunLunTime, store()->serverTime))
-        SocketHelper::sharedSocketHelper()->sendMessage(180, 5, 1);
+        SocketHelper::sharedSocketHelper()->sendMessage(180, 5, Loading::Long);
     else
         update();
 }
 
-void RankKunLunLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 180 || response->getEvent2() != 5)
-        return;
-    game::GRank::Msg_180_5_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GRank::Msg_180_5_ error");
-        return;
-    }
+void RankKunLunLayer::onList(const game::GRank::Msg_180_5_& message) {
     store()->updateKunLunTime = message.nextupdatetime();
     const int count = message.roleid_size();
     if (message.rolename_size() == count && message.point_size() == count && message.killmonkey_size() == count &&

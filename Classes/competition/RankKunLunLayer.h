@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class XDataArray;
+namespace game::GRank {
+class Msg_180_5_;
+}
 
 // The kunlun points table (180/5): cached in the game state until its next-update time, shown
 // five rows a page with the player's own place.
@@ -16,7 +19,6 @@ public:
     void update() override;
     void menuCallBack(engine::MenuItem* sender) override;
     void onEnter() override;
-    void updateViewForMessage(ResponseData* response) override;
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
     int pageCount() const;
@@ -28,6 +30,7 @@ protected:
 
 private:
     XDataArray* list() const;
+    void onList(const game::GRank::Msg_180_5_& reply);
 
     int pageRows_ = 0;
     int place_ = 0;

@@ -11,7 +11,6 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "ui/XNameLabel.h"
 
@@ -84,10 +83,6 @@ void addPagingBar(engine::Node* page, const PagingBar& bar, bool previousEnabled
 
 using namespace rankpages;
 
-RankPageBase::~RankPageBase() {
-    MessageCenter::shared()->removeNetObserver(this, style_.listId, style_.lookUpId);
-}
-
 bool RankPageBase::initPage(int kind, const Style& style) {
     if (!engine::Layer::init())
         return false;
@@ -134,7 +129,7 @@ XDataObject* RankPageBase::pageRow(int row) const {
 
 void RankPageBase::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, style_.listId, style_.lookUpId);
+    replies_.enter();
     if (isStale(nextUpdateTime(), GlobalDataHelper::sharedGlobalDataHelper()->serverTime)) {
         sendListRequest();
         return;
@@ -147,27 +142,22 @@ void RankPageBase::onEnter() {
 }
 
 void RankPageBase::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, style_.listId, style_.lookUpId);
+    replies_.exit();
     for (const char* sheet : style_.sheets)
         TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(sheet);
     engine::Layer::onExit();
 }
 
 void RankPageBase::updateViewForMessage(ResponseData* response) {
-    if (!response)
-        return;
-    const int id = response->getEvent1() * 10000 + response->getEvent2();
-    if (id == style_.listId) {
-        if (!takeListReply(response))
-            return;
-        page_ = 0;
-        selected_ = 0;
-        update(0);
-        if (pageRow(0))
-            lookUp(0);
-    } else if (id == style_.lookUpId) {
-        takeLookUpReply(response);
-    }
+    replies_.updateViewForMessage(response);
+}
+
+void RankPageBase::listArrived() {
+    page_ = 0;
+    selected_ = 0;
+    update(0);
+    if (pageRow(0))
+        lookUp(0);
 }
 
 void RankPageBase::update(int page) {

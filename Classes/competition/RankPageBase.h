@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,8 +70,6 @@ class RankPageBase : public engine::Layer,
                      public engine::TableViewDelegate,
                      public NetObserver {
 public:
-    ~RankPageBase() override;
-
     // Rebuilds the paging bar, the table rows of the page and the own place.
     void update(int page);
     void menuCallBack(engine::MenuItem* sender);
@@ -98,8 +97,6 @@ public:
 protected:
     struct Style {
         std::vector<const char*> sheets;
-        int listId = 0;
-        int lookUpId = 0;
         const char* valueHeaders[3] = {nullptr, nullptr, nullptr};
         const char* caption = nullptr;
         float rankFont = 28.f;
@@ -117,11 +114,10 @@ protected:
     virtual XDataArray* cachedList() const = 0;
     virtual std::int64_t nextUpdateTime() const = 0;
     virtual void sendListRequest() = 0;
-    // Decodes a list reply and replaces the cached rows; false (logged) when it does not decode.
-    virtual bool takeListReply(ResponseData* response) = 0;
     // Sends the look-up of a row of the page.
     virtual void lookUp(int row) = 0;
-    virtual void takeLookUpReply(ResponseData* response) = 0;
+    // After a list reply has replaced the cached rows: page 0 drawn, its first row looked up.
+    void listArrived();
     // The role id that counts for the own place, the name and the value of a row.
     virtual std::int64_t roleIdOf(XDataObject* row) const = 0;
     virtual std::string nameOf(XDataObject* row) const = 0;
@@ -134,6 +130,8 @@ protected:
 
     int kind_ = 0;
     Style style_;
+    // The list reply and the look-up reply, added by each page.
+    Replies replies_;
 
 private:
     engine::TableView* table_ = nullptr;

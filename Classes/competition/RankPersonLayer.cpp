@@ -14,6 +14,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XNameLabel.h"
@@ -41,13 +42,7 @@ void addBottomLeft(engine::Node* parent, engine::Node* node, float x, float y) {
 } // namespace
 
 RankPersonLayer* RankPersonLayer::create(int kind) {
-    auto* layer = new RankPersonLayer();
-    if (!layer->init(kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RankPersonLayer>(kind);
 }
 
 RankPersonLayer::~RankPersonLayer() {
@@ -62,8 +57,6 @@ bool RankPersonLayer::init(int kind) {
     const bool yinni = GameHelper::sharedGameHelper()->isYinni();
     Style style;
     style.sheets = {"big_role", "rank", "fashion_role", "chibangxingxiang"};
-    style.listId = 1800001;
-    style.lookUpId = 200006;
     style.valueHeaders[0] = "等,级";
     style.valueHeaders[1] = "战,力";
     style.valueHeaders[2] = "财,富";
@@ -75,6 +68,8 @@ bool RankPersonLayer::init(int kind) {
     style.valueX = yinni ? 400.f : 430.f;
     if (!initPage(kind, style))
         return false;
+    replies_.on(180, 1, this, &RankPersonLayer::onList);
+    replies_.on(20, 6, this, &RankPersonLayer::onLookUp);
     equipment_ = new XDataArray();
     addFrame(this, "mui_zhan_bg.png", {yinni ? 120.f : 130.f, 180.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
@@ -95,22 +90,17 @@ std::int64_t RankPersonLayer::nextUpdateTime() const {
 void RankPersonLayer::sendListRequest() {
     game::GRank::Msg_180_1 request;
     request.set_type(kind_);
-    SocketHelper::sharedSocketHelper()->sendMessage(180, 1, request, 1);
+    SocketHelper::sharedSocketHelper()->sendMessage(180, 1, request, Loading::Long);
 }
 
-bool RankPersonLayer::takeListReply(ResponseData* response) {
-    game::GRank::Msg_180_1_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GRank::Msg_180_1_ error");
-        return false;
-    }
+void RankPersonLayer::onList(const game::GRank::Msg_180_1_& message) {
     GlobalDataHelper* s = store();
     XDataArray* list = cachedList();
     if (!list)
-        return false;
+        return;
     (kind_ == 1 ? s->updatePerLTime : kind_ == 2 ? s->updatePerATime : s->updatePerMTime) = message.nextupdatetime();
     recordlists::refill<RoleObject>(list, message.ranklist());
-    return true;
+    listArrived();
 }
 
 void RankPersonLayer::lookUp(int row) {
@@ -120,15 +110,10 @@ void RankPersonLayer::lookUp(int row) {
     askedRoleId_ = role->rid;
     game::GRole::Msg_20_6 request;
     request.set_rid(role->rid);
-    SocketHelper::sharedSocketHelper()->sendMessage(20, 6, request, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(20, 6, request, Loading::Quick);
 }
 
-void RankPersonLayer::takeLookUpReply(ResponseData* response) {
-    game::GRole::Msg_20_6_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GRole::Msg_20_6_ error");
-        return;
-    }
+void RankPersonLayer::onLookUp(const game::GRole::Msg_20_6_& message) {
     // Another screen's look-up, or one for a row chosen before the last, is not this panel's.
     if (message.target().id() != askedRoleId_)
         return;
@@ -220,6 +205,6 @@ void RankPersonLayer::lookEquipClick() {
         return;
     game::GEquip::Msg_40_14 request;
     request.set_rid(lookedUp_->rid);
-    SocketHelper::sharedSocketHelper()->sendMessage(40, 14, request, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(40, 14, request, Loading::Quick);
     equipmentLookedUp_ = true;
 }

@@ -3,6 +3,9 @@
 #include "competition/RankPageBase.h"
 #include "ui/XItemView.h"
 
+#include "rank.pb.h"
+#include "role.pb.h"
+
 #include <cstdint>
 
 class RoleObject;
@@ -33,13 +36,15 @@ public:
     XDataArray* lookedUpEquipment() const { return equipment_; }
     bool equipmentLookedUp() const { return equipmentLookedUp_; }
 
+private:
+    void onList(const game::GRank::Msg_180_1_& reply);
+    void onLookUp(const game::GRole::Msg_20_6_& reply);
+
 protected:
     XDataArray* cachedList() const override;
     std::int64_t nextUpdateTime() const override;
     void sendListRequest() override;
-    bool takeListReply(ResponseData* response) override;
     void lookUp(int row) override;
-    void takeLookUpReply(ResponseData* response) override;
     std::int64_t roleIdOf(XDataObject* row) const override;
     std::string nameOf(XDataObject* row) const override;
     int valueOf(XDataObject* row) const override;

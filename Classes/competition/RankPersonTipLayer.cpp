@@ -11,6 +11,7 @@
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 #include "ui/BaseTipLayer.h"
 
 #include <string>
@@ -36,13 +37,7 @@ void addFrame(engine::Node* parent, const char* frame, const engine::Point& at) 
 } // namespace
 
 RankPersonTipLayer* RankPersonTipLayer::create(RoleObject* role) {
-    auto* layer = new RankPersonTipLayer();
-    if (!layer->init(role)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RankPersonTipLayer>(role);
 }
 
 int RankPersonTipLayer::attributeAt(const FightAttObject& a, int row) {

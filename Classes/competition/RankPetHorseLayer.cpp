@@ -17,6 +17,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNameLabel.h"
 
 #include "horse.pb.h"
@@ -51,20 +52,12 @@ void addBottomLeft(engine::Node* parent, engine::Node* node, const engine::Point
 } // namespace
 
 RankPetHorseLayer* RankPetHorseLayer::create(int kind) {
-    auto* layer = new RankPetHorseLayer();
-    if (!layer->init(kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RankPetHorseLayer>(kind);
 }
 
 bool RankPetHorseLayer::init(int kind) {
     Style style;
     style.sheets = {"rank", "pet_horse"};
-    style.listId = 1800003;
-    style.lookUpId = 1500005;
     style.valueHeaders[0] = "等,级";
     style.valueHeaders[1] = "战,力";
     style.caption = "RankPetHorseLayer_1";
@@ -73,6 +66,8 @@ bool RankPetHorseLayer::init(int kind) {
                     {-240.f, -220.f}};
     if (!initPage(kind, style))
         return false;
+    replies_.on(180, 3, this, &RankPetHorseLayer::onList);
+    replies_.on(150, 5, this, &RankPetHorseLayer::onLookUp);
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addBMLabel(this, text("RankPetHorseLayer_2"), {290.f, 235.f}, 1.f);
     addFrame(this, "mui_zhan_bg.png", {helper->isYinni() ? 120.f : 130.f, 190.f});
@@ -96,23 +91,18 @@ std::int64_t RankPetHorseLayer::nextUpdateTime() const {
 void RankPetHorseLayer::sendListRequest() {
     game::GRank::Msg_180_3 request;
     request.set_type(kind_);
-    SocketHelper::sharedSocketHelper()->sendMessage(180, 3, request, 1);
+    SocketHelper::sharedSocketHelper()->sendMessage(180, 3, request, Loading::Long);
 }
 
-bool RankPetHorseLayer::takeListReply(ResponseData* response) {
-    game::GRank::Msg_180_3_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GRank::Msg_180_3_ error");
-        return false;
-    }
+void RankPetHorseLayer::onList(const game::GRank::Msg_180_3_& message) {
     XDataArray* list = cachedList();
     if (!list)
-        return false;
+        return;
     (kind_ == 1 ? store()->updatePethorseLTime : store()->updatePethorseATime) = message.nextupdatetime();
     recordlists::clear(list);
     for (int i = 0; i < message.rolenamelist_size(); ++i)
         list->addObject(new RankPetHorseObject(message, i));
-    return true;
+    listArrived();
 }
 
 void RankPetHorseLayer::lookUp(int row) {
@@ -121,15 +111,10 @@ void RankPetHorseLayer::lookUp(int row) {
         return;
     game::GHorse::Msg_150_5 request;
     request.set_rid(horse->roleId);
-    SocketHelper::sharedSocketHelper()->sendMessage(150, 5, request, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(150, 5, request, Loading::Quick);
 }
 
-void RankPetHorseLayer::takeLookUpReply(ResponseData* response) {
-    game::GHorse::Msg_150_5_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GHorse::Msg_150_5_ error");
-        return;
-    }
+void RankPetHorseLayer::onLookUp(const game::GHorse::Msg_150_5_& message) {
     HorseObject horse(message.horse());
     removeChildByTag(kPanelTag, true);
     rightItem(&horse);

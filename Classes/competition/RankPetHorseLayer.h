@@ -2,6 +2,9 @@
 
 #include "competition/RankPageBase.h"
 
+#include "horse.pb.h"
+#include "rank.pb.h"
+
 #include <cstdint>
 
 class HorseObject;
@@ -22,13 +25,15 @@ public:
     // The mount's name of a model: column "k" of its "horseXingXiang" row; empty without a row.
     static std::string mountName(int model);
 
+private:
+    void onList(const game::GRank::Msg_180_3_& reply);
+    void onLookUp(const game::GHorse::Msg_150_5_& reply);
+
 protected:
     XDataArray* cachedList() const override;
     std::int64_t nextUpdateTime() const override;
     void sendListRequest() override;
-    bool takeListReply(ResponseData* response) override;
     void lookUp(int row) override;
-    void takeLookUpReply(ResponseData* response) override;
     std::int64_t roleIdOf(XDataObject* row) const override;
     std::string nameOf(XDataObject* row) const override;
     int valueOf(XDataObject* row) const override;

@@ -17,6 +17,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNameLabel.h"
 
 #include "pet.pb.h"
@@ -50,20 +51,12 @@ engine::Sprite* addPicture(engine::Node* parent, const char* file, const engine:
 } // namespace
 
 RankPetLayer* RankPetLayer::create(int kind) {
-    auto* layer = new RankPetLayer();
-    if (!layer->init(kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RankPetLayer>(kind);
 }
 
 bool RankPetLayer::init(int kind) {
     Style style;
     style.sheets = {"rank", "pet_info"};
-    style.listId = 1800002;
-    style.lookUpId = 1100010;
     style.valueHeaders[0] = "等,级";
     style.valueHeaders[1] = "战,力";
     style.caption = "RankPetLayer_1";
@@ -72,6 +65,8 @@ bool RankPetLayer::init(int kind) {
     style.paging = {"RankPetLayer_4", "RankPetLayer_5", {-380.f, -220.f}, {-100.f, -220.f}, {-240.f, -220.f}};
     if (!initPage(kind, style))
         return false;
+    replies_.on(180, 2, this, &RankPetLayer::onList);
+    replies_.on(110, 10, this, &RankPetLayer::onLookUp);
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addBMLabel(this, text("RankPetLayer_2"), {290.f, 235.f}, 1.f);
     addFrame(this, "mui_zhan_bg.png", {helper->isYinni() ? 110.f : 130.f, 190.f});
@@ -90,23 +85,18 @@ std::int64_t RankPetLayer::nextUpdateTime() const {
 void RankPetLayer::sendListRequest() {
     game::GRank::Msg_180_2 request;
     request.set_type(kind_);
-    SocketHelper::sharedSocketHelper()->sendMessage(180, 2, request, 1);
+    SocketHelper::sharedSocketHelper()->sendMessage(180, 2, request, Loading::Long);
 }
 
-bool RankPetLayer::takeListReply(ResponseData* response) {
-    game::GRank::Msg_180_2_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GRank::Msg_180_2_ error");
-        return false;
-    }
+void RankPetLayer::onList(const game::GRank::Msg_180_2_& message) {
     XDataArray* list = cachedList();
     if (!list)
-        return false;
+        return;
     (kind_ == 1 ? store()->updatePetLTime : store()->updatePetATime) = message.nextupdatetime();
     recordlists::clear(list);
     for (int i = 0; i < message.rolenamelist_size(); ++i)
         list->addObject(new RankPetObject(message, i));
-    return true;
+    listArrived();
 }
 
 void RankPetLayer::lookUp(int row) {
@@ -115,15 +105,10 @@ void RankPetLayer::lookUp(int row) {
         return;
     game::GPet::Msg_110_10 request;
     request.set_rid(pet->roleId);
-    SocketHelper::sharedSocketHelper()->sendMessage(110, 10, request, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(110, 10, request, Loading::Quick);
 }
 
-void RankPetLayer::takeLookUpReply(ResponseData* response) {
-    game::GPet::Msg_110_10_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GPet::Msg_110_10_ error");
-        return;
-    }
+void RankPetLayer::onLookUp(const game::GPet::Msg_110_10_& message) {
     PetObject pet(message.pet());
     removeChildByTag(kPanelTag, true);
     rightItem(pet);

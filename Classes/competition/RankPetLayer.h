@@ -2,6 +2,9 @@
 
 #include "competition/RankPageBase.h"
 
+#include "pet.pb.h"
+#include "rank.pb.h"
+
 #include <cstdint>
 
 class PetObject;
@@ -20,13 +23,15 @@ public:
     // Builds the panel of the selected row from a looked-up pet.
     void rightItem(const PetObject& pet);
 
+private:
+    void onList(const game::GRank::Msg_180_2_& reply);
+    void onLookUp(const game::GPet::Msg_110_10_& reply);
+
 protected:
     XDataArray* cachedList() const override;
     std::int64_t nextUpdateTime() const override;
     void sendListRequest() override;
-    bool takeListReply(ResponseData* response) override;
     void lookUp(int row) override;
-    void takeLookUpReply(ResponseData* response) override;
     std::int64_t roleIdOf(XDataObject* row) const override;
     std::string nameOf(XDataObject* row) const override;
     int valueOf(XDataObject* row) const override;

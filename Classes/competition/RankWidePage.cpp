@@ -8,19 +8,12 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
-#include "net/MessageCenter.h"
 
 using namespace rankpages;
 
-RankWidePage::~RankWidePage() {
-    MessageCenter::shared()->removeNetObserver(this, listId_);
-}
-
-bool RankWidePage::initPage(int listId, const char* const headers[5], const char* caption, float captionX,
-                            float labelX) {
+bool RankWidePage::initPage(const char* const headers[5], const char* caption, float captionX, float labelX) {
     if (!engine::Layer::init())
         return false;
-    listId_ = listId;
     const engine::Director& director = engine::Director::shared();
     const engine::Point origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
@@ -49,8 +42,17 @@ bool RankWidePage::initPage(int listId, const char* const headers[5], const char
     return true;
 }
 
+void RankWidePage::onEnter() {
+    engine::Layer::onEnter();
+    replies_.enter();
+}
+
+void RankWidePage::updateViewForMessage(ResponseData* response) {
+    replies_.updateViewForMessage(response);
+}
+
 void RankWidePage::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, listId_);
+    replies_.exit();
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("rank");
     engine::Layer::onExit();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <string>
 #include <vector>
@@ -19,13 +20,13 @@ class RankWidePage : public engine::Layer,
                      public engine::TableViewDelegate,
                      public NetObserver {
 public:
-    ~RankWidePage() override;
-
     // Rebuilds the paging bar, the rows and the own place from the page index.
     virtual void update() = 0;
     virtual void menuCallBack(engine::MenuItem* sender) = 0;
 
+    void onEnter() override;
     void onExit() override;
+    void updateViewForMessage(ResponseData* response) override;
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
@@ -40,13 +41,14 @@ public:
 protected:
     RankWidePage() = default;
     // The layout: background, title bar, table, the five headers, the own-rank caption and label.
-    bool initPage(int listId, const char* const headers[5], const char* caption, float captionX, float labelX);
+    bool initPage(const char* const headers[5], const char* caption, float captionX, float labelX);
     // The five texts of a row of the page (at x 85, 255, 455, 635, 795), and whether the page is
     // the first (its first three rows carry the medal backgrounds).
     virtual std::vector<std::string> rowTexts(int row) const = 0;
     virtual bool onFirstPage() const = 0;
 
-    int listId_ = 0;
+    // The page's list reply.
+    Replies replies_;
     int page_ = 0;
     engine::TableView* table_ = nullptr;
     engine::SystemFontLabel* ownRank_ = nullptr;

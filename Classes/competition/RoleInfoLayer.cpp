@@ -1,7 +1,7 @@
 #include "competition/RoleInfoLayer.h"
 
 #include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "app/RecordLists.h"
 #include "app/RoleObject.h"
 #include "app/TextureHelper.h"
@@ -14,10 +14,10 @@
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "ui/BaseTipLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XNameLabel.h"
 
@@ -28,11 +28,10 @@
 
 namespace {
 
-constexpr int kLookUpId = 200006;
 constexpr const char* kSheets[] = {"big_role", "fashion_role", "chibangxingxiang"};
 
 const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+    return texts::get(key);
 }
 
 void addBottomLeft(engine::Node* parent, engine::Node* node, float x, float y) {
@@ -58,17 +57,10 @@ GameHelper::MenuHandler buttonHandler() {
 } // namespace
 
 RoleInfoLayer* RoleInfoLayer::create(long long roleId, int tipSide, int itemTipMode, bool embedded) {
-    auto* layer = new RoleInfoLayer();
-    if (!layer->init(roleId, tipSide, itemTipMode, embedded)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<RoleInfoLayer>(roleId, tipSide, itemTipMode, embedded);
 }
 
 RoleInfoLayer::~RoleInfoLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kLookUpId);
     if (equipment_) {
         recordlists::clear(equipment_);
         delete equipment_;
@@ -86,6 +78,7 @@ bool RoleInfoLayer::init(long long roleId, int tipSide, int itemTipMode, bool em
     for (const char* sheet : kSheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
     equipment_ = new XDataArray();
+    replies_.on(20, 6, this, &RoleInfoLayer::onLookUp);
 
     addFrame(this, "mui_zhan_bg.png", -108.f, 180.f);
     GameHelper* helper = GameHelper::sharedGameHelper();
@@ -98,27 +91,24 @@ bool RoleInfoLayer::init(long long roleId, int tipSide, int itemTipMode, bool em
 
 void RoleInfoLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kLookUpId);
+    replies_.enter();
     game::GRole::Msg_20_6 request;
     request.set_rid(roleId_);
-    SocketHelper::sharedSocketHelper()->sendMessage(20, 6, request, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(20, 6, request, Loading::Quick);
 }
 
 void RoleInfoLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kLookUpId);
+    replies_.exit();
     for (const char* sheet : kSheets)
         TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(sheet);
     engine::Layer::onExit();
 }
 
 void RoleInfoLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 20 || response->getEvent2() != 6)
-        return;
-    game::GRole::Msg_20_6_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GRole::Msg_20_6_ error");
-        return;
-    }
+    replies_.updateViewForMessage(response);
+}
+
+void RoleInfoLayer::onLookUp(const game::GRole::Msg_20_6_& message) {
     // Every screen that looks a role up hears every reply: only the role asked for is drawn here.
     if (message.target().id() != roleId_)
         return;
@@ -208,6 +198,6 @@ void RoleInfoLayer::lookEquipClick() {
         return;
     game::GEquip::Msg_40_14 request;
     request.set_rid(roleId_);
-    SocketHelper::sharedSocketHelper()->sendMessage(40, 14, request, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(40, 14, request, Loading::Quick);
     equipmentLookedUp_ = true;
 }

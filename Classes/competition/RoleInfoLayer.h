@@ -2,9 +2,11 @@
 
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
+#include "net/Replies.h"
 #include "ui/XItemView.h"
 
 #include "object.pb.h"
+#include "role.pb.h"
 
 #include <cstdint>
 
@@ -52,6 +54,7 @@ public:
     const game::MRoleObj& roleRecord() const { return role_; }
 
 private:
+    void onLookUp(const game::GRole::Msg_20_6_& reply);
     // The node that takes the couple and attribute tips: the parent when embedded.
     engine::Node* tipHost();
     void addTip(engine::Node* content, int side, int tag);
@@ -63,4 +66,5 @@ private:
     XDataArray* equipment_ = nullptr;
     game::MRoleObj role_;
     bool equipmentLookedUp_ = false;
+    Replies replies_;
 };

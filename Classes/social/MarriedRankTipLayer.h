@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include "marry.pb.h"
 
@@ -15,7 +16,6 @@ public:
     static constexpr int kRingTipPriority = 28;
 
     static MarriedRankTipLayer* create(long long rid);
-    ~MarriedRankTipLayer() override;
     using engine::Layer::init;
     bool init(long long rid);
 
@@ -29,4 +29,5 @@ public:
 
 private:
     std::int64_t rid_ = 0;
+    Replies replies_;
 };

@@ -8,19 +8,17 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "script/ScriptWindows.h"
 #include "social/CouplesObject.h"
 #include "social/MarriageLevels.h"
+#include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 
 #include <string>
 
 namespace {
-
-constexpr int kDivorceId = 2700003;
 
 void addFrame(engine::Node* parent, const char* frame, float x, float y, int z = 0) {
     if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame)) {
@@ -43,23 +41,14 @@ CouplesObject* partner() {
 MarriedTipLayer* MarriedTipLayer::create() {
     if (partner()->rid == 0)
         return nullptr;
-    auto* layer = new MarriedTipLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-MarriedTipLayer::~MarriedTipLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kDivorceId);
+    return screenkit::create<MarriedTipLayer>();
 }
 
 bool MarriedTipLayer::init() {
     if (!engine::Layer::init())
         return false;
     using namespace marriagelevels;
+    replies_.on(270, 3, this, &MarriedTipLayer::onDivorced);
     const CouplesObject* couple = partner();
     const int ringId = couple->ringId;
     addRing(this, ringId, this, kRingTipPriority);
@@ -113,20 +102,23 @@ void MarriedTipLayer::menuCallBack(engine::MenuItem* sender) {
 }
 
 void MarriedTipLayer::yesNoDialogClicked(engine::Node*) {
-    SocketHelper::sharedSocketHelper()->sendMessage(270, 3, 2);
+    SocketHelper::sharedSocketHelper()->sendMessage(270, 3, Loading::Quick);
 }
 
 void MarriedTipLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kDivorceId);
+    replies_.enter();
 }
 
 void MarriedTipLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kDivorceId);
+    replies_.exit();
     engine::Layer::onExit();
 }
 
 void MarriedTipLayer::updateViewForMessage(ResponseData* response) {
-    if (response && response->getEvent1() == 270 && response->getEvent2() == 3)
-        SceneManager::sharedSceneManager()->removeFuncLayer();
+    replies_.updateViewForMessage(response);
+}
+
+void MarriedTipLayer::onDivorced(const ResponseData&) {
+    SceneManager::sharedSceneManager()->removeFuncLayer();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
+#include "net/Replies.h"
 
 namespace engine {
 class MenuItem;
@@ -22,7 +23,6 @@ public:
 
     // Null when the player has no partner.
     static MarriedTipLayer* create();
-    ~MarriedTipLayer() override;
     bool init() override;
 
     void menuCallBack(engine::MenuItem* sender);
@@ -31,4 +31,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void updateViewForMessage(ResponseData* response) override;
+
+private:
+    void onDivorced(const ResponseData& reply);
+
+    Replies replies_;
 };
