@@ -46,6 +46,8 @@ protected:
                {"RoleInfoLayer_3", "属性"},
                {"RoleInfoLayer_5", "无帮派"},
                {"RankPersonLayer_1", "我的排名"},
+               {"RankPersonLayer_2", "等级"},
+               {"RankPersonLayer_3", "帮派"},
                {"RankPersonLayer_4", "未上榜"},
                {"RankPersonLayer_5", "属性"},
                {"RankPersonLayer_6", "无帮派"},
