@@ -204,4 +204,23 @@ TEST_F(RoleInfoLayerTest, EmbeddedBothTipsGoToTheParentUnaligned) {
     EXPECT_EQ(kBaseTipRight, dynamic_cast<BaseTipLayer*>(attributes)->side());
 }
 
+TEST_F(RoleInfoLayerTest, ScriptsMakeTheCardAndDrawARoleOnIt) {
+    connect();
+    startScripts();
+    GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->name = "本人";
+    lua_State* L = engine::ScriptEngine::shared()->state();
+    ASSERT_EQ(0, luaL_dostring(L, R"lua(
+local card = RoleInfoLayer:create(5001, 2, 1, false)
+SceneManager:sharedSceneManager():getGameScene():addChild(card, 30)
+card:updateRoleView(GlobalDataHelper:sharedGlobalDataHelper().mainRoleObject)
+)lua"));
+    driver.step();
+    auto* card = testsupport::firstNodeOfType<RoleInfoLayer>(scene());
+    ASSERT_NE(nullptr, card);
+    EXPECT_EQ(2, card->tipSide());
+    EXPECT_EQ(1, card->itemTipMode());
+    EXPECT_NE(nullptr, byText("本人", card->childByTag(RoleInfoLayer::kContentTag)));
+    EXPECT_EQ((std::vector<long long>{kOtherId}), sentRids<game::GRole::Msg_20_6>(20, 6));
+}
+
 } // namespace
