@@ -100,9 +100,10 @@ template <class Screen> void registerTab() {
 }
 
 // Finishes the guide step that leads to a screen: while a guide runs on a city map and its step
-// leads to the function id, the guide overlay counts the step done and calls `finished` when the
-// step wants the screen's own action. False (with one log line when the overlay is missing) when no
-// step is finished. Filled by the guide overlay at start-up.
+// leads to the function id, the step goes to the guide overlay, which counts it done and calls
+// `finished` when the step wants the screen's own action. True when the step went to the overlay;
+// false when no such step runs or (with one log line) the overlay is missing. Filled at start-up
+// by the world's window registration.
 extern Hook<bool(int functionId, std::function<void()> finished)> finishGuideStep;
 
 // The guide-step block of a screen's onEnterTransitionDidFinish in one call: the step of the screen's
