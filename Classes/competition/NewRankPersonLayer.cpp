@@ -4,7 +4,6 @@
 #include "competition/RankPersonLayer.h"
 #include "competition/RankPetHorseLayer.h"
 #include "competition/RankPetLayer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Menu.h"
@@ -41,10 +40,7 @@ bool NewRankPersonLayer::init(int kind) {
     if (!engine::Layer::init())
         return false;
     kind_ = kind;
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    setPosition(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f);
+    setPosition(screenkit::visibleCentre());
     if (engine::Node* first = createPage(kind, 0)) {
         first->setPosition(0.f, 0.f);
         addChild(first, 0, kPageTag);

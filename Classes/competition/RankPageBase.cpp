@@ -6,12 +6,12 @@
 #include "app/RoleObject.h"
 #include "app/TextureHelper.h"
 #include "app/XDataArray.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "net/ResponseData.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNameLabel.h"
 
 #include <algorithm>
@@ -88,10 +88,7 @@ bool RankPageBase::initPage(int kind, const Style& style) {
         return false;
     kind_ = kind;
     style_ = style;
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    setPosition(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f);
+    setPosition(screenkit::visibleCentre());
     for (const char* sheet : style_.sheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
 
@@ -104,8 +101,7 @@ bool RankPageBase::initPage(int kind, const Style& style) {
     table_->setPosition(-500.f, -135.f);
     addChild(table_, 1);
 
-    addFrame(this, "com_left_bg.png", {-238.f, 0.f});
-    addFrame(this, "com_left_bg.png", {238.f, 0.f});
+    screenkit::twoPanelBackdrop(this);
     addFrame(this, "com_title_bg_short.png", {-237.f, 247.f});
     addHeader(this, "排,行", {-415.f, 245.f});
     addHeader(this, "名,字", {-250.f, 245.f});

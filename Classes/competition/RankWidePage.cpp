@@ -3,21 +3,18 @@
 #include "app/GameHelper.h"
 #include "app/TextureHelper.h"
 #include "competition/RankPageBase.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
+#include "ui/ScreenKit.h"
 
 using namespace rankpages;
 
 bool RankWidePage::initPage(const char* const headers[5], const char* caption, float captionX, float labelX) {
     if (!engine::Layer::init())
         return false;
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    setPosition(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f);
+    setPosition(screenkit::visibleCentre());
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("rank");
 
     addFrame(this, "com_bottom_bg.png", {0.f, 0.f});
