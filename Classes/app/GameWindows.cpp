@@ -3,11 +3,13 @@
 #include "app/GameScene.h"
 #include "app/MapModelDownloadLayer.h"
 #include "battle/BattleWindows.h"
+#include "competition/CompetitionWindows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "main/MainWindows.h"
 #include "net/AndroidSDKHelper.h"
 #include "net/GlobalHandlerViews.h"
+#include "social/SocialWindows.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/UiWindows.h"
@@ -19,6 +21,8 @@ void GameWindows::registerAll() {
     WorldWindows::registerAll();
     MainWindows::registerAll();
     BattleWindows::registerAll();
+    SocialWindows::registerAll();
+    CompetitionWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();

@@ -80,6 +80,18 @@ engine::Node* WindowRegistry::createPairPart(const std::string& name, int first,
     return part;
 }
 
+void WindowRegistry::registerRolePart(const std::string& name, RolePartCreator creator) {
+    roleParts_[name] = std::move(creator);
+}
+
+engine::Node* WindowRegistry::createRolePart(const std::string& name, long long roleId) const {
+    auto it = roleParts_.find(name);
+    engine::Node* part = it != roleParts_.end() && it->second ? it->second(roleId) : nullptr;
+    if (!part)
+        engine::log("no window for id %s", name.c_str());
+    return part;
+}
+
 void WindowRegistry::resetForTests() {
     windows_.clear();
     variants_.clear();
@@ -87,4 +99,5 @@ void WindowRegistry::resetForTests() {
     parts_.clear();
     itemPage_ = nullptr;
     pairParts_.clear();
+    roleParts_.clear();
 }

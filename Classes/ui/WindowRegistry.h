@@ -25,6 +25,8 @@ public:
     using ItemPageCreator = std::function<engine::Node*(int buttons, int value, BagObject* record, int pageKind)>;
     // A part made from two integers (the new-item pop-up: its kind and the bag grid).
     using PairPartCreator = std::function<engine::Node*(int first, int second)>;
+    // A part about one role, made from its 64-bit role id (another player's couple tip).
+    using RolePartCreator = std::function<engine::Node*(long long roleId)>;
 
     // Part names.
     static constexpr const char* kFullScreenFrame = "FullScreenLayer";
@@ -45,6 +47,8 @@ public:
     static constexpr const char* kTowerFightLayer = "TTFFightLayer";
     // The new-item pop-up (a pair part: its kind and the bag grid index).
     static constexpr const char* kPackQuickTip = "PackQuickTipLayer";
+    // Another player's couple tip (a role part), the content of a side popup frame.
+    static constexpr const char* kMarriedRankTip = "MarriedRankTipLayer";
 
     static WindowRegistry& shared();
 
@@ -57,6 +61,7 @@ public:
     void registerPart(const std::string& name, PartCreator creator);
     void registerItemPage(ItemPageCreator creator);
     void registerPairPart(const std::string& name, PairPartCreator creator);
+    void registerRolePart(const std::string& name, RolePartCreator creator);
 
     // Null, with the log line "no window for id N", when nothing is registered or it made nothing.
     engine::Node* createWindow(int functionId, int* frameKind = nullptr) const;
@@ -67,6 +72,7 @@ public:
     // Null, with the log line "no window for id ShowPropScrollViewLayer", when none is registered.
     engine::Node* createItemPage(int buttons, int value, BagObject* record, int pageKind) const;
     engine::Node* createPairPart(const std::string& name, int first, int second) const;
+    engine::Node* createRolePart(const std::string& name, long long roleId) const;
 
     bool hasWindow(int functionId) const { return windows_.count(functionId) != 0; }
     bool hasPart(const std::string& name) const { return parts_.count(name) != 0; }
@@ -87,4 +93,5 @@ private:
     std::map<std::string, PartCreator> parts_;
     ItemPageCreator itemPage_;
     std::map<std::string, PairPartCreator> pairParts_;
+    std::map<std::string, RolePartCreator> roleParts_;
 };

@@ -1,0 +1,25 @@
+#include "competition/CompetitionWindows.h"
+
+#include "competition/NewRankPersonLayer.h"
+#include "competition/RankGangLayer.h"
+#include "competition/RankKunLunLayer.h"
+#include "competition/RankPersonLayer.h"
+#include "competition/RankPetHorseLayer.h"
+#include "competition/RankPetLayer.h"
+#include "ui/WindowRegistry.h"
+
+void CompetitionWindows::registerAll() {
+    WindowRegistry& registry = WindowRegistry::shared();
+    // The rankings window's left tabs (its pages 1610 to 1630 are strips of these).
+    registry.registerTab(39, []() -> engine::Node* { return NewRankPersonLayer::create(1); });
+    registry.registerTab(40, []() -> engine::Node* { return RankPersonLayer::create(2); });
+    registry.registerTab(41, []() -> engine::Node* { return RankPersonLayer::create(3); });
+    registry.registerTab(42, []() -> engine::Node* { return NewRankPersonLayer::create(2); });
+    registry.registerTab(43, []() -> engine::Node* { return RankPetLayer::create(2); });
+    registry.registerTab(44, []() -> engine::Node* { return NewRankPersonLayer::create(3); });
+    registry.registerTab(45, []() -> engine::Node* { return RankPetHorseLayer::create(2); });
+    registry.registerTab(76, []() -> engine::Node* { return RankGangLayer::create(); });
+    // The rankings window's pages of one screen.
+    registry.registerWindow(1640, []() -> engine::Node* { return RankGangLayer::create(); });
+    registry.registerWindow(1650, []() -> engine::Node* { return RankKunLunLayer::create(); });
+}
