@@ -203,6 +203,7 @@ bool ZhangmenrenLayer::init() {
     addNpc(current, 0);
     addNpc(current + 1, 1);
     updateLevel(current);
+    setMenuState(true);
 
     replies_.on(70, 8, this, &ZhangmenrenLayer::onFightReport);
     replies_.on(210, 1, this, &ZhangmenrenLayer::onProgress);
