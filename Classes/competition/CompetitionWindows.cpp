@@ -6,6 +6,10 @@
 #include "competition/RankPersonLayer.h"
 #include "competition/RankPetHorseLayer.h"
 #include "competition/RankPetLayer.h"
+#include "competition/TTFFightLayer.h"
+#include "competition/ZhangmenrenLayer.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 void CompetitionWindows::registerAll() {
@@ -22,4 +26,13 @@ void CompetitionWindows::registerAll() {
     // The rankings window's pages of one screen.
     registry.registerWindow(1640, []() -> engine::Node* { return RankGangLayer::create(); });
     registry.registerWindow(1650, []() -> engine::Node* { return RankKunLunLayer::create(); });
+    // The tower floor scene of the held team, as the tower selection left it.
+    registry.registerWindow(
+        TTFFightLayer::kFunctionId,
+        []() -> engine::Node* { return TTFFightLayer::createWithTeam(screenkit::store()->teamdata); },
+        TTFFightLayer::kFrameKind);
+    // The return with team data: the scene set to the floor given, its figures placed.
+    registry.registerPart(WindowRegistry::kTowerFightLayer,
+                          [](engine::Node*, int floor) -> engine::Node* { return TTFFightLayer::createAtFloor(floor); });
+    screenkit::registerScreen<ZhangmenrenLayer>(ZhangmenrenLayer::kFrameKind);
 }
