@@ -33,6 +33,7 @@
 #include "character/NeigongObject.h"
 #include "character/PetObject.h"
 #include "competition/TeamDataObject.h"
+#include "data/CountBound.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -1072,10 +1073,8 @@ void GCScheduleHelper::schedule80_4(ResponseData* response) {
         return;
     GlobalDataHelper* data = store();
     const int added = message.has_num() ? message.num() : 4;
-    if (added < 0) {
-        engine::log("80,4: refused %d grids", added);
+    if (!countbound::within(added, GlobalDataHelper::kBagGridLimit - data->bagDataArray->count(), "80,4: bag grids added"))
         return;
-    }
     data->bagSum += added;
     for (int i = 0; i < added; ++i) {
         auto* grid = new BagObject();
