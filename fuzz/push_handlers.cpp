@@ -21,8 +21,8 @@ std::vector<int> identifiers() {
     const std::vector<int>& after = GCScheduleHelper::identifiersAfterScripts();
     all.insert(all.end(), after.begin(), after.end());
     // The state updates of the pre-dispatch (module x 10000 + command).
-    for (int each : {200019, 300002, 400004, 400005, 500008, 700011, 800001, 1500002, 2000000, 2900000, 3900003,
-                     3900004})
+    for (int each :
+         {200019, 300002, 400004, 400005, 500008, 700011, 800001, 1500002, 2000000, 2900000, 3900003, 3900004})
         all.push_back(each);
     return all;
 }

@@ -1073,7 +1073,8 @@ void GCScheduleHelper::schedule80_4(ResponseData* response) {
         return;
     GlobalDataHelper* data = store();
     const int added = message.has_num() ? message.num() : 4;
-    if (!countbound::within(added, GlobalDataHelper::kBagGridLimit - data->bagDataArray->count(), "80,4: bag grids added"))
+    if (!countbound::within(added, GlobalDataHelper::kBagGridLimit - data->bagDataArray->count(),
+                            "80,4: bag grids added"))
         return;
     data->bagSum += added;
     for (int i = 0; i < added; ++i) {

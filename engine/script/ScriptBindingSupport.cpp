@@ -255,8 +255,8 @@ bool ScriptNumber::checked(double low, double high, const char* type) const {
     const double whole = std::trunc(value_);
     if (whole >= low && whole < high)
         return true;
-    luaL_error(state_, "bad argument #%d to '%s' (number %f is outside the range of %s)", index_, function_,
-               value_, type);
+    luaL_error(state_, "bad argument #%d to '%s' (number %f is outside the range of %s)", index_, function_, value_,
+               type);
     return false;
 }
 

@@ -55,8 +55,8 @@ std::string httpExchange(int port, const std::string& request, int seconds = 10)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         char buffer[4096];
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd readable{fd, POLLIN, 0};
             if (left.count() <= 0 || ::poll(&readable, 1, int(left.count())) <= 0)
                 break;

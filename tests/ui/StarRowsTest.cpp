@@ -1,9 +1,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/StartPointNode.h"
-#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
