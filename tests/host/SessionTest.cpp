@@ -169,8 +169,9 @@ TEST(SessionTest, WebSideRefusesMalformedRequestsAndTimesOutSilentClients) {
     for (const auto& c : cases) {
         const auto started = std::chrono::steady_clock::now();
         const std::string answer = httpExchange(web.port, c.request);
-        EXPECT_EQ(answer.substr(0, std::strlen(c.status)), c.status) << c.name << ": " << answer;
-        if (!*c.status)
+        if (*c.status)
+            EXPECT_EQ(answer.substr(0, std::strlen(c.status)), c.status) << c.name << ": " << answer;
+        else
             EXPECT_EQ(answer, "") << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.name;
     }
