@@ -17,9 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t last = engine::Utf8::lastCharacterLength(text);
     if (last > text.size())
         __builtin_trap();
-    for (std::size_t bytes = 0; bytes <= text.size() && bytes < 8; ++bytes)
+    for (std::size_t bytes = 0; bytes <= text.size() && bytes < 8; ++bytes) {
         if (engine::Utf8::wholeCharacterTail(text, bytes) > text.size())
             __builtin_trap();
+        const std::string start = engine::Utf8::prefix(text, text.size() - bytes);
+        if (start.size() > text.size() - bytes || text.compare(0, start.size(), start) != 0 ||
+            (engine::Utf8::isValid(text) && !engine::Utf8::isValid(start)))
+            __builtin_trap();
+    }
     if (engine::Utf8::encode(engine::Utf8::decode(clean)) != clean)
         __builtin_trap();
 

@@ -1,5 +1,6 @@
 #include "host/SessionScript.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,12 +20,13 @@ bool readInt(const std::string& word, int& value) {
     return true;
 }
 
-bool readFloat(const std::string& word, float& value) {
+// A surface coordinate: a finite number of pixels within the largest surface the host opens.
+bool readCoordinate(const std::string& word, float& value) {
     if (word.empty())
         return false;
     char* end = nullptr;
     value = std::strtof(word.c_str(), &end);
-    return !*end;
+    return !*end && std::isfinite(value) && value >= 0.f && value <= float(SessionScript::kMaxCoordinate);
 }
 
 // Reads "touch X Y" or "back" from the rest of the line.
@@ -36,7 +38,7 @@ bool readAction(std::istringstream& words, SessionScript::Action& action) {
     } else if (kind == "touch") {
         action.kind = SessionScript::Action::Kind::Touch;
         words >> x >> y;
-        if (!readFloat(x, action.x) || !readFloat(y, action.y))
+        if (!readCoordinate(x, action.x) || !readCoordinate(y, action.y))
             return false;
     } else {
         return false;

@@ -20,8 +20,12 @@ namespace host {
 //                                   the milestones listed after it (a screen that takes longer to
 //                                   come to rest)
 //   limit SECONDS                   the session gives up after this long (60)
-// Milestones are listed in the order a player reaches them.
+// Milestones are listed in the order a player reaches them. FRAMES and SECONDS are whole numbers
+// from 0 to 1000000, X and Y from 0 to kMaxCoordinate.
 struct SessionScript {
+    // The largest surface coordinate: the host opens surfaces of at most 16384 pixels a side.
+    static constexpr int kMaxCoordinate = 16384;
+
     struct Milestone {
         std::string name;
         std::string logText;

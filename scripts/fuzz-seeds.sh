@@ -170,5 +170,19 @@ def zipped(entries):
 put("package_unpacker", "folders-and-files", zipped([("ui/", b""), ("ui/pvr/a.txt", b"a" * 300), ("b.txt", b"b")]))
 put("package_unpacker", "no-folder-entries", zipped([("deep/er/c.txt", b"c")]))
 put("package_unpacker", "parent-step", zipped([("../escape.txt", b"x"), ("a/../../y.txt", b"y")]))
+# Rich text: the first byte picks the default colour.
+put("rich_text", "chat", b"\x00</cyel" + "张三>: 你好</p091></n></mredgo>".encode() + b"\x01<x")
+put("rich_text", "broken", b"\x02\xe7\x01\x9f\x9f</cred\xe4\x01\xb8>\xad\xff</e00")
+# Bound calls: the call's number, then three doubles.
+put("bound_call", "time", b"\x00" + struct.pack("<ddd", 1.6e12, 1, 0))
+put("bound_call", "colour", b"\x04" + struct.pack("<ddd", 255, -0.5, 1e300))
+# Pushes: the identifier's place in the handlers' lists (47: 80/4), the extra flag, the body.
+put("push_handlers", "bag_grids", b"\x2f\x01\x08\xff\xff\xff\xff\x07")
+put("push_handlers", "notice", b"\x08\x01\x0a\x04\x08\x01\x10\x02")
+put("world_script", "steps", "expect 1 0 none\nframe 10 2 0801 time=1700000000000\nraw 00000000\nframe 10 3 -\n"
+    "flush split=3,9\nawait 160 1\nreply 160 1 -\npause 30\nclose\n")
 PY
+# The demo session is the session script's seed.
+mkdir -p "$out/session_script"
+cp tools/demoserver/session.txt "$out/session_script/demo"
 echo "fuzz-seeds: wrote $out"

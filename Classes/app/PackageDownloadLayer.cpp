@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Utf8.h"
 #include "ui/LoadingLayer.h"
 #include "ui/YesNoDialog.h"
 
@@ -149,11 +150,10 @@ void PackageDownloadLayer::onProgress(int, int, int nowBytes) {
         sampleBytes_ = nowBytes;
         sampleMs_ = now;
     }
-    char tip[kProgressTipBytes];
+    // The tip holds at most kProgressTipBytes - 1 bytes, cut between characters.
     const std::string format = LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(
         progressTipKey(), {double(doneKb), double(totalKb_), double(speed_) / 1000.0});
-    std::snprintf(tip, sizeof tip, "%s", format.c_str());
-    setTip(tip);
+    setTip(engine::Utf8::prefix(format.substr(0, format.find('\0')), kProgressTipBytes - 1));
     if (totalKb_ > 0 && loadingLayer_) {
         const int percent = int(double(doneKb) / double(totalKb_) * 100.0);
         if (percent >= 0 && percent <= 100)

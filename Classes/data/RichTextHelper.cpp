@@ -31,11 +31,19 @@ std::size_t characterLength(const std::string& text, std::size_t p) {
     return std::size_t(count);
 }
 
+// The text of a unit, written so that it reads back as the same units: the mark-up bytes are
+// escaped, and so is every byte above 0x7F that starts no complete character here (a unit of
+// one byte), which the bytes written after it could otherwise complete into a character.
 void appendEscaped(std::string& out, const std::string& text) {
-    for (char c : text) {
-        if (c == '<' || c == '>' || c == RichTextHelper::kEscape)
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const char c = text[p];
+        const std::size_t length = characterLength(text, p);
+        if (c == '<' || c == '>' || c == RichTextHelper::kEscape ||
+            (length == 1 && static_cast<unsigned char>(c) > 0x7F))
             out += RichTextHelper::kEscape;
-        out += c;
+        out.append(text, p, length);
+        p += length;
     }
 }
 

@@ -18,7 +18,8 @@
 //
 // The scanner never reads past the end of its text: a tag cut off by the end is dropped, and a
 // byte that does not start a complete UTF-8 character (a stray continuation byte, a lead byte
-// such as 0xFF, or a character cut off by the end) becomes a unit of that one byte.
+// such as 0xFF, or a character cut off by the end) becomes a unit of that one byte; writing units
+// back escapes such a byte, so that it reads back as the same unit whatever follows it.
 class RichTextHelper {
 public:
     // The byte that makes the next byte plain text.

@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -281,7 +282,8 @@ bool UserreportLayer::onTextFieldInsertText(engine::TextField* field, const char
 bool UserreportLayer::onTextFieldDeleteBackward(engine::TextField* field, const char*, int length) {
     if (!field_ || field != field_)
         return true;
-    const std::size_t bytes = std::min(text_.size(), std::size_t(std::max(length, 0)));
+    // Whole characters only, counted on the stored text.
+    const std::size_t bytes = engine::Utf8::wholeCharacterTail(text_, std::size_t(std::max(length, 0)));
     text_.erase(text_.size() - bytes);
     characterCount_ = calcCharCount(text_.c_str());
     showText();

@@ -1,6 +1,7 @@
 #include "net/GCScheduleHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/CountBound.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -27,10 +28,9 @@ void GCScheduleHelper::schedule80_4(ResponseData* response) {
         return;
     GlobalDataHelper* data = store();
     const int added = message.has_num() ? message.num() : 4;
-    if (added < 0) {
-        engine::log("80,4: refused %d grids", added);
+    if (!countbound::within(added, GlobalDataHelper::kBagGridLimit - data->bagDataArray->count(),
+                            "80,4: bag grids added"))
         return;
-    }
     data->bagSum += added;
     for (int i = 0; i < added; ++i) {
         auto* grid = new BagObject();

@@ -156,6 +156,9 @@ public:
     XDataArray* friendGiveList;
     bool isGetBagData = false;
     XDataArray* bagDataArray; // BagObject, one per grid
+    // The most grids the bag can have: the bag screen numbers its grids 0 to 999 and the worn
+    // slots from 1000 on.
+    static constexpr int kBagGridLimit = 1000;
     int bagSum = 0;
     int bagMax = 0;
     bool isGetDepotData = false;

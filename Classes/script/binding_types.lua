@@ -27,3 +27,35 @@ function preprocess_hook(package)
     package.code = '\n$#include "engine/script/ScriptBindingSupport.h"\n' .. package.code
     tolua_preprocess_hook(package)
 end
+
+-- Number arguments reach their parameter's type through engine::checkedNumber
+-- (ScriptBindingSupport.h) instead of tolua_tonumber: the generated cast to an integral type then
+-- raises a script error naming the bound function and the argument for a number outside the
+-- type's range or not finite, where the plain cast would be undefined. The function's name is
+-- the one its other script errors give, with its class.
+local current_function = '?'
+local function naming(supcode)
+    return function(self, ...)
+        local class = self:inclass()
+        local outer = current_function
+        current_function = (class and (class .. '.') or '') .. (self.lname or self.name or '?')
+        current_function = string.gsub(current_function, '["\\]', '')
+        supcode(self, ...)
+        current_function = outer
+    end
+end
+classFunction.supcode = naming(classFunction.supcode)
+classVariable.supcode = naming(classVariable.supcode)
+classArray.supcode = naming(classArray.supcode)
+
+local tolua_output = output
+function output(...)
+    local count = select('#', ...)
+    local pieces = {...}
+    for i = 1, count do
+        if type(pieces[i]) == 'string' and string.find(pieces[i], 'tolua_tonumber', 1, true) then
+            pieces[i] = string.gsub(pieces[i], 'tolua_tonumber', 'engine::checkedNumber("' .. current_function .. '")')
+        end
+    end
+    tolua_output(unpack(pieces, 1, count))
+end

@@ -1,5 +1,6 @@
 #include "ui/StartPointNode.h"
 
+#include "data/CountBound.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
@@ -59,7 +60,8 @@ bool StartPointNode::initStartPoint(int kind, int count, int spacing, int level)
         return false;
     }
     addChild(lit_, 0);
-    addLit(level);
+    // A level beyond the count would light icons past the row; none are lit then.
+    addLit(countbound::within(level, count, "StartPointNode: level") ? level : 0);
     return true;
 }
 

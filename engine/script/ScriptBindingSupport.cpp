@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -244,6 +245,19 @@ void detachScriptObject(RefCounted* object) {
         lua_setmetatable(state, userData);
     }
     lua_settop(state, top);
+}
+
+bool ScriptNumber::checked(double low, double high, const char* type) const {
+    if (!std::isfinite(value_)) {
+        luaL_error(state_, "bad argument #%d to '%s' (number %f is not finite)", index_, function_, value_);
+        return false;
+    }
+    const double whole = std::trunc(value_);
+    if (whole >= low && whole < high)
+        return true;
+    luaL_error(state_, "bad argument #%d to '%s' (number %f is outside the range of %s)", index_, function_, value_,
+               type);
+    return false;
 }
 
 } // namespace engine

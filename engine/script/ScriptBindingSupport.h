@@ -4,6 +4,8 @@
 
 #include <tolua++.h>
 
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 // The parameter type of bound members that take a script function: scripts pass a function, the
@@ -59,5 +61,65 @@ template <class T> void pushScriptObject(lua_State* state, void* object, const c
 
 // The destruction hook of engine objects handed to the default script engine's state.
 void detachScriptObject(RefCounted* object);
+
+// A number argument of a bound member on its way to the member's parameter type. The generated
+// binding converts every number argument with a cast, `((int) checkedNumber("GameHelper.x")(tolua_S,
+// 2, 0))` (see binding_types.lua); for an integral type the cast takes only a finite number whose
+// whole part the type holds, and raises the script error "bad argument #<index> to '<function>'
+// (number <value> is outside the range of <type>)" (or "... is not finite") for any other, where a
+// plain cast would be undefined. Floating-point types take the number as it is.
+class ScriptNumber {
+public:
+    ScriptNumber(lua_State* state, int index, lua_Number value, const char* function)
+        : state_(state), index_(index), value_(value), function_(function) {}
+
+    template <class T, std::enable_if_t<std::is_arithmetic<T>::value, int> = 0> explicit operator T() const {
+        if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value) {
+            constexpr double low = double(std::numeric_limits<T>::min());
+            // 2^digits: the first whole number above the type's largest, exact as a double.
+            const double high = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (!checked(low, high, integralTypeName<T>()))
+                return T();
+        }
+        return static_cast<T>(value_);
+    }
+
+private:
+    template <class T> static const char* integralTypeName() {
+        if (std::is_same<T, int>::value)
+            return "int";
+        if (std::is_same<T, long long>::value)
+            return "long long";
+        if (std::is_same<T, long>::value)
+            return "long";
+        if (std::is_same<T, unsigned int>::value)
+            return "unsigned int";
+        if (std::is_same<T, unsigned char>::value)
+            return "unsigned char";
+        if (std::is_same<T, short>::value)
+            return "short";
+        return std::is_signed<T>::value ? "a signed integer" : "an unsigned integer";
+    }
+    // True when low <= the whole part < high; otherwise raises the script error (which does not
+    // return to the caller).
+    bool checked(double low, double high, const char* type) const;
+
+    lua_State* state_;
+    int index_;
+    lua_Number value_;
+    const char* function_;
+};
+
+// What the generated binding calls instead of tolua_tonumber: the number at the index (or the
+// default when there is none) for the named bound function.
+struct ScriptNumberReader {
+    ScriptNumber operator()(lua_State* state, int index, lua_Number def) const {
+        return ScriptNumber(state, index, tolua_tonumber(state, index, def), function);
+    }
+    const char* function;
+};
+inline ScriptNumberReader checkedNumber(const char* function) {
+    return ScriptNumberReader{function};
+}
 
 } // namespace engine

@@ -174,4 +174,15 @@ std::size_t Utf8::wholeCharacterTail(const std::string& text, std::size_t bytes)
     return text.size() - start;
 }
 
+std::string Utf8::prefix(const std::string& text, std::size_t bytes) {
+    if (bytes >= text.size())
+        return text;
+    std::size_t end = 0;
+    forEachCharacter(text, [&](const Character& c) {
+        if (c.offset + c.length <= bytes)
+            end = c.offset + c.length;
+    });
+    return text.substr(0, end);
+}
+
 } // namespace engine

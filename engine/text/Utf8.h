@@ -41,6 +41,9 @@ public:
     // is split: `bytes` rounded up to the start of the character it falls in (at most the whole
     // text; 0 gives 0).
     static std::size_t wholeCharacterTail(const std::string& text, std::size_t bytes);
+    // The longest start of the text of at most `bytes` bytes that splits no character (an
+    // ill-formed part counts as one character): a text cut to a byte budget stays readable.
+    static std::string prefix(const std::string& text, std::size_t bytes);
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
+#include "ui/LoadingLayer.h"
+#include "ui/RichTextOneLine.h"
 #include "ui/YesNoDialog.h"
 
 #include <sys/stat.h>
@@ -99,6 +101,25 @@ TEST_F(DownloadLayerTest, FetchesThePackagesAboveTheInstalledVersionInFileOrder)
     EXPECT_EQ(fetched9, 2);
     // The table loading follows.
     ASSERT_TRUE(stepUntil([&] { return scene->totalSteps() != 0; }));
+}
+
+TEST_F(DownloadLayerTest, TheProgressTipIsCutBetweenCharacters) {
+    std::string chinese;
+    for (int i = 0; i < 30; ++i)
+        chinese += "中";
+    writeTexts({{"Download_5", "fetch %s%s"}, {"Download_10", "x" + chinese + "%.0fK"}});
+    engine::UserDefaults::shared().setInteger(DownloadManager::kResVersionKey, 7);
+    server.route("/client/n_version.txt", {200, R"({"resources":[{"v":8,"m":700}]})"});
+    start();
+    ASSERT_TRUE(stepUntil([&] { return dialog(DownloadLayer::kConfirmTag) != nullptr; }));
+    screen()->onProgress(0, 0, 0);
+    auto* tip = dynamic_cast<RichTextOneLine*>(screen()->loadingLayer()->childByTag(LoadingLayer::kTipTag));
+    ASSERT_NE(tip, nullptr);
+    std::string shown;
+    for (const TextInfo& unit : tip->units())
+        shown += unit.text;
+    // 69 bytes would end inside the 23rd character: 22 whole ones are shown.
+    EXPECT_EQ(shown, "x" + chinese.substr(0, 22 * 3));
 }
 
 TEST_F(DownloadLayerTest, AFailedPackageIsRetriedAndTheUpdateGoesOnFromThere) {

@@ -56,6 +56,11 @@ TEST(SessionScriptTest, RejectsMalformedLinesNamingThem) {
         "at -1 back",                   // negative frame
         "at 3 touch 10",                // missing coordinate
         "at 3 touch 10 x",              // bad coordinate
+        "at 3 touch nan 10",            // not a finite coordinate
+        "at 3 touch 10 inf",            //
+        "at 3 touch 16385 10",          // beyond the largest surface
+        "at 3 touch -1 10",             //
+        "at 99999999999 back",          // beyond a million frames
         "at 3 back now",                // trailing word
         "limit 0",                      // no time at all
         "settle many",                  // not a number

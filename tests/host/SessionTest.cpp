@@ -15,6 +15,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,25 +41,76 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
-// One plain HTTP/1.0 GET on 127.0.0.1; the whole answer, status line first.
-std::string httpGet(int port, const std::string& target) {
+// One exchange on 127.0.0.1: the request's bytes, then what the server answers until it closes the
+// connection or `seconds` pass (the client's side stays open meanwhile).
+std::string httpExchange(int port, const std::string& request, int seconds = 10) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        const std::string request = "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
-        if (::send(fd, request.data(), request.size(), 0) == ssize_t(request.size())) {
-            char buffer[4096];
-            for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
-                answer.append(buffer, size_t(got));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        char buffer[4096];
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd readable{fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&readable, 1, int(left.count())) <= 0)
+                break;
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            answer.append(buffer, size_t(got));
         }
     }
     ::close(fd);
     return answer;
 }
+
+// One plain HTTP/1.0 GET on 127.0.0.1; the whole answer, status line first.
+std::string httpGet(int port, const std::string& target) {
+    return httpExchange(port, "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+}
+
+// The demo web side started on a free port, its output in "web.log" of the folder.
+struct WebSide {
+    WebSide(testsupport::TempFolder& folder, std::vector<std::string> extra = {}) : folder(folder) {
+        const char* fixtures = std::getenv("GAME_FIXTURES");
+        const std::string root = std::string(fixtures ? fixtures : ".") + "/../..";
+        testsupport::ChildProcess::Options options;
+        options.outPath = options.errPath = folder.path() + "web.log";
+        std::vector<std::string> arguments = {"/usr/bin/python3",
+                                              root + "/tools/demoserver/demo_http.py",
+                                              "--root",
+                                              folder.path() + "web",
+                                              "--routes",
+                                              root + "/tools/demoserver/routes.json",
+                                              "--var",
+                                              "GAME_PORT=4567",
+                                              "--port-file",
+                                              folder.path() + "port"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        pid = testsupport::ChildProcess::start(arguments, options);
+        for (int i = 0; i < 200 && port == 0; ++i) {
+            port = std::atoi(readFile(folder.path() + "port").c_str());
+            if (port == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    }
+    // Stops it: its exit code.
+    int stop() {
+        ::kill(pid, SIGTERM);
+        return testsupport::ChildProcess::finish(pid, 10);
+    }
+    std::string log() const { return readFile(folder.path() + "web.log"); }
+
+    testsupport::TempFolder& folder;
+    pid_t pid = -1;
+    int port = 0;
+};
 
 std::string bodyOf(const std::string& answer) {
     const size_t end = answer.find("\r\n\r\n");
@@ -66,25 +118,12 @@ std::string bodyOf(const std::string& answer) {
 }
 
 TEST(SessionTest, WebSideAnswersRoutesAndFilesOfItsRootOnlyAndHidesSecrets) {
-    const char* fixtures = std::getenv("GAME_FIXTURES");
-    ASSERT_TRUE(fixtures);
-    const std::string root = std::string(fixtures) + "/../..";
     testsupport::TempFolder folder;
     folder.write("web/client/n_version.txt", "3\n");
     folder.write("secret.txt", "not served");
-    testsupport::ChildProcess::Options options;
-    options.outPath = options.errPath = folder.path() + "web.log";
-    const pid_t server = testsupport::ChildProcess::start(
-        {"/usr/bin/python3", root + "/tools/demoserver/demo_http.py", "--root", folder.path() + "web", "--routes",
-         root + "/tools/demoserver/routes.json", "--var", "GAME_PORT=4567", "--port-file", folder.path() + "port"},
-        options);
-    int port = 0;
-    for (int i = 0; i < 200 && port == 0; ++i) {
-        port = std::atoi(readFile(folder.path() + "port").c_str());
-        if (port == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    ASSERT_GT(port, 0) << readFile(folder.path() + "web.log");
+    WebSide web(folder);
+    const int port = web.port;
+    ASSERT_GT(port, 0) << web.log();
 
     // The server list names the game server's port; the version answer lets the client go on.
     const std::string list = httpGet(port, "/api?cmd=101002&key=K3y-0f-demo&randnum=77&mod=gamemsg&op=transdetail");
@@ -97,12 +136,73 @@ TEST(SessionTest, WebSideAnswersRoutesAndFilesOfItsRootOnlyAndHidesSecrets) {
     for (const char* target : {"/../secret.txt", "/%2e%2e/secret.txt", "/api?cmd=101002&op=unknown", "/nothing"})
         EXPECT_EQ(httpGet(port, target).rfind("HTTP/1.0 404", 0), 0u) << target;
 
-    ::kill(server, SIGTERM);
-    EXPECT_EQ(testsupport::ChildProcess::finish(server, 10), 0);
-    const std::string log = readFile(folder.path() + "web.log");
+    EXPECT_EQ(web.stop(), 0);
+    const std::string log = web.log();
     EXPECT_NE(log.find("GET /api?cmd=101002&key=*&randnum=*&mod=gamemsg&op=transdetail -> 200"), std::string::npos)
         << log;
     EXPECT_EQ(log.find("K3y-0f-demo"), std::string::npos) << log;
+}
+
+// Malformed requests are answered 400, a body that stops coming 408, an idle connection is closed
+// after the time-out; a line break in a query value cannot forge a log line, and a client that goes
+// away before the answer costs one log line, never a traceback.
+TEST(SessionTest, WebSideRefusesMalformedRequestsAndTimesOutSilentClients) {
+    testsupport::TempFolder folder;
+    folder.write("web/client/n_version.txt", "3\n");
+    folder.write("web/big.bin", std::string(8 << 20, 'x'));
+    WebSide web(folder, {"--timeout", "1"});
+    ASSERT_GT(web.port, 0) << web.log();
+
+    const struct {
+        const char* name;
+        std::string request;
+        const char* status; // "" for a connection closed without an answer
+    } cases[] = {
+        {"a length that is no number", "POST /api HTTP/1.0\r\nContent-Length: abc\r\n\r\n", "HTTP/1.0 400"},
+        {"a negative length", "POST /api HTTP/1.0\r\nContent-Length: -5\r\n\r\nop=x", "HTTP/1.0 400"},
+        {"an escaped NUL in the path", "GET /client/n_version.txt%00.png HTTP/1.0\r\n\r\n", "HTTP/1.0 400"},
+        {"a NUL in the path", std::string("GET /client/n") + '\0' + "version.txt HTTP/1.0\r\n\r\n", "HTTP/1.0 400"},
+        {"a body that stops coming", "POST /api HTTP/1.0\r\nContent-Length: 10\r\n\r\nop=", "HTTP/1.0 408"},
+        {"nothing at all", "", ""},
+        {"half a request line", "GET /client/n_ver", ""},
+    };
+    for (const auto& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::string answer = httpExchange(web.port, c.request);
+        if (*c.status)
+            EXPECT_EQ(answer.substr(0, std::strlen(c.status)), c.status) << c.name << ": " << answer;
+        else
+            EXPECT_EQ(answer, "") << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.name;
+    }
+    EXPECT_EQ(bodyOf(httpGet(web.port, "/client/n_version.txt")), "3\n") << "still answering";
+    EXPECT_EQ(httpGet(web.port, "/api?cmd=1&op=x%0Ademo%20http:%20GET%20/forged").rfind("HTTP/1.0 404", 0), 0u);
+
+    // A client that asks for a large file and resets the connection at once.
+    for (int i = 0; i < 3; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(web.port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string request = "GET /big.bin HTTP/1.0\r\n\r\n";
+        ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+        char first[16];
+        ASSERT_GT(::recv(fd, first, sizeof first, 0), 0);
+        const linger reset{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(fd);
+    }
+    EXPECT_EQ(bodyOf(httpGet(web.port, "/client/n_version.txt")), "3\n") << "still answering";
+
+    EXPECT_EQ(web.stop(), 0);
+    const std::string log = web.log();
+    EXPECT_EQ(log.find("Traceback"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\ndemo http: GET /forged"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /api?cmd=1&op=x\\ndemo http: GET /forged -> 404"), std::string::npos) << log;
+    EXPECT_NE(log.find("POST /api -> 400"), std::string::npos) << log;
+    EXPECT_NE(log.find("ended early"), std::string::npos) << log;
 }
 
 TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {

@@ -110,6 +110,10 @@ TEST_F(UserreportLayerTest, TextEntryKeepsToTheLimitInCharacters) {
     EXPECT_EQ(layer->characterCount(), 99);
     EXPECT_EQ(layer->text(), saved + std::string(58, 'x') + "一");
     EXPECT_EQ(layer->textField()->string(), layer->text());
+    ime.deleteBackwardBytes(1); // a delete of one byte still takes the whole character
+    EXPECT_EQ(layer->text(), saved + std::string(58, 'x'));
+    EXPECT_EQ(layer->characterCount(), 98);
+    ime.type("一");
 
     ime.pressReturn(); // closes the keyboard, adds nothing
     EXPECT_FALSE(ime.isKeyboardRequested());

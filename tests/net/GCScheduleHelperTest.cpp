@@ -224,6 +224,32 @@ TEST_F(GlobalHandlersTest, RoleRecordPushAppliesPresentFieldsWithTheirTipsAndRep
     EXPECT_TRUE(tipShown("经验+5000000000"));
 }
 
+TEST_F(GlobalHandlersTest, BagGridsBeyondWhatTheBagHoldsAreRefusedWhole) {
+    game::GBag::Msg_80_4_ grids;
+    grids.set_num(6);
+    deliver(80, 4, grids);
+    const struct {
+        int num;
+        const char* line;
+    } refused[] = {
+        {2147483647, "80,4: bag grids added: count 2147483647 refused (0 to 994)"},
+        {995, "80,4: bag grids added: count 995 refused (0 to 994)"},
+        {-1, "80,4: bag grids added: count -1 refused (0 to 994)"},
+    };
+    for (const auto& c : refused) {
+        grids.set_num(c.num);
+        deliver(80, 4, grids);
+        EXPECT_TRUE(log.contains(c.line)) << c.num;
+        EXPECT_EQ(6, store()->bagDataArray->count()) << c.num;
+        EXPECT_EQ(6, store()->bagSum) << c.num;
+    }
+    grids.set_num(994);
+    deliver(80, 4, grids);
+    EXPECT_EQ(GlobalDataHelper::kBagGridLimit, store()->bagDataArray->count());
+    EXPECT_EQ(GlobalDataHelper::kBagGridLimit, store()->bagSum);
+    EXPECT_EQ(999, recordlists::at<BagObject>(store()->bagDataArray, 999)->gridIndex);
+}
+
 TEST_F(GlobalHandlersTest, BagGridsAndItemGains) {
     addRow(config()->itemArray, {{"a", "40001"}, {"b", "金疮药"}, {"n", "3"}});
     game::GBag::Msg_80_4_ grids;

@@ -157,6 +157,15 @@ TEST_F(LuacppTest, TablesBecomeListsOfValues) {
     EXPECT_EQ(values[4].get<luacpp::luaObject>()->Get<int>("key"), 1);
     EXPECT_EQ(*values[5].get<long long>(), 8);
     EXPECT_EQ(lua_gettop(L()), 0);
+    // Numbers beyond 64 bits saturate as every 64-bit read does.
+    run("huge = {1e300, -1e300, 0/0}");
+    lua_getglobal(L(), "huge");
+    std::vector<luacpp::any> huge;
+    luacpp::get_luatable(huge, L());
+    ASSERT_EQ(huge.size(), 3u);
+    EXPECT_EQ(*huge[0].get<long long>(), INT64_MAX);
+    EXPECT_EQ(*huge[1].get<long long>(), INT64_MIN);
+    EXPECT_EQ(*huge[2].get<long long>(), 0);
 
     // And back: an array table, nil for an empty list.
     luacpp::pushvalue(L(), values);

@@ -109,6 +109,37 @@ TEST_F(ScriptBindingTest, ArgumentChecksNameTheMemberAndComeBeforeTheCall) {
     EXPECT_EQ(GlobalDataHelper::sharedGlobalDataHelper()->TMIconArray[4], 9);
 }
 
+TEST_F(ScriptBindingTest, NumbersAnIntegralParameterCannotHoldAreScriptErrors) {
+    ASSERT_EQ(run("g = GlobalDataHelper:sharedGlobalDataHelper(); role = RoleObject:new_local()"), "");
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"return GameHelper:sharedGameHelper():getTimeString(1e300, false)",
+         "bad argument #2 to 'GameHelper.getTimeString' (number 1e+300 is outside the range of long long)"},
+        {"role.level = 2^31", "bad argument #2 to 'RoleObject.level' (number 2147483648 is outside the range of int)"},
+        {"role.level = -2^31 - 1", "(number -2147483649 is outside the range of int)"},
+        {"role.level = 0/0", "bad argument #2 to 'RoleObject.level' (number "},
+        {"role.level = 1/0", "is not finite)"},
+        {"return g.roleSkillOrderArray[2^40]", "bad argument #2 to 'GlobalDataHelper.roleSkillOrderArray'"},
+        {"g.TMIconArray[1] = -1e19", "bad argument #3 to 'GlobalDataHelper.TMIconArray'"},
+        {"return engine.Color3(256, 0, 0)", "(number 256 is outside the range of unsigned char)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string error = run(c.code);
+        EXPECT_NE(error.find(c.message), std::string::npos) << "[" << error << "]";
+    }
+    EXPECT_EQ(eval("role.level"), "0");
+    // Every number the type holds is taken, its fraction dropped as before.
+    ASSERT_EQ(run("role.level = -2^31"), "");
+    EXPECT_EQ(eval("role.level"), "-2147483648");
+    ASSERT_EQ(run("role.level = 2147483647.75"), "");
+    EXPECT_EQ(eval("role.level"), "2147483647");
+    EXPECT_NE(eval("GameHelper:sharedGameHelper():getTimeString(-2^63, false)"), "nil");
+}
+
 // Scripts edit design rows in place (a key cell set or replaced, a cell removed, a row replaced);
 // the look-ups that follow answer from the rows as they are then, never from a stale index.
 TEST_F(ScriptBindingTest, LookupsFollowDesignRowsEditedByScripts) {

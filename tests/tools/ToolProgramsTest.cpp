@@ -216,4 +216,40 @@ TEST(TestServerAwait, AnswersOnlyOnceTheAwaitedRequestCame) {
     }
 }
 
+// Every number of a script lies within what the server can do with it: a pause that a 32-bit wait
+// would turn into "for ever", a module beyond the envelope's 32 bits or an offset beyond the bytes
+// is refused with its line; the largest of each is taken.
+TEST(TestServerScript, NumbersBeyondTheirBoundsAreRefusedWithTheirLine) {
+    const struct {
+        const char* line;
+        const char* error;
+    } refused[] = {
+        {"pause 4294967295", "line 2: expected a pause in milliseconds (0 to 600000)"},
+        {"pause 600001", "line 2: expected a pause in milliseconds (0 to 600000)"},
+        {"pause -1", "line 2: expected a pause in milliseconds (0 to 600000)"},
+        {"expect 4294967296 1", "line 2: expected a module and a command"},
+        {"reply 1 -2147483649", "line 2: expected a module and a command"},
+        {"await 1 99999999999999999999", "line 2: expected a module and a command"},
+        {"frame 1 2 time=9223372036854775808", "line 2: bad time"},
+        {"raw 0102\nflush split=3", "line 3: bad split offset '3' (0 to 2)"},
+    };
+    for (const auto& c : refused) {
+        testserver::Script script;
+        std::string error;
+        EXPECT_FALSE(testserver::Script::parse(std::string("hold\n") + c.line + "\n", script, error)) << c.line;
+        EXPECT_EQ(error, c.error) << c.line;
+    }
+    testserver::Script script;
+    std::string error;
+    ASSERT_TRUE(testserver::Script::parse("pause 600000\nexpect -2147483648 2147483647\n"
+                                          "frame 1 2 time=-9223372036854775808\nraw 0102\nflush split=0,2\n",
+                                          script, error))
+        << error;
+    ASSERT_EQ(script.steps().size(), 3u);
+    EXPECT_EQ(script.steps()[0].milliseconds, 600000);
+    EXPECT_EQ(script.steps()[1].module, INT32_MIN);
+    EXPECT_EQ(script.steps()[1].command, INT32_MAX);
+    EXPECT_EQ(script.steps()[2].splits, (std::vector<size_t>{0, 2}));
+}
+
 } // namespace

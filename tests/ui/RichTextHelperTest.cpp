@@ -149,7 +149,10 @@ TEST(RichTextHelper, RoundTripsKeepTheUnits) {
     RichTextHelper* helper = RichTextHelper::shared();
     const std::string chat = RichTextHelper::escapeText("a>b </cred x");
     for (const std::string& markup : {std::string("Lv</cred5>!"), std::string("</myel张三>: 你好</p091>"),
-                                      std::string("</cbluA</n>B</e003>"), "</cyel" + chat + ">"}) {
+                                      std::string("</cbluA</n>B</e003>"), "</cyel" + chat + ">",
+                                      // units of one byte each that side by side would form a character
+                                      std::string("\xE7\x01\x9F\x9F"), std::string("</cred\xE4\x01\xB8>\xAD"),
+                                      std::string("a\xFF\xE4\xB8"), std::string("\xF0\x01\x9F\x01\x98\x01\x80")}) {
         for (bool merged : {false, true}) {
             const auto first =
                 merged ? helper->TextAnalysisToBlack(markup, kWhite) : helper->TextAnalysisToUnit(markup, kWhite);

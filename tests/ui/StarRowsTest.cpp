@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/StartPointNode.h"
@@ -101,6 +102,14 @@ TEST_F(StarRowsTest, LevelRowsLightStarsOverUnlitOnes) {
     ASSERT_NE(nullptr, diamonds);
     EXPECT_EQ(nullptr, diamonds->unlitRow());
     EXPECT_EQ("0 40 80", xs(diamonds->litRow()));
+
+    // A level beyond the count (a number from a table or the server) lights none, with one line.
+    testsupport::LogCapture log;
+    StartPointNode* beyond = StartPointNode::create(0, 4, 30, 5);
+    ASSERT_NE(nullptr, beyond);
+    EXPECT_EQ("", xs(beyond->litRow()));
+    EXPECT_EQ(0, beyond->getNowlevel());
+    EXPECT_TRUE(log.contains("StartPointNode: level: count 5 refused (0 to 4)"));
 
     EXPECT_EQ(nullptr, StartPointNode::create(0, 0, 30, 0));
     EXPECT_EQ(nullptr, StartPointNode::create(5, 3, 30, 1));

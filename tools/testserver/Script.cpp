@@ -2,6 +2,8 @@
 
 #include "tools/testserver/Frames.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -78,12 +80,19 @@ Script& Script::hold() {
 
 namespace {
 
-bool toInt(const std::string& text, long long& value) {
+// A whole decimal number from `low` to `high`; false for anything else (overflow included).
+bool toInt(const std::string& text, long long& value, long long low = INT32_MIN, long long high = INT32_MAX) {
     if (text.empty())
         return false;
     char* end = nullptr;
+    errno = 0;
     value = std::strtoll(text.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE && value >= low && value <= high;
+}
+
+// A server time in milliseconds: any 64-bit value.
+bool toTime(const std::string& text, long long& value) {
+    return toInt(text, value, INT64_MIN, INT64_MAX);
 }
 
 // Reads "M C [HEX|-|none] [time=MS]" from the words after the keyword.
@@ -102,7 +111,7 @@ bool readFrameWords(const std::vector<std::string>& words, bool allowNone, int& 
         const std::string& word = words[i];
         long long value = 0;
         if (word.rfind("time=", 0) == 0) {
-            if (!toInt(word.substr(5), value)) {
+            if (!toTime(word.substr(5), value)) {
                 error = "bad time";
                 return false;
             }
@@ -188,8 +197,8 @@ bool Script::parse(const std::string& text, Script& script, std::string& error) 
                 std::istringstream offsets(words[i].substr(6));
                 for (std::string offset; std::getline(offsets, offset, ',');) {
                     long long value = 0;
-                    if (!toInt(offset, value) || value < 0) {
-                        problem = "bad split offset '" + offset + "'";
+                    if (!toInt(offset, value, 0, static_cast<long long>(pending.size()))) {
+                        problem = "bad split offset '" + offset + "' (0 to " + std::to_string(pending.size()) + ")";
                         break;
                     }
                     splits.push_back(static_cast<size_t>(value));
@@ -199,8 +208,8 @@ bool Script::parse(const std::string& text, Script& script, std::string& error) 
                 flush(std::move(splits));
         } else if (keyword == "pause") {
             long long value = 0;
-            if (words.size() != 2 || !toInt(words[1], value) || value < 0) {
-                problem = "expected a pause in milliseconds";
+            if (words.size() != 2 || !toInt(words[1], value, 0, kMaxPauseMs)) {
+                problem = "expected a pause in milliseconds (0 to " + std::to_string(kMaxPauseMs) + ")";
             } else {
                 flush();
                 parsed.pause(static_cast<int>(value));

@@ -35,6 +35,8 @@ public:
     // The gap between the pieces of a split write, long enough for the client to read each piece on
     // its own.
     static constexpr int kSplitGapMs = 30;
+    // The longest pause of a script: longer than any wait of a test or of the demo.
+    static constexpr int kMaxPauseMs = 600000;
 
     Script& expect(int module, int command);
     Script& expect(int module, int command, const std::string& body);
@@ -61,8 +63,10 @@ public:
     //   reply M C [HEX|-] [time=MS]  a frame in a write of its own
     //   await M C                    the next request of M C, others before it recorded only
     //   pause MS | close | hold
-    // Pending bytes are written before any other step and at the end. False with a message naming
-    // the line on a malformed line.
+    // Pending bytes are written before any other step and at the end. Modules and commands are
+    // 32-bit numbers, times 64-bit ones, split offsets lie within the pending bytes and pauses
+    // within kMaxPauseMs. False with a message naming the line on a malformed line or a number
+    // beyond its bound.
     static bool parse(const std::string& text, Script& script, std::string& error);
     static bool load(const std::string& path, Script& script, std::string& error);
 

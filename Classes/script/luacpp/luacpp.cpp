@@ -464,7 +464,8 @@ std::vector<any> reader<std::vector<any>>::read(lua_State* state, int index) {
             }
             break;
         case LUA_TNUMBER:
-            list.emplace_back(static_cast<long long>(lua_tonumber(state, -1)));
+            // Saturated as every 64-bit read (the plain cast of a huge number is undefined).
+            list.emplace_back(reader<long long>::read(state, -1));
             break;
         case LUA_TSTRING:
             list.emplace_back(readvalue<std::string>(state, -1));

@@ -46,4 +46,16 @@ TEST(Utf8Test, TailsEndOnCharacterBoundaries) {
     EXPECT_EQ(Utf8::characterCount(text), 3u);
 }
 
+TEST(Utf8Test, StartsCutToAByteBudgetEndOnCharacterBoundaries) {
+    // a, 中, an emoji, and a character cut off by the end (one ill-formed part of two bytes)
+    const std::string text = "a\xE4\xB8\xAD\xF0\x9F\x98\x80\xE4\xB8";
+    struct Case {
+        std::size_t bytes;
+        std::size_t kept;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 4}, {7, 4}, {8, 8}, {9, 8}, {10, 10}, {70, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8::prefix(text, c.bytes), text.substr(0, c.kept)) << c.bytes;
+}
+
 } // namespace
