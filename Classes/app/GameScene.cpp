@@ -27,6 +27,7 @@
 #include "world/BaseMapLayer.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 
 #include "account.pb.h"
 
@@ -103,12 +104,12 @@ bool GameScene::init(int mapId, int x, int y) {
         engine::log("GameScene: the main interface could not be made");
     }
     if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial) {
-        if (engine::Node* tutorial = services().createTutorialLayer ? services().createTutorialLayer() : nullptr) {
+        if (TutorialLayer* tutorial = TutorialLayer::create()) {
             manager->addGameSceneLayer(tutorial, kTutorialTag);
             manager->setTutorialLayer(tutorial);
             tutorial->setPosition(0.f, 0.f);
         } else {
-            engine::log("GameScene: no guide overlay is installed yet");
+            engine::log("GameScene: the guide overlay could not be made");
         }
     }
     return true;

@@ -22,6 +22,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "main/MainUILayer.h"
+#include "main/MainUITLHeadNode.h"
+#include "main/MainUITipsNode.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
@@ -42,6 +44,7 @@
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
 #include "world/TaskManager.h"
+#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -159,9 +162,8 @@ void SceneManager::updateMenoyView() {
 
 void SceneManager::gotoFunctionLayer(int buttonId, int functionId) {
     removeFuncLayer();
-    const auto& open = GameHelper::sharedGameHelper()->services().fastOpenMainUIButton;
-    if (open)
-        open(buttonId, functionId);
+    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
+        hud->fastOpenBtnWithID(buttonId, functionId);
     else
         engine::log("SceneManager: no main interface to open button %d", buttonId);
     changeMoneyView(functionId);
@@ -411,9 +413,9 @@ void SceneManager::showChatLoudSpeaker(const std::string& text) {
 
 void SceneManager::addTipToMainTipNode(const std::string& text) {
     // The main interface's tip row takes the line once the main interface is built.
-    if (mainUILayer_.get())
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIAddTip,
-                                 "MainUITipsNode::addTipToTipsNode", text);
+    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
+        if (MainUITipsNode* tips = hud->tipsNode())
+            tips->addTipToTipsNode(text);
 }
 
 XTipView* SceneManager::quickTipView() const {
@@ -810,16 +812,16 @@ bool worldMapShown() {
 void SceneManager::changePetModel() {
     if (!worldMapShown())
         return;
-    const GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
-    GlobalHandlerViews::call(services.mapRefreshPetModel, "MapLayer::changePetModel");
-    if (mainUILayer_.get() && services.mainUIRefreshPetHead)
-        services.mainUIRefreshPetHead();
+    if (auto* city = dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()))
+        city->changePetModel();
+    updateMainPetHeadView();
 }
 
 void SceneManager::changeHorseModel() {
-    if (worldMapShown())
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mapRefreshMainRoleModel,
-                                 "MapLayer::changeMainRoleModel");
+    if (!worldMapShown())
+        return;
+    if (auto* city = dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()))
+        city->changeMainRoleModel();
 }
 
 engine::Node* SceneManager::getMainRole() const {
@@ -829,19 +831,19 @@ engine::Node* SceneManager::getMainRole() const {
 }
 
 void SceneManager::updateMainRoleHeadView() {
-    if (!mainUILayer_.get())
+    auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get());
+    if (!hud)
         return;
-    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshRoleHead,
-                             "MainUITLHeadNode::updateMainRoleInfo");
+    if (MainUITLHeadNode* head = hud->headNode())
+        head->updateMainRoleInfo();
     // The experience bar and level label of the main interface.
-    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
-        hud->updateExperienceBar();
+    hud->updateExperienceBar();
 }
 
 void SceneManager::updateMainPetHeadView() {
-    if (mainUILayer_.get())
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshPetHead,
-                                 "MainUITLHeadNode::updateMainPetInfo");
+    if (auto* hud = dynamic_cast<MainUILayer*>(mainUILayer_.get()))
+        if (MainUITLHeadNode* head = hud->headNode())
+            head->updateMainPetInfo();
 }
 
 void SceneManager::updateFuliButtonBlink() {
@@ -855,17 +857,19 @@ void SceneManager::makeFuliButtonBlink(bool on) {
 }
 
 void SceneManager::BackToMainUI() {
-    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().tutorialBackToMainUI,
-                             "TutorialLayer::BackToMainUI");
+    if (TutorialLayer* guide = TutorialLayer::current())
+        guide->BackToMainUI(0);
+    else
+        engine::log("SceneManager::BackToMainUI: no guide overlay");
 }
 
 engine::Node* SceneManager::createHandPointNode(int kind) {
-    const auto& pointer = GameHelper::sharedGameHelper()->services().tutorialHandPointNode;
-    if (!pointer) {
-        engine::log("TutorialLayer::createHandPointNode: no TutorialLayer yet");
+    TutorialLayer* guide = TutorialLayer::current();
+    if (!guide) {
+        engine::log("SceneManager::createHandPointNode: no guide overlay");
         return nullptr;
     }
-    return pointer(kind);
+    return guide->createHandPointNode(kind);
 }
 
 void SceneManager::removeSp(engine::Node* node) {

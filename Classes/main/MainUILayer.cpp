@@ -58,7 +58,7 @@ void stopAndPlace(engine::Node* node, const engine::Point& at) {
 
 engine::Node* taskMenuButton() {
     auto& hooks = services();
-    return hooks.taskMenuButton ? hooks.taskMenuButton() : nullptr;
+    return hooks.taskMenuButton();
 }
 
 void placeTaskMenuButton(const engine::Point& at, int image, bool tutorialShown) {
@@ -67,10 +67,8 @@ void placeTaskMenuButton(const engine::Point& at, int image, bool tutorialShown)
         return;
     button->setPosition(at);
     auto& hooks = services();
-    if (hooks.taskMenuSetImage)
-        hooks.taskMenuSetImage(image);
-    if (hooks.taskMenuSetTutorialNodeShow)
-        hooks.taskMenuSetTutorialNodeShow(tutorialShown);
+    hooks.taskMenuSetImage(image);
+    hooks.taskMenuSetTutorialNodeShow(tutorialShown);
 }
 
 } // namespace
@@ -210,8 +208,7 @@ void MainUILayer::clearBuilt() {
     }
     if (engine::Node* quest = taskMenuButton()) {
         quest->removeFromParent(true);
-        if (services().dropTaskMenuButton)
-            services().dropTaskMenuButton();
+        services().dropTaskMenuButton();
     }
     // The quest panel is built again too.
     if (questClip_) {
@@ -374,8 +371,7 @@ void MainUILayer::runEntryRoutine() {
         if (role()->level == 25 && (!hasQuest || role()->level < questLevel))
             anchor = {e.L + 200.f, e.T - 345.f};
         anchor = anchor + engine::Point(0.f, e.Cy - (e.T - 374.f));
-        if (services().tutorialInitButtonPos)
-            services().tutorialInitButtonPos(0, anchor);
+        services().tutorialInitButtonPos(0, anchor);
         if (hasQuest && questId == 10001)
             pointToButton(0, 0);
         else
@@ -401,7 +397,7 @@ void MainUILayer::runEntryRoutine() {
     if (freeRefresh)
         setBlinkState(3110, true, 0);
     updateFuliButtonBlink();
-    GlobalHandlerViews::call(GlobalHandlerViews::shared().updateTipsUI, "updateTipsUI");
+    GlobalHandlerViews::shared().updateTipsUI();
 
     // The sign-in page opens by itself once, unless the seven-day login award waits on its last day.
     XDataArray* days = g->LeiJiDayArray;
@@ -760,7 +756,6 @@ void MainUILayer::MenuItemsCallback_backbtn(engine::MenuItem*) {
 void MainUILayer::exitSceneClicked() {
     if (SceneManager::sharedSceneManager()->sendMessageSwitchScenes(70, 1) == 0)
         return;
-    if (services().resetMapBackTarget)
-        services().resetMapBackTarget();
+    services().resetMapBackTarget();
     layoutApplied_ = false;
 }

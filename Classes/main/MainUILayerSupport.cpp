@@ -29,51 +29,31 @@ Edges edges() {
 }
 
 int mapKind() {
-    GameHelper::Services& hooks = services();
-    if (hooks.mapLayerType)
-        return hooks.mapLayerType();
-    if (hooks.isCityMap)
-        return hooks.isCityMap() ? 1 : 2;
-    return 0;
+    return services().mapLayerType();
 }
-
-namespace {
-void callHook(const std::function<void()>& hook, const char* name) {
-    if (hook)
-        hook();
-    else
-        engine::log("MainUILayer: no %s yet", name);
-}
-} // namespace
 
 void stopAutoTask() {
-    callHook(services().stopAutoTask, "stopAutoTask");
+    services().stopAutoTask();
 }
 void stopMainRoleMove() {
-    callHook(services().stopMainRoleMove, "stopMainRoleMove");
+    services().stopMainRoleMove();
 }
 void showGuidePointer() {
-    callHook(services().tutorialShowPointNode, "tutorialShowPointNode");
+    services().tutorialShowPointNode();
 }
 void hideGuidePointer() {
-    callHook(services().tutorialHidePointNode, "tutorialHidePointNode");
+    GlobalHandlerViews::shared().tutorialHidePointNode();
 }
 void guideBackToMainUI() {
-    callHook(services().tutorialBackToMainUI, "tutorialBackToMainUI");
+    GlobalHandlerViews::shared().tutorialBackToMainUI(0);
 }
 
 void pointToButton(int anchor, int kind) {
-    if (services().tutorialPointToButton)
-        services().tutorialPointToButton(anchor, kind);
-    else
-        engine::log("MainUILayer: no tutorialPointToButton yet");
+    services().tutorialPointToButton(anchor, kind);
 }
 
 void pointToNode(const engine::Point& at, int direction, int kind) {
-    if (services().tutorialPointToNode)
-        services().tutorialPointToNode(at, direction, kind);
-    else
-        engine::log("MainUILayer: no tutorialPointToNode yet");
+    services().tutorialPointToNode(at, direction, kind);
 }
 
 XDataArray* namedTable(const char* name) {
@@ -150,18 +130,6 @@ void installMainUIHooks(MainUILayer* layer) {
     });
     hooks.mainUINewActiveOpen = withLayer([](MainUILayer* l) { l->newActiveOpen(); });
     hooks.mainUINewFunctionOpen = withLayer([](MainUILayer* l) { l->newFuctionOpen(); });
-    hooks.mainUIRefreshRoleHead = withLayer([](MainUILayer* l) {
-        if (MainUITLHeadNode* head = l->headNode())
-            head->updateMainRoleInfo();
-    });
-    hooks.mainUIRefreshPetHead = withLayer([](MainUILayer* l) {
-        if (MainUITLHeadNode* head = l->headNode())
-            head->updateMainPetInfo();
-    });
-    hooks.mainUIAddTip = withLayer([](MainUILayer* l, const std::string& text) {
-        if (MainUITipsNode* tips = l->tipsNode())
-            tips->addTipToTipsNode(text);
-    });
     hooks.mainUIMenuFunctions = [](int menuId) -> std::vector<int> {
         auto* l = hookOwner().as<MainUILayer>();
         if (!l)
@@ -219,9 +187,6 @@ void removeMainUIHooks(MainUILayer* layer) {
     hooks.mainUINewActiveOpen = nullptr;
     hooks.mainUINewFunctionOpen = nullptr;
     hooks.mainUIMenuFunctions = nullptr;
-    hooks.mainUIRefreshRoleHead = nullptr;
-    hooks.mainUIRefreshPetHead = nullptr;
-    hooks.mainUIAddTip = nullptr;
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.setBlinkState = nullptr;
     views.updateFunctionIconNum = nullptr;

@@ -219,11 +219,11 @@ void gainTip(bool tips, const char* key, long long before, long long after) {
 
 void mainHeadAndMoney(const game::MRoleObj& role) {
     if (role.has_level() || role.has_exp() || role.has_strength() || role.has_tili())
-        Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
+        views().updateMainRoleHeadView();
     if (role.has_silver() || role.has_bindsilver() || role.has_yuanbao() || role.has_lijuan() || role.has_shengwang() ||
         role.has_yueli() || role.has_xinfa() || role.has_skillexp() || role.has_remainchargeyuanbao() ||
         role.has_remainsystemyuanbao())
-        Views::call(views().updateMenoyView, "SceneManager::updateMenoyView");
+        views().updateMenoyView();
 }
 
 // Applies a buff slot; a buff that ended leaves a tip with its name.
@@ -259,9 +259,9 @@ void applyExperienceItems(const game::MRoleObj& role, RoleObject* main) {
             item->value = entry.value();
             if (item->value == 2 || item->value == 3) {
                 if ((item->key == 1 && main->sex == 1) || (item->key == 2 && main->sex == 2))
-                    Views::call(views().deleteExperienceFashionButton, "MainUILayer::deleteExperienceFashionButton");
+                    views().deleteExperienceFashionButton();
                 else if (item->key == 3)
-                    Views::call(views().deleteExperiencePetButton, "MainUILayer::deleteExperiencePetButton");
+                    views().deleteExperiencePetButton();
             }
             break;
         }
@@ -272,21 +272,21 @@ void applyLevel(int level, RoleObject* main) {
     if (level <= main->level)
         return;
     main->level = level;
-    Views::call(views().onAchieveLevel, "AndroidSDKHelper::onAchieveLevel", level);
-    Views::call(views().playLevelupAnimation, "SceneManager::playLevelupAnimation");
+    views().onAchieveLevel(level);
+    views().playLevelupAnimation();
     for (int i = 0; i < store()->bagDataArray->count(); ++i)
-        Views::call(views().checkPackQuickTip, "SceneManager::checkPackQuickTip", i);
+        views().checkPackQuickTip(i);
     int reachLevel = 0;
     bool reached = true;
-    if (views().nowMainTaskReach && views().nowMainTaskReach(reachLevel, reached) && !reached && reachLevel <= level) {
-        Views::call(views().setNowMainTaskReached, "TaskManager::nowMainTask.isReachLevel");
-        Views::call(views().showNowButtonString, "TaskManager::showNowButtonString");
+    if (views().nowMainTaskReach(reachLevel, reached) && !reached && reachLevel <= level) {
+        views().setNowMainTaskReached();
+        views().showNowButtonString();
     }
     if (level > 9)
-        Views::call(views().setTipsNodeEnable, "MainUITipsNode::setNodeEnable", true);
-    Views::call(views().updataAsActiveTaskArray, "MainUIBtnData::updataAsActiveTaskArray", level);
+        views().setTipsNodeEnable(true);
+    views().updataAsActiveTaskArray(level);
     if (level > 25 && store()->isTutorial)
-        Views::call(views().tutorialHidePointNode, "TutorialLayer::hidePointNode");
+        views().tutorialHidePointNode();
 }
 
 void applyRole(const game::MRoleObj& role, bool tips) {
@@ -297,12 +297,12 @@ void applyRole(const game::MRoleObj& role, bool tips) {
     if (role.has_name()) {
         main->name = role.name();
         engine::NotificationCenter::shared().post("updatePackLayerNameValue");
-        Views::call(views().setMainRoleName, "MainRole::setNameLabel", main->name);
+        views().setMainRoleName(main->name);
     }
     if (role.has_sex()) {
         main->sex = role.sex();
-        Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
-        Views::call(views().changeHorseModel, "SceneManager::changeHorseModel");
+        views().updateMainRoleHeadView();
+        views().changeHorseModel();
     }
 #define SAME_NAME(field, member)                                                                                       \
     if (role.has_##field())                                                                                            \
@@ -343,16 +343,14 @@ void applyRole(const game::MRoleObj& role, bool tips) {
         main->yuanBao = role.yuanbao();
         gainTip(tips, "Fish_5", before, main->yuanBao);
         if (main->yuanBao < before)
-            Views::call(views().onConsumeCredits, "AndroidSDKHelper::onConsumeCredits",
-                        GCScheduleHelper::kCurrencyReportId, before - main->yuanBao);
+            views().onConsumeCredits(GCScheduleHelper::kCurrencyReportId, before - main->yuanBao);
     }
     if (role.has_chargeyuanbao()) {
         const int before = main->chargeYuanbao;
         main->chargeYuanbao = role.chargeyuanbao();
         // Only a real top-up is reported, with its amount.
         if (main->chargeYuanbao > before)
-            Views::call(views().onTopup, "AndroidSDKHelper::onTopup", GCScheduleHelper::kCurrencyReportId,
-                        main->chargeYuanbao - before);
+            views().onTopup(GCScheduleHelper::kCurrencyReportId, main->chargeYuanbao - before);
     }
     WITH_TIP(silver, silver, "Fish_7")
     WITH_TIP(lijuan, lijuan, "Fish_6")
@@ -366,7 +364,7 @@ void applyRole(const game::MRoleObj& role, bool tips) {
 #define POINT(field, member)                                                                                           \
     if (role.has_##field()) {                                                                                          \
         WITH_TIP(field, member, "GCSHelp_19")                                                                          \
-        Views::call(views().updateFuliButtonBlink, "MainUILayer::updateFuliButtonBlink");                              \
+        views().updateFuliButtonBlink();                                                                               \
     }
     POINT(point, point)
     POINT(middlepoint, midPoint)
@@ -383,18 +381,16 @@ void applyRole(const game::MRoleObj& role, bool tips) {
     }
     if (role.has_fashionid()) {
         main->fashionId = role.fashionid();
-        Views::call(views().changeHorseModel, "SceneManager::changeHorseModel");
+        views().changeHorseModel();
     }
     if (role.has_light()) {
         main->light = role.light();
-        Views::call(views().setMainRoleTaoZhuang, "MainRole::setTaoZhuang", main->light);
+        views().setMainRoleTaoZhuang(main->light);
     }
     if (role.has_roleoneday()) {
         data->roleOneDayObject->copyFromMsg(role.roleoneday());
-        Views::call(views().setBlinkState, "MainUILayer::setBlinkState", 3100,
-                    data->roleOneDayObject->mysteryFreeRefreshCount != 0, 0);
-        Views::call(views().updateFunctionIconNum, "MainUILayer::updateFunctionIconNum", 4200,
-                    data->getActiveIconNum());
+        views().setBlinkState(3100, data->roleOneDayObject->mysteryFreeRefreshCount != 0, 0);
+        views().updateFunctionIconNum(4200, data->getActiveIconNum());
     }
     if (role.has_rolebuff())
         applyRoleBuff(role.rolebuff());
@@ -434,7 +430,7 @@ bool fightShown() {
 
 void blink4400IfNeeded() {
     if (store()->isWonderfulActiveIconNeedToBlink(2))
-        Views::call(views().setBlinkState, "MainUILayer::setBlinkState", 4400, true, 0);
+        views().setBlinkState(4400, true, 0);
 }
 
 } // namespace
@@ -659,8 +655,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
     if (data.has_task()) {
         const game::MTaskData& task = data.task();
         global->refreshDairyCount = task.refreshdairycount();
-        Views::call(views().setCurrentMainTaskId, "TaskManager::nowMainTask.currentMainTaskId",
-                    task.currentmaintaskid());
+        views().setCurrentMainTaskId(task.currentmaintaskid());
         TaskObject mainTask;
         for (const game::MTaskObj& entry : task.maintask()) {
             mainTask.bId = entry.id();
@@ -669,7 +664,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
             if (entry.id() > kLastFirstChapterTask)
                 global->isScendFuben = true;
         }
-        Views::call(views().updateTaskInfo, "TaskManager::updateTaskInfo", mainTask);
+        views().updateTaskInfo(mainTask);
         global->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(mainTask.bId);
         global->finishGuideId = GameHelper::sharedGameHelper()->getFinishGuideId(mainTask.bId);
         global->finishStoryId = task.finishstoryid();
@@ -678,7 +673,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
         recordlists::append<TaskObject>(global->rewardTaskArray, task.xuanshangtask());
         placeGuide(global);
         if (global->NextTutorialButtonId > 0)
-            Views::call(views().updateTurProcessOfTask, "TaskManager::UpdateTurProcess", task.currentmaintaskid());
+            views().updateTurProcessOfTask(task.currentmaintaskid());
     }
     // 5-7: battle progress, daily counters, buffs.
     if (data.has_rolebattle())
@@ -715,8 +710,8 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
     }
     if (data.targetlist_size() > 0) {
         recordlists::append<ZhongJiObject>(global->ZhongJiAwardArray, data.targetlist());
-        Views::call(views().zhongJiUpdateStatus, "ZhongJiLayer::updateStatus");
-        Views::call(views().sevenDayDoStartStatus, "SevenDayAwardLayer::doStartStatus");
+        views().zhongJiUpdateStatus();
+        views().sevenDayDoStartStatus();
     }
     recordlists::append<ActiveOpenObject>(global->openActiveArray, data.mopenactivedata());
     recordlists::append<ActiveOpenAwardObject>(global->openActiveAwardArray, data.mactiveawarddata());
@@ -751,8 +746,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
         recordlists::appendInts(global->LeiJiDayArray, data.loginawardlist());
     }
     if (data.familytaskdata_size() > 0)
-        Views::call(views().refillBangTasks, "TaskManager::nowBangTask", data.familytaskdata(),
-                    data.finishfamilytasktime());
+        views().refillBangTasks(data.familytaskdata(), data.finishfamilytasktime());
     if (data.has_grouopbuycount())
         global->tuanGouGrouopBuyCount = data.grouopbuycount();
     if (data.buildinglist_size() > 0) {
@@ -785,10 +779,9 @@ void GCScheduleHelper::schedule20_1(ResponseData* response) {
     if (message.has_strength()) {
         const int oldPower = data->strengthValue + data->mainPetObject->strength;
         data->strengthValue = message.strength();
-        Views::call(views().playZhanliAnimation, "SceneManager::playZhanliAnimation", oldPower,
-                    data->strengthValue + data->mainPetObject->strength);
+        views().playZhanliAnimation(oldPower, data->strengthValue + data->mainPetObject->strength);
         engine::NotificationCenter::shared().post("updatePackLayerNameValue");
-        Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
+        views().updateMainRoleHeadView();
     }
 }
 
@@ -835,7 +828,7 @@ void GCScheduleHelper::schedule20_22(ResponseData* response) {
     if (index >= 0)
         list->removeObjectAtIndex(index, true);
     list->addObject(new ActivityRewardObject(message.activityreward()));
-    Views::call(views().updateTipsUI, "MainUITipsNode::updateTipsUI");
+    views().updateTipsUI();
 }
 
 void GCScheduleHelper::schedule20_25(ResponseData*) {
@@ -848,12 +841,12 @@ void GCScheduleHelper::schedule120_56(ResponseData*) {
 
 void GCScheduleHelper::schedule40_9(ResponseData*) {
     engine::log("提示身上时装已过期!");
-    Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 5, 0);
+    views().showPackQuickTip(5, 0);
 }
 
 void GCScheduleHelper::schedule110_24(ResponseData*) {
     engine::log("提示体验宠物已过期!");
-    Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 8, 0);
+    views().showPackQuickTip(8, 0);
 }
 
 void GCScheduleHelper::schedule40_17(ResponseData* response) {
@@ -861,7 +854,7 @@ void GCScheduleHelper::schedule40_17(ResponseData* response) {
     if (!decode(message, response, "game::GEquip::Msg_40_17_"))
         return;
     engine::log("提示身上体验时装已过期!");
-    Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 7, 0);
+    views().showPackQuickTip(7, 0);
     if (message.isremove() == 0)
         return;
     BagObject* worn = recordlists::at<BagObject>(store()->equipDataArray, 9);
@@ -883,16 +876,15 @@ void GCScheduleHelper::schedule110_9(ResponseData* response) {
     const int oldModel = pet->model;
     const int oldPower = data->strengthValue + pet->strength;
     pet->copyFromMsg(message.pet());
-    Views::call(views().playZhanliAnimation, "SceneManager::playZhanliAnimation", oldPower,
-                data->strengthValue + pet->strength);
-    Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
+    views().playZhanliAnimation(oldPower, data->strengthValue + pet->strength);
+    views().updateMainRoleHeadView();
     if (pet->level > oldLevel)
         quickTip(formatted("GCSHelp_4", {pet->level}));
-    if (message.pet().has_light() && views().mapShown && views().mapShown())
-        Views::call(views().setPetBuffer, "Pet::setPetbuffer", pet->light);
+    if (message.pet().has_light() && views().mapShown())
+        views().setPetBuffer(pet->light);
     if (message.pet().has_model()) {
         quickTip(content(pet->model == oldModel ? "GCSHelp_6" : "GCSHelp_5"));
-        Views::call(views().changePetModel, "SceneManager::changePetModel");
+        views().changePetModel();
     }
 }
 
@@ -920,7 +912,7 @@ void GCScheduleHelper::schedule150_6(ResponseData* response) {
     data->isHasHorse = true;
     const HorseObject horse(message.horse());
     data->mainHorseObject->copyFrom(&horse);
-    Views::call(views().changeHorseModel, "SceneManager::changeHorseModel");
+    views().changeHorseModel();
 }
 
 namespace {
@@ -941,7 +933,7 @@ void GCScheduleHelper::schedule220_1(ResponseData* response) {
     if (!decode(message, response, "game::GHang::Msg_220_1_"))
         return;
     applyHang(message);
-    Views::call(views().mainRoleSitdown, "MainRole::sitdown", 1);
+    views().mainRoleSitdown(1);
 }
 
 void GCScheduleHelper::schedule220_3(ResponseData* response) {
@@ -949,13 +941,13 @@ void GCScheduleHelper::schedule220_3(ResponseData* response) {
     if (!decode(message, response, "game::GHang::Msg_220_3_"))
         return;
     applyHang(message);
-    Views::call(views().mainRoleUpdateHangInfo, "MainRole::updateHangInfo");
+    views().mainRoleUpdateHangInfo();
 }
 
 void GCScheduleHelper::schedule220_2(ResponseData*) {
     store()->isHang = false;
-    Views::call(views().mainRoleNormal, "MainRole::normal");
-    Views::call(views().exitHangByClient, "SceneManager::exitHangByClient");
+    views().mainRoleNormal();
+    views().exitHangByClient();
 }
 
 void GCScheduleHelper::schedule100_0(ResponseData* response) {
@@ -973,7 +965,7 @@ void GCScheduleHelper::schedule100_15(ResponseData* response) {
     if (!decode(message, response, "game::GTeam::Msg_100_15_"))
         return;
     store()->setTeamData(new TeamDataObject(message.team()));
-    Views::call(views().goBackToSceneWithTeamData, "SceneManager::goBackToSceneWithTeamData");
+    views().goBackToSceneWithTeamData();
 }
 
 // ---- module 70: scenes and fight reports ----------------------------------------------------------
@@ -992,21 +984,20 @@ void GCScheduleHelper::schedule70_1(ResponseData* response) {
     engine::log("maptype = %d", mapType);
     const int layerType = layerTypeOf(mapType);
     if (!scenes()->getGameScene()) {
-        Views::call(views().createGameScene, "GameScene::create", sceneId, x, y);
+        views().createGameScene(sceneId, x, y);
         return;
     }
     if (GameHelper::sharedGameHelper()->hasTheMapData(sceneId)) {
         fallbackAskedFor_ = 0;
-        Views::call(views().changeMap, "MapManager::changeMap", sceneId, mapId, x, y, layerType);
+        views().changeMap(sceneId, mapId, x, y, layerType);
         return;
     }
     engine::log("schedule70_1 没有该地图资源mapid = %d,默认设置13101", sceneId);
     if (!GameHelper::sharedGameHelper()->hasTheMapData(kFallbackScene)) {
-        Views::call(views().showMapDownloadDialog, "map download dialog");
+        views().showMapDownloadDialog();
         return;
     }
-    Views::call(views().changeMap, "MapManager::changeMap", kFallbackScene, kFallbackScene, kFallbackX, kFallbackY,
-                layerType);
+    views().changeMap(kFallbackScene, kFallbackScene, kFallbackX, kFallbackY, layerType);
 }
 
 void GCScheduleHelper::schedule70_5(ResponseData* response) {
@@ -1036,15 +1027,15 @@ void GCScheduleHelper::schedule70_5(ResponseData* response) {
             request.set_sceneid(kFallbackScene);
             SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, 1);
         } else {
-            Views::call(views().showMapDownloadDialog, "map download dialog");
+            views().showMapDownloadDialog();
         }
         return;
     }
     fallbackAskedFor_ = 0;
-    if (!views().mapShown || !views().mapShown())
-        Views::call(views().createGameScene, "GameScene::create", sceneId, x, y);
+    if (!views().mapShown())
+        views().createGameScene(sceneId, x, y);
     else
-        Views::call(views().changeMap, "MapManager::changeMap", sceneId, mapId, x, y, layerType);
+        views().changeMap(sceneId, mapId, x, y, layerType);
 }
 
 void GCScheduleHelper::schedule70_8(ResponseData* response) {
@@ -1053,11 +1044,7 @@ void GCScheduleHelper::schedule70_8(ResponseData* response) {
         return;
     if (!fightShown()) {
         // The held report is shared with the scripts; storing a new one releases the previous.
-        if (views().makeBattleData) {
-            LuaHelper::sharedLuaHelper()->setHeldFight(views().makeBattleData(message));
-        } else {
-            engine::log("BattleData: no battle model yet; the fight report is not kept");
-        }
+        LuaHelper::sharedLuaHelper()->setHeldFight(views().makeBattleData(message));
         return;
     }
     if (message.battletype() == 17)
@@ -1110,7 +1097,7 @@ void GCScheduleHelper::schedule80_6(ResponseData* response) {
         if (gain <= 0)
             continue;
         gained = true;
-        Views::call(views().checkPackQuickTip, "SceneManager::checkPackQuickTip", fresh.gridIndex);
+        views().checkPackQuickTip(fresh.gridIndex);
         if (!collect)
             continue;
         GameHelper* helper = GameHelper::sharedGameHelper();
@@ -1131,9 +1118,9 @@ void GCScheduleHelper::schedule80_6(ResponseData* response) {
         if (grid && grid->sysId == 0)
             return;
     }
-    const bool tipShown = views().bottomRightHasChild && views().bottomRightHasChild(kFullBagTipTag);
+    const bool tipShown = views().bottomRightHasChild(kFullBagTipTag);
     if (!tipShown)
-        Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 3, -1);
+        views().showPackQuickTip(3, -1);
 }
 
 // ---- tasks ------------------------------------------------------------------------------------
@@ -1144,11 +1131,10 @@ void GCScheduleHelper::schedule160_1(ResponseData* response) {
         return;
     const game::MTaskObj& task = message.taskobj();
     if (message.has_taskobj())
-        Views::call(views().setNowMainTaskState, "TaskManager::nowMainTask", task.status(), task.finishcount());
+        views().setNowMainTaskState(task.status(), task.finishcount());
     store()->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(task.id());
-    Views::call(views().setNowTaskNpcInfo, "TaskManager::setNowTaskNpcInfo", task.id(), task.status(),
-                task.finishcount());
-    Views::call(views().showNowButtonString, "TaskManager::showNowButtonString");
+    views().setNowTaskNpcInfo(task.id(), task.status(), task.finishcount());
+    views().showNowButtonString();
 }
 
 void GCScheduleHelper::schedule160_4(ResponseData* response) {
@@ -1160,12 +1146,11 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
     if (task.has_refreshdairycount())
         data->refreshDairyCount = task.refreshdairycount();
     if (task.has_currentmaintaskid()) {
-        Views::call(views().setCurrentMainTaskId, "TaskManager::nowMainTask.currentMainTaskId",
-                    task.currentmaintaskid());
+        views().setCurrentMainTaskId(task.currentmaintaskid());
         engine::log("---------has_currentmaintaskid %d", task.currentmaintaskid());
-        Views::call(views().onCompleteTutorial, "AndroidSDKHelper::onCompleteTutorial", task.currentmaintaskid());
+        views().onCompleteTutorial(task.currentmaintaskid());
         if (task.currentmaintaskid() == 0)
-            Views::call(views().updateTaskInfo, "TaskManager::updateTaskInfo", TaskObject());
+            views().updateTaskInfo(TaskObject());
     }
     if (task.maintask_size() > 0) {
         TaskObject mainTask;
@@ -1180,9 +1165,9 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
             }
         }
         if (guideBack)
-            Views::call(views().tutorialBackToMainUI, "TutorialLayer::BackToMainUI", 0);
-        Views::call(views().updateTaskInfo, "TaskManager::updateTaskInfo", mainTask);
-        Views::call(views().showNowButtonString, "TaskManager::showNowButtonString");
+            views().tutorialBackToMainUI(0);
+        views().updateTaskInfo(mainTask);
+        views().showNowButtonString();
         data->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(mainTask.bId);
         if (data->guideId > 0 && data->guideId > data->finishGuideId) {
             XDataDictionary* guide = row(ConfigDataHelper::sharedConfigDataHelper()->guideArray, "a", data->guideId);
@@ -1193,8 +1178,8 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
         }
     }
     if (task.has_currentmaintaskid() && data->NextTutorialButtonId > 0) {
-        Views::call(views().updateTurProcessOfTask, "TaskManager::UpdateTurProcess", task.currentmaintaskid());
-        Views::call(views().updateTurProcess, "MainUILayer::updateTurProcess", false);
+        views().updateTurProcessOfTask(task.currentmaintaskid());
+        views().updateTurProcess(false);
     }
     if (task.has_finishstoryid())
         data->finishStoryId = task.finishstoryid();
@@ -1204,7 +1189,7 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
         data->refreshXuanShangTime = task.refreshxuanshangtime();
     if (task.xuanshangtask_size() > 0) {
         recordlists::refill<TaskObject>(data->rewardTaskArray, task.xuanshangtask());
-        Views::call(views().updateTipsUI, "MainUITipsNode::updateTipsUI");
+        views().updateTipsUI();
     }
 }
 
@@ -1218,23 +1203,23 @@ void GCScheduleHelper::schedule160_6(ResponseData* response) {
         if (target && target->DataId == message.targetdata().id())
             list->replaceObjectAtIndex(i, new ZhongJiObject(message.targetdata()), true);
     }
-    Views::call(views().zhongJiUpdateStatus, "ZhongJiLayer::updateStatus");
-    Views::call(views().sevenDayUpdateStatus, "SevenDayAwardLayer::updateStatus");
-    Views::call(views().updateFuliButtonBlink, "MainUILayer::updateFuliButtonBlink");
+    views().zhongJiUpdateStatus();
+    views().sevenDayUpdateStatus();
+    views().updateFuliButtonBlink();
 }
 
 void GCScheduleHelper::schedule460_6(ResponseData* response) {
     game::GFamilyTask::Msg_460_6_ message;
     if (!decode(message, response, "game::GFamilyTask::Msg_460_6_"))
         return;
-    Views::call(views().changeBangTask, "BangTaskData::changeBangTaskArray", message.familytaskdata());
+    views().changeBangTask(message.familytaskdata());
 }
 
 void GCScheduleHelper::schedule460_7(ResponseData* response) {
     game::GFamilyTask::Msg_460_7_ message;
     if (!decode(message, response, "game::GFamilyTask::Msg_460_7_"))
         return;
-    Views::call(views().refillBangTasks, "TaskManager::nowBangTask", message.familytaskdata(), message.finishtime());
+    views().refillBangTasks(message.familytaskdata(), message.finishtime());
 }
 
 // ---- friends and chat -------------------------------------------------------------------------
@@ -1282,7 +1267,7 @@ void GCScheduleHelper::schedule50_11(ResponseData* response) {
     if (!decode(message, response, "game::GFriend::Msg_50_11_"))
         return;
     recordlists::append<FriendsBlessObject>(store()->friendsBlessArray, message.blesslist());
-    Views::call(views().updateTipsUI, "MainUITipsNode::updateTipsUI");
+    views().updateTipsUI();
 }
 
 void GCScheduleHelper::schedule60_1(ResponseData* response) {
@@ -1421,7 +1406,7 @@ void GCScheduleHelper::schedule270_8(ResponseData* response) {
     if (!decode(message, response, "game::GMarry::Msg_270_8_"))
         return;
     store()->MarriedEndTime = message.endtime();
-    Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+    views().updataTopButton();
 }
 
 void GCScheduleHelper::schedule270_13(ResponseData* response) {
@@ -1429,7 +1414,7 @@ void GCScheduleHelper::schedule270_13(ResponseData* response) {
     if (!decode(message, response, "game::GMarry::Msg_270_13_"))
         return;
     store()->askMarriedEndTime = message.endtime();
-    Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+    views().updataTopButton();
 }
 
 void GCScheduleHelper::schedule270_14(ResponseData* response) {
@@ -1510,7 +1495,7 @@ void GCScheduleHelper::schedule250_10(ResponseData* response) {
     else
         list->addObject(new ActiveObject(message.activedata()));
     data->activeAwardBool = message.has_activeaward() && message.activeaward() != 0;
-    Views::call(views().updateFuliButtonBlink, "SceneManager::updateFuliButtonBlink");
+    views().updateFuliButtonBlink();
 }
 
 void GCScheduleHelper::schedule250_11(ResponseData* response) {
@@ -1575,7 +1560,7 @@ void GCScheduleHelper::schedule370_0(ResponseData* response) {
                 status->status = entry.status();
         }
     }
-    Views::call(views().updataActiveButtonBlink, "MainUILayer::updataActiveButtonBlink");
+    views().updataActiveButtonBlink();
 }
 
 void GCScheduleHelper::schedule370_1(ResponseData* response) {
@@ -1591,7 +1576,7 @@ void GCScheduleHelper::schedule370_1(ResponseData* response) {
         else
             list->addObject(new ActiveOpenAwardObject(award));
         if (award.awardid() == 1 && award.status() == 0)
-            Views::call(views().setBlinkState, "MainUILayer::setBlinkState", 3800, true, 0);
+            views().setBlinkState(3800, true, 0);
     }
     blink4400IfNeeded();
 }
@@ -1605,11 +1590,11 @@ void GCScheduleHelper::schedule370_3(ResponseData* response) {
     data->openActiveArray->addObject(opened);
     blink4400IfNeeded();
     if (data->hasLimitTimeActionInOpenActivity()) {
-        Views::call(views().openLimitTimeAcTopBtn, "MainUIBtnData::openLimitTimeAcTopBtn");
-        Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+        views().openLimitTimeAcTopBtn();
+        views().updataTopButton();
     }
     if (opened->activeId == 289)
-        Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+        views().updataTopButton();
 }
 
 void GCScheduleHelper::schedule370_4(ResponseData* response) {
@@ -1622,8 +1607,8 @@ void GCScheduleHelper::schedule370_4(ResponseData* response) {
         data->openActiveArray->removeObjectAtIndex(index, true);
     blink4400IfNeeded();
     if (!data->hasLimitTimeActionInOpenActivity()) {
-        Views::call(views().closeLimitTimeAcTopBtn, "MainUIBtnData::closeLimitTimeAcTopBtn");
-        Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+        views().closeLimitTimeAcTopBtn();
+        views().updataTopButton();
     }
 }
 

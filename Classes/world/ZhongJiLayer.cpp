@@ -28,6 +28,7 @@
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "task.pb.h"
+#include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 #include "world/QuestServices.h"
 #include "world/TaskObject.h"
@@ -306,14 +307,11 @@ void ZhongJiLayer::RightPlate() {
     for (std::size_t r = 2; r < rewards->count(); ++r, x += 110.f) {
         const int goods = r == 2 ? rewardOfJob(job()) : field(rewards, r, 1);
         const int count = r == 2 ? field(rewards, r, 3) : field(rewards, r, 2);
-        const auto& make = QuestServices::services().createItemCell;
-        if (!make) {
-            QuestServices::logMissing("XItemView::create");
-            continue;
-        }
-        engine::Node* cell = make(goods, count);
+        XItemView* cell = XItemView::create(goods, count);
         if (!cell)
             continue;
+        cell->setBindSpVisible(false);
+        cell->TouchToShowInfo(this, kRewardTipPriority, kBaseTipLeft);
         cell->setPosition(x, -100.f);
         plate->addChild(cell);
         ++rewardCells_;
@@ -437,7 +435,7 @@ void ZhongJiLayer::updateViewForMessage(ResponseData* response) {
             goal->Status = 4;
     }
     updateStatus();
-    GlobalHandlerViews::call(GlobalHandlerViews::shared().updateFuliButtonBlink, "MainUILayer::updateFuliButtonBlink");
+    GlobalHandlerViews::shared().updateFuliButtonBlink();
     LeftPlate();
     RightPlate();
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int kLeftPlateTag = 20000;
     static constexpr int kRightPlateTag = 10000;
     static constexpr int kGoals = 7;
+    // The touch priority of the reward cells' information tips.
+    static constexpr int kRewardTipPriority = 28;
 
     static ZhongJiLayer* create() { return engine::createAutoreleased<ZhongJiLayer>(); }
     bool init() override;

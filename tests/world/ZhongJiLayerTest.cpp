@@ -5,7 +5,9 @@
 #include "engine/ui/MenuItem.h"
 #include "object.pb.h"
 #include "task.pb.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/world/QuestFixture.h"
+#include "ui/XItemView.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
 #include "world/ZhongJiObject.h"
@@ -32,10 +34,7 @@ protected:
                                                 {"e", "0"}});
         addRow(config()->zhongJiTaskArray, {{"a", "301"}, {"d", "升到30级"}, {"e", "77"}});
         addRow(config()->zhongJiTaskArray, {{"a", "302"}, {"d", "强化武器"}, {"e", "78"}});
-        GameHelper::sharedGameHelper()->services().createItemCell = [this](int goods, int count) {
-            calls.push_back("cell " + std::to_string(goods) + "x" + std::to_string(count));
-            return engine::Node::create();
-        };
+        picture("ui/com/box_bg.png", 80, 80);
     }
     // Goals 1 to 7 in these states; each goal has two quests, the first one done.
     static void goals(const std::vector<int>& states) {
@@ -151,12 +150,17 @@ TEST_F(ZhongJiLayerTest, RewardCells) {
     ZhongJiLayer* screen = open();
     EXPECT_EQ(1, screen->selectedGoal());
     EXPECT_EQ(0, screen->rewardCellCount());
-    calls.clear();
     engine::MenuItem chip;
     chip.setTag(ZhongJiLayer::kChipTagBase + 1);
     screen->menuCallBack(&chip);
     EXPECT_EQ(2, screen->rewardCellCount());
-    EXPECT_EQ((std::vector<std::string>{"cell 44002x2", "cell 40002x5"}), calls);
+    // Real item cells, each showing the goods' information when touched.
+    std::vector<std::string> cells;
+    for (XItemView* cell : testsupport::nodesOfType<XItemView>(screen)) {
+        cells.push_back(std::to_string(cell->itemId()) + "x" + std::to_string(cell->count()));
+        EXPECT_NE(nullptr, cell->childByTag(XItemView::kTipMenuTag));
+    }
+    EXPECT_EQ((std::vector<std::string>{"44002x2", "40002x5"}), cells);
 }
 
 // Opened on the guide step that leads here, the screen completes it and shows its arrow.
