@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/ConfigDataHelper.h"
-#include "app/GameHelper.h"
 #include "app/GameWindows.h"
 #include "app/LoadResourcesScene.h"
 #include "app/PlatformHelper.h"
@@ -10,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Director.h"
-#include "ui/XTextImageSprite.h"
 
 AppDelegate::~AppDelegate() {
     engine::AudioEngine::shared().end();
@@ -25,10 +23,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     engine::TextureLibrary::shared().setDefaultPixelFormat(engine::PixelFormat::RGBA4444);
 
-    // The windows, tabs and scenes of every subsystem, and the title pictures of the builders.
+    // The windows, tabs and scenes of every subsystem and the hooks their owners fill.
     GameWindows::registerAll();
-    GameHelper::sharedGameHelper()->services().createTextImageSprite =
-        [](int style, const char* text) -> engine::Node* { return XTextImageSprite::create(style, text ? text : ""); };
 
     LoadResourcesScene* scene = LoadResourcesScene::create();
     if (!scene) {

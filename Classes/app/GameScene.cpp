@@ -58,7 +58,7 @@ GameScene* GameScene::create(int mapId, int x, int y) {
 bool GameScene::init(int mapId, int x, int y) {
     if (!engine::Scene::init())
         return false;
-    exitDialogShown_ = false;
+    exitDialog_.reset();
     engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     sceneResources_ = config->dataDict ? config->dataDict->valueForKey("GameSceneRes") : nullptr;
@@ -237,17 +237,17 @@ void GameScene::reconnectToServer() {
 }
 
 void GameScene::keyBackClicked() {
-    if (exitDialogShown_)
+    // The exit dialog is asked once while it is up; a reconnect or going to the background may remove it.
+    if (isExitDialogShown())
         return;
-    exitDialogShown_ = true;
     YesNoDialog* dialog =
         YesNoDialog::create(texts()->getContentForKey("CreateRole_3"), texts()->getContentForKey("GangActDonate_9"),
                             texts()->getContentForKey("GangActDonate_10"), this,
                             YesNoDialog::action(&GameScene::onExitYes), YesNoDialog::action(&GameScene::onExitNo));
-    if (dialog)
-        dialog->show();
-    else
-        exitDialogShown_ = false;
+    if (!dialog)
+        return;
+    dialog->show();
+    exitDialog_.reset(dialog);
 }
 
 void GameScene::exitGame() {
@@ -255,7 +255,7 @@ void GameScene::exitGame() {
 }
 
 void GameScene::exitGameClickNo() {
-    exitDialogShown_ = false;
+    exitDialog_.reset();
 }
 
 void GameScene::onAndroidLogoutCallback() {

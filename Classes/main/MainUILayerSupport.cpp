@@ -130,6 +130,26 @@ void installMainUIHooks(MainUILayer* layer) {
     });
     hooks.mainUINewActiveOpen = withLayer([](MainUILayer* l) { l->newActiveOpen(); });
     hooks.mainUINewFunctionOpen = withLayer([](MainUILayer* l) { l->newFuctionOpen(); });
+    // Quest tracking closes the function menu when a quest is taken and ends the wait for the buttons after the
+    // flight; the guide points at the buttons of functions.
+    hooks.closeMainUIFunctionMenu = withLayer([](MainUILayer* l) { l->openGongNengMenu(false, true); });
+    hooks.mainUIWaitShowButtonFinish = withLayer([](MainUILayer* l) { l->waitShowButtonFinish(); });
+    hooks.mainUIFunctionPosition = [](int functionId, engine::Point& position) {
+        auto* l = hookOwner().as<MainUILayer>();
+        if (!l || !l->button(functionId))
+            return false;
+        position = l->menuDictionaryPos(functionId);
+        return true;
+    };
+    // The map manager shows the tip icons in the city and hides them elsewhere.
+    hooks.showMainUITips = withLayer([](MainUILayer* l, bool shown) {
+        if (MainUITipsNode* tips = l->tipsNode()) {
+            if (shown)
+                tips->showTipsUI();
+            else
+                tips->hideTipsUI();
+        }
+    });
     hooks.mainUIMenuFunctions = [](int menuId) -> std::vector<int> {
         auto* l = hookOwner().as<MainUILayer>();
         if (!l)
@@ -169,6 +189,10 @@ void installMainUIHooks(MainUILayer* layer) {
     views.closeLimitTimeAcTopBtn = withLayer([](MainUILayer* l) { l->buttonData().closeLimitTimeAcTopBtn(); });
     views.deleteExperienceFashionButton = withLayer([](MainUILayer* l) { l->deleteExperienceFashionButton(); });
     views.deleteExperiencePetButton = withLayer([](MainUILayer* l) { l->deleteExperiencePetButton(); });
+    views.setTipsNodeEnable = withLayer([](MainUILayer* l, bool enabled) {
+        if (MainUITipsNode* tips = l->tipsNode())
+            tips->setNodeEnable(enabled);
+    });
     views.bottomRightHasChild = [](int tag) {
         auto* l = hookOwner().as<MainUILayer>();
         return l && l->getRightButtomNode()->childByTag(tag) != nullptr;
@@ -187,6 +211,10 @@ void removeMainUIHooks(MainUILayer* layer) {
     hooks.mainUINewActiveOpen = nullptr;
     hooks.mainUINewFunctionOpen = nullptr;
     hooks.mainUIMenuFunctions = nullptr;
+    hooks.closeMainUIFunctionMenu = nullptr;
+    hooks.mainUIWaitShowButtonFinish = nullptr;
+    hooks.mainUIFunctionPosition = nullptr;
+    hooks.showMainUITips = nullptr;
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.setBlinkState = nullptr;
     views.updateFunctionIconNum = nullptr;
@@ -198,6 +226,7 @@ void removeMainUIHooks(MainUILayer* layer) {
     views.closeLimitTimeAcTopBtn = nullptr;
     views.deleteExperienceFashionButton = nullptr;
     views.deleteExperiencePetButton = nullptr;
+    views.setTipsNodeEnable = nullptr;
     views.bottomRightHasChild = nullptr;
 }
 

@@ -174,14 +174,6 @@ void MapManager::installViews() {
             if (MainRole* player = layer->playerFigure())
                 player->updateHangInfo();
     };
-    views.changeHorseModel = [] {
-        if (BigMapLayer* layer = cityLayer())
-            layer->changeMainRoleModel();
-    };
-    views.changePetModel = [] {
-        if (BigMapLayer* layer = cityLayer())
-            layer->changePetModel();
-    };
     GameHelper::Services& hooks = services();
     hooks.isCityMap = [] { return sharedMapManager()->kind == kMapLayerCity; };
     hooks.mapLayerType = [] { return int(sharedMapManager()->kind); };
