@@ -3,6 +3,7 @@
 #include "app/BagObject.h"
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
+#include "app/GoodsQuality.h"
 #include "app/SceneManager.h"
 #include "app/XDataDictElement.h"
 #include "app/XDataDictionary.h"
@@ -80,8 +81,11 @@ void XItemView::updateView(int itemId, int count) {
     itemId_ = itemId;
     count_ = count;
 
-    const char* qualityColumn = "";
-    XDataDictionary* row = ConfigDataHelper::sharedConfigDataHelper()->goodsRow(itemId, &qualityColumn);
+    // Equipment has its row in "901Equipment"; every other id (items and ids of neither kind) in "401Item".
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    const bool equipment = GoodsQuality::kindOfId(itemId) == GoodsQuality::kEquipmentKind;
+    const char* qualityColumn = equipment ? "j" : "n";
+    XDataDictionary* row = config->findDictWithInt(equipment ? config->equipArray : config->itemArray, "a", itemId);
     const int iconNumber = row ? cellInt(row, "b", kFallbackIcon) : kFallbackIcon;
     const int quality = std::clamp(row ? cellInt(row, qualityColumn, 1) : 1, 1, 12);
 

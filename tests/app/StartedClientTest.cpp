@@ -8,11 +8,13 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/input/DeviceKeyDispatcher.h"
-#include "engine/ui/Menu.h"
 #include "engine/script/ScriptEngine.h"
+#include "engine/ui/Menu.h"
 #include "main/MainUILayer.h"
 #include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
+#include "net/GCResponseHelper.h"
+#include "net/GCScheduleHelper.h"
 #include "script/ScriptStartup.h"
 #include "tests/app/DesignRows.h"
 #include "tests/support/NodeQueries.h"
@@ -35,8 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -71,6 +73,9 @@ protected:
 
     // The server's first scene push after the login makes the game scene; frames run until its map is drawn.
     GameScene* enterGame() {
+        // The global handlers take the pushes of the connection (earlier tests of this program may have let go).
+        GCResponseHelper::installPreDispatch();
+        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
         SceneManager::sharedSceneManager()->setGameScene(nullptr);
         sceneChange(kCity);
         for (int i = 0; i < 200 && !(city() && city()->tilesBuilt()); ++i)
@@ -89,7 +94,9 @@ protected:
         deliver(70, 1, push);
         driver.step();
     }
-    static MainUILayer* hud() { return dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer()); }
+    static MainUILayer* hud() {
+        return dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer());
+    }
     static BigMapLayer* city() { return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()); }
 };
 
@@ -212,8 +219,14 @@ TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
     ASSERT_NE(nullptr, enterGame());
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     for (int i = 0; i < ZhongJiLayer::kGoals; ++i)
-        addRow(config->zhongJiDataArray,
-               {{"a", std::to_string(i + 1)}, {"c", "301_1"}, {"d", "1_0_0,2_0_0,3_0_0_2,4_40002_5"}, {"e", "0"}});
+        addRow(config->zhongJiDataArray, {{"a", std::to_string(i + 1)},
+                                          {"c", "301_1"},
+                                          {"d", "1_0_0,2_0_0,3_0_0_2,4_40002_5,5_50001_3"},
+                                          {"e", "0"}});
+    // Goods of neither kind (50001) have their row in the item table, as items do.
+    folder.write("package/ui/item/123.png", picturefiles::png(64, 64));
+    folder.write("package/ui/com/box_bg.png", picturefiles::png(80, 80));
+    addRow(config->itemArray, {{"a", "50001"}, {"b", "123"}, {"n", "2"}});
     addRow(config->zhongJiTaskArray, {{"a", "301"}, {"d", "goal"}, {"e", "77"}});
     for (int i = 0; i < ZhongJiLayer::kGoals; ++i) {
         game::MTargetData data;
@@ -230,10 +243,16 @@ TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
     chip.setTag(ZhongJiLayer::kChipTagBase + 1);
     goals->menuCallBack(&chip);
     std::vector<std::string> cells;
-    for (XItemView* cell : testsupport::nodesOfType<XItemView>(goals))
+    for (XItemView* cell : testsupport::nodesOfType<XItemView>(goals)) {
         cells.push_back(std::to_string(cell->itemId()) + "x" + std::to_string(cell->count()));
-    EXPECT_EQ(2, goals->rewardCellCount());
-    EXPECT_EQ((std::vector<std::string>{"44001x2", "40002x5"}), cells);
+        EXPECT_NE(nullptr, cell->childByTag(XItemView::kTipMenuTag)) << "shows the goods' information on touch";
+        if (cell->itemId() == 50001) {
+            ASSERT_NE(nullptr, cell->icon());
+            EXPECT_EQ(64.f, cell->icon()->contentSize().width) << "the icon of the item table's row";
+        }
+    }
+    EXPECT_EQ(3, goals->rewardCellCount());
+    EXPECT_EQ((std::vector<std::string>{"44001x2", "40002x5", "50001x3"}), cells);
     goals->removeFromParent();
 }
 
@@ -291,10 +310,14 @@ TEST_F(StartedClientTest, TheBackKeyAsksAgainAfterItsDialogWasRemoved) {
 // The hooks whose owner is not part of this client yet, with the class that will fill each.
 const std::map<std::string, std::string>& notBuiltYet() {
     static const std::map<std::string, std::string> hooks = {
-        {"sevenDayUpdateStatus", "SevenDayAwardLayer"},  {"sevenDayDoStartStatus", "SevenDayAwardLayer"},
-        {"createDungeonMapLayer", "FuBenMapLayer"},      {"resetMapBackTarget", "FuBenMapLayer"},
-        {"dungeonWalkOn", "FuBenMapLayer"},              {"removeMountAnimation", "FuBenMapLayer"},
-        {"createWorldBossMapLayer", "WorldBossMapLayer"}, {"openDungeonSelect", "FuBenSelectLayer"},
+        {"sevenDayUpdateStatus", "SevenDayAwardLayer"},
+        {"sevenDayDoStartStatus", "SevenDayAwardLayer"},
+        {"createDungeonMapLayer", "FuBenMapLayer"},
+        {"resetMapBackTarget", "FuBenMapLayer"},
+        {"dungeonWalkOn", "FuBenMapLayer"},
+        {"removeMountAnimation", "FuBenMapLayer"},
+        {"createWorldBossMapLayer", "WorldBossMapLayer"},
+        {"openDungeonSelect", "FuBenSelectLayer"},
         {"openFriendApplyList", "FriendApplyLayer"},
     };
     return hooks;
