@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "data/ConfigDataHelper.h"
 #include "app/GameWindows.h"
 #include "app/LoadResourcesScene.h"
 #include "data/ConfigDataHelper.h"
@@ -25,10 +26,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     engine::TextureLibrary::shared().setDefaultPixelFormat(engine::PixelFormat::RGBA4444);
 
-    // The windows, tabs and scenes of every subsystem, and the title pictures of the builders.
+    // The windows, tabs and scenes of every subsystem and the hooks their owners fill.
     GameWindows::registerAll();
-    GameHelper::sharedGameHelper()->services().createTextImageSprite =
-        [](int style, const char* text) -> engine::Node* { return XTextImageSprite::create(style, text ? text : ""); };
 
     LoadResourcesScene* scene = LoadResourcesScene::create();
     if (!scene) {

@@ -27,6 +27,7 @@
 #include "world/BigMapLayer.h"
 #include "world/LoginHelper.h"
 #include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 
 #include "account.pb.h"
 
@@ -57,7 +58,7 @@ GameScene* GameScene::create(int mapId, int x, int y) {
 bool GameScene::init(int mapId, int x, int y) {
     if (!engine::Scene::init())
         return false;
-    exitDialogShown_ = false;
+    exitDialog_.reset();
     engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     sceneResources_ = config->dataDict ? config->dataDict->valueForKey("GameSceneRes") : nullptr;
@@ -103,12 +104,12 @@ bool GameScene::init(int mapId, int x, int y) {
         engine::log("GameScene: the main interface could not be made");
     }
     if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial) {
-        if (engine::Node* tutorial = services().createTutorialLayer ? services().createTutorialLayer() : nullptr) {
+        if (TutorialLayer* tutorial = TutorialLayer::create()) {
             manager->addGameSceneLayer(tutorial, kTutorialTag);
             manager->setTutorialLayer(tutorial);
             tutorial->setPosition(0.f, 0.f);
         } else {
-            engine::log("GameScene: no guide overlay is installed yet");
+            engine::log("GameScene: the guide overlay could not be made");
         }
     }
     return true;
@@ -236,17 +237,17 @@ void GameScene::reconnectToServer() {
 }
 
 void GameScene::keyBackClicked() {
-    if (exitDialogShown_)
+    // The exit dialog is asked once while it is up; a reconnect or going to the background may remove it.
+    if (isExitDialogShown())
         return;
-    exitDialogShown_ = true;
     YesNoDialog* dialog =
         YesNoDialog::create(texts()->getContentForKey("CreateRole_3"), texts()->getContentForKey("GangActDonate_9"),
                             texts()->getContentForKey("GangActDonate_10"), this,
                             YesNoDialog::action(&GameScene::onExitYes), YesNoDialog::action(&GameScene::onExitNo));
-    if (dialog)
-        dialog->show();
-    else
-        exitDialogShown_ = false;
+    if (!dialog)
+        return;
+    dialog->show();
+    exitDialog_.reset(dialog);
 }
 
 void GameScene::exitGame() {
@@ -254,7 +255,7 @@ void GameScene::exitGame() {
 }
 
 void GameScene::exitGameClickNo() {
-    exitDialogShown_ = false;
+    exitDialog_.reset();
 }
 
 void GameScene::onAndroidLogoutCallback() {

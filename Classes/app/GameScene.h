@@ -49,7 +49,11 @@ public:
     // The map layer under tag 4 drops its NPC textures and map pictures.
     void releaseMapPictures();
 
-    bool isExitDialogShown() const { return exitDialogShown_; }
+    // Whether the exit dialog of the back key is still on a scene.
+    bool isExitDialogShown() const {
+        engine::Node* dialog = exitDialog_.get();
+        return dialog && dialog->parent();
+    }
 
 private:
     void onReconnectClicked(engine::Node*) { reconnectToServer(); }
@@ -57,5 +61,5 @@ private:
     void onExitNo(engine::Node*) { exitGameClickNo(); }
 
     XDataArray* sceneResources_ = nullptr;
-    bool exitDialogShown_ = false;
+    engine::WeakNodeRef exitDialog_;
 };

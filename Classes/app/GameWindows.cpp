@@ -14,6 +14,7 @@
 #include "ui/SceneManager.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowRegistry.h"
+#include "ui/XTextImageSprite.h"
 #include "world/WorldWindows.h"
 
 void GameWindows::registerAll() {
@@ -41,8 +42,14 @@ void GameWindows::registerAll() {
     };
     views.onTopup = [](int reportId, int amount) { AndroidSDK::AndroidSDKHelper::shared()->onTopup(reportId, amount); };
     views.onCompleteTutorial = [](int taskId) { AndroidSDK::AndroidSDKHelper::shared()->onCompleteTutorial(taskId); };
-    // The map layers offer the download screen when a map or a model is missing: it opens in the full-screen frame.
-    GameHelper::sharedGameHelper()->services().openMapModelDownload = [] {
-        SceneManager::sharedSceneManager()->gotoFullScreenLayer(MapModelDownloadLayer::kFunctionId);
+    // The map layers and the scene pushes offer the download screen when a map or a model is missing: it opens in the
+    // full-screen frame.
+    auto openDownload = [] { SceneManager::sharedSceneManager()->gotoFullScreenLayer(MapModelDownloadLayer::kFunctionId); };
+    GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+    services.openMapModelDownload = openDownload;
+    views.showMapDownloadDialog = openDownload;
+    // The title and banner pictures of the builders.
+    services.createTextImageSprite = [](int style, const char* text) -> engine::Node* {
+        return XTextImageSprite::create(style, text ? text : "");
     };
 }

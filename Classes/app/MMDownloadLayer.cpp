@@ -1,11 +1,13 @@
 #include "app/MMDownloadLayer.h"
 
 #include "data/LocalizeUtil.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
-#include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "ui/GameHelper.h"
+#include "world/MapManager.h"
 
 #include "ResourcesUpdate.pb.h"
 
@@ -17,13 +19,6 @@ LocalizeUtil* texts() {
 
 const char* packagePrefix(int kind) {
     return kind == MMDownloadLayer::kModelKind ? "model" : "map";
-}
-
-void callService(const std::function<void()>& service, const char* what) {
-    if (service)
-        service();
-    else
-        engine::log("MMDownloadLayer: %s is not installed yet", what);
 }
 
 } // namespace
@@ -44,8 +39,7 @@ bool MMDownloadLayer::init(int kind) {
 void MMDownloadLayer::onEnter() {
     PackageDownloadLayer::onEnter();
     if (kind_ == kModelKind)
-        callService(GameHelper::sharedGameHelper()->services().deleteOthersRoleInBigMap,
-                    "MapManager::deleteOthersRoleInBigMap");
+        MapManager::sharedMapManager()->deleteOthersRoleInBigMap();
 }
 
 void MMDownloadLayer::onEnterTransitionDidFinish() {
@@ -55,11 +49,10 @@ void MMDownloadLayer::onEnterTransitionDidFinish() {
 
 void MMDownloadLayer::onExit() {
     if (kind_ == kModelKind) {
-        callService(GameHelper::sharedGameHelper()->services().loadAllOthersRoleInBigMap,
-                    "MapManager::setLoadAllOthersRoleFlag");
-        GlobalHandlerViews& views = GlobalHandlerViews::shared();
-        callService(views.changeHorseModel, "SceneManager::changeHorseModel");
-        callService(views.changePetModel, "SceneManager::changePetModel");
+        MapManager::sharedMapManager()->setLoadAllOthersRoleFlag();
+        SceneManager* scenes = SceneManager::sharedSceneManager();
+        scenes->changeHorseModel();
+        scenes->changePetModel();
     }
     PackageDownloadLayer::onExit();
 }

@@ -79,8 +79,8 @@ bool FightBackgroundLayer::initWithZhen(int myZhen, int otherZhen) {
     if (!engine::Layer::init())
         return false;
     GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
-    const bool dungeon = services.mapLayerType && services.mapLayerType() == kDungeonLayerType;
-    const int mapId = services.currentMapId ? services.currentMapId() : 0;
+    const bool dungeon = services.mapLayerType() == kDungeonLayerType;
+    const int mapId = services.currentMapId();
     battlefieldFile_ = dungeon ? dungeonPicture(mapId) : kDefaultBattlefield;
     const engine::Size size = engine::Director::shared().visibleSize();
     engine::ColorLayer* black = engine::ColorLayer::create(engine::Color4(0, 0, 0, 255), size.width, size.height);

@@ -55,7 +55,7 @@ engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text,
 }
 
 void refreshWelfareBlink() {
-    GlobalHandlerViews::call(GlobalHandlerViews::shared().updateFuliButtonBlink, "updateFuliButtonBlink");
+    GlobalHandlerViews::shared().updateFuliButtonBlink();
 }
 
 } // namespace

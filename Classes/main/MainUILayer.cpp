@@ -58,7 +58,7 @@ void stopAndPlace(engine::Node* node, const engine::Point& at) {
 
 engine::Node* taskMenuButton() {
     auto& hooks = services();
-    return hooks.taskMenuButton ? hooks.taskMenuButton() : nullptr;
+    return hooks.taskMenuButton();
 }
 
 void placeTaskMenuButton(const engine::Point& at, int image, bool tutorialShown) {
@@ -67,10 +67,8 @@ void placeTaskMenuButton(const engine::Point& at, int image, bool tutorialShown)
         return;
     button->setPosition(at);
     auto& hooks = services();
-    if (hooks.taskMenuSetImage)
-        hooks.taskMenuSetImage(image);
-    if (hooks.taskMenuSetTutorialNodeShow)
-        hooks.taskMenuSetTutorialNodeShow(tutorialShown);
+    hooks.taskMenuSetImage(image);
+    hooks.taskMenuSetTutorialNodeShow(tutorialShown);
 }
 
 } // namespace
@@ -120,6 +118,27 @@ void fillMainInterfaceHooks() {
     hooks.makeFuliButtonBlink = [](engine::Node* node, bool on) {
         if (auto* main = dynamic_cast<MainUILayer*>(node))
             main->makeFuliButtonBlink(on);
+    };
+    hooks.openButton = [](engine::Node* node, int buttonId, int functionId) {
+        auto* main = dynamic_cast<MainUILayer*>(node);
+        if (main)
+            main->fastOpenBtnWithID(buttonId, functionId);
+        return main != nullptr;
+    };
+    hooks.addTip = [](engine::Node* node, const std::string& text) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            if (MainUITipsNode* tips = main->tipsNode())
+                tips->addTipToTipsNode(text);
+    };
+    hooks.refreshRoleHead = [](engine::Node* node) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            if (MainUITLHeadNode* head = main->headNode())
+                head->updateMainRoleInfo();
+    };
+    hooks.refreshPetHead = [](engine::Node* node) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            if (MainUITLHeadNode* head = main->headNode())
+                head->updateMainPetInfo();
     };
     hooks.lowerRightNode = [](engine::Node* node) -> engine::Node* {
         auto* main = dynamic_cast<MainUILayer*>(node);
@@ -249,8 +268,7 @@ void MainUILayer::clearBuilt() {
     }
     if (engine::Node* quest = taskMenuButton()) {
         quest->removeFromParent(true);
-        if (services().dropTaskMenuButton)
-            services().dropTaskMenuButton();
+        services().dropTaskMenuButton();
     }
     // The quest panel is built again too.
     if (questClip_) {
@@ -413,8 +431,7 @@ void MainUILayer::runEntryRoutine() {
         if (role()->level == 25 && (!hasQuest || role()->level < questLevel))
             anchor = {e.L + 200.f, e.T - 345.f};
         anchor = anchor + engine::Point(0.f, e.Cy - (e.T - 374.f));
-        if (services().tutorialInitButtonPos)
-            services().tutorialInitButtonPos(0, anchor);
+        services().tutorialInitButtonPos(0, anchor);
         if (hasQuest && questId == 10001)
             pointToButton(0, 0);
         else
@@ -440,7 +457,7 @@ void MainUILayer::runEntryRoutine() {
     if (freeRefresh)
         setBlinkState(3110, true, 0);
     updateFuliButtonBlink();
-    GlobalHandlerViews::call(GlobalHandlerViews::shared().updateTipsUI, "updateTipsUI");
+    GlobalHandlerViews::shared().updateTipsUI();
 
     // The sign-in page opens by itself once, unless the seven-day login award waits on its last day.
     XDataArray* days = g->LeiJiDayArray;
@@ -799,7 +816,6 @@ void MainUILayer::MenuItemsCallback_backbtn(engine::MenuItem*) {
 void MainUILayer::exitSceneClicked() {
     if (SceneManager::sharedSceneManager()->sendMessageSwitchScenes(70, 1) == 0)
         return;
-    if (services().resetMapBackTarget)
-        services().resetMapBackTarget();
+    services().resetMapBackTarget();
     layoutApplied_ = false;
 }

@@ -107,13 +107,10 @@ int MainUILayer::deelWithAllFunction(int id, int sub) {
                 setGuideLayerVisible(true);
             }
             manager->showQuickTip(texts->getContentForKey("MainUILayer_3"));
-        } else if (services().mainRoleInIdlePlay && services().mainRoleInIdlePlay()) {
+        } else if (services().mainRoleInIdlePlay()) {
             manager->showQuickTip(texts->getContentForKey("MainUILayer_2"));
         } else {
-            if (services().showHangInfo)
-                services().showHangInfo();
-            else
-                engine::log("MainUILayer: no showHangInfo yet");
+            services().showHangInfo();
             stopAutoTask();
             stopMainRoleMove();
         }

@@ -29,51 +29,31 @@ Edges edges() {
 }
 
 int mapKind() {
-    GameHelper::Services& hooks = services();
-    if (hooks.mapLayerType)
-        return hooks.mapLayerType();
-    if (hooks.isCityMap)
-        return hooks.isCityMap() ? 1 : 2;
-    return 0;
+    return services().mapLayerType();
 }
-
-namespace {
-void callHook(const std::function<void()>& hook, const char* name) {
-    if (hook)
-        hook();
-    else
-        engine::log("MainUILayer: no %s yet", name);
-}
-} // namespace
 
 void stopAutoTask() {
-    callHook(services().stopAutoTask, "stopAutoTask");
+    services().stopAutoTask();
 }
 void stopMainRoleMove() {
-    callHook(services().stopMainRoleMove, "stopMainRoleMove");
+    services().stopMainRoleMove();
 }
 void showGuidePointer() {
-    callHook(services().tutorialShowPointNode, "tutorialShowPointNode");
+    services().tutorialShowPointNode();
 }
 void hideGuidePointer() {
-    callHook(services().tutorialHidePointNode, "tutorialHidePointNode");
+    GlobalHandlerViews::shared().tutorialHidePointNode();
 }
 void guideBackToMainUI() {
-    callHook(services().tutorialBackToMainUI, "tutorialBackToMainUI");
+    GlobalHandlerViews::shared().tutorialBackToMainUI(0);
 }
 
 void pointToButton(int anchor, int kind) {
-    if (services().tutorialPointToButton)
-        services().tutorialPointToButton(anchor, kind);
-    else
-        engine::log("MainUILayer: no tutorialPointToButton yet");
+    services().tutorialPointToButton(anchor, kind);
 }
 
 void pointToNode(const engine::Point& at, int direction, int kind) {
-    if (services().tutorialPointToNode)
-        services().tutorialPointToNode(at, direction, kind);
-    else
-        engine::log("MainUILayer: no tutorialPointToNode yet");
+    services().tutorialPointToNode(at, direction, kind);
 }
 
 XDataArray* namedTable(const char* name) {
@@ -150,17 +130,25 @@ void installMainUIHooks(MainUILayer* layer) {
     });
     hooks.mainUINewActiveOpen = withLayer([](MainUILayer* l) { l->newActiveOpen(); });
     hooks.mainUINewFunctionOpen = withLayer([](MainUILayer* l) { l->newFuctionOpen(); });
-    hooks.mainUIRefreshRoleHead = withLayer([](MainUILayer* l) {
-        if (MainUITLHeadNode* head = l->headNode())
-            head->updateMainRoleInfo();
-    });
-    hooks.mainUIRefreshPetHead = withLayer([](MainUILayer* l) {
-        if (MainUITLHeadNode* head = l->headNode())
-            head->updateMainPetInfo();
-    });
-    hooks.mainUIAddTip = withLayer([](MainUILayer* l, const std::string& text) {
-        if (MainUITipsNode* tips = l->tipsNode())
-            tips->addTipToTipsNode(text);
+    // Quest tracking closes the function menu when a quest is taken and ends the wait for the buttons after the
+    // flight; the guide points at the buttons of functions.
+    hooks.closeMainUIFunctionMenu = withLayer([](MainUILayer* l) { l->openGongNengMenu(false, true); });
+    hooks.mainUIWaitShowButtonFinish = withLayer([](MainUILayer* l) { l->waitShowButtonFinish(); });
+    hooks.mainUIFunctionPosition = [](int functionId, engine::Point& position) {
+        auto* l = hookOwner().as<MainUILayer>();
+        if (!l || !l->button(functionId))
+            return false;
+        position = l->menuDictionaryPos(functionId);
+        return true;
+    };
+    // The map manager shows the tip icons in the city and hides them elsewhere.
+    hooks.showMainUITips = withLayer([](MainUILayer* l, bool shown) {
+        if (MainUITipsNode* tips = l->tipsNode()) {
+            if (shown)
+                tips->showTipsUI();
+            else
+                tips->hideTipsUI();
+        }
     });
     hooks.mainUIMenuFunctions = [](int menuId) -> std::vector<int> {
         auto* l = hookOwner().as<MainUILayer>();
@@ -201,6 +189,10 @@ void installMainUIHooks(MainUILayer* layer) {
     views.closeLimitTimeAcTopBtn = withLayer([](MainUILayer* l) { l->buttonData().closeLimitTimeAcTopBtn(); });
     views.deleteExperienceFashionButton = withLayer([](MainUILayer* l) { l->deleteExperienceFashionButton(); });
     views.deleteExperiencePetButton = withLayer([](MainUILayer* l) { l->deleteExperiencePetButton(); });
+    views.setTipsNodeEnable = withLayer([](MainUILayer* l, bool enabled) {
+        if (MainUITipsNode* tips = l->tipsNode())
+            tips->setNodeEnable(enabled);
+    });
     views.bottomRightHasChild = [](int tag) {
         auto* l = hookOwner().as<MainUILayer>();
         return l && l->getRightButtomNode()->childByTag(tag) != nullptr;
@@ -219,9 +211,10 @@ void removeMainUIHooks(MainUILayer* layer) {
     hooks.mainUINewActiveOpen = nullptr;
     hooks.mainUINewFunctionOpen = nullptr;
     hooks.mainUIMenuFunctions = nullptr;
-    hooks.mainUIRefreshRoleHead = nullptr;
-    hooks.mainUIRefreshPetHead = nullptr;
-    hooks.mainUIAddTip = nullptr;
+    hooks.closeMainUIFunctionMenu = nullptr;
+    hooks.mainUIWaitShowButtonFinish = nullptr;
+    hooks.mainUIFunctionPosition = nullptr;
+    hooks.showMainUITips = nullptr;
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.setBlinkState = nullptr;
     views.updateFunctionIconNum = nullptr;
@@ -233,6 +226,7 @@ void removeMainUIHooks(MainUILayer* layer) {
     views.closeLimitTimeAcTopBtn = nullptr;
     views.deleteExperienceFashionButton = nullptr;
     views.deleteExperiencePetButton = nullptr;
+    views.setTipsNodeEnable = nullptr;
     views.bottomRightHasChild = nullptr;
 }
 

@@ -313,11 +313,7 @@ void MainUITipsNode::menuCallback(engine::MenuItem* sender) {
         break;
     }
     case 103: {
-        GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
-        if (hooks.openFriendApplyList)
-            hooks.openFriendApplyList(notices_);
-        else
-            engine::log("MainUITipsNode: no friend apply list to open");
+        GameHelper::sharedGameHelper()->services().openFriendApplyList(notices_);
         notices_.clear();
         updateTipsUI();
         break;

@@ -180,8 +180,7 @@ void OnlineRewardLayer::close() {
     unschedule(kTickKey);
     retain();
     removeFromParent(true);
-    mainui::services().continueAutoTask ? mainui::services().continueAutoTask()
-                                        : engine::log("OnlineRewardLayer: no auto task to continue");
+    mainui::services().continueAutoTask();
     autorelease();
 }
 

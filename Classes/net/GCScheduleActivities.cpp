@@ -33,7 +33,7 @@ constexpr int kLoginAwardTag = 1943;
 
 void blink4400IfNeeded() {
     if (store()->isWonderfulActiveIconNeedToBlink(2))
-        Views::call(views().setBlinkState, "MainUILayer::setBlinkState", 4400, true, 0);
+        views().setBlinkState(4400, true, 0);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void GCScheduleHelper::schedule250_10(ResponseData* response) {
     else
         list->addObject(new ActiveObject(message.activedata()));
     data->activeAwardBool = message.has_activeaward() && message.activeaward() != 0;
-    Views::call(views().updateFuliButtonBlink, "SceneManager::updateFuliButtonBlink");
+    views().updateFuliButtonBlink();
 }
 
 void GCScheduleHelper::schedule250_11(ResponseData* response) {
@@ -153,7 +153,7 @@ void GCScheduleHelper::schedule370_0(ResponseData* response) {
                 status->status = entry.status();
         }
     }
-    Views::call(views().updataActiveButtonBlink, "MainUILayer::updataActiveButtonBlink");
+    views().updataActiveButtonBlink();
 }
 
 void GCScheduleHelper::schedule370_1(ResponseData* response) {
@@ -169,7 +169,7 @@ void GCScheduleHelper::schedule370_1(ResponseData* response) {
         else
             list->addObject(new ActiveOpenAwardObject(award));
         if (award.awardid() == 1 && award.status() == 0)
-            Views::call(views().setBlinkState, "MainUILayer::setBlinkState", 3800, true, 0);
+            views().setBlinkState(3800, true, 0);
     }
     blink4400IfNeeded();
 }
@@ -183,11 +183,11 @@ void GCScheduleHelper::schedule370_3(ResponseData* response) {
     data->openActiveArray->addObject(opened);
     blink4400IfNeeded();
     if (data->hasLimitTimeActionInOpenActivity()) {
-        Views::call(views().openLimitTimeAcTopBtn, "MainUIBtnData::openLimitTimeAcTopBtn");
-        Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+        views().openLimitTimeAcTopBtn();
+        views().updataTopButton();
     }
     if (opened->activeId == 289)
-        Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+        views().updataTopButton();
 }
 
 void GCScheduleHelper::schedule370_4(ResponseData* response) {
@@ -200,8 +200,8 @@ void GCScheduleHelper::schedule370_4(ResponseData* response) {
         data->openActiveArray->removeObjectAtIndex(index, true);
     blink4400IfNeeded();
     if (!data->hasLimitTimeActionInOpenActivity()) {
-        Views::call(views().closeLimitTimeAcTopBtn, "MainUIBtnData::closeLimitTimeAcTopBtn");
-        Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+        views().closeLimitTimeAcTopBtn();
+        views().updataTopButton();
     }
 }
 

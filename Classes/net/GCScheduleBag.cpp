@@ -65,7 +65,7 @@ void GCScheduleHelper::schedule80_6(ResponseData* response) {
         if (gain <= 0)
             continue;
         gained = true;
-        Views::call(views().checkPackQuickTip, "SceneManager::checkPackQuickTip", fresh.gridIndex);
+        views().checkPackQuickTip(fresh.gridIndex);
         if (!collect)
             continue;
         GameHelper* helper = GameHelper::sharedGameHelper();
@@ -86,7 +86,7 @@ void GCScheduleHelper::schedule80_6(ResponseData* response) {
         if (grid && grid->sysId == 0)
             return;
     }
-    const bool tipShown = views().bottomRightHasChild && views().bottomRightHasChild(kFullBagTipTag);
+    const bool tipShown = views().bottomRightHasChild(kFullBagTipTag);
     if (!tipShown)
-        Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 3, -1);
+        views().showPackQuickTip(3, -1);
 }

@@ -65,7 +65,7 @@ void GCScheduleHelper::schedule270_8(ResponseData* response) {
     if (!decode(message, response, "game::GMarry::Msg_270_8_"))
         return;
     store()->MarriedEndTime = message.endtime();
-    Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+    views().updataTopButton();
 }
 
 void GCScheduleHelper::schedule270_13(ResponseData* response) {
@@ -73,7 +73,7 @@ void GCScheduleHelper::schedule270_13(ResponseData* response) {
     if (!decode(message, response, "game::GMarry::Msg_270_13_"))
         return;
     store()->askMarriedEndTime = message.endtime();
-    Views::call(views().updataTopButton, "MainUILayer::updataTopButton");
+    views().updataTopButton();
 }
 
 void GCScheduleHelper::schedule270_14(ResponseData* response) {

@@ -133,8 +133,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
     if (data.has_task()) {
         const game::MTaskData& task = data.task();
         global->refreshDairyCount = task.refreshdairycount();
-        Views::call(views().setCurrentMainTaskId, "TaskManager::nowMainTask.currentMainTaskId",
-                    task.currentmaintaskid());
+        views().setCurrentMainTaskId(task.currentmaintaskid());
         TaskObject mainTask;
         for (const game::MTaskObj& entry : task.maintask()) {
             mainTask.bId = entry.id();
@@ -143,7 +142,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
             if (entry.id() > kLastFirstChapterTask)
                 global->isScendFuben = true;
         }
-        Views::call(views().updateTaskInfo, "TaskManager::updateTaskInfo", mainTask);
+        views().updateTaskInfo(mainTask);
         global->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(mainTask.bId);
         global->finishGuideId = GameHelper::sharedGameHelper()->getFinishGuideId(mainTask.bId);
         global->finishStoryId = task.finishstoryid();
@@ -152,7 +151,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
         recordlists::append<TaskObject>(global->rewardTaskArray, task.xuanshangtask());
         placeGuide(global);
         if (global->NextTutorialButtonId > 0)
-            Views::call(views().updateTurProcessOfTask, "TaskManager::UpdateTurProcess", task.currentmaintaskid());
+            views().updateTurProcessOfTask(task.currentmaintaskid());
     }
     // 5-7: battle progress, daily counters, buffs.
     if (data.has_rolebattle())
@@ -189,8 +188,8 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
     }
     if (data.targetlist_size() > 0) {
         recordlists::append<ZhongJiObject>(global->ZhongJiAwardArray, data.targetlist());
-        Views::call(views().zhongJiUpdateStatus, "ZhongJiLayer::updateStatus");
-        Views::call(views().sevenDayDoStartStatus, "SevenDayAwardLayer::doStartStatus");
+        views().zhongJiUpdateStatus();
+        views().sevenDayDoStartStatus();
     }
     recordlists::append<ActiveOpenObject>(global->openActiveArray, data.mopenactivedata());
     recordlists::append<ActiveOpenAwardObject>(global->openActiveAwardArray, data.mactiveawarddata());
@@ -225,7 +224,7 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
         recordlists::appendInts(global->LeiJiDayArray, data.loginawardlist());
     }
     if (data.familytaskdata_size() > 0)
-        Views::call(views().refillBangTasks, "TaskManager::nowBangTask", data.familytaskdata(),
+        views().refillBangTasks(data.familytaskdata(),
                     data.finishfamilytasktime());
     if (data.has_grouopbuycount())
         global->tuanGouGrouopBuyCount = data.grouopbuycount();

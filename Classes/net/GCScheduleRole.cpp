@@ -43,11 +43,11 @@ void gainTip(bool tips, const char* key, long long before, long long after) {
 
 void mainHeadAndMoney(const game::MRoleObj& role) {
     if (role.has_level() || role.has_exp() || role.has_strength() || role.has_tili())
-        Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
+        views().updateMainRoleHeadView();
     if (role.has_silver() || role.has_bindsilver() || role.has_yuanbao() || role.has_lijuan() || role.has_shengwang() ||
         role.has_yueli() || role.has_xinfa() || role.has_skillexp() || role.has_remainchargeyuanbao() ||
         role.has_remainsystemyuanbao())
-        Views::call(views().updateMenoyView, "SceneManager::updateMenoyView");
+        views().updateMenoyView();
 }
 
 // Applies a buff slot; a buff that ended leaves a tip with its name.
@@ -83,9 +83,9 @@ void applyExperienceItems(const game::MRoleObj& role, RoleObject* main) {
             item->value = entry.value();
             if (item->value == 2 || item->value == 3) {
                 if ((item->key == 1 && main->sex == 1) || (item->key == 2 && main->sex == 2))
-                    Views::call(views().deleteExperienceFashionButton, "MainUILayer::deleteExperienceFashionButton");
+                    views().deleteExperienceFashionButton();
                 else if (item->key == 3)
-                    Views::call(views().deleteExperiencePetButton, "MainUILayer::deleteExperiencePetButton");
+                    views().deleteExperiencePetButton();
             }
             break;
         }
@@ -96,21 +96,21 @@ void applyLevel(int level, RoleObject* main) {
     if (level <= main->level)
         return;
     main->level = level;
-    Views::call(views().onAchieveLevel, "AndroidSDKHelper::onAchieveLevel", level);
-    Views::call(views().playLevelupAnimation, "SceneManager::playLevelupAnimation");
+    views().onAchieveLevel(level);
+    views().playLevelupAnimation();
     for (int i = 0; i < store()->bagDataArray->count(); ++i)
-        Views::call(views().checkPackQuickTip, "SceneManager::checkPackQuickTip", i);
+        views().checkPackQuickTip(i);
     int reachLevel = 0;
     bool reached = true;
-    if (views().nowMainTaskReach && views().nowMainTaskReach(reachLevel, reached) && !reached && reachLevel <= level) {
-        Views::call(views().setNowMainTaskReached, "TaskManager::nowMainTask.isReachLevel");
-        Views::call(views().showNowButtonString, "TaskManager::showNowButtonString");
+    if (views().nowMainTaskReach(reachLevel, reached) && !reached && reachLevel <= level) {
+        views().setNowMainTaskReached();
+        views().showNowButtonString();
     }
     if (level > 9)
-        Views::call(views().setTipsNodeEnable, "MainUITipsNode::setNodeEnable", true);
-    Views::call(views().updataAsActiveTaskArray, "MainUIBtnData::updataAsActiveTaskArray", level);
+        views().setTipsNodeEnable(true);
+    views().updataAsActiveTaskArray(level);
     if (level > 25 && store()->isTutorial)
-        Views::call(views().tutorialHidePointNode, "TutorialLayer::hidePointNode");
+        views().tutorialHidePointNode();
 }
 
 void applyRole(const game::MRoleObj& role, bool tips) {
@@ -121,12 +121,12 @@ void applyRole(const game::MRoleObj& role, bool tips) {
     if (role.has_name()) {
         main->name = role.name();
         engine::NotificationCenter::shared().post("updatePackLayerNameValue");
-        Views::call(views().setMainRoleName, "MainRole::setNameLabel", main->name);
+        views().setMainRoleName(main->name);
     }
     if (role.has_sex()) {
         main->sex = role.sex();
-        Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
-        Views::call(views().changeHorseModel, "SceneManager::changeHorseModel");
+        views().updateMainRoleHeadView();
+        views().changeHorseModel();
     }
 #define SAME_NAME(field, member)                                                                                       \
     if (role.has_##field())                                                                                            \
@@ -167,15 +167,14 @@ void applyRole(const game::MRoleObj& role, bool tips) {
         main->yuanBao = role.yuanbao();
         gainTip(tips, "Fish_5", before, main->yuanBao);
         if (main->yuanBao < before)
-            Views::call(views().onConsumeCredits, "AndroidSDKHelper::onConsumeCredits",
-                        GCScheduleHelper::kCurrencyReportId, before - main->yuanBao);
+            views().onConsumeCredits(GCScheduleHelper::kCurrencyReportId, before - main->yuanBao);
     }
     if (role.has_chargeyuanbao()) {
         const int before = main->chargeYuanbao;
         main->chargeYuanbao = role.chargeyuanbao();
         // Only a real top-up is reported, with its amount.
         if (main->chargeYuanbao > before)
-            Views::call(views().onTopup, "AndroidSDKHelper::onTopup", GCScheduleHelper::kCurrencyReportId,
+            views().onTopup(GCScheduleHelper::kCurrencyReportId,
                         main->chargeYuanbao - before);
     }
     WITH_TIP(silver, silver, "Fish_7")
@@ -190,7 +189,7 @@ void applyRole(const game::MRoleObj& role, bool tips) {
 #define POINT(field, member)                                                                                           \
     if (role.has_##field()) {                                                                                          \
         WITH_TIP(field, member, "GCSHelp_19")                                                                          \
-        Views::call(views().updateFuliButtonBlink, "MainUILayer::updateFuliButtonBlink");                              \
+        views().updateFuliButtonBlink();                              \
     }
     POINT(point, point)
     POINT(middlepoint, midPoint)
@@ -207,17 +206,17 @@ void applyRole(const game::MRoleObj& role, bool tips) {
     }
     if (role.has_fashionid()) {
         main->fashionId = role.fashionid();
-        Views::call(views().changeHorseModel, "SceneManager::changeHorseModel");
+        views().changeHorseModel();
     }
     if (role.has_light()) {
         main->light = role.light();
-        Views::call(views().setMainRoleTaoZhuang, "MainRole::setTaoZhuang", main->light);
+        views().setMainRoleTaoZhuang(main->light);
     }
     if (role.has_roleoneday()) {
         data->roleOneDayObject->copyFromMsg(role.roleoneday());
-        Views::call(views().setBlinkState, "MainUILayer::setBlinkState", 3100,
+        views().setBlinkState(3100,
                     data->roleOneDayObject->mysteryFreeRefreshCount != 0, 0);
-        Views::call(views().updateFunctionIconNum, "MainUILayer::updateFunctionIconNum", 4200,
+        views().updateFunctionIconNum(4200,
                     data->getActiveIconNum());
     }
     if (role.has_rolebuff())
@@ -250,10 +249,10 @@ void GCScheduleHelper::schedule20_1(ResponseData* response) {
     if (message.has_strength()) {
         const int oldPower = data->strengthValue + data->mainPetObject->strength;
         data->strengthValue = message.strength();
-        Views::call(views().playZhanliAnimation, "SceneManager::playZhanliAnimation", oldPower,
+        views().playZhanliAnimation(oldPower,
                     data->strengthValue + data->mainPetObject->strength);
         engine::NotificationCenter::shared().post("updatePackLayerNameValue");
-        Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
+        views().updateMainRoleHeadView();
     }
 }
 
@@ -300,7 +299,7 @@ void GCScheduleHelper::schedule20_22(ResponseData* response) {
     if (index >= 0)
         list->removeObjectAtIndex(index, true);
     list->addObject(new ActivityRewardObject(message.activityreward()));
-    Views::call(views().updateTipsUI, "MainUITipsNode::updateTipsUI");
+    views().updateTipsUI();
 }
 
 void GCScheduleHelper::schedule20_25(ResponseData*) {
@@ -313,12 +312,12 @@ void GCScheduleHelper::schedule120_56(ResponseData*) {
 
 void GCScheduleHelper::schedule40_9(ResponseData*) {
     engine::log("提示身上时装已过期!");
-    Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 5, 0);
+    views().showPackQuickTip(5, 0);
 }
 
 void GCScheduleHelper::schedule110_24(ResponseData*) {
     engine::log("提示体验宠物已过期!");
-    Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 8, 0);
+    views().showPackQuickTip(8, 0);
 }
 
 void GCScheduleHelper::schedule40_17(ResponseData* response) {
@@ -326,7 +325,7 @@ void GCScheduleHelper::schedule40_17(ResponseData* response) {
     if (!decode(message, response, "game::GEquip::Msg_40_17_"))
         return;
     engine::log("提示身上体验时装已过期!");
-    Views::call(views().showPackQuickTip, "SceneManager::showPackQuickTip", 7, 0);
+    views().showPackQuickTip(7, 0);
     if (message.isremove() == 0)
         return;
     BagObject* worn = recordlists::at<BagObject>(store()->equipDataArray, 9);
@@ -348,16 +347,16 @@ void GCScheduleHelper::schedule110_9(ResponseData* response) {
     const int oldModel = pet->model;
     const int oldPower = data->strengthValue + pet->strength;
     pet->copyFromMsg(message.pet());
-    Views::call(views().playZhanliAnimation, "SceneManager::playZhanliAnimation", oldPower,
+    views().playZhanliAnimation(oldPower,
                 data->strengthValue + pet->strength);
-    Views::call(views().updateMainRoleHeadView, "SceneManager::updateMainRoleHeadView");
+    views().updateMainRoleHeadView();
     if (pet->level > oldLevel)
         quickTip(formatted("GCSHelp_4", {pet->level}));
-    if (message.pet().has_light() && views().mapShown && views().mapShown())
-        Views::call(views().setPetBuffer, "Pet::setPetbuffer", pet->light);
+    if (message.pet().has_light() && views().mapShown())
+        views().setPetBuffer(pet->light);
     if (message.pet().has_model()) {
         quickTip(content(pet->model == oldModel ? "GCSHelp_6" : "GCSHelp_5"));
-        Views::call(views().changePetModel, "SceneManager::changePetModel");
+        views().changePetModel();
     }
 }
 
@@ -385,7 +384,7 @@ void GCScheduleHelper::schedule150_6(ResponseData* response) {
     data->isHasHorse = true;
     const HorseObject horse(message.horse());
     data->mainHorseObject->copyFrom(&horse);
-    Views::call(views().changeHorseModel, "SceneManager::changeHorseModel");
+    views().changeHorseModel();
 }
 
 namespace {
@@ -406,7 +405,7 @@ void GCScheduleHelper::schedule220_1(ResponseData* response) {
     if (!decode(message, response, "game::GHang::Msg_220_1_"))
         return;
     applyHang(message);
-    Views::call(views().mainRoleSitdown, "MainRole::sitdown", 1);
+    views().mainRoleSitdown(1);
 }
 
 void GCScheduleHelper::schedule220_3(ResponseData* response) {
@@ -414,13 +413,13 @@ void GCScheduleHelper::schedule220_3(ResponseData* response) {
     if (!decode(message, response, "game::GHang::Msg_220_3_"))
         return;
     applyHang(message);
-    Views::call(views().mainRoleUpdateHangInfo, "MainRole::updateHangInfo");
+    views().mainRoleUpdateHangInfo();
 }
 
 void GCScheduleHelper::schedule220_2(ResponseData*) {
     store()->isHang = false;
-    Views::call(views().mainRoleNormal, "MainRole::normal");
-    Views::call(views().exitHangByClient, "SceneManager::exitHangByClient");
+    views().mainRoleNormal();
+    views().exitHangByClient();
 }
 
 void GCScheduleHelper::schedule100_0(ResponseData* response) {
@@ -438,5 +437,5 @@ void GCScheduleHelper::schedule100_15(ResponseData* response) {
     if (!decode(message, response, "game::GTeam::Msg_100_15_"))
         return;
     store()->setTeamData(new TeamDataObject(message.team()));
-    Views::call(views().goBackToSceneWithTeamData, "SceneManager::goBackToSceneWithTeamData");
+    views().goBackToSceneWithTeamData();
 }

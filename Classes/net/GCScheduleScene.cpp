@@ -69,20 +69,20 @@ void GCScheduleHelper::schedule70_1(ResponseData* response) {
     engine::log("maptype = %d", mapType);
     const int layerType = layerTypeOf(mapType);
     if (!scenes()->getGameScene()) {
-        Views::call(views().createGameScene, "GameScene::create", sceneId, x, y);
+        views().createGameScene(sceneId, x, y);
         return;
     }
     if (GameHelper::sharedGameHelper()->hasTheMapData(sceneId)) {
         fallbackAskedFor_ = 0;
-        Views::call(views().changeMap, "MapManager::changeMap", sceneId, mapId, x, y, layerType);
+        views().changeMap(sceneId, mapId, x, y, layerType);
         return;
     }
     engine::log("schedule70_1 没有该地图资源mapid = %d,默认设置13101", sceneId);
     if (!GameHelper::sharedGameHelper()->hasTheMapData(kFallbackScene)) {
-        Views::call(views().showMapDownloadDialog, "map download dialog");
+        views().showMapDownloadDialog();
         return;
     }
-    Views::call(views().changeMap, "MapManager::changeMap", kFallbackScene, kFallbackScene, kFallbackX, kFallbackY,
+    views().changeMap(kFallbackScene, kFallbackScene, kFallbackX, kFallbackY,
                 layerType);
 }
 
@@ -113,15 +113,15 @@ void GCScheduleHelper::schedule70_5(ResponseData* response) {
             request.set_sceneid(kFallbackScene);
             SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, 1);
         } else {
-            Views::call(views().showMapDownloadDialog, "map download dialog");
+            views().showMapDownloadDialog();
         }
         return;
     }
     fallbackAskedFor_ = 0;
-    if (!views().mapShown || !views().mapShown())
-        Views::call(views().createGameScene, "GameScene::create", sceneId, x, y);
+    if (!views().mapShown())
+        views().createGameScene(sceneId, x, y);
     else
-        Views::call(views().changeMap, "MapManager::changeMap", sceneId, mapId, x, y, layerType);
+        views().changeMap(sceneId, mapId, x, y, layerType);
 }
 
 void GCScheduleHelper::schedule70_8(ResponseData* response) {
@@ -130,11 +130,7 @@ void GCScheduleHelper::schedule70_8(ResponseData* response) {
         return;
     if (!fightShown()) {
         // The held report is shared with the scripts; storing a new one releases the previous.
-        if (views().makeBattleData) {
-            LuaHelper::sharedLuaHelper()->setHeldFight(views().makeBattleData(message));
-        } else {
-            engine::log("BattleData: no battle model yet; the fight report is not kept");
-        }
+        LuaHelper::sharedLuaHelper()->setHeldFight(views().makeBattleData(message));
         return;
     }
     if (message.battletype() == 17)

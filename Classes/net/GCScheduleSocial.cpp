@@ -79,7 +79,7 @@ void GCScheduleHelper::schedule50_11(ResponseData* response) {
     if (!decode(message, response, "game::GFriend::Msg_50_11_"))
         return;
     recordlists::append<FriendsBlessObject>(store()->friendsBlessArray, message.blesslist());
-    Views::call(views().updateTipsUI, "MainUITipsNode::updateTipsUI");
+    views().updateTipsUI();
 }
 
 void GCScheduleHelper::schedule60_1(ResponseData* response) {

@@ -23,11 +23,11 @@ void GCScheduleHelper::schedule160_1(ResponseData* response) {
         return;
     const game::MTaskObj& task = message.taskobj();
     if (message.has_taskobj())
-        Views::call(views().setNowMainTaskState, "TaskManager::nowMainTask", task.status(), task.finishcount());
+        views().setNowMainTaskState(task.status(), task.finishcount());
     store()->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(task.id());
-    Views::call(views().setNowTaskNpcInfo, "TaskManager::setNowTaskNpcInfo", task.id(), task.status(),
+    views().setNowTaskNpcInfo(task.id(), task.status(),
                 task.finishcount());
-    Views::call(views().showNowButtonString, "TaskManager::showNowButtonString");
+    views().showNowButtonString();
 }
 
 void GCScheduleHelper::schedule160_4(ResponseData* response) {
@@ -39,12 +39,11 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
     if (task.has_refreshdairycount())
         data->refreshDairyCount = task.refreshdairycount();
     if (task.has_currentmaintaskid()) {
-        Views::call(views().setCurrentMainTaskId, "TaskManager::nowMainTask.currentMainTaskId",
-                    task.currentmaintaskid());
+        views().setCurrentMainTaskId(task.currentmaintaskid());
         engine::log("---------has_currentmaintaskid %d", task.currentmaintaskid());
-        Views::call(views().onCompleteTutorial, "AndroidSDKHelper::onCompleteTutorial", task.currentmaintaskid());
+        views().onCompleteTutorial(task.currentmaintaskid());
         if (task.currentmaintaskid() == 0)
-            Views::call(views().updateTaskInfo, "TaskManager::updateTaskInfo", TaskObject());
+            views().updateTaskInfo(TaskObject());
     }
     if (task.maintask_size() > 0) {
         TaskObject mainTask;
@@ -59,9 +58,9 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
             }
         }
         if (guideBack)
-            Views::call(views().tutorialBackToMainUI, "TutorialLayer::BackToMainUI", 0);
-        Views::call(views().updateTaskInfo, "TaskManager::updateTaskInfo", mainTask);
-        Views::call(views().showNowButtonString, "TaskManager::showNowButtonString");
+            views().tutorialBackToMainUI(0);
+        views().updateTaskInfo(mainTask);
+        views().showNowButtonString();
         data->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(mainTask.bId);
         if (data->guideId > 0 && data->guideId > data->finishGuideId) {
             XDataDictionary* guide = row(ConfigDataHelper::sharedConfigDataHelper()->guideArray, "a", data->guideId);
@@ -72,8 +71,8 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
         }
     }
     if (task.has_currentmaintaskid() && data->NextTutorialButtonId > 0) {
-        Views::call(views().updateTurProcessOfTask, "TaskManager::UpdateTurProcess", task.currentmaintaskid());
-        Views::call(views().updateTurProcess, "MainUILayer::updateTurProcess", false);
+        views().updateTurProcessOfTask(task.currentmaintaskid());
+        views().updateTurProcess(false);
     }
     if (task.has_finishstoryid())
         data->finishStoryId = task.finishstoryid();
@@ -83,7 +82,7 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
         data->refreshXuanShangTime = task.refreshxuanshangtime();
     if (task.xuanshangtask_size() > 0) {
         recordlists::refill<TaskObject>(data->rewardTaskArray, task.xuanshangtask());
-        Views::call(views().updateTipsUI, "MainUITipsNode::updateTipsUI");
+        views().updateTipsUI();
     }
 }
 
@@ -97,21 +96,21 @@ void GCScheduleHelper::schedule160_6(ResponseData* response) {
         if (target && target->DataId == message.targetdata().id())
             list->replaceObjectAtIndex(i, new ZhongJiObject(message.targetdata()), true);
     }
-    Views::call(views().zhongJiUpdateStatus, "ZhongJiLayer::updateStatus");
-    Views::call(views().sevenDayUpdateStatus, "SevenDayAwardLayer::updateStatus");
-    Views::call(views().updateFuliButtonBlink, "MainUILayer::updateFuliButtonBlink");
+    views().zhongJiUpdateStatus();
+    views().sevenDayUpdateStatus();
+    views().updateFuliButtonBlink();
 }
 
 void GCScheduleHelper::schedule460_6(ResponseData* response) {
     game::GFamilyTask::Msg_460_6_ message;
     if (!decode(message, response, "game::GFamilyTask::Msg_460_6_"))
         return;
-    Views::call(views().changeBangTask, "BangTaskData::changeBangTaskArray", message.familytaskdata());
+    views().changeBangTask(message.familytaskdata());
 }
 
 void GCScheduleHelper::schedule460_7(ResponseData* response) {
     game::GFamilyTask::Msg_460_7_ message;
     if (!decode(message, response, "game::GFamilyTask::Msg_460_7_"))
         return;
-    Views::call(views().refillBangTasks, "TaskManager::nowBangTask", message.familytaskdata(), message.finishtime());
+    views().refillBangTasks(message.familytaskdata(), message.finishtime());
 }

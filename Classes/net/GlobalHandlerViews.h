@@ -1,110 +1,99 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
+#include "data/Hook.h"
 #include "object.pb.h"
 #include "scene.pb.h"
 
 class BattleData;
 class TaskObject;
 
-// The screens and trackers of later subsystems that the global push handlers update: the main
-// interface and its tips node, the task tracker, the tutorial layer, the map manager and the main
-// role on the map, the battle model, the game scene, the level and power animations and the
-// publisher kit's reports. Each owner fills its hooks when it lands; a hook left empty is logged
-// as "<name>: no <owner> yet" and does nothing, so nothing is shown as done that was not done.
+// The screens and trackers above the network layer that the global push handlers update: the main
+// interface and its tips node, the task tracker, the guide layer, the map manager and the main role
+// on the map, the battle model, the game scene, the level and power animations and the publisher
+// kit's reports. Each owner fills its hooks at start-up (or while its screen is shown); a call to an
+// empty hook logs "<name>: not available (filled by <owner>)" and does nothing, so nothing is shown
+// as done that was not done.
 class GlobalHandlerViews {
 public:
     static GlobalHandlerViews& shared();
     // Empties every hook (tests).
     void reset() { *this = GlobalHandlerViews(); }
 
-    // Calls a hook, or logs that its owner has not filled it.
-    template <class Hook, class... Args> static void call(const Hook& hook, const char* name, Args&&... args) {
-        if (hook)
-            hook(std::forward<Args>(args)...);
-        else
-            logMissing(name);
-    }
-
     // Main interface (MainUILayer, MainUITipsNode, MainUIBtnData).
-    std::function<void(int button, bool state, int kind)> setBlinkState;
-    std::function<void(int button, int number)> updateFunctionIconNum;
-    std::function<void()> updateFuliButtonBlink;
-    std::function<void()> updataTopButton;
-    std::function<void()> updataActiveButtonBlink;
-    std::function<void(bool)> updateTurProcess;
-    std::function<void()> updateTipsUI;
-    std::function<void(bool)> setTipsNodeEnable;
-    std::function<void(int level)> updataAsActiveTaskArray;
-    std::function<void()> openLimitTimeAcTopBtn;
-    std::function<void()> closeLimitTimeAcTopBtn;
-    std::function<void()> deleteExperienceFashionButton;
-    std::function<void()> deleteExperiencePetButton;
+    Hook<void(int button, bool state, int kind)> setBlinkState{"setBlinkState", "MainUILayer"};
+    Hook<void(int button, int number)> updateFunctionIconNum{"updateFunctionIconNum", "MainUILayer"};
+    Hook<void()> updateFuliButtonBlink{"updateFuliButtonBlink", "MainUILayer"};
+    Hook<void()> updataTopButton{"updataTopButton", "MainUILayer"};
+    Hook<void()> updataActiveButtonBlink{"updataActiveButtonBlink", "MainUILayer"};
+    Hook<void(bool)> updateTurProcess{"updateTurProcess", "MainUILayer"};
+    Hook<void()> updateTipsUI{"updateTipsUI", "MainUITipsNode"};
+    Hook<void(bool)> setTipsNodeEnable{"setTipsNodeEnable", "MainUITipsNode"};
+    Hook<void(int level)> updataAsActiveTaskArray{"updataAsActiveTaskArray", "MainUILayer"};
+    Hook<void()> openLimitTimeAcTopBtn{"openLimitTimeAcTopBtn", "MainUILayer"};
+    Hook<void()> closeLimitTimeAcTopBtn{"closeLimitTimeAcTopBtn", "MainUILayer"};
+    Hook<void()> deleteExperienceFashionButton{"deleteExperienceFashionButton", "MainUILayer"};
+    Hook<void()> deleteExperiencePetButton{"deleteExperiencePetButton", "MainUILayer"};
     // Whether the main interface's bottom-right node holds a child with the tag.
-    std::function<bool(int tag)> bottomRightHasChild;
+    Hook<bool(int tag)> bottomRightHasChild{"bottomRightHasChild", "MainUILayer"};
 
     // Task tracker (TaskManager) and its records nowMainTask and nowBangTask.
-    std::function<void(const TaskObject&)> updateTaskInfo;
-    std::function<void(int taskId)> updateTurProcessOfTask;
-    std::function<void()> showNowButtonString;
-    std::function<void(int id, int status, int finishCount)> setNowTaskNpcInfo;
-    std::function<void(int status, int finishCount)> setNowMainTaskState;
-    std::function<void(int id)> setCurrentMainTaskId;
+    Hook<void(const TaskObject&)> updateTaskInfo{"updateTaskInfo", "TaskManager"};
+    Hook<void(int taskId)> updateTurProcessOfTask{"updateTurProcessOfTask", "TaskManager"};
+    Hook<void()> showNowButtonString{"showNowButtonString", "TaskManager"};
+    Hook<void(int id, int status, int finishCount)> setNowTaskNpcInfo{"setNowTaskNpcInfo", "TaskManager"};
+    Hook<void(int status, int finishCount)> setNowMainTaskState{"setNowMainTaskState", "TaskManager"};
+    Hook<void(int id)> setCurrentMainTaskId{"setCurrentMainTaskId", "TaskManager"};
     // The current main task's reach level and whether it is reached; false when there is no tracker.
-    std::function<bool(int& reachLevel, bool& isReachLevel)> nowMainTaskReach;
-    std::function<void()> setNowMainTaskReached;
+    Hook<bool(int& reachLevel, bool& isReachLevel)> nowMainTaskReach{"nowMainTaskReach", "TaskManager"};
+    Hook<void()> setNowMainTaskReached{"setNowMainTaskReached", "TaskManager"};
     // The guild task record of the tracker: one task, or the whole list with its finish time.
-    std::function<void(const game::MFamilyTaskData&)> changeBangTask;
-    std::function<void(const google::protobuf::RepeatedPtrField<game::MFamilyTaskData>&, std::int64_t finishTime)>
-        refillBangTasks;
+    Hook<void(const game::MFamilyTaskData&)> changeBangTask{"changeBangTask", "TaskManager"};
+    Hook<void(const google::protobuf::RepeatedPtrField<game::MFamilyTaskData>&, std::int64_t finishTime)>
+        refillBangTasks{"refillBangTasks", "TaskManager"};
 
     // Tutorial layer.
-    std::function<void(int)> tutorialBackToMainUI;
-    std::function<void()> tutorialHidePointNode;
+    Hook<void(int)> tutorialBackToMainUI{"tutorialBackToMainUI", "TutorialLayer"};
+    Hook<void()> tutorialHidePointNode{"tutorialHidePointNode", "TutorialLayer"};
 
     // Goal and seven-day screens.
-    std::function<void()> zhongJiUpdateStatus;
-    std::function<void()> sevenDayUpdateStatus;
-    std::function<void()> sevenDayDoStartStatus;
+    Hook<void()> zhongJiUpdateStatus{"zhongJiUpdateStatus", "ZhongJiLayer"};
+    Hook<void()> sevenDayUpdateStatus{"sevenDayUpdateStatus", "SevenDayAwardLayer"};
+    Hook<void()> sevenDayDoStartStatus{"sevenDayDoStartStatus", "SevenDayAwardLayer"};
 
     // Map manager, main role and game scene.
-    std::function<bool()> mapShown; // MapManager state 1
-    std::function<void(int sceneId, int mapId, int x, int y, int layerType)> changeMap;
-    std::function<void(int sceneId, int x, int y)> createGameScene;
-    std::function<void(int light)> setPetBuffer;
-    std::function<void(const std::string& name)> setMainRoleName;
-    std::function<void(int light)> setMainRoleTaoZhuang;
-    std::function<void(int mode)> mainRoleSitdown;
-    std::function<void()> mainRoleUpdateHangInfo;
-    std::function<void()> mainRoleNormal;
-    std::function<void()> exitHangByClient;
-    std::function<void()> goBackToSceneWithTeamData;
-    std::function<void()> showMapDownloadDialog;
+    Hook<bool()> mapShown{"mapShown", "MapManager"}; // MapManager state 1
+    Hook<void(int sceneId, int mapId, int x, int y, int layerType)> changeMap{"changeMap", "MapManager"};
+    Hook<void(int sceneId, int x, int y)> createGameScene{"createGameScene", "GameScene"};
+    Hook<void(int light)> setPetBuffer{"setPetBuffer", "MapManager"};
+    Hook<void(const std::string& name)> setMainRoleName{"setMainRoleName", "MapManager"};
+    Hook<void(int light)> setMainRoleTaoZhuang{"setMainRoleTaoZhuang", "MapManager"};
+    Hook<void(int mode)> mainRoleSitdown{"mainRoleSitdown", "MapManager"};
+    Hook<void()> mainRoleUpdateHangInfo{"mainRoleUpdateHangInfo", "MapManager"};
+    Hook<void()> mainRoleNormal{"mainRoleNormal", "MapManager"};
+    Hook<void()> exitHangByClient{"exitHangByClient", "SceneManager"};
+    Hook<void()> goBackToSceneWithTeamData{"goBackToSceneWithTeamData", "SceneManager"};
+    Hook<void()> showMapDownloadDialog{"showMapDownloadDialog", "MapModelDownloadLayer"};
 
     // Animations and views over the map.
-    std::function<void()> playLevelupAnimation;
-    std::function<void(int oldPower, int newPower)> playZhanliAnimation;
-    std::function<void()> updateMainRoleHeadView;
-    std::function<void()> updateMenoyView;
-    std::function<void()> changeHorseModel;
-    std::function<void()> changePetModel;
-    std::function<void(int kind, int value)> showPackQuickTip;
-    std::function<void(int bagIndex)> checkPackQuickTip;
+    Hook<void()> playLevelupAnimation{"playLevelupAnimation", "SceneManager"};
+    Hook<void(int oldPower, int newPower)> playZhanliAnimation{"playZhanliAnimation", "SceneManager"};
+    Hook<void()> updateMainRoleHeadView{"updateMainRoleHeadView", "SceneManager"};
+    Hook<void()> updateMenoyView{"updateMenoyView", "SceneManager"};
+    Hook<void()> changeHorseModel{"changeHorseModel", "SceneManager"};
+    Hook<void()> changePetModel{"changePetModel", "SceneManager"};
+    Hook<void(int kind, int value)> showPackQuickTip{"showPackQuickTip", "SceneManager"};
+    Hook<void(int bagIndex)> checkPackQuickTip{"checkPackQuickTip", "SceneManager"};
 
     // Battle model: a fight report made into the record the scripts play.
-    std::function<std::shared_ptr<BattleData>(const game::GScene::Msg_70_8_&)> makeBattleData;
+    Hook<std::shared_ptr<BattleData>(const game::GScene::Msg_70_8_&)> makeBattleData{"makeBattleData", "BattleData"};
 
     // Publisher kit reports.
-    std::function<void(int level)> onAchieveLevel;
-    std::function<void(int reportId, int amount)> onConsumeCredits;
-    std::function<void(int reportId, int amount)> onTopup;
-    std::function<void(int taskId)> onCompleteTutorial;
-
-private:
-    static void logMissing(const char* name);
+    Hook<void(int level)> onAchieveLevel{"onAchieveLevel", "AndroidSDKHelper"};
+    Hook<void(int reportId, int amount)> onConsumeCredits{"onConsumeCredits", "AndroidSDKHelper"};
+    Hook<void(int reportId, int amount)> onTopup{"onTopup", "AndroidSDKHelper"};
+    Hook<void(int taskId)> onCompleteTutorial{"onCompleteTutorial", "AndroidSDKHelper"};
 };

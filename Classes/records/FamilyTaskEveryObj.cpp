@@ -1,6 +1,7 @@
 #include "records/FamilyTaskEveryObj.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/Hook.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-FamilyTaskEveryObj::NpcPositionFinder& npcPositionFinder() {
-    static FamilyTaskEveryObj::NpcPositionFinder finder;
-    return finder;
-}
+Hook<bool(int sceneId, int npcId, int* x, int* y)> npcPosition{"npcPosition", "MapData"};
 
 int cellInt(XDataDictionary* row, const char* key) {
     XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
@@ -42,7 +40,7 @@ int partInt(const std::vector<std::string>& parts, size_t index) {
 } // namespace
 
 void FamilyTaskEveryObj::setNpcPositionFinder(NpcPositionFinder finder) {
-    npcPositionFinder() = std::move(finder);
+    npcPosition = std::move(finder);
 }
 
 FamilyTaskEveryObj::FamilyTaskEveryObj(int stepId, int finishCount) {
@@ -72,14 +70,9 @@ void FamilyTaskEveryObj::changeValue(int stepId, int finishCount) {
         if (!npc)
             return;
         sceneId = cellInt(npc, "x");
-        const NpcPositionFinder& finder = npcPositionFinder();
-        if (!finder) {
-            engine::log("FamilyTaskEveryObj: no map reader to place npc %d of scene %d", npcId, sceneId);
-            return;
-        }
         int x = 0;
         int y = 0;
-        if (finder(sceneId, npcId, &x, &y)) {
+        if (npcPosition(sceneId, npcId, &x, &y)) {
             posx = x;
             posy = y;
         }

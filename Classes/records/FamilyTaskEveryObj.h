@@ -9,8 +9,8 @@
 // NPC's position on its scene's map.
 class FamilyTaskEveryObj : public XDataObject {
 public:
-    // Finds where an NPC stands on the map of a scene; false when the map or the NPC is not found.
-    // The map data reader registers it; until then positions stay 0.
+    // Finds where an NPC stands on the map of a scene, in file coordinates; false when the map or
+    // the NPC is not found (the position stays 0). The map data reader fills it at start-up.
     using NpcPositionFinder = std::function<bool(int sceneId, int npcId, int* x, int* y)>;
     static void setNpcPositionFinder(NpcPositionFinder finder);
 

@@ -242,10 +242,6 @@ void LuaHelper::playBattleInLua() {
     engine::Scene* scene = engine::Director::shared().runningScene();
     if (!scene || scene->childByTag(kFightTag) || scene->childByTag(kOtherFightTag) || !heldFight_)
         return;
-    if (!fightLayerFactory_) {
-        engine::log("playBattleInLua: fights cannot be shown yet");
-        return;
-    }
     if (engine::Node* layer = fightLayerFactory_(heldFight_.get()))
         scene->addChild(layer, kFightTag, kFightTag);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Hook.h"
+
 #include <cstdarg>
 #include <functional>
 #include <memory>
@@ -66,8 +68,8 @@ public:
     // The fight report held for the scripts (null when none). Replacing it frees the previous one.
     void setHeldFight(std::shared_ptr<BattleData> fight) { heldFight_ = std::move(fight); }
     BattleData* heldFight() const { return heldFight_.get(); }
-    // How playBattleInLua makes the fight layer of the held report; installed by the battle
-    // presentation. Until then a held report cannot be shown (logged).
+    // How playBattleInLua makes the fight layer of the held report; the battle presentation fills
+    // it at start-up.
     using FightLayerFactory = std::function<engine::Node*(BattleData*)>;
     void setFightLayerFactory(FightLayerFactory factory) { fightLayerFactory_ = std::move(factory); }
     // Scripts: shows the held fight on the running scene (tag and z 800), unless a fight (tag 800
@@ -84,5 +86,5 @@ private:
 
     std::shared_ptr<BattleData> heldFight_;
     engine::Node* subTabLayer_ = nullptr;
-    FightLayerFactory fightLayerFactory_;
+    Hook<engine::Node*(BattleData*)> fightLayerFactory_{"fightLayerFactory", "FightScene"};
 };

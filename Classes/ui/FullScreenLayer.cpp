@@ -7,6 +7,7 @@
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
+#include "net/GlobalHandlerViews.h"
 #include "records/GlobalDataHelper.h"
 #include "script/LuaHelper.h"
 #include "ui/FunctionLayer.h"
@@ -36,11 +37,6 @@ engine::Sprite* frameSprite(const std::string& name) {
 
 GameHelper::Services& services() {
     return GameHelper::sharedGameHelper()->services();
-}
-
-void runHook(const std::function<void()>& hook) {
-    if (hook)
-        hook();
 }
 
 } // namespace
@@ -266,12 +262,12 @@ void FullScreenLayer::closeThisLayer() {
     }
     if (guideOnCity()) {
         if (type == 4 || type == 6)
-            runHook(services().tutorialShowPointNode);
+            services().tutorialShowPointNode();
         else
-            runHook(services().tutorialBackToMainUI);
+            GlobalHandlerViews::shared().tutorialBackToMainUI(0);
     }
-    runHook(services().mainUINewActiveOpen);
-    runHook(services().continueAutoTask);
+    services().mainUINewActiveOpen();
+    services().continueAutoTask();
 }
 
 void FullScreenLayer::addCloseClickEvent(engine::Node* target, CloseHandler handler) {
@@ -297,21 +293,21 @@ void FullScreenLayer::unlockPersonMenu() {
 void FullScreenLayer::onEnter() {
     engine::ColorLayer::onEnter();
     SceneManager::sharedSceneManager()->hideAutoTaskBox();
-    if (SceneManager::sharedSceneManager()->getMainUILayer() && services().showMainUIButtons)
+    if (SceneManager::sharedSceneManager()->getMainUILayer())
         services().showMainUIButtons(false);
     engine::Director::shared().touchDispatcher().addClaimingHandler(this, kTouchPriority, true);
 }
 
 void FullScreenLayer::onEnterTransitionDidFinish() {
     if (guideOnCity())
-        runHook(services().tutorialHidePointNode);
+        GlobalHandlerViews::shared().tutorialHidePointNode();
     engine::ColorLayer::onEnterTransitionDidFinish();
 }
 
 void FullScreenLayer::onExit() {
     GlobalDataHelper::sharedGlobalDataHelper()->isInFullScreenLayer = false;
     engine::Director::shared().touchDispatcher().removeHandler(static_cast<engine::ClaimingTouchHandler*>(this));
-    if (SceneManager::sharedSceneManager()->getMainUILayer() && services().showMainUIButtons)
+    if (SceneManager::sharedSceneManager()->getMainUILayer())
         services().showMainUIButtons(true);
     engine::ColorLayer::onExit();
 }

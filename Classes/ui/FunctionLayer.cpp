@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
+#include "net/GlobalHandlerViews.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "ui/AnimationHelper.h"
@@ -247,14 +248,12 @@ void FunctionLayer::closeMenuClicked(engine::MenuItem*) {
     engine::Retained<FunctionLayer> self(this);
     GameAudioManager::sharedManager()->playEffects(kAudioEffectClose);
     if (kind_ == tFunctionLayerType_MainUI) {
-        if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial && services().tutorialBackToMainUI)
-            services().tutorialBackToMainUI();
-        if (services().mainUINewActiveOpen)
-            services().mainUINewActiveOpen();
+        if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial)
+            GlobalHandlerViews::shared().tutorialBackToMainUI(0);
+        services().mainUINewActiveOpen();
     }
     removeFromParent(true);
-    if (services().continueAutoTask)
-        services().continueAutoTask();
+    services().continueAutoTask();
 }
 
 engine::Point FunctionLayer::pointToMenuitem(int functionId) const {
@@ -315,7 +314,7 @@ void FunctionLayer::hideTutorialNode() {
 void FunctionLayer::onEnter() {
     engine::Director::shared().touchDispatcher().addClaimingHandler(
         this, touchPriority_ == 0 ? kDefaultLayerPriority : touchPriority_, true);
-    if (SceneManager::sharedSceneManager()->getMainUILayer() && services().showMainUIButtons)
+    if (SceneManager::sharedSceneManager()->getMainUILayer())
         services().showMainUIButtons(false);
     engine::ColorLayer::onEnter();
 }
@@ -323,11 +322,10 @@ void FunctionLayer::onEnter() {
 void FunctionLayer::onEnterTransitionDidFinish() {
     GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
     const int button = global->TutorialButtonId;
-    const bool onCity = services().isCityMap && services().isCityMap();
+    const bool onCity = services().isCityMap();
     if (guideFunctionId_ > 0 && global->isTutorial && onCity && button > 999 &&
         button - button % 100 == guideFunctionId_) {
-        if (services().tutorialHidePointNode)
-            services().tutorialHidePointNode();
+        GlobalHandlerViews::shared().tutorialHidePointNode();
         if (engine::Node* arrow = WindowRegistry::shared().createPart(kGuideArrowPart, nullptr, 0)) {
             arrow->setRotation(180.f);
             arrow->setTag(kGuideArrowTag);
@@ -344,7 +342,7 @@ void FunctionLayer::onExit() {
     SceneManager* manager = SceneManager::sharedSceneManager();
     if (manager->getFuncLayer() == this)
         manager->setFuncLayer(nullptr);
-    if (manager->getMainUILayer() && services().showMainUIButtons)
+    if (manager->getMainUILayer())
         services().showMainUIButtons(true);
 }
 

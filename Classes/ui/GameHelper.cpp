@@ -366,13 +366,7 @@ bool GameHelper::hasTheMapData(int mapId) {
 }
 
 bool GameHelper::isYinni() {
-    if (!services_.gameAccount) {
-        static bool told = false;
-        if (!told)
-            engine::log("GameHelper::isYinni: the channel login is not available, standard edition assumed");
-        told = true;
-        return false;
-    }
+    // Without the channel login (an empty hook gives account 0) the standard edition.
     return services_.gameAccount() == kYinniGameAccount;
 }
 
@@ -437,19 +431,10 @@ void GameHelper::sendTGWMsg() {
 }
 
 void GameHelper::activeWonderfulOpenByLua(const char* functionName, engine::Node* node, int value) {
-    if (!services_.callScriptWithNodeAndInt) {
-        engine::log("GameHelper::activeWonderfulOpenByLua: the script bridge is not available, %s not called",
-                    functionName ? functionName : "");
-        return;
-    }
     services_.callScriptWithNodeAndInt(functionName, node, value);
 }
 
 void GameHelper::setMainUIIconBlinkState(int functionId, bool on, int value) {
-    if (!services_.setMainUIBlinkState) {
-        engine::log("GameHelper::setMainUIIconBlinkState: no main interface, icon %d not switched", functionId);
-        return;
-    }
     services_.setMainUIBlinkState(functionId, on, value);
 }
 

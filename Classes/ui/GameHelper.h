@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GoodsQuality.h"
+#include "data/Hook.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/ObjectArray.h"
@@ -46,109 +47,97 @@ public:
         std::string salt;          // shared with the customer-service server
     };
 
-    // Calls into classes that other parts of the game provide (the channel login, the script bridge, the main
-    // interface). Their owners install them; while an entry is empty the call logs one line
-    // and does nothing.
+    // Calls into the classes above this one that the screens reach (the channel login, the script bridge, the main
+    // interface, the map side, quest tracking, the guide overlay). Each owner fills its hooks at start-up or while
+    // its screen is shown; a call to an empty hook logs "<name>: not available (filled by <owner>)" and does
+    // nothing.
     struct Services {
-        std::function<int()> gameAccount;
-        std::function<int(const char* function, engine::Node* node, int value)> callScriptWithNodeAndInt;
-        std::function<void(int functionId, bool on, int value)> setMainUIBlinkState;
+        Hook<int()> gameAccount{"gameAccount", "LoginHelper"};
+        Hook<int(const char* function, engine::Node* node, int value)> callScriptWithNodeAndInt{
+            "callScriptWithNodeAndInt", "ScriptStartup"};
+        Hook<void(int functionId, bool on, int value)> setMainUIBlinkState{"setMainUIBlinkState", "MainUILayer"};
         // The main interface opens one of its buttons (with the function id the button is given).
-        std::function<void(int buttonId, int functionId)> fastOpenMainUIButton;
+        Hook<void(int buttonId, int functionId)> fastOpenMainUIButton{"fastOpenMainUIButton", "MainUILayer"};
         // The text pictures of window titles (style 1) and banners (style 2).
-        std::function<engine::Node*(int style, const char* text)> createTextImageSprite;
-        // The main interface, the guide overlay and the auto task, as the full-screen frames drive them
-        // (installed by those subsystems when they land; until then the frames skip the step).
-        std::function<void(bool shown)> showMainUIButtons;
-        std::function<void()> mainUINewActiveOpen;
-        std::function<void()> tutorialShowPointNode;
-        std::function<void()> tutorialHidePointNode;
-        std::function<void()> tutorialBackToMainUI;
-        std::function<void()> continueAutoTask;
+        Hook<engine::Node*(int style, const char* text)> createTextImageSprite{"createTextImageSprite",
+                                                                               "XTextImageSprite"};
+        // The main interface, the guide overlay and the auto task, as the full-screen frames drive them.
+        Hook<void(bool shown)> showMainUIButtons{"showMainUIButtons", "MainUILayer"};
+        Hook<void()> mainUINewActiveOpen{"mainUINewActiveOpen", "MainUILayer"};
+        Hook<void()> tutorialShowPointNode{"tutorialShowPointNode", "TutorialLayer"};
+        Hook<void()> continueAutoTask{"continueAutoTask", "TaskManager"};
         // True while the current map is the city.
-        std::function<bool()> isCityMap;
+        Hook<bool()> isCityMap{"isCityMap", "MapManager"};
         // The current map's id (0 while none), for quest routing and the fight's battlefield.
-        std::function<int()> currentMapId;
+        Hook<int()> currentMapId{"currentMapId", "MapManager"};
         // The function ids of a menu of the main interface (menu 2000: the function menu bar's list).
-        std::function<std::vector<int>(int menuId)> mainUIMenuFunctions;
+        Hook<std::vector<int>(int menuId)> mainUIMenuFunctions{"mainUIMenuFunctions", "MainUILayer"};
         // Automatic questing and its indicator (the quest tracker), the NPC dialogue and the gathering bar (NPC talk),
         // as the map layers drive them.
-        std::function<void()> startAutoTask;
-        std::function<void()> stopAutoTask;
-        std::function<void(bool shown)> showAutoTaskBreakHint;
-        std::function<void(engine::Node* npc)> openNpcTalk;
+        Hook<void()> startAutoTask{"startAutoTask", "TaskManager"};
+        Hook<void()> stopAutoTask{"stopAutoTask", "TaskManager"};
+        Hook<void(bool shown)> showAutoTaskBreakHint{"showAutoTaskBreakHint", "AutoTaskNode"};
+        Hook<void(engine::Node* npc)> openNpcTalk{"openNpcTalk", "NPCTalkLayer"};
         // A new gathering bar for the NPC (autoreleased), and whether its gathering request waits for the reply.
-        std::function<engine::Node*(int npcId)> createCollectingProgress;
-        std::function<bool(engine::Node* bar)> isCollectingRequestPending;
+        Hook<engine::Node*(int npcId)> createCollectingProgress{"createCollectingProgress", "CollectingProgressNode"};
+        Hook<bool(engine::Node* bar)> isCollectingRequestPending{"isCollectingRequestPending",
+                                                                 "CollectingProgressNode"};
         // The dungeon selection of a dungeon id, and the map and model download screen.
-        std::function<void(int dungeonId)> openDungeonSelect;
-        std::function<void()> openMapModelDownload;
+        Hook<void(int dungeonId)> openDungeonSelect{"openDungeonSelect", "FuBenSelectLayer"};
+        Hook<void()> openMapModelDownload{"openMapModelDownload", "MapModelDownloadLayer"};
         // The dungeon and world-boss map layers (autoreleased BaseMapLayer subclasses), by scene, map, start position.
-        std::function<engine::Node*(int sceneId, int mapId, int x, int y)> createDungeonMapLayer;
-        std::function<engine::Node*(int sceneId, int mapId, int x, int y)> createWorldBossMapLayer;
+        Hook<engine::Node*(int sceneId, int mapId, int x, int y)> createDungeonMapLayer{"createDungeonMapLayer",
+                                                                                        "FuBenMapLayer"};
+        Hook<engine::Node*(int sceneId, int mapId, int x, int y)> createWorldBossMapLayer{"createWorldBossMapLayer",
+                                                                                          "WorldBossMapLayer"};
         // The main interface: the announcement of newly opened functions, its tips.
-        std::function<void()> mainUINewFunctionOpen;
-        std::function<void(bool shown)> showMainUITips;
+        Hook<void()> mainUINewFunctionOpen{"mainUINewFunctionOpen", "MainUILayer"};
+        Hook<void(bool shown)> showMainUITips{"showMainUITips", "MainUITipsNode"};
         // The friend-apply screen with the pending notice lines of the main interface's tips row.
-        std::function<void(const std::vector<std::string>& notices)> openFriendApplyList;
+        Hook<void(const std::vector<std::string>& notices)> openFriendApplyList{"openFriendApplyList",
+                                                                                "FriendApplyLayer"};
         // What the scene manager does once a renewed connection has rebuilt the map.
-        std::function<void()> doSomeThingWhenReconnect;
+        Hook<void()> doSomeThingWhenReconnect{"doSomeThingWhenReconnect", "SceneManager"};
         // The map manager: the kind of map shown (1 city, 2 dungeon, 4 world boss; 0 while none), stopping the
         // player's figure, whether it sits in idle play, and the reset of the dungeon's back target.
-        std::function<int()> mapLayerType;
-        std::function<void()> stopMainRoleMove;
-        std::function<bool()> mainRoleInIdlePlay;
-        std::function<void()> resetMapBackTarget;
+        Hook<int()> mapLayerType{"mapLayerType", "MapManager"};
+        Hook<void()> stopMainRoleMove{"stopMainRoleMove", "MapManager"};
+        Hook<bool()> mainRoleInIdlePlay{"mainRoleInIdlePlay", "MapManager"};
+        Hook<void()> resetMapBackTarget{"resetMapBackTarget", "FuBenMapLayer"};
         // The task tracker: the quest button it keeps on the main interface (null while none), with its picture
         // and guide mark.
-        std::function<engine::Node*()> taskMenuButton;
-        std::function<void()> dropTaskMenuButton;
-        std::function<void(int image)> taskMenuSetImage;
-        std::function<void(bool shown)> taskMenuSetTutorialNodeShow;
+        Hook<engine::Node*()> taskMenuButton{"taskMenuButton", "TaskMenuButton"};
+        Hook<void()> dropTaskMenuButton{"dropTaskMenuButton", "TaskMenuButton"};
+        Hook<void(int image)> taskMenuSetImage{"taskMenuSetImage", "TaskMenuButton"};
+        Hook<void(bool shown)> taskMenuSetTutorialNodeShow{"taskMenuSetTutorialNodeShow", "TaskMenuButton"};
         // The guide layer's pointer: an anchor's position, pointing at an anchor or at a point.
-        std::function<void(int anchor, const engine::Point& at)> tutorialInitButtonPos;
-        std::function<void(int anchor, int kind)> tutorialPointToButton;
-        std::function<void(const engine::Point& at, int direction, int kind)> tutorialPointToNode;
+        Hook<void(int anchor, const engine::Point& at)> tutorialInitButtonPos{"tutorialInitButtonPos", "TutorialLayer"};
+        Hook<void(int anchor, int kind)> tutorialPointToButton{"tutorialPointToButton", "TutorialLayer"};
+        Hook<void(const engine::Point& at, int direction, int kind)> tutorialPointToNode{"tutorialPointToNode",
+                                                                                         "TutorialLayer"};
         // The idle-play information page of the scene manager.
-        std::function<void()> showHangInfo;
-        // The guide overlay of the game scene, made by the guide subsystem.
-        std::function<engine::Node*()> createTutorialLayer;
-        // The world map stops showing other players, and shows them again.
-        std::function<void()> deleteOthersRoleInBigMap;
-        std::function<void()> loadAllOthersRoleInBigMap;
+        Hook<void()> showHangInfo{"showHangInfo", "SceneManager"};
         // The map side of quest tracking (map manager and map layers; with mapLayerType and currentMapId): a walk to
         // a quest NPC or map point (file coordinates; npcId 0 for a point) that opens the NPC's dialogue on arrival, a
         // walk to the city's dungeon entrance, the flag that resumes automatic questing once the next city map has
         // loaded, the world map's flight scene to a city, the dungeon map's own walk to its next target (when it is
         // not already walking), the NPC quest marks, and the removal of the dungeon map's mount animation.
-        std::function<void(int x, int y, int npcId)> walkToQuestTarget;
-        std::function<void()> walkToDungeonEntrance;
-        std::function<void()> resumeAutoTaskOnNextCity;
-        std::function<engine::Node*(int cityId)> createFlyScene;
-        std::function<void()> dungeonWalkOn;
-        std::function<void()> refreshNpcQuestMarks;
-        std::function<void()> removeMountAnimation;
+        Hook<void(int x, int y, int npcId)> walkToQuestTarget{"walkToQuestTarget", "BigMapLayer"};
+        Hook<void()> walkToDungeonEntrance{"walkToDungeonEntrance", "BigMapLayer"};
+        Hook<void()> resumeAutoTaskOnNextCity{"resumeAutoTaskOnNextCity", "MapManager"};
+        Hook<engine::Node*(int cityId)> createFlyScene{"createFlyScene", "WorldMapLayer"};
+        Hook<void()> dungeonWalkOn{"dungeonWalkOn", "FuBenMapLayer"};
+        Hook<void()> refreshNpcQuestMarks{"refreshNpcQuestMarks", "BigMapLayer"};
+        Hook<void()> removeMountAnimation{"removeMountAnimation", "FuBenMapLayer"};
         // The main interface as quest tracking and the guide drive it (with mainUINewFunctionOpen): closing its
         // function menu, ending its wait for the button animation at once, and where the button of a function stands
         // (false when it has none).
-        std::function<void()> closeMainUIFunctionMenu;
-        std::function<void()> mainUIWaitShowButtonFinish;
-        std::function<bool(int functionId, engine::Point& position)> mainUIFunctionPosition;
+        Hook<void()> closeMainUIFunctionMenu{"closeMainUIFunctionMenu", "MainUILayer"};
+        Hook<void()> mainUIWaitShowButtonFinish{"mainUIWaitShowButtonFinish", "MainUILayer"};
+        Hook<bool(int functionId, engine::Point& position)> mainUIFunctionPosition{"mainUIFunctionPosition",
+                                                                                   "MainUILayer"};
         // The accept (1) and hand-in (2) animations of a quest over the game scene.
-        std::function<void(int kind)> playTaskAnimation;
-        // An item cell of the goods with the count, without the bound mark, that shows the goods' information when
-        // touched (the item cell widget's owner installs it).
-        std::function<engine::Node*(int goodsId, int count)> createItemCell;
-        // The main interface's head node refreshes the role or the pet.
-        std::function<void()> mainUIRefreshRoleHead;
-        std::function<void()> mainUIRefreshPetHead;
-        // The main interface's tip row takes a free-text notice (SceneManager::addTipToMainTipNode).
-        std::function<void(const std::string& text)> mainUIAddTip;
-        // The guide overlay's hand pointer of a kind.
-        std::function<engine::Node*(int kind)> tutorialHandPointNode;
-        // The city map layer's model refreshes: the pet, and the main role's mount.
-        std::function<void()> mapRefreshPetModel;
-        std::function<void()> mapRefreshMainRoleModel;
+        Hook<void(int kind)> playTaskAnimation{"playTaskAnimation", "SceneManager"};
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

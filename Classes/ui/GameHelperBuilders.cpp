@@ -448,10 +448,6 @@ engine::Node* GameHelper::addTextSpriteTitle(engine::Node* parent, const char* t
                                              float /*scale*/, int tag, int z) {
     if (!parent || isYinni())
         return nullptr;
-    if (!services_.createTextImageSprite) {
-        engine::log("GameHelper: text pictures are not available, title %s", textOf(text).c_str());
-        return nullptr;
-    }
     engine::Node* picture = services_.createTextImageSprite(1, textOf(text).c_str());
     if (!picture)
         return nullptr;
@@ -472,10 +468,8 @@ engine::Node* GameHelper::addTextSpriteBannerTitle(engine::Node* parent, const c
         if (name.empty() || !engine::FrameAtlas::shared().frameNamed(name + ".png"))
             return nullptr;
         picture = engine::Sprite::createFromFrameName(name + ".png");
-    } else if (services_.createTextImageSprite) {
-        picture = services_.createTextImageSprite(2, textOf(text).c_str());
     } else {
-        engine::log("GameHelper: text pictures are not available, banner %s", textOf(text).c_str());
+        picture = services_.createTextImageSprite(2, textOf(text).c_str());
     }
     if (!picture)
         return nullptr;

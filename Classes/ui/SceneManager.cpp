@@ -41,6 +41,7 @@
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
 #include "world/TaskManager.h"
+#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -163,10 +164,7 @@ void SceneManager::updateMenoyView() {
 
 void SceneManager::gotoFunctionLayer(int buttonId, int functionId) {
     removeFuncLayer();
-    const auto& open = GameHelper::sharedGameHelper()->services().fastOpenMainUIButton;
-    if (open)
-        open(buttonId, functionId);
-    else
+    if (!mainInterface().openButton(mainUILayer_.get(), buttonId, functionId))
         engine::log("SceneManager: no main interface to open button %d", buttonId);
     changeMoneyView(functionId);
 }
@@ -416,8 +414,7 @@ void SceneManager::showChatLoudSpeaker(const std::string& text) {
 void SceneManager::addTipToMainTipNode(const std::string& text) {
     // The main interface's tip row takes the line once the main interface is built.
     if (mainUILayer_.get())
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIAddTip,
-                                 "MainUITipsNode::addTipToTipsNode", text);
+        mainInterface().addTip(mainUILayer_.get(), text);
 }
 
 XTipView* SceneManager::quickTipView() const {
@@ -720,8 +717,7 @@ void SceneManager::closeLayerWhenReconnect() {
     if (engine::Node* main = mainUILayer_.get()) {
         for (int tag : {51, 12, 13, 10})
             removeTagged(main, tag);
-        if (mainInterface().closeFunctionMenu)
-            mainInterface().closeFunctionMenu(main);
+        mainInterface().closeFunctionMenu(main);
     }
 }
 
@@ -814,16 +810,16 @@ bool worldMapShown() {
 void SceneManager::changePetModel() {
     if (!worldMapShown())
         return;
-    const GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
-    GlobalHandlerViews::call(services.mapRefreshPetModel, "MapLayer::changePetModel");
-    if (mainUILayer_.get() && services.mainUIRefreshPetHead)
-        services.mainUIRefreshPetHead();
+    if (auto* city = dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()))
+        city->changePetModel();
+    updateMainPetHeadView();
 }
 
 void SceneManager::changeHorseModel() {
-    if (worldMapShown())
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mapRefreshMainRoleModel,
-                                 "MapLayer::changeMainRoleModel");
+    if (!worldMapShown())
+        return;
+    if (auto* city = dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()))
+        city->changeMainRoleModel();
 }
 
 engine::Node* SceneManager::getMainRole() const {
@@ -835,41 +831,38 @@ engine::Node* SceneManager::getMainRole() const {
 void SceneManager::updateMainRoleHeadView() {
     if (!mainUILayer_.get())
         return;
-    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshRoleHead,
-                             "MainUITLHeadNode::updateMainRoleInfo");
+    mainInterface().refreshRoleHead(mainUILayer_.get());
     // The experience bar and level label of the main interface.
-    if (mainInterface().updateExperienceBar)
-        mainInterface().updateExperienceBar(mainUILayer_.get());
+    mainInterface().updateExperienceBar(mainUILayer_.get());
 }
 
 void SceneManager::updateMainPetHeadView() {
     if (mainUILayer_.get())
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().mainUIRefreshPetHead,
-                                 "MainUITLHeadNode::updateMainPetInfo");
+        mainInterface().refreshPetHead(mainUILayer_.get());
 }
 
 void SceneManager::updateFuliButtonBlink() {
-    if (mainInterface().updateFuliButtonBlink)
-        mainInterface().updateFuliButtonBlink(mainUILayer_.get());
+    mainInterface().updateFuliButtonBlink(mainUILayer_.get());
 }
 
 void SceneManager::makeFuliButtonBlink(bool on) {
-    if (mainInterface().makeFuliButtonBlink)
-        mainInterface().makeFuliButtonBlink(mainUILayer_.get(), on);
+    mainInterface().makeFuliButtonBlink(mainUILayer_.get(), on);
 }
 
 void SceneManager::BackToMainUI() {
-    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().tutorialBackToMainUI,
-                             "TutorialLayer::BackToMainUI");
+    if (TutorialLayer* guide = TutorialLayer::current())
+        guide->BackToMainUI(0);
+    else
+        engine::log("SceneManager::BackToMainUI: no guide overlay");
 }
 
 engine::Node* SceneManager::createHandPointNode(int kind) {
-    const auto& pointer = GameHelper::sharedGameHelper()->services().tutorialHandPointNode;
-    if (!pointer) {
-        engine::log("TutorialLayer::createHandPointNode: no TutorialLayer yet");
+    TutorialLayer* guide = TutorialLayer::current();
+    if (!guide) {
+        engine::log("SceneManager::createHandPointNode: no guide overlay");
         return nullptr;
     }
-    return pointer(kind);
+    return guide->createHandPointNode(kind);
 }
 
 void SceneManager::removeSp(engine::Node* node) {

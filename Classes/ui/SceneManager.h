@@ -89,6 +89,14 @@ public:
         // The lower-right node that hosts the new-item pop-ups.
         Hook<engine::Node*(engine::Node* main)> lowerRightNode{"SceneManager::MainInterface::lowerRightNode",
                                                                "MainUILayer"};
+        // Opens the main interface's button with the function id; false when the node is no main interface.
+        Hook<bool(engine::Node* main, int buttonId, int functionId)> openButton{"SceneManager::MainInterface::openButton",
+                                                                               "MainUILayer"};
+        // A line for the tip row, and the refreshes of the role's and the pet's head panels.
+        Hook<void(engine::Node* main, const std::string& text)> addTip{"SceneManager::MainInterface::addTip",
+                                                                       "MainUILayer"};
+        Hook<void(engine::Node* main)> refreshRoleHead{"SceneManager::MainInterface::refreshRoleHead", "MainUILayer"};
+        Hook<void(engine::Node* main)> refreshPetHead{"SceneManager::MainInterface::refreshPetHead", "MainUILayer"};
         // Shows the buttons of a map kind (0 the city); false when the node is no main interface.
         Hook<bool(engine::Node* main, int state)> changeButtonType{"SceneManager::MainInterface::changeButtonType",
                                                                    "MainUILayer"};

@@ -1,8 +1,12 @@
 #include "ui/XItemView.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/GoodsQuality.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
+#include "records/BagObject.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -80,8 +84,11 @@ void XItemView::updateView(int itemId, int count) {
     itemId_ = itemId;
     count_ = count;
 
-    const char* qualityColumn = "";
-    XDataDictionary* row = ConfigDataHelper::sharedConfigDataHelper()->goodsRow(itemId, &qualityColumn);
+    // Equipment has its row in "901Equipment"; every other id (items and ids of neither kind) in "401Item".
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    const bool equipment = GoodsQuality::kindOfId(itemId) == GoodsQuality::kEquipmentKind;
+    const char* qualityColumn = equipment ? "j" : "n";
+    XDataDictionary* row = config->findDictWithInt(equipment ? config->equipArray : config->itemArray, "a", itemId);
     const int iconNumber = row ? cellInt(row, "b", kFallbackIcon) : kFallbackIcon;
     const int quality = std::clamp(row ? cellInt(row, qualityColumn, 1) : 1, 1, 12);
 

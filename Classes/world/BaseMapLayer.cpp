@@ -238,8 +238,7 @@ void BaseMapLayer::buildTiles() {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     if (config->isReconnecting) {
         config->isReconnecting = false;
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().doSomeThingWhenReconnect,
-                                 "SceneManager::doSomeThingWhenReconnect");
+        GameHelper::sharedGameHelper()->services().doSomeThingWhenReconnect();
     }
 
     tilesBuilt_ = true;
@@ -259,8 +258,7 @@ void BaseMapLayer::buildTiles() {
             tasks->autoTaskSelect == TaskManager::kAutoTaskSelect_Bang ||
             (tasks->autoTaskSelect == TaskManager::kAutoTaskSelect_Main && tasks->nowMainTask->isReachLevel);
         if (resume)
-            GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().startAutoTask,
-                                     "TaskManager::startAutoTask");
+            GameHelper::sharedGameHelper()->services().startAutoTask();
     }
 }
 
@@ -403,18 +401,17 @@ bool BaseMapLayer::onTouchBegan(engine::Touch* touch) {
         GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
         if (tasks->isAutoXunLuFirstTouch) {
             tasks->isAutoXunLuFirstTouch = false;
-            GlobalHandlerViews::call(services.showAutoTaskBreakHint, "AutoTaskNode::showSecondLable", true);
+            services.showAutoTaskBreakHint(true);
             scheduleOnce(
                 kAutoTaskHintKey,
                 [](float) {
                     TaskManager::sharedTask()->isAutoXunLuFirstTouch = true;
-                    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().showAutoTaskBreakHint,
-                                             "AutoTaskNode::showSecondLable", false);
+                    GameHelper::sharedGameHelper()->services().showAutoTaskBreakHint(false);
                 },
                 kAutoTaskHintSeconds);
         } else {
             unschedule(kAutoTaskHintKey);
-            GlobalHandlerViews::call(services.stopAutoTask, "TaskManager::stopAutoTask");
+            services.stopAutoTask();
             tasks = TaskManager::sharedTask();
             tasks->isStopByOpenUI = false;
             walkLock_ = false;

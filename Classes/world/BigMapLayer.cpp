@@ -590,7 +590,7 @@ void BigMapLayer::npcCheck(float) {
 void BigMapLayer::respondToNpc(NPCRole* npc) {
     const int kind = npc->getType();
     if (kind == 1 || kind == 2 || kind == 18) {
-        GlobalHandlerViews::call(services().openNpcTalk, "NPCTalkLayer::createWithData", npc);
+        services().openNpcTalk(npc);
         return;
     }
     if (kind != 3)
@@ -601,10 +601,6 @@ void BigMapLayer::respondToNpc(NPCRole* npc) {
     MainRole* player = playerFigure();
     if (!player)
         return;
-    if (!services().createCollectingProgress) {
-        engine::log("CollectingProgressNode::create: no owner has filled this view yet");
-        return;
-    }
     engine::Node* bar = services().createCollectingProgress(npc->getID());
     if (!bar)
         return;
@@ -623,7 +619,7 @@ void BigMapLayer::forgetFinishedGathering() {
 
 void BigMapLayer::removeCollectingProgress() {
     engine::Node* bar = gatheringNode_.get();
-    if (bar && services().isCollectingRequestPending && services().isCollectingRequestPending(bar))
+    if (bar && services().isCollectingRequestPending(bar))
         return;
     gathering_ = false;
     if (bar)
@@ -633,10 +629,8 @@ void BigMapLayer::removeCollectingProgress() {
 
 void BigMapLayer::offerMapDownload(const char* textKey) {
     YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey(textKey), this, [](engine::Node*, engine::Node*) {
-            GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().openMapModelDownload,
-                                     "MapModelDownloadLayer");
-        });
+        LocalizeUtil::sharedLocalizeUtil()->getContentForKey(textKey), this,
+        [](engine::Node*, engine::Node*) { GameHelper::sharedGameHelper()->services().openMapModelDownload(); });
     if (!dialog)
         return;
     dialog->setTag(kDownloadDialogTag);
@@ -669,7 +663,7 @@ void BigMapLayer::useDungeonPortal(int dungeonId) {
     TaskManager* tasks = TaskManager::sharedTask();
     const bool mainQuestWalk = tasks->isAutoTask && tasks->autoTaskSelect == TaskManager::kAutoTaskSelect_Main;
     if (!mainQuestWalk || dungeonId > kLastAutoQuestDungeon) {
-        GlobalHandlerViews::call(services().openDungeonSelect, "FuBenSelectLayer::createWithData", dungeonId);
+        services().openDungeonSelect(dungeonId);
         return;
     }
     const int target = tasks->nowMainTask->sceneId;

@@ -76,7 +76,7 @@ void CollectingProgressNode::updateViewForMessage(ResponseData* response) {
     const int id = response->getEvent1() * 10000 + response->getEvent2();
     if (id == kTaskPush) {
         if (TaskManager::sharedTask()->autoTaskSelect == TaskManager::kAutoTaskSelect_Main)
-            QuestServices::call(QuestServices::services().refreshNpcQuestMarks, "BigMapLayer::showNpcHeadTaskPoint");
+            QuestServices::services().refreshNpcQuestMarks();
         return;
     }
     if (id != kCollect)

@@ -85,21 +85,15 @@ void MapManager::changeMap(int newSceneId, int mapId, int x, int y, tMapLayerTyp
             engine::log("进入主城");
         break;
     case kMapLayerDungeon: {
-        GlobalHandlerViews::call(GlobalHandlerViews::shared().exitHangByClient, "SceneManager::exitHangByClient");
+        GlobalHandlerViews::shared().exitHangByClient();
         const int picture = dungeonPictureExists(mapId) ? mapId : kDungeonPictureFallback;
-        if (services().createDungeonMapLayer)
-            layer = services().createDungeonMapLayer(newSceneId, picture, x, y);
-        else
-            engine::log("FuBenMapLayer::create: no owner has filled this view yet");
+        layer = services().createDungeonMapLayer(newSceneId, picture, x, y);
         break;
     }
     case kMapLayerWorldBoss:
         engine::log("进入世界boss");
-        GlobalHandlerViews::call(GlobalHandlerViews::shared().exitHangByClient, "SceneManager::exitHangByClient");
-        if (services().createWorldBossMapLayer)
-            layer = services().createWorldBossMapLayer(newSceneId, mapId, x, y);
-        else
-            engine::log("WorldBossMapLayer::create: no owner has filled this view yet");
+        GlobalHandlerViews::shared().exitHangByClient();
+        layer = services().createWorldBossMapLayer(newSceneId, mapId, x, y);
         break;
     case kMapLayerUnknown:
         engine::log("进入未知场景!");
@@ -119,10 +113,10 @@ void MapManager::changeMap(int newSceneId, int mapId, int x, int y, tMapLayerTyp
     }
     if (map && layerKind == kMapLayerCity && previous == kMapLayerDungeon &&
         GlobalDataHelper::sharedGlobalDataHelper()->guideId > 0) {
-        GlobalHandlerViews::call(services().mainUINewFunctionOpen, "MainUILayer::newFuctionOpen");
+        services().mainUINewFunctionOpen();
         resumeAutoTask = false;
     }
-    GlobalHandlerViews::call(services().showMainUITips, "MainUITipsNode::showTipsUI", kind == kMapLayerCity);
+    services().showMainUITips(kind == kMapLayerCity);
 }
 
 void MapManager::stopMainRoleMove() {
@@ -180,22 +174,14 @@ void MapManager::installViews() {
             if (MainRole* player = layer->playerFigure())
                 player->updateHangInfo();
     };
-    views.changeHorseModel = [] {
-        if (BigMapLayer* layer = cityLayer())
-            layer->changeMainRoleModel();
-    };
-    views.changePetModel = [] {
-        if (BigMapLayer* layer = cityLayer())
-            layer->changePetModel();
-    };
     GameHelper::Services& hooks = services();
     hooks.isCityMap = [] { return sharedMapManager()->kind == kMapLayerCity; };
+    hooks.mapLayerType = [] { return int(sharedMapManager()->kind); };
+    hooks.currentMapId = [] { return sharedMapManager()->sceneId; };
     hooks.stopMainRoleMove = [] { sharedMapManager()->stopMainRoleMove(); };
     hooks.mainRoleInIdlePlay = [] {
         BaseMapLayer* layer = sharedMapManager()->mapLayer();
         MainRole* player = layer ? layer->playerFigure() : nullptr;
         return player && player->isSitDown;
     };
-    hooks.deleteOthersRoleInBigMap = [] { sharedMapManager()->deleteOthersRoleInBigMap(); };
-    hooks.loadAllOthersRoleInBigMap = [] { sharedMapManager()->setLoadAllOthersRoleFlag(); };
 }

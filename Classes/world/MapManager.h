@@ -23,7 +23,7 @@ public:
     static MapManager* sharedMapManager();
     static void purgeMapManager();
     // Fills the global handlers' map views (changeMap, mapShown and the player's figure on the map) and the game
-    // helper's map hooks (stopping the figure, idle play, the other players' figures).
+    // helper's map hooks (the map's kind and id, whether it is the city, stopping the figure, idle play).
     static void installViews();
 
     MapManager(const MapManager&) = delete;

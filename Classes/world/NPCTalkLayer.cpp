@@ -216,7 +216,7 @@ void NPCTalkLayer::show() {
 void NPCTalkLayer::onEnter() {
     engine::Layer::onEnter();
     if (mode_ != kNormalTalk)
-        QuestServices::call(QuestServices::services().showMainUIButtons, "MainUILayer::hideAllButton", false);
+        QuestServices::services().showMainUIButtons(false);
     if (mode_ == kQuestTalk) {
         MessageCenter::shared()->addNetObserver(this, kAccept, kHandIn);
         observing_ = true;
@@ -229,7 +229,7 @@ void NPCTalkLayer::onExit() {
         observing_ = false;
     }
     if (mode_ != kNormalTalk && SceneManager::sharedSceneManager()->getMainUILayer())
-        QuestServices::call(QuestServices::services().showMainUIButtons, "MainUILayer::showAllButton", true);
+        QuestServices::services().showMainUIButtons(true);
     engine::Layer::onExit();
 }
 
@@ -321,7 +321,7 @@ void NPCTalkLayer::sendAndWait(int command) {
         scheduleOnce(
             kFallbackKey, [this](float) { showCloseMenu(); }, kFallbackDelay);
     }
-    QuestServices::call(QuestServices::services().playTaskAnimation, "SceneManager::playTaskAnimation", command);
+    QuestServices::services().playTaskAnimation(command);
 }
 
 void NPCTalkLayer::function_select() {
@@ -351,10 +351,10 @@ void NPCTalkLayer::function_select() {
         unschedule(kFallbackKey);
         close();
         if (GlobalDataHelper::sharedGlobalDataHelper()->guideId > 0) {
-            QuestServices::call(QuestServices::services().mainUINewFunctionOpen, "MainUILayer::newFuctionOpen");
+            QuestServices::services().mainUINewFunctionOpen();
             return;
         }
-        QuestServices::call(QuestServices::services().mainUINewActiveOpen, "MainUILayer::newActiveOpen");
+        QuestServices::services().mainUINewActiveOpen();
         if (manager->isAutoTask) {
             engine::log("isReachLevel:%d", manager->nowMainTask->isReachLevel ? 1 : 0);
             if (manager->nowMainTask->isReachLevel) {
@@ -437,5 +437,5 @@ void NPCTalkLayer::updateViewForMessage(ResponseData* response) {
         return;
     }
     unschedule(kFallbackKey);
-    QuestServices::call(QuestServices::services().refreshNpcQuestMarks, "BigMapLayer::showNpcHeadTaskPoint");
+    QuestServices::services().refreshNpcQuestMarks();
 }

@@ -16,19 +16,13 @@
 #include "world/WorldMapLayer.h"
 #include "world/ZhongJiLayer.h"
 
-void QuestServices::logMissing(const char* name) {
-    engine::log("%s: not available yet, skipped", name);
-}
-
 int QuestServices::mapKind() {
     // The map manager's kind, as the fight reads it too.
-    const auto& kind = services().mapLayerType;
-    return kind ? kind() : 0;
+    return services().mapLayerType();
 }
 
 int QuestServices::mapId() {
-    const auto& id = services().currentMapId;
-    return id ? id() : 0;
+    return services().currentMapId();
 }
 
 namespace {
@@ -41,12 +35,8 @@ AutoTaskNode* indicator() {
     return dynamic_cast<AutoTaskNode*>(SceneManager::sharedSceneManager()->getAutoTaskBox());
 }
 
-// The map side, from the map manager and the city map layer (a hook another owner filled is kept).
+// The map side of quest tracking, from the map manager and the city map layer.
 void installMapSide(GameHelper::Services& hooks) {
-    if (!hooks.mapLayerType)
-        hooks.mapLayerType = [] { return int(MapManager::sharedMapManager()->kind); };
-    if (!hooks.currentMapId)
-        hooks.currentMapId = [] { return MapManager::sharedMapManager()->sceneId; };
     hooks.walkToQuestTarget = [](int x, int y, int npcId) {
         BigMapLayer* layer = cityLayer();
         if (!layer) {
@@ -73,7 +63,6 @@ void installMapSide(GameHelper::Services& hooks) {
 void QuestServices::install() {
     GameHelper::Services& hooks = services();
     installMapSide(hooks);
-    hooks.createTutorialLayer = [] { return static_cast<engine::Node*>(TutorialLayer::create()); };
     // What the map layers and the main interface ask of quest tracking, the dialogue and the guide.
     hooks.startAutoTask = [] { TaskManager::sharedTask()->startAutoTask(); };
     hooks.stopAutoTask = [] { TaskManager::sharedTask()->stopAutoTask(); };
@@ -138,14 +127,6 @@ void QuestServices::install() {
     hooks.tutorialShowPointNode = [] {
         if (TutorialLayer* guide = TutorialLayer::current())
             guide->showPointNode();
-    };
-    hooks.tutorialHidePointNode = [] {
-        if (TutorialLayer* guide = TutorialLayer::current())
-            guide->hidePointNode();
-    };
-    hooks.tutorialBackToMainUI = [] {
-        if (TutorialLayer* guide = TutorialLayer::current())
-            guide->BackToMainUI(0);
     };
 
     GlobalHandlerViews& views = GlobalHandlerViews::shared();

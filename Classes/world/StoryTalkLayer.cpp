@@ -163,7 +163,7 @@ void StoryTalkLayer::createHead(int speaker) {
 void StoryTalkLayer::onEnter() {
     engine::Layer::onEnter();
     entered_ = true;
-    QuestServices::call(QuestServices::services().showMainUIButtons, "MainUILayer::hideAllButton", false);
+    QuestServices::services().showMainUIButtons(false);
 }
 
 bool StoryTalkLayer::onTouchBegan(engine::Touch*) {
@@ -184,18 +184,17 @@ void StoryTalkLayer::onExit() {
         return;
     entered_ = false;
     if (SceneManager::sharedSceneManager()->getMainUILayer())
-        QuestServices::call(QuestServices::services().showMainUIButtons, "MainUILayer::showAllButton", true);
+        QuestServices::services().showMainUIButtons(true);
     GlobalDataHelper* data = GlobalDataHelper::sharedGlobalDataHelper();
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     const int power = data->strengthValue;
     const int pet = data->mainPetObject ? data->mainPetObject->strength : 0;
     if (storyId_ == kFirstMountStory) {
         const int mount = data->mainHorseObject ? data->mainHorseObject->strength : 0;
-        QuestServices::call(QuestServices::services().removeMountAnimation, "FuBenMapLayer::removeZuoQiAnimation");
-        GlobalHandlerViews::call(views.playZhanliAnimation, "SceneManager::playZhanliAnimation", power + pet - mount,
-                                 power + pet);
+        QuestServices::services().removeMountAnimation();
+        views.playZhanliAnimation(power + pet - mount, power + pet);
     } else if (storyId_ == kFirstPetStory) {
-        GlobalHandlerViews::call(views.playZhanliAnimation, "SceneManager::playZhanliAnimation", power, power + pet);
-        GlobalHandlerViews::call(views.changePetModel, "SceneManager::changePetModel");
+        views.playZhanliAnimation(power, power + pet);
+        views.changePetModel();
     }
 }

@@ -199,7 +199,7 @@ void TaskManager::functionButton() {
         else
             wantLevelUp();
     } else if (kind == QuestServices::kDungeonMap) {
-        QuestServices::call(QuestServices::services().dungeonWalkOn, "FuBenMapLayer::aotuGoToTarget");
+        QuestServices::services().dungeonWalkOn();
     } else {
         engine::log("不是主城没有响应");
     }
@@ -213,7 +213,7 @@ void TaskManager::startAutoTask() {
     const MainTaskData* task = nowMainTask;
     if (task->sceneId == 0)
         return;
-    QuestServices::call(QuestServices::services().closeMainUIFunctionMenu, "MainUILayer::openGongNengMenu");
+    QuestServices::services().closeMainUIFunctionMenu();
     if (task->type == kKindScriptScreen && task->status == 2)
         LuaHelper::sharedLuaHelper()->callLuaFunction("openJiangHuXingWithIDLayer", "i", task->npcId - 1);
     else
@@ -227,7 +227,7 @@ void TaskManager::goToTaskTarget(int sceneId, int x, int y, int npcId) {
         isAutoTask = true;
         isAutoXunLuFirstTouch = true;
         SceneManager::sharedSceneManager()->showAutoTaskBox();
-        QuestServices::call(hooks.walkToQuestTarget, "BigMapLayer::comeToNpc", x, y, npcId);
+        hooks.walkToQuestTarget(x, y, npcId);
         return;
     }
     const int city = sceneId / 100 * 100 + 1;
@@ -236,19 +236,15 @@ void TaskManager::goToTaskTarget(int sceneId, int x, int y, int npcId) {
         isAutoTask = true;
         isAutoXunLuFirstTouch = true;
         SceneManager::sharedSceneManager()->showAutoTaskBox();
-        QuestServices::call(hooks.walkToDungeonEntrance, "BigMapLayer::comeToCopeMapPoint");
+        hooks.walkToDungeonEntrance();
         return;
     }
     if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial && QuestServices::mapKind() == QuestServices::kCityMap) {
         if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())
             guide->setVisible(false);
     }
-    QuestServices::call(hooks.mainUIWaitShowButtonFinish, "MainUILayer::waitShowButtonFinish");
-    QuestServices::call(hooks.resumeAutoTaskOnNextCity, "MapManager resume flag");
-    if (!hooks.createFlyScene) {
-        QuestServices::logMissing("WorldMapLayer::createFlyScene");
-        return;
-    }
+    hooks.mainUIWaitShowButtonFinish();
+    hooks.resumeAutoTaskOnNextCity();
     if (engine::Node* flight = hooks.createFlyScene(city))
         SceneManager::sharedSceneManager()->addGameSceneLayer(flight, 501);
 }
@@ -272,7 +268,7 @@ void TaskManager::continueAutoTask() {
 void TaskManager::startBangTask() {
     const int kind = QuestServices::mapKind();
     if (kind == QuestServices::kDungeonMap) {
-        QuestServices::call(QuestServices::services().dungeonWalkOn, "FuBenMapLayer::aotuGoToTarget");
+        QuestServices::services().dungeonWalkOn();
         return;
     }
     if (kind != QuestServices::kCityMap) {
@@ -300,7 +296,7 @@ void TaskManager::startBangTask() {
 }
 
 void TaskManager::wantLevelUp() {
-    QuestServices::call(QuestServices::services().fastOpenMainUIButton, "MainUILayer::fastOpenBtnWithID", 4100, 4140);
+    QuestServices::services().fastOpenMainUIButton(4100, 4140);
 }
 
 void TaskManager::startNPCTalkEvent(NPCRole* npc) {

@@ -173,7 +173,7 @@ void TaskMenuButton::function_XunLu(engine::MenuItem*) {
     clickLock_ = true;
     engine::Retained<TaskMenuButton> keep(this);
     TaskManager::sharedTask()->functionButton();
-    QuestServices::call(QuestServices::services().closeMainUIFunctionMenu, "MainUILayer::openGongNengMenu");
+    QuestServices::services().closeMainUIFunctionMenu();
     scheduleOnce(
         "TaskMenuButton.unlock", [this](float) { UnLock(); }, 1.0f);
 }

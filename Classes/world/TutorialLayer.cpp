@@ -168,8 +168,7 @@ void TutorialLayer::BackToMainUI(int mode) {
     const int id = store()->TutorialButtonId;
     auto pointAtFunction = [&](int functionId) {
         engine::Point at;
-        const auto& position = QuestServices::services().mainUIFunctionPosition;
-        if (position && position(functionId, at))
+        if (QuestServices::services().mainUIFunctionPosition(functionId, at))
             pointToNode(at, kTutorialNodeDirection_Up, mode);
         else
             engine::log("TutorialLayer: the main interface has no position for function %d", functionId);

@@ -191,7 +191,7 @@ void WorldMapLayer::RoleMoveEnd() {
 }
 
 void WorldMapLayer::yesNoClickCallBack(engine::Node*) {
-    GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().openMapModelDownload, "MapModelDownloadLayer");
+    GameHelper::sharedGameHelper()->services().openMapModelDownload();
 }
 
 void WorldMapLayer::removeSelf() {
@@ -210,8 +210,7 @@ void WorldMapLayer::onEnter() {
 void WorldMapLayer::onExit() {
     GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();
     if (store->isTutorial && store->mainRoleObject->level <= kGuideLevel) {
-        GlobalHandlerViews::call(GameHelper::sharedGameHelper()->services().tutorialShowPointNode,
-                                 "TutorialLayer::showPointNode");
+        GameHelper::sharedGameHelper()->services().tutorialShowPointNode();
         if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())
             guide->setVisible(true);
     }

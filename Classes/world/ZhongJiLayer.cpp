@@ -37,6 +37,7 @@
 #include "ui/SceneManager.h"
 #include "ui/TextureHelper.h"
 #include "ui/UILinkHelper.h"
+#include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 #include "world/QuestServices.h"
 #include "world/TutorialLayer.h"
@@ -262,14 +263,11 @@ void ZhongJiLayer::RightPlate() {
     for (std::size_t r = 2; r < rewards->count(); ++r, x += 110.f) {
         const int goods = r == 2 ? rewardOfJob(job()) : field(rewards, r, 1);
         const int count = r == 2 ? field(rewards, r, 3) : field(rewards, r, 2);
-        const auto& make = QuestServices::services().createItemCell;
-        if (!make) {
-            QuestServices::logMissing("XItemView::create");
-            continue;
-        }
-        engine::Node* cell = make(goods, count);
+        XItemView* cell = XItemView::create(goods, count);
         if (!cell)
             continue;
+        cell->setBindSpVisible(false);
+        cell->TouchToShowInfo(this, kRewardTipPriority, kBaseTipLeft);
         cell->setPosition(x, -100.f);
         plate->addChild(cell);
         ++rewardCells_;
@@ -369,7 +367,7 @@ void ZhongJiLayer::onClaim(const game::GTask::Msg_160_5_& reply) {
             goal->Status = 4;
     }
     updateStatus();
-    GlobalHandlerViews::call(GlobalHandlerViews::shared().updateFuliButtonBlink, "MainUILayer::updateFuliButtonBlink");
+    GlobalHandlerViews::shared().updateFuliButtonBlink();
     LeftPlate();
     RightPlate();
 }

@@ -33,6 +33,8 @@ public:
     static constexpr int kRightPlateTag = 10000;
     static constexpr int kCircleTag = 103;
     static constexpr int kGoals = 7;
+    // The touch priority of the reward cells' information tips.
+    static constexpr int kRewardTipPriority = 28;
 
     static ZhongJiLayer* create() { return screenkit::create<ZhongJiLayer>(); }
     bool init() override;

@@ -44,9 +44,6 @@ protected:
         engine::Director::shared().start(scene);
         driver.step();
         SceneManager::sharedSceneManager()->setGameScene(scene);
-        GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
-        services.deleteOthersRoleInBigMap = [this] { mapEvents.push_back("others removed"); };
-        services.loadAllOthersRoleInBigMap = [this] { mapEvents.push_back("others back"); };
     }
     ~MapModelDownloadTest() override { SocketHelper::sharedSocketHelper()->exitConnectThread(); }
 
@@ -73,7 +70,6 @@ protected:
     testsupport::LogCapture log;
     LocalHttpServer http;
     engine::Scene* scene = nullptr;
-    std::vector<std::string> mapEvents;
 };
 
 TEST_F(MapModelDownloadTest, TheGiftWindowShowsWhatIsMissingOfEachKind) {
@@ -138,14 +134,11 @@ TEST_F(MapModelDownloadTest, AModelDownloadUnpacksEachPackageAndReportsTheVersio
     auto* screen = dynamic_cast<MMDownloadLayer*>(scene->childByTag(MapModelDownloadLayer::kDownloadLayerTag));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->kind(), MMDownloadLayer::kModelKind);
-    EXPECT_EQ(mapEvents, std::vector<std::string>{"others removed"});
 
     ASSERT_TRUE(stepUntil([&] { return scene->childByTag(MapModelDownloadLayer::kDownloadLayerTag) == nullptr; }));
     EXPECT_EQ(engine::UserDefaults::shared().getInteger(DownloadManager::kModelVersionKey), 12);
     struct stat st {};
     EXPECT_EQ(::stat((folder.path() + "writable/loaddir/model/12.txt").c_str(), &st), 0);
-    const std::vector<std::string> expected = {"others removed", "others back"};
-    EXPECT_EQ(mapEvents, expected);
 
     ASSERT_TRUE(game.waitForRequests(1));
     const testserver::Request request = game.requests().back();

@@ -62,8 +62,8 @@ protected:
         hooks.mainRoleInIdlePlay = [this]() { return idlePlay; };
         hooks.showHangInfo = [this]() { steps.push_back("showHangInfo"); };
         hooks.tutorialShowPointNode = [this]() { steps.push_back("showPointer"); };
-        hooks.tutorialHidePointNode = [this]() { steps.push_back("hidePointer"); };
-        hooks.tutorialBackToMainUI = [this]() { steps.push_back("backToMainUI"); };
+        GlobalHandlerViews::shared().tutorialHidePointNode = [this]() { steps.push_back("hidePointer"); };
+        GlobalHandlerViews::shared().tutorialBackToMainUI = [this](int) { steps.push_back("backToMainUI"); };
         hooks.tutorialPointToButton = [this](int anchor, int kind) {
             steps.push_back("pointToButton " + std::to_string(anchor) + " " + std::to_string(kind));
         };

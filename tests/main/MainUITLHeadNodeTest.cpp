@@ -346,12 +346,11 @@ TEST_F(MainUITLHeadNodeTest, GlobalHandlersReachTheHeadAndTheTipRowThroughTheSce
     ASSERT_EQ(hud->tipsNode()->notices().size(), 1u);
     EXPECT_NE(hud->tipsNode()->notices().back().find("> a notice!"), std::string::npos);
 
-    // Without the interface the hooks are gone and nothing is reached.
+    // Without the interface its hooks are gone and nothing is reached.
     hud->removeFromParent(true);
     SceneManager::sharedSceneManager()->setMainUILayer(nullptr);
     driver.step();
-    EXPECT_FALSE(GameHelper::sharedGameHelper()->services().mainUIRefreshRoleHead);
-    EXPECT_FALSE(GameHelper::sharedGameHelper()->services().mainUIAddTip);
+    EXPECT_FALSE(GlobalHandlerViews::shared().setBlinkState);
     SceneManager::sharedSceneManager()->addTipToMainTipNode("lost");
     fields.set_tili(20);
     pushRole(fields);

@@ -129,7 +129,7 @@ TEST_F(GlobalHandlersTest, LoginSnapshotFillsTheWholeStore) {
     ASSERT_EQ(5, s->gangBuildLevelArray->count());
     EXPECT_EQ(6, recordlists::at<GangArchitectureObject>(s->gangBuildLevelArray, 4)->level);
     EXPECT_EQ(std::vector<std::string>{"updateTaskInfo"}, views);
-    EXPECT_TRUE(log.contains("TaskManager::nowMainTask.currentMainTaskId: no owner has filled this view yet"));
+    EXPECT_TRUE(log.contains("setCurrentMainTaskId: not available (filled by TaskManager)"));
 }
 
 TEST_F(GlobalHandlersTest, LoginSetsTheGuidePositionAndTheSecondChapter) {
@@ -480,7 +480,7 @@ TEST_F(GlobalHandlersTest, TaskPushesShareOneHandlerAndAnUnroutedPushDoesNothing
     EXPECT_TRUE(store()->isScendFuben);
 
     deliverBytes(390, 3, std::string("\x08\x01", 2));
-    EXPECT_TRUE(log.contains("TutorialLayer::BackToMainUI: no owner has filled this view yet"));
+    EXPECT_TRUE(log.contains("tutorialBackToMainUI: not available (filled by TutorialLayer)"));
 }
 
 } // namespace

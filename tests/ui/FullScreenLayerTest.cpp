@@ -3,6 +3,8 @@
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "app/ScriptStartup.h"
+#include "net/GlobalHandlerViews.h"
 #include "records/GlobalDataHelper.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/FunctionLayer.h"
@@ -60,13 +62,14 @@ protected:
         }
         GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
         hooks.tutorialShowPointNode = [this]() { steps.push_back("showPoint"); };
-        hooks.tutorialBackToMainUI = [this]() { steps.push_back("backToMainUI"); };
+        GlobalHandlerViews::shared().tutorialBackToMainUI = [this](int) { steps.push_back("backToMainUI"); };
         hooks.mainUINewActiveOpen = [this]() { steps.push_back("newActiveOpen"); };
         hooks.continueAutoTask = [this]() { steps.push_back("continueAutoTask"); };
         hooks.isCityMap = [this]() { return onCity; };
     }
     ~FullScreenLayerTest() override {
         GameHelper::sharedGameHelper()->services() = GameHelper::Services();
+        GlobalHandlerViews::shared().reset();
         GlobalDataHelper::purgeGlobalData();
         engine::ScriptEngine::purgeSharedEngine();
     }

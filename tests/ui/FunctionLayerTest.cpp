@@ -1,6 +1,7 @@
 #include "ui/FunctionLayer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "net/GlobalHandlerViews.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "tests/data/DesignRows.h"
@@ -43,8 +44,8 @@ protected:
             return engine::Node::create();
         });
         GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
-        hooks.tutorialBackToMainUI = [this]() { steps.push_back("backToMainUI"); };
-        hooks.tutorialHidePointNode = [this]() { steps.push_back("hidePoint"); };
+        GlobalHandlerViews::shared().tutorialBackToMainUI = [this](int) { steps.push_back("backToMainUI"); };
+        GlobalHandlerViews::shared().tutorialHidePointNode = [this]() { steps.push_back("hidePoint"); };
         hooks.mainUINewActiveOpen = [this]() { steps.push_back("newActiveOpen"); };
         hooks.continueAutoTask = [this]() { steps.push_back("continueAutoTask"); };
         hooks.isCityMap = []() { return true; };
@@ -52,6 +53,7 @@ protected:
     }
     ~FunctionLayerTest() override {
         GameHelper::sharedGameHelper()->services() = GameHelper::Services();
+        GlobalHandlerViews::shared().reset();
         GlobalDataHelper::purgeGlobalData();
     }
 

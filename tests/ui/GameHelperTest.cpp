@@ -333,7 +333,8 @@ TEST_F(GameHelperTest, ScriptAndMainInterfaceCallsGoToTheirInstalledServices) {
     helper->activeWonderfulOpenByLua("openActive", nullptr, 3);
     helper->setMainUIIconBlinkState(1200, true, 1);
     EXPECT_FALSE(helper->isYinni());
-    EXPECT_TRUE(log.contains("openActive not called"));
+    EXPECT_TRUE(log.contains("callScriptWithNodeAndInt: not available (filled by ScriptStartup)"));
+    EXPECT_TRUE(log.contains("setMainUIBlinkState: not available (filled by MainUILayer)"));
 
     std::vector<std::string> calls;
     helper->services().callScriptWithNodeAndInt = [&](const char* name, engine::Node*, int value) {

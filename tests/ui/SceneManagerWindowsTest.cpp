@@ -363,20 +363,12 @@ public:
     using BaseMapLayer::setPlayerFigure;
 };
 
-TEST_F(SceneManagerWindowsTest, ModelsHeadViewsAndForwardersReachTheirOwners) {
-    std::vector<std::string> calls;
-    GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+TEST_F(SceneManagerWindowsTest, ModelsHeadViewsAndForwardersWaitForTheirOwners) {
+    // The owners themselves (city map, main interface, guide overlay) are reached in the started client's tests;
+    // here none of them is there, away from the world map and on it, and nothing is reached or made.
     MapManager* maps = MapManager::sharedMapManager();
     maps->kind = kMapLayerUnknown;
-    services.mapRefreshPetModel = [&] { calls.push_back("pet model"); };
-    services.mapRefreshMainRoleModel = [&] { calls.push_back("role model"); };
-    services.mainUIRefreshPetHead = [&] { calls.push_back("pet head"); };
-    services.mainUIRefreshRoleHead = [&] { calls.push_back("role head"); };
-    services.tutorialBackToMainUI = [&] { calls.push_back("back to main"); };
-    engine::Node* pointer = engine::Node::create();
-    services.tutorialHandPointNode = [&](int kind) { return kind == 2 ? pointer : nullptr; };
-
-    // Away from the world map and without a main interface nothing moves.
+    testsupport::LogCapture log;
     for (int pass = 0; pass < 2; ++pass) {
         scenes->changePetModel();
         scenes->changeHorseModel();
@@ -386,7 +378,6 @@ TEST_F(SceneManagerWindowsTest, ModelsHeadViewsAndForwardersReachTheirOwners) {
         scenes->makeFuliButtonBlink(true);
         maps->kind = kMapLayerDungeon;
     }
-    EXPECT_TRUE(calls.empty());
 
     maps->kind = kMapLayerCity;
     engine::Node* main = engine::Node::create();
@@ -400,10 +391,8 @@ TEST_F(SceneManagerWindowsTest, ModelsHeadViewsAndForwardersReachTheirOwners) {
     scenes->updateFuliButtonBlink();
     scenes->makeFuliButtonBlink(false);
     scenes->BackToMainUI();
-    EXPECT_EQ(pointer, scenes->createHandPointNode(2));
-    EXPECT_EQ(
-        (std::vector<std::string>{"pet model", "pet head", "role model", "role head", "pet head", "back to main"}),
-        calls);
+    EXPECT_TRUE(log.contains("SceneManager::BackToMainUI: no guide overlay"));
+    EXPECT_EQ(nullptr, scenes->createHandPointNode(2));
 
     // The main role: the player's figure on the map layer (tag 4 of the game scene).
     engine::Retained<engine::Node> game(engine::Node::create());

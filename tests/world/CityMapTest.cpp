@@ -209,7 +209,9 @@ TEST_F(CityMapTest, RebuiltPlayerAndPetStayAttached) {
     store()->isHasPet = true;
     store()->mainPetObject->name = "Puff";
     store()->mainPetObject->model = 20101;
+    // The scene manager answers the global handlers' model refreshes with the city map on screen.
     MapManager::installViews();
+    SceneManager::installGlobalHandlerViews();
     BigMapLayer* city = enterCity();
     ASSERT_NE(nullptr, city);
     MainRole* player = city->playerFigure();
@@ -218,9 +220,11 @@ TEST_F(CityMapTest, RebuiltPlayerAndPetStayAttached) {
     EXPECT_EQ(engine::Point(580, 500), city->playerPet()->position());
 
     store()->mainPetObject->model = 20102;
+    engine::WeakNodeRef oldPet(city->playerPet());
     GlobalHandlerViews::shared().changePetModel();
     Pet* pet = city->playerPet();
     ASSERT_NE(nullptr, pet);
+    EXPECT_FALSE(oldPet); // the old pet figure is gone
     EXPECT_EQ(BaseMapLayer::kPlayerPetTag, pet->tag());
     EXPECT_EQ(pet, player->getMainPet());
     EXPECT_EQ(pet, city->tileContainer()->childByTag(BaseMapLayer::kPlayerPetTag));

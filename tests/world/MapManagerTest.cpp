@@ -156,17 +156,17 @@ TEST_F(MapManagerTest, SceneChangePushReplacesTheCityThroughTheDispatch) {
     EXPECT_EQ(nullptr, engine::TextureLibrary::shared().findTexture(tile));
     EXPECT_TRUE(services().isCityMap());
 
-    // The game helper's map hooks, filled by the same registration, reach the manager and the city on screen.
+    // The game helper's map hooks, filled by the same registration, and the manager reach the city on screen.
     EXPECT_FALSE(services().mainRoleInIdlePlay());
     city->playerFigure()->isSitDown = true;
     EXPECT_TRUE(services().mainRoleInIdlePlay());
     city->playerFigure()->walking = true;
     services().stopMainRoleMove();
     EXPECT_FALSE(city->playerFigure()->walking);
-    services().deleteOthersRoleInBigMap();
+    MapManager::sharedMapManager()->deleteOthersRoleInBigMap();
     EXPECT_FALSE(city->showOthers());
     city->setAllOthersLoaded(true);
-    services().loadAllOthersRoleInBigMap();
+    MapManager::sharedMapManager()->setLoadAllOthersRoleFlag();
     EXPECT_TRUE(city->showOthers());
     EXPECT_FALSE(city->allOthersLoaded());
 }

@@ -84,14 +84,11 @@ TEST(QuestStartUp, RegistersWindowsAndHooks) {
     EXPECT_TRUE(WindowRegistry::shared().hasPart(WindowRegistry::kAutoTaskBox));
     EXPECT_TRUE(WindowRegistry::shared().hasWindow(ZhongJiLayer::kFunctionId));
     const GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
-    EXPECT_TRUE(hooks.continueAutoTask && hooks.tutorialShowPointNode && hooks.tutorialHidePointNode &&
-                hooks.tutorialBackToMainUI && hooks.startAutoTask && hooks.stopAutoTask &&
+    EXPECT_TRUE(hooks.continueAutoTask && hooks.tutorialShowPointNode && hooks.startAutoTask && hooks.stopAutoTask &&
                 hooks.showAutoTaskBreakHint && hooks.openNpcTalk && hooks.createCollectingProgress &&
                 hooks.isCollectingRequestPending && hooks.taskMenuButton && hooks.dropTaskMenuButton &&
                 hooks.taskMenuSetImage && hooks.taskMenuSetTutorialNodeShow && hooks.tutorialInitButtonPos &&
                 hooks.tutorialPointToButton && hooks.tutorialPointToNode);
-    engine::Retained<engine::Node> overlay(hooks.createTutorialLayer());
-    EXPECT_NE(nullptr, dynamic_cast<TutorialLayer*>(overlay.get()));
     const GlobalHandlerViews& views = GlobalHandlerViews::shared();
     EXPECT_TRUE(views.updateTaskInfo && views.updateTurProcessOfTask && views.showNowButtonString &&
                 views.setNowTaskNpcInfo && views.setNowMainTaskState && views.setCurrentMainTaskId &&
@@ -99,7 +96,7 @@ TEST(QuestStartUp, RegistersWindowsAndHooks) {
                 views.refillBangTasks && views.tutorialBackToMainUI && views.tutorialHidePointNode &&
                 views.zhongJiUpdateStatus);
     // Without an overlay the guide hooks do nothing.
-    hooks.tutorialBackToMainUI();
+    views.tutorialBackToMainUI(0);
     views.setCurrentMainTaskId(0);
     EXPECT_EQ(0, TaskManager::sharedTask()->nowMainTask->currentMainTaskId);
     TaskManager::purgeTaskData();

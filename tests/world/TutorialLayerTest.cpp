@@ -198,12 +198,13 @@ TEST_F(TutorialLayerTest, PointerMovesAndTurns) {
 TEST_F(TutorialLayerTest, HooksReachTheOverlay) {
     installGlobalHandlers();
     GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
-    hooks.tutorialHidePointNode();
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.tutorialHidePointNode();
     EXPECT_FALSE(guide->pointer()->isVisible());
     hooks.tutorialShowPointNode();
     EXPECT_TRUE(guide->pointer()->isVisible());
     store()->TutorialButtonId = 3110;
-    hooks.tutorialBackToMainUI();
+    views.tutorialBackToMainUI(0);
     EXPECT_EQ(guide->anchor(kTutorialBtnPosState_mijing), guide->pointer()->position());
 
     // A level above 25 hides the pointer while the guide is on.

@@ -10,7 +10,10 @@
 #include "task.pb.h"
 #include "data/DesignRows.h"
 #include "tests/data/DesignRows.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/world/QuestFixture.h"
+#include "ui/XItemView.h"
 #include "ui/XTipView.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
@@ -43,10 +46,7 @@ protected:
                                                 {"e", "0"}});
         addRow(config()->zhongJiTaskArray, {{"a", "301"}, {"d", "升到30级"}, {"e", "77"}});
         addRow(config()->zhongJiTaskArray, {{"a", "302"}, {"d", "强化武器"}, {"e", "78"}});
-        hooks.createItemCell = [this](int goods, int count) {
-            calls.push_back("cell " + std::to_string(goods) + "x" + std::to_string(count));
-            return engine::Node::create();
-        };
+        picture("ui/com/box_bg.png", 80, 80);
     }
     static GlobalDataHelper* store() { return screenkit::store(); }
     static ConfigDataHelper* config() { return design::config(); }
@@ -170,10 +170,15 @@ TEST_F(ZhongJiLayerTest, RewardCells) {
     ASSERT_NE(nullptr, screen);
     EXPECT_EQ(1, screen->selectedGoal());
     EXPECT_EQ(0, screen->rewardCellCount());
-    calls.clear();
     tap(byTag(ZhongJiLayer::kChipTagBase + 1, screen));
     EXPECT_EQ(2, screen->rewardCellCount());
-    EXPECT_EQ((std::vector<std::string>{"cell 44002x2", "cell 40002x5"}), calls);
+    // Real item cells, each showing the goods' information when touched.
+    std::vector<std::string> cells;
+    for (XItemView* cell : testsupport::nodesOfType<XItemView>(screen)) {
+        cells.push_back(std::to_string(cell->itemId()) + "x" + std::to_string(cell->count()));
+        EXPECT_NE(nullptr, cell->childByTag(XItemView::kTipMenuTag));
+    }
+    EXPECT_EQ((std::vector<std::string>{"44002x2", "40002x5"}), cells);
 }
 
 // Opened on the guide step that leads here, the screen completes it and shows its arrow.

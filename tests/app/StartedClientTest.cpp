@@ -1,0 +1,373 @@
+// The client started as the game starts it: the start-up registration of every subsystem, the first scene push of
+// the server through the real queue and dispatch making the game scene with its live main interface and city map.
+// What the pushes and screens reach through the named hooks is read from the real owners on screen.
+#include "app/GameScene.h"
+#include "app/GameWindows.h"
+#include "data/GlobalDataObject.h"
+#include "data/Hook.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Values.h"
+#include "engine/input/DeviceKeyDispatcher.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/ui/Menu.h"
+#include "main/MainUILayer.h"
+#include "main/MainUITipsNode.h"
+#include "main/MainUIZoomButton.h"
+#include "net/GCResponseHelper.h"
+#include "net/GCScheduleHelper.h"
+#include "app/ScriptStartup.h"
+#include "tests/data/DesignRows.h"
+#include "tests/support/NodeQueries.h"
+#include "tests/world/MapLayerFixture.h"
+#include "ui/XItemView.h"
+#include "ui/YesNoDialog.h"
+#include "world/MainRole.h"
+#include "world/Pet.h"
+#include "world/TutorialLayer.h"
+#include "world/TutorialNode.h"
+#include "world/ZhongJiLayer.h"
+#include "records/ZhongJiObject.h"
+
+#include "horse.pb.h"
+#include "object.pb.h"
+#include "pet.pb.h"
+#include "role.pb.h"
+#include "scene.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using designrows::addRow;
+
+constexpr int kCity = 13201;
+constexpr int kOtherCity = 13301;
+constexpr int kDungeon = 20102;
+
+class StartedClientTest : public maplayers::MapLayerTest {
+protected:
+    StartedClientTest() {
+        // The registration the application runs when it has launched.
+        GameWindows::registerAll();
+        // The script bridge, started by the loading scene.
+        ScriptStartup::startScriptEngine();
+        designrows::namedTable("GameSceneRes");
+        writeMap(kCity, 2000, 2000);
+        writeMap(kOtherCity, 2000, 2000);
+        writeMap(kDungeon, 2000, 2000);
+        addRow(ConfigDataHelper::sharedConfigDataHelper()->copyMapArray, {{"a", std::to_string(kDungeon)}, {"t", "1"}});
+        role()->level = 40;
+        store()->guideId = 60;
+        store()->finishGuideId = 60;
+        store()->globalDataObject->isOpenTaskPanel = 0;
+    }
+    ~StartedClientTest() override { engine::ScriptEngine::purgeSharedEngine(); }
+
+    // The server's first scene push after the login makes the game scene; frames run until its map is drawn.
+    GameScene* enterGame() {
+        // The global handlers take the pushes of the connection (earlier tests of this program may have let go).
+        GCResponseHelper::installPreDispatch();
+        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
+        SceneManager::sharedSceneManager()->setGameScene(nullptr);
+        sceneChange(kCity);
+        for (int i = 0; i < 200 && !(city() && city()->tilesBuilt()); ++i)
+            driver.step();
+        auto* game = dynamic_cast<GameScene*>(engine::Director::shared().runningScene());
+        EXPECT_NE(nullptr, game);
+        EXPECT_NE(nullptr, hud());
+        EXPECT_NE(nullptr, city());
+        return game;
+    }
+    void sceneChange(int sceneId) {
+        game::GScene::Msg_70_1_ push;
+        push.set_sceneid(sceneId);
+        push.mutable_pos()->set_posx(500);
+        push.mutable_pos()->set_posy(1500);
+        deliver(70, 1, push);
+        driver.step();
+    }
+    static MainUILayer* hud() {
+        return dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer());
+    }
+    static BigMapLayer* city() { return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()); }
+};
+
+TEST_F(StartedClientTest, PetMountAndSexChangesRebuildTheFiguresOnTheCityMap) {
+    ASSERT_NE(nullptr, enterGame());
+    store()->isHasPet = true;
+    struct Case {
+        const char* name;
+        int module;
+        int command;
+        std::function<std::string()> body;
+        bool newPlayer;
+        bool newPet;
+    };
+    const Case cases[] = {
+        {"mount", 150, 6,
+         [] {
+             game::GHorse::Msg_150_6_ push;
+             push.mutable_horse()->set_model(30002);
+             push.set_rolestrength(100);
+             return push.SerializeAsString();
+         },
+         true, false},
+        {"sex", 20, 15,
+         [] {
+             game::GRole::Msg_20_15_ push;
+             push.mutable_role()->set_sex(2);
+             return push.SerializeAsString();
+         },
+         true, false},
+        {"pet look", 110, 9,
+         [] {
+             game::GPet::Msg_110_9_ push;
+             push.mutable_pet()->set_model(20902);
+             return push.SerializeAsString();
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Retained<MainRole> player(city()->playerFigure());
+        engine::Retained<Pet> pet(city()->playerPet());
+        MessageCenter::shared()->addMessage(new ResponseData(c.module, c.command, 0, c.body()));
+        driver.step();
+        ASSERT_NE(nullptr, city()->playerFigure());
+        EXPECT_EQ(c.newPlayer, city()->playerFigure() != player.get());
+        if (c.newPlayer) {
+            EXPECT_EQ(150, city()->playerFigure()->opacity());
+            EXPECT_EQ(nullptr, player->parent());
+        }
+        if (c.newPet) {
+            ASSERT_NE(nullptr, city()->playerPet());
+            EXPECT_NE(pet.get(), city()->playerPet());
+            EXPECT_EQ(static_cast<MoveNode*>(city()->playerPet()), city()->playerFigure()->getMainPet());
+        }
+    }
+}
+
+TEST_F(StartedClientTest, TheTipIconsShowInTheCityAndHideElsewhere) {
+    ASSERT_NE(nullptr, enterGame());
+    MainUITipsNode* tips = hud()->tipsNode();
+    ASSERT_NE(nullptr, tips);
+    tips->hideTipsUI();
+    sceneChange(kOtherCity);
+    ASSERT_NE(nullptr, city());
+    EXPECT_EQ(kOtherCity, city()->sceneId());
+    EXPECT_TRUE(tips->isVisible());
+    // The dungeon map is not built in this client: the map manager shows no map there, and the icons go.
+    sceneChange(kDungeon);
+    EXPECT_FALSE(tips->isVisible());
+}
+
+TEST_F(StartedClientTest, TakingAQuestClosesTheFunctionMenuAndTheFlightBringsTheButtonsBack) {
+    ASSERT_NE(nullptr, enterGame());
+    MainUILayer* main = hud();
+    MainTaskData* quest = TaskManager::sharedTask()->nowMainTask;
+    quest->currentMainTaskId = 10001;
+    quest->isReachLevel = true;
+    quest->x = 600;
+    quest->y = 1400;
+
+    // A quest in this city: the menu closes and the player walks.
+    main->openGongNengMenu(true, true);
+    ASSERT_TRUE(main->zoomButton()->isOpen());
+    quest->sceneId = kCity;
+    TaskManager::sharedTask()->startAutoTask();
+    EXPECT_FALSE(main->zoomButton()->isOpen());
+
+    // A quest in another city: the flight ends the wait for the buttons at once.
+    main->hideAllButton();
+    driver.step();
+    ASSERT_NE(engine::Point(0.f, 0.f), main->leftContainer()->position());
+    quest->sceneId = kOtherCity;
+    TaskManager::sharedTask()->startAutoTask();
+    EXPECT_EQ(engine::Point(0.f, 0.f), main->leftContainer()->position());
+}
+
+TEST_F(StartedClientTest, TheGuidePointsAtTheLiveInterfacesButtons) {
+    store()->isTutorial = true;
+    ASSERT_NE(nullptr, enterGame());
+    TutorialLayer* guide = TutorialLayer::current();
+    ASSERT_NE(nullptr, guide);
+    struct Case {
+        int step;
+        int function;
+    };
+    for (const Case& c : {Case{4110, 3600}, Case{7500, 4200}}) {
+        SCOPED_TRACE(c.step);
+        ASSERT_NE(nullptr, hud()->button(c.function));
+        store()->TutorialButtonId = c.step;
+        SceneManager::sharedSceneManager()->BackToMainUI();
+        EXPECT_EQ(hud()->menuDictionaryPos(c.function), guide->pointer()->position());
+    }
+    // The hand pointer comes from the overlay.
+    engine::Retained<engine::Node> hand(SceneManager::sharedSceneManager()->createHandPointNode(1));
+    EXPECT_NE(nullptr, hand.get());
+}
+
+TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
+    ASSERT_NE(nullptr, enterGame());
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    for (int i = 0; i < ZhongJiLayer::kGoals; ++i)
+        addRow(config->zhongJiDataArray, {{"a", std::to_string(i + 1)},
+                                          {"c", "301_1"},
+                                          {"d", "1_0_0,2_0_0,3_0_0_2,4_40002_5,5_50001_3"},
+                                          {"e", "0"}});
+    // Goods of neither kind (50001) have their row in the item table, as items do.
+    folder.write("package/ui/item/123.png", picturefiles::png(64, 64));
+    folder.write("package/ui/com/box_bg.png", picturefiles::png(80, 80));
+    addRow(config->itemArray, {{"a", "50001"}, {"b", "123"}, {"n", "2"}});
+    addRow(config->zhongJiTaskArray, {{"a", "301"}, {"d", "goal"}, {"e", "77"}});
+    for (int i = 0; i < ZhongJiLayer::kGoals; ++i) {
+        game::MTargetData data;
+        data.set_id(i + 1);
+        data.set_status(1);
+        store()->ZhongJiAwardArray->addObject(new ZhongJiObject(data));
+    }
+    engine::Retained<engine::Node> screen(WindowRegistry::shared().createWindow(ZhongJiLayer::kFunctionId));
+    auto* goals = dynamic_cast<ZhongJiLayer*>(screen.get());
+    ASSERT_NE(nullptr, goals);
+    engine::Director::shared().runningScene()->addChild(goals);
+    driver.step();
+    engine::MenuItem chip;
+    chip.setTag(ZhongJiLayer::kChipTagBase + 1);
+    goals->menuCallBack(&chip);
+    std::vector<std::string> cells;
+    for (XItemView* cell : testsupport::nodesOfType<XItemView>(goals)) {
+        cells.push_back(std::to_string(cell->itemId()) + "x" + std::to_string(cell->count()));
+        EXPECT_NE(nullptr, cell->childByTag(XItemView::kTipMenuTag)) << "shows the goods' information on touch";
+        if (cell->itemId() == 50001) {
+            ASSERT_NE(nullptr, cell->icon());
+            EXPECT_EQ(64.f, cell->icon()->contentSize().width) << "the icon of the item table's row";
+        }
+    }
+    EXPECT_EQ(3, goals->rewardCellCount());
+    EXPECT_EQ((std::vector<std::string>{"44001x2", "40002x5", "50001x3"}), cells);
+    goals->removeFromParent();
+}
+
+TEST_F(StartedClientTest, ReachingLevelTenEnablesTheTipRow) {
+    role()->level = 9;
+    ASSERT_NE(nullptr, enterGame());
+    MainUITipsNode* tips = hud()->tipsNode();
+    tips->setNodeEnable(false);
+    game::GRole::Msg_20_15_ push;
+    push.mutable_role()->set_level(10);
+    deliver(20, 15, push);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_TRUE(tips->menu()->isEnabled());
+}
+
+TEST_F(StartedClientTest, TheBackKeyAsksAgainAfterItsDialogWasRemoved) {
+    GameScene* game = enterGame();
+    ASSERT_NE(nullptr, game);
+    engine::DeviceKeyDispatcher& keys = engine::Director::shared().deviceKeyDispatcher();
+    // The exit dialogs on the scene (a renewed connection may bring its own dialogs).
+    auto exitDialogs = [game] {
+        std::size_t count = 0;
+        for (YesNoDialog* dialog : testsupport::nodesOfType<YesNoDialog>(game))
+            count += dialog->message() == "CreateRole_3";
+        return count;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> remove;
+    };
+    const Case cases[] = {
+        {"a renewed connection",
+         [] {
+             engine::NotificationCenter::shared().post(
+                 SocketHelper::kEventNotification,
+                 engine::StringValue::createWithFormat("%d", SocketHelper::kEventConnected));
+         }},
+        {"going to the background", [] { SceneManager::sharedSceneManager()->closeLayerWhenReconnect(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.dispatch(engine::DeviceKey::Back);
+        ASSERT_EQ(1u, exitDialogs());
+        c.remove();
+        driver.step();
+        EXPECT_EQ(0u, exitDialogs());
+        EXPECT_FALSE(game->isExitDialogShown());
+        keys.dispatch(engine::DeviceKey::Back);
+        EXPECT_EQ(1u, exitDialogs());
+        SceneManager::sharedSceneManager()->closeLayerWhenReconnect();
+        driver.step();
+    }
+}
+
+// The hooks whose owner is not part of this client yet, with the class that will fill each.
+const std::map<std::string, std::string>& notBuiltYet() {
+    static const std::map<std::string, std::string> hooks = {
+        {"sevenDayUpdateStatus", "SevenDayAwardLayer"},
+        {"sevenDayDoStartStatus", "SevenDayAwardLayer"},
+        {"createDungeonMapLayer", "FuBenMapLayer"},
+        {"resetMapBackTarget", "FuBenMapLayer"},
+        {"dungeonWalkOn", "FuBenMapLayer"},
+        {"removeMountAnimation", "FuBenMapLayer"},
+        {"createWorldBossMapLayer", "WorldBossMapLayer"},
+        {"openDungeonSelect", "FuBenSelectLayer"},
+        {"openFriendApplyList", "FriendApplyLayer"},
+        {"TTFFightLayer::createBoard", "TTFBazhuLayer2"},
+    };
+    return hooks;
+}
+
+// Hooks of an existing owner that has nothing to answer them with: the main interface has no guide progress
+// display to refresh.
+const std::set<std::string>& nothingToAnswer() {
+    static const std::set<std::string> hooks = {"updateTurProcess"};
+    return hooks;
+}
+
+bool classExists(const std::filesystem::path& classes, const std::string& name) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(classes))
+        if (entry.path().filename() == name + ".h")
+            return true;
+    return false;
+}
+
+// After start-up every hook is filled, unless its owner is not built yet (and then it is listed above).
+TEST_F(StartedClientTest, EveryHookWhoseOwnerExistsIsFilledAfterStartUp) {
+    ASSERT_NE(nullptr, enterGame());
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    ASSERT_NE(nullptr, fixtures);
+    const std::filesystem::path classes = std::filesystem::path(fixtures) / ".." / ".." / "Classes";
+    ASSERT_TRUE(std::filesystem::is_directory(classes));
+    // The fixture's copy of the services from before the start-up is not part of the client.
+    const auto* copyBegin = reinterpret_cast<const char*>(&savedServices);
+    const auto* copyEnd = copyBegin + sizeof savedServices;
+    std::set<std::string> seen;
+    for (const HookBase* hook : HookBase::all()) {
+        const auto* at = reinterpret_cast<const char*>(hook);
+        if (at >= copyBegin && at < copyEnd)
+            continue;
+        const std::string name = hook->name();
+        seen.insert(name);
+        const auto later = notBuiltYet().find(name);
+        if (later != notBuiltYet().end()) {
+            EXPECT_EQ(later->second, hook->owner()) << name;
+            EXPECT_FALSE(classExists(classes, later->second)) << name << ": " << later->second << " exists now";
+            continue;
+        }
+        if (nothingToAnswer().count(name))
+            continue;
+        EXPECT_TRUE(hook->filled()) << name << " (filled by " << hook->owner() << ") is empty after start-up";
+        EXPECT_TRUE(classExists(classes, hook->owner())) << name << ": no class " << hook->owner();
+    }
+    for (const auto& [name, owner] : notBuiltYet())
+        EXPECT_EQ(1u, seen.count(name)) << name << " is no hook any more";
+}
+
+} // namespace
