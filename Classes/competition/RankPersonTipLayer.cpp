@@ -105,9 +105,5 @@ void RankPersonTipLayer::menuCallBack(engine::MenuItem*) {
     SceneManager* manager = SceneManager::sharedSceneManager();
     manager->removeFuncLayer();
     manager->closeFullScreenLayer();
-    const auto& open = GameHelper::sharedGameHelper()->services().fastOpenMainUIButton;
-    if (open)
-        open(4100, 4140);
-    else
-        engine::log("RankPersonTipLayer: no main interface to open the guide page");
+    GameHelper::sharedGameHelper()->services().fastOpenMainUIButton(4100, 4140);
 }

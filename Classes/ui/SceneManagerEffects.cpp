@@ -70,7 +70,7 @@ engine::TimedAction* fadeAndRemove() {
 
 engine::Node* SceneManager::lowerRightNode() const {
     engine::Node* main = mainUILayer_.get();
-    return main && mainInterface().lowerRightNode ? mainInterface().lowerRightNode(main) : nullptr;
+    return main ? mainInterface().lowerRightNode(main) : nullptr;
 }
 
 // --- Frame animations ------------------------------------------------------------------------

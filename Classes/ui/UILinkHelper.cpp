@@ -57,11 +57,7 @@ int UILinkHelper::gotoTheLayer(int linkId) {
         return 0;
     switch (cellInt(row, "c")) {
     case kMainUIButton: {
-        const auto& open = GameHelper::sharedGameHelper()->services().fastOpenMainUIButton;
-        if (open)
-            open(cellInt(row, "d"), cellInt(row, "e"));
-        else
-            engine::log("UILinkHelper: no main interface to open button %d", cellInt(row, "d"));
+        GameHelper::sharedGameHelper()->services().fastOpenMainUIButton(cellInt(row, "d"), cellInt(row, "e"));
         break;
     }
     case kFunctionWindow:

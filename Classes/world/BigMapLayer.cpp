@@ -220,7 +220,7 @@ void BigMapLayer::onEnter() {
     schedule(
         kPositionReportKey, [this](float dt) { positionReport(dt); }, kPositionReportSeconds);
     SceneManager::MainInterface& main = SceneManager::mainInterface();
-    if (!main.changeButtonType || !main.changeButtonType(SceneManager::sharedSceneManager()->getMainUILayer(), 0))
+    if (!main.changeButtonType(SceneManager::sharedSceneManager()->getMainUILayer(), 0))
         engine::log("BigMapLayer: no main interface to show the city buttons on");
 }
 
