@@ -12,6 +12,7 @@
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <atomic>
 #include <poll.h>
 #include <sys/socket.h>
 #include <system_error>
@@ -119,7 +120,7 @@ Resolved resolveBefore(const std::string& host, Clock::time_point deadline, in_a
     }
     std::unique_lock<std::mutex> lock(resolution->lock);
     if (!resolution->answered.wait_until(lock, deadline, [&] { return resolution->done; })) {
-        *error = "no answer within " + std::to_string(ODSocket::kConnectTimeoutMs) + " ms";
+        *error = "no answer within " + std::to_string(ODSocket::connectTimeoutMs()) + " ms";
         return Resolved::TimedOut;
     }
     *address = resolution->address;
@@ -159,6 +160,24 @@ void abandonAttempt(int descriptor) {
 
 } // namespace
 
+namespace {
+std::atomic<int> connectTimeout{ODSocket::kConnectTimeoutMs};
+std::atomic<int> sendTimeout{ODSocket::kSendTimeoutMs};
+} // namespace
+
+void ODSocket::setTimeouts(int connectMs, int sendMs) {
+    connectTimeout.store(connectMs > 0 ? connectMs : kConnectTimeoutMs);
+    sendTimeout.store(sendMs > 0 ? sendMs : kSendTimeoutMs);
+}
+
+int ODSocket::connectTimeoutMs() {
+    return connectTimeout.load();
+}
+
+int ODSocket::sendTimeoutMs() {
+    return sendTimeout.load();
+}
+
 void ODSocket::setResolver(Resolver resolver) {
     std::lock_guard<std::mutex> lock(hooksLock());
     resolverHook() = std::move(resolver);
@@ -170,7 +189,7 @@ void ODSocket::setConnectCall(ConnectCall call) {
 }
 
 int ODSocket::Connect(const char* host, unsigned short port) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectTimeoutMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(connectTimeoutMs());
     const std::string name = host ? host : "";
     sockaddr_in address{};
     std::string error;
@@ -221,7 +240,7 @@ int ODSocket::Connect(const char* host, unsigned short port) {
     }
     setNonBlocking(descriptor_, false);
     if (result == kConnected)
-        setSendTimeout(kSendTimeoutMs);
+        setSendTimeout(sendTimeoutMs());
     return result;
 }
 

@@ -23,6 +23,12 @@ public:
     // A blocking write that makes no progress for this long fails.
     static constexpr int kSendTimeoutMs = 3000;
 
+    // The connect and send time-outs of the connects started from now on (tests shorten them to
+    // reach a time-out quickly); a value of 0 or less restores that time-out's default above.
+    static void setTimeouts(int connectMs, int sendMs);
+    static int connectTimeoutMs();
+    static int sendTimeoutMs();
+
     // Replaces name resolution, and the connect call; an empty value restores the system's.
     static void setResolver(Resolver resolver);
     static void setConnectCall(ConnectCall call);

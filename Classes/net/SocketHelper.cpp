@@ -424,7 +424,8 @@ int SocketHelper::sendPrepared(int module, int command, StreamDataOut* stream, b
     if (result < 0 && socket_->sendTimedOut()) {
         // Part of a frame may have gone out, so the stream to the server is broken: end the
         // connection as a close by the client.
-        engine::log("sendMessage error : no progress for %d ms, connection closed", ODSocket::kSendTimeoutMs);
+        engine::log("sendMessage error : no progress for %d ms, connection closed",
+                    ODSocket::sendTimeoutMs());
         dropConnection();
         lock.unlock();
         postEvent(kEventClosed);

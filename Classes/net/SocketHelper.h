@@ -17,6 +17,9 @@ class ClientSocket;
 class DataBuffer;
 class StreamDataOut;
 
+// The loading box a request shows until its reply comes: none, the long box or the quick one.
+enum class Loading : int { None = 0, Long = 1, Quick = 2 };
+
 // The connection to the game server: the current server record, the socket and its receive thread,
 // and the single send path of the game. Connection changes are posted as the notification
 // "SocketEventNotification" whose object is the event number as a string: 1 connected, 2 connect
@@ -63,9 +66,15 @@ public:
     // above 4096 bytes.
     int sendMessage(int module, int command, const google::protobuf::MessageLite& body);
     int sendMessage(int module, int command, const google::protobuf::MessageLite& body, int loadingKind);
+    int sendMessage(int module, int command, const google::protobuf::MessageLite& body, Loading loading) {
+        return sendMessage(module, command, body, static_cast<int>(loading));
+    }
     // A request without a body.
     int sendMessage(int module, int command);
     int sendMessage(int module, int command, int loadingKind);
+    int sendMessage(int module, int command, Loading loading) {
+        return sendMessage(module, command, static_cast<int>(loading));
+    }
     // Sends prepared bytes as they are (the gateway header); more than 4 bytes are required.
     int sendMessage(StreamDataOut* stream);
     // Sends a prepared frame.

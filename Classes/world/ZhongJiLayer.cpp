@@ -1,17 +1,13 @@
 #include "world/ZhongJiLayer.h"
 
 #include "app/AnimationHelper.h"
-#include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/RoleObject.h"
+#include "app/RecordLists.h"
 #include "app/SceneManager.h"
 #include "app/TextureHelper.h"
 #include "app/UILinkHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -24,14 +20,10 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/GlobalHandlerViews.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "task.pb.h"
-#include "ui/YesNoDialog.h"
 #include "world/QuestServices.h"
 #include "world/TaskObject.h"
-#include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
 #include "world/ZhongJiObject.h"
 
@@ -40,33 +32,22 @@
 
 namespace {
 
-constexpr int kClaimReply = 1600005;
+using design::cellInt;
+using design::cellText;
+using screenkit::kLeft;
+using screenkit::store;
+
 const engine::Point kChips[ZhongJiLayer::kGoals] = {{-285.f, 137.f},  {-240.f, 20.f},  {-110.f, 75.f}, {-104.f, -68.f},
                                                     {-218.f, -130.f}, {-371.f, -87.f}, {-412.f, 20.f}};
+const engine::Color3 kWhite(255, 255, 255);
+const engine::Color3 kYellow(255, 255, 0);
 
 ConfigDataHelper* config() {
-    return ConfigDataHelper::sharedConfigDataHelper();
-}
-
-GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return design::config();
 }
 
 XDataDictionary* goalRow(int index) {
-    XDataArray* table = config()->zhongJiDataArray;
-    if (!table || index < 0 || index >= table->count())
-        return nullptr;
-    return static_cast<XDataDictionary*>(table->objectAtIndex(index));
-}
-
-std::string cellText(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
-int cellInt(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->intValue() : 0;
+    return design::rowAt(config()->zhongJiDataArray, index);
 }
 
 int field(engine::ObjectArray* records, std::size_t record, std::int64_t position) {
@@ -83,12 +64,8 @@ float fieldFloat(engine::ObjectArray* records, std::size_t record, std::int64_t 
     return value ? float(std::atof(value->text().c_str())) : 0.f;
 }
 
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
-}
-
 int job() {
-    return store()->mainRoleObject ? store()->mainRoleObject->job : 0;
+    return screenkit::role() ? screenkit::role()->job : 0;
 }
 
 int weaponOfJob(int j) {
@@ -97,16 +74,6 @@ int weaponOfJob(int j) {
 
 int rewardOfJob(int j) {
     return j == 1 ? 44001 : j == 2 ? 44002 : j == 3 ? 44003 : 0;
-}
-
-engine::SystemFontLabel* label(engine::Node* parent, const std::string& words, float size, const engine::Point& at,
-                               const engine::Color3& colour, const engine::Point& anchor) {
-    engine::SystemFontLabel* made = engine::SystemFontLabel::create(words, "Arial", size);
-    made->setColor(colour);
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent->addChild(made);
-    return made;
 }
 
 engine::CharMapLabel* number(engine::Node* parent, const std::string& digits, const engine::Point& at) {
@@ -125,10 +92,7 @@ engine::Point ZhongJiLayer::chipPosition(int index) {
 }
 
 ZhongJiObject* ZhongJiLayer::goalAt(int index) {
-    XDataArray* goals = store()->ZhongJiAwardArray;
-    if (!goals || index < 0 || index >= goals->count())
-        return nullptr;
-    return static_cast<ZhongJiObject*>(goals->objectAtIndex(index));
+    return recordlists::at<ZhongJiObject>(store()->ZhongJiAwardArray, index);
 }
 
 bool ZhongJiLayer::init() {
@@ -136,30 +100,23 @@ bool ZhongJiLayer::init() {
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("item_effect");
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("zhongji");
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     selected_ = 1;
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addTitleLayerBgWithTitle(this, "神,器", engine::Point(0.f, 13.f), 1.f, 0, 0);
-    auto sprite = [this](const std::string& name, const engine::Point& at, int z) {
-        engine::Sprite* made = engine::Sprite::createFromFrameName(name);
-        if (!made) {
-            engine::log("ZhongJiLayer: no frame %s", name.c_str());
-            made = engine::Sprite::create();
-        }
-        made->setPosition(at);
-        addChild(made, z);
-        return made;
-    };
-    sprite("com_left_bg.png", engine::Point(-238.f, 0.f), 0);
-    sprite("com_left_bg.png", engine::Point(238.f, 0.f), 0);
-    sprite("zhongji_arms_" + std::to_string(job()) + ".png", engine::Point(-238.f, 0.f), 1);
-    sprite("zhongji_line.png", engine::Point(-250.f, 0.f), 1);
-    circle_ = sprite("zhongji_circle.png", kChips[0], 5);
+    screenkit::twoPanelBackdrop(this);
+    screenkit::sprite(this, "zhongji_arms_" + std::to_string(job()) + ".png", engine::Point(-238.f, 0.f), 1);
+    screenkit::sprite(this, "zhongji_line.png", engine::Point(-250.f, 0.f), 1);
+    circle_ = screenkit::sprite(this, "zhongji_circle.png", kChips[0], 5);
+    if (circle_)
+        circle_->setTag(kCircleTag);
     LeftPlate();
     RightPlate();
-    sprite("com_title_bg_short.png", engine::Point(238.f, 240.f), 1);
-    sprite("com_title_bg_short.png", engine::Point(238.f, -10.f), 1);
-    helper->addBMLabel(this, text("ZhongJiLayer_1"), engine::Point(238.f, -10.f), 0.9f);
+    screenkit::sprite(this, "com_title_bg_short.png", engine::Point(238.f, 240.f), 1);
+    screenkit::sprite(this, "com_title_bg_short.png", engine::Point(238.f, -10.f), 1);
+    helper->addBMLabel(this, texts::get("ZhongJiLayer_1"), engine::Point(238.f, -10.f), 0.9f);
+    replies_.on(160, 5, this, &ZhongJiLayer::onClaim)
+        .whenRefused("ZhongJiLayer: the claim was refused by the server, nothing changes");
     return true;
 }
 
@@ -194,39 +151,33 @@ void ZhongJiLayer::LeftPlate() {
             helper->setBlinkAction(plate, engine::Point(kChips[i].x - 5.f, kChips[i].y + 5.f), -1, 1.5f);
         }
     }
-    if (lit_ >= kGoals) {
-        circle_->setPosition(kChips[kGoals - 1]);
-        selected_ = kGoals;
-    } else {
-        circle_->setPosition(kChips[lit_]);
-        selected_ = lit_ + 1;
-    }
-    weaponButton_ = helper->AddTextMenu(text("ZhongJiLayer_2"), 29, plate, this, handler, -250, -210, kWeaponTag, 0);
-    if (weaponButton_)
-        weaponButton_->setEnabled(claimed > 6);
+    selected_ = lit_ >= kGoals ? kGoals : lit_ + 1;
+    if (circle_)
+        circle_->setPosition(kChips[selected_ - 1]);
+    engine::MenuItem* weapon = screenkit::textButton(plate, texts::get("ZhongJiLayer_2"), engine::Point(-250.f, -210.f),
+                                                     kWeaponTag, this, &ZhongJiLayer::menuCallBack);
+    if (weapon)
+        weapon->setEnabled(claimed > 6);
 
-    const int weapon = weaponOfJob(job());
-    XDataDictionary* equip = config()->findDictWithInt(config()->equipArray, "a", weapon);
+    const int weaponId = weaponOfJob(job());
+    XDataDictionary* equip = design::findRow(config()->equipArray, "a", weaponId);
     if (!equip)
         return;
-    const int quality = helper->getItemColorById(weapon);
-    label(plate, helper->getItemNameById(weapon), 28.f, engine::Point(-450.f, 230.f), helper->getItemColor(quality),
-          engine::Point(0.f, 0.5f));
-    label(plate, text("ZhongJiLayer_3"), 28.f, engine::Point(-370.f, 230.f), engine::Color3(255, 127, 0),
-          engine::Point(0.f, 0.5f));
+    const int quality = helper->getItemColorById(weaponId);
+    screenkit::label(plate, helper->getItemNameById(weaponId), engine::Point(-450.f, 230.f),
+                     {28.f, helper->getItemColor(quality), kLeft});
+    screenkit::label(plate, texts::get("ZhongJiLayer_3"), engine::Point(-370.f, 230.f),
+                     {28.f, engine::Color3(255, 127, 0), kLeft});
     char level[32];
     std::snprintf(level, sizeof level, "Lv %d", cellInt(equip, "d"));
-    label(plate, level, 28.f, engine::Point(-450.f, 190.f), engine::Color3(255, 255, 255), engine::Point(0.f, 0.5f));
-    if (engine::Sprite* power = engine::Sprite::createFromFrameName("mui_zhan_bg.png")) {
-        power->setPosition(-130.f, 230.f);
-        plate->addChild(power);
-    }
+    screenkit::label(plate, level, engine::Point(-450.f, 190.f), {28.f, kWhite, kLeft});
+    screenkit::sprite(plate, "mui_zhan_bg.png", engine::Point(-130.f, 230.f));
     if (engine::CharMapLabel* power = number(plate, cellText(equip, "t"), engine::Point(-200.f, 230.f)))
         power->setAnchorPoint(engine::Point(0.f, 0.5f));
     engine::ObjectArray* attributes = helper->cutStringToArray(cellText(equip, "h"));
     float y = 200.f;
     for (std::size_t i = 0; i < attributes->count(); ++i, y -= 30.f) {
-        XDataDictionary* attribute = config()->findDictWithInt(config()->attributeArray, "a", field(attributes, i, 0));
+        XDataDictionary* attribute = design::findRow(config()->attributeArray, "a", field(attributes, i, 0));
         if (!attribute)
             continue;
         const std::string name = cellText(attribute, "b");
@@ -239,7 +190,7 @@ void ZhongJiLayer::LeftPlate() {
             std::snprintf(line, sizeof line, "%s  +%d%%", name.c_str(), int(value * 100.f));
         else
             continue;
-        label(plate, line, 24.f, engine::Point(-220.f, y), engine::Color3(255, 255, 255), engine::Point(0.f, 0.5f));
+        screenkit::label(plate, line, engine::Point(-220.f, y), {24.f, kWhite, kLeft});
     }
 }
 
@@ -248,22 +199,14 @@ void ZhongJiLayer::RightPlate() {
     engine::Layer* plate = engine::Layer::create();
     addChild(plate, 2, kRightPlateTag);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    const GameHelper::MenuHandler handler = GameHelper::menuHandler(&ZhongJiLayer::menuCallBack);
-    helper->addBMLabel(plate,
-                       LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("ZhongJiLayer_5", {selected_}).c_str(),
-                       engine::Point(238.f, 240.f), 0.9f);
-    claimButton_ = nullptr;
+    helper->addBMLabel(plate, texts::format("ZhongJiLayer_5", {selected_}).c_str(), engine::Point(238.f, 240.f), 0.9f);
     rewardCells_ = 0;
     if (ZhongJiObject* goal = goalAt(selected_ - 1)) {
         if (goal->Status == 4) {
-            if (engine::Sprite* done = engine::Sprite::createFromFrameName("com_yilingqu.png")) {
-                done->setPosition(240.f, -200.f);
-                plate->addChild(done);
-            }
-        } else {
-            claimButton_ = helper->AddTextMenu("领取奖励", 29, plate, this, handler, 240, -200, kClaimTag, 0);
-            if (claimButton_)
-                claimButton_->setEnabled(goal->Status == 3);
+            screenkit::sprite(plate, "com_yilingqu.png", engine::Point(240.f, -200.f));
+        } else if (engine::MenuItem* claim = screenkit::textButton(plate, "领取奖励", engine::Point(240.f, -200.f),
+                                                                   kClaimTag, this, &ZhongJiLayer::menuCallBack)) {
+            claim->setEnabled(goal->Status == 3);
         }
     }
     XDataDictionary* row = goalRow(selected_ - 1);
@@ -275,29 +218,27 @@ void ZhongJiLayer::RightPlate() {
     goMenu->setTouchPriority(47);
     plate->addChild(goMenu, 3);
     for (int g = 0; goals && g < goals->count(); ++g) {
-        auto* goal = static_cast<ZhongJiObject*>(goals->objectAtIndex(g));
-        if (goal->DataId != selected_)
+        auto* goal = recordlists::at<ZhongJiObject>(goals, g);
+        if (!goal || goal->DataId != selected_)
             continue;
         float y = 180.f;
-        for (int j = 0; j < goal->TaskArray->count(); ++j, y -= 60.f) {
-            auto* quest = static_cast<TaskObject*>(goal->TaskArray->objectAtIndex(j));
-            const bool done = quest->status == 3;
+        for (int j = 0; goal->TaskArray && j < goal->TaskArray->count(); ++j, y -= 60.f) {
+            auto* quest = recordlists::at<TaskObject>(goal->TaskArray, j);
+            const bool done = quest && quest->status == 3;
             if (done) {
-                label(plate, text("ZhongJiLayer_6"), 28.f, engine::Point(400.f, y), engine::Color3(255, 255, 0),
-                      engine::Point(0.5f, 0.5f));
+                screenkit::label(plate, texts::get("ZhongJiLayer_6"), engine::Point(400.f, y), {28.f, kYellow});
             } else {
-                engine::SystemFontLabel* go = engine::SystemFontLabel::create(text("ZhongJiLayer_7"), "Arial", 28.f);
-                go->setColor(engine::Color3(0, 255, 0));
+                engine::SystemFontLabel* go = screenkit::label(nullptr, texts::get("ZhongJiLayer_7"), engine::Point(),
+                                                               {28.f, engine::Color3(0, 255, 0)});
                 engine::LabelMenuItem* item =
                     engine::LabelMenuItem::create(go, [this](engine::MenuItem* sender) { menuCallBack(sender); });
                 item->setPosition(400.f, y);
                 item->setTag(kGoTagBase + j);
                 goMenu->addChild(item);
             }
-            XDataDictionary* questRow =
-                config()->findDictWithInt(config()->zhongJiTaskArray, "a", field(quests, std::size_t(j), 0));
-            label(plate, cellText(questRow, "d"), 28.f, engine::Point(50.f, y),
-                  done ? engine::Color3(255, 255, 0) : engine::Color3(255, 0, 0), engine::Point(0.f, 0.5f));
+            XDataDictionary* questRow = design::findRow(config()->zhongJiTaskArray, "a", field(quests, std::size_t(j), 0));
+            screenkit::label(plate, cellText(questRow, "d"), engine::Point(50.f, y),
+                             {28.f, done ? kYellow : engine::Color3(255, 0, 0), kLeft});
         }
     }
 
@@ -317,7 +258,7 @@ void ZhongJiLayer::RightPlate() {
         cell->setPosition(x, -100.f);
         plate->addChild(cell);
         ++rewardCells_;
-        XDataDictionary* item = config()->findDictWithInt(config()->itemArray, "a", goods);
+        XDataDictionary* item = design::findRow(config()->itemArray, "a", goods);
         if (item && cellInt(item, "n") > 3) {
             engine::Animation* glow =
                 AnimationHelper::sharedAnimationHelper()->getAnimationForUIPVR(0.15f, "item_effect_");
@@ -339,7 +280,7 @@ void ZhongJiLayer::menuCallBack(engine::MenuItem* sender) {
     if (tag == kClaimTag) {
         game::GTask::Msg_160_5 body;
         body.set_targetid(selected_);
-        SocketHelper::sharedSocketHelper()->sendMessage(160, 5, body, SocketHelper::kQuickLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(160, 5, body, Loading::Quick);
     } else if (tag == kWeaponTag) {
         UILinkHelper::shared()->gotoTheLayer(20);
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
@@ -349,14 +290,15 @@ void ZhongJiLayer::menuCallBack(engine::MenuItem* sender) {
             return;
         engine::ObjectArray* quests = GameHelper::sharedGameHelper()->cutStringToArray(cellText(row, "c"));
         XDataDictionary* quest =
-            config()->findDictWithInt(config()->zhongJiTaskArray, "a", field(quests, std::size_t(tag - kGoTagBase), 0));
+            design::findRow(config()->zhongJiTaskArray, "a", field(quests, std::size_t(tag - kGoTagBase), 0));
         if (!quest)
             return;
         UILinkHelper::shared()->gotoTheLayer(cellInt(quest, "e"));
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
     } else if (tag >= kChipTagBase && tag < kChipTagBase + 100) {
         selected_ = tag - 799;
-        circle_->setPosition(chipPosition(tag - kChipTagBase));
+        if (circle_)
+            circle_->setPosition(chipPosition(tag - kChipTagBase));
         RightPlate();
     }
 }
@@ -382,26 +324,13 @@ void ZhongJiLayer::updateStatus() {
 
 void ZhongJiLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kClaimReply);
+    replies_.enter();
 }
 
 void ZhongJiLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    GlobalDataHelper* data = store();
-    if (!data->isTutorial || QuestServices::mapKind() != QuestServices::kCityMap ||
-        data->TutorialButtonId != kFunctionId)
+    if (!screenkit::guideStepOnEnter(this))
         return;
-    TutorialLayer* guide = TutorialLayer::current();
-    if (!guide) {
-        engine::log("ZhongJiLayer: no guide overlay, the guide step is left open");
-        return;
-    }
-    engine::WeakNodeRef self(this);
-    guide->sendMsgWithCallBack(kFunctionId, [self] {
-        if (auto* screen = dynamic_cast<ZhongJiLayer*>(self.get()))
-            screen->TutorialFinish();
-    });
-    guideArrow_ = true;
     const engine::Size s = engine::Director::shared().visibleSize();
     TutorialNode* arrow = TutorialNode::create(0);
     arrow->setRotation(90.f);
@@ -410,30 +339,18 @@ void ZhongJiLayer::onEnterTransitionDidFinish() {
 }
 
 void ZhongJiLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kClaimReply);
+    replies_.exit();
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("item_effect");
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("zhongji");
     engine::Layer::onExit();
 }
 
-void ZhongJiLayer::updateViewForMessage(ResponseData* response) {
-    if (response->getEvent1() != 160 || response->getEvent2() != 5)
-        return;
-    if (response->getState() == 1) {
-        engine::log("ZhongJiLayer: the claim was refused by the server, nothing changes");
-        return;
-    }
-    game::GTask::Msg_160_5_ reply;
-    if (!reply.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GTask::Msg_160_5_ error");
-        return;
-    }
-    engine::Retained<ZhongJiLayer> keep(this);
-    SceneManager::sharedSceneManager()->showQuickTip(text("ZhongJiLayer_8"));
+void ZhongJiLayer::onClaim(const game::GTask::Msg_160_5_& reply) {
+    SceneManager::sharedSceneManager()->showQuickTip(texts::get("ZhongJiLayer_8"));
     XDataArray* goals = store()->ZhongJiAwardArray;
     for (int i = 0; goals && i < goals->count(); ++i) {
-        auto* goal = static_cast<ZhongJiObject*>(goals->objectAtIndex(i));
-        if (goal->DataId == reply.targetid())
+        ZhongJiObject* goal = recordlists::at<ZhongJiObject>(goals, i);
+        if (goal && goal->DataId == reply.targetid())
             goal->Status = 4;
     }
     updateStatus();

@@ -3,7 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
+#include "ui/ScreenKit.h"
 
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace engine {
 class MenuItem;
 class Sprite;
 } // namespace engine
+namespace game::GTask {
+class Msg_160_5_;
+}
 
 class ZhongJiObject;
 
@@ -18,7 +22,7 @@ class ZhongJiObject;
 // reward is claimed with (160, 5) once every quest is done. The left part shows the goals as chips (lit once claimable
 // or claimed, the claimable one blinking) and the weapon, the right part the selected goal's quests, claim button and
 // rewards. Also keeps the badge state of the main interface's button (updateStatus).
-class ZhongJiLayer : public engine::Layer, public NetObserver {
+class ZhongJiLayer : public engine::Layer {
 public:
     static constexpr int kFunctionId = 4500;
     static constexpr int kClaimTag = 101;
@@ -27,14 +31,14 @@ public:
     static constexpr int kChipTagBase = 800;
     static constexpr int kLeftPlateTag = 20000;
     static constexpr int kRightPlateTag = 10000;
+    static constexpr int kCircleTag = 103;
     static constexpr int kGoals = 7;
 
-    static ZhongJiLayer* create() { return engine::createAutoreleased<ZhongJiLayer>(); }
+    static ZhongJiLayer* create() { return screenkit::create<ZhongJiLayer>(); }
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void updateViewForMessage(ResponseData* response) override;
 
     void LeftPlate();
     void RightPlate();
@@ -46,23 +50,18 @@ public:
     int selectedGoal() const { return selected_; }
     int litChipCount() const { return lit_; }
     const std::vector<int>& blinkingChips() const { return blinking_; }
-    engine::Sprite* circle() const { return circle_; }
-    engine::MenuItem* claimButton() const { return claimButton_; }
-    engine::MenuItem* weaponButton() const { return weaponButton_; }
     int rewardCellCount() const { return rewardCells_; }
-    bool hasGuideArrow() const { return guideArrow_; }
     static engine::Point chipPosition(int index);
 
 private:
     // The goal record paired with row i of the goal table; null beyond the list.
     static ZhongJiObject* goalAt(int index);
+    void onClaim(const game::GTask::Msg_160_5_& reply);
 
     int selected_ = 1;
     int lit_ = 0;
     std::vector<int> blinking_;
     engine::Sprite* circle_ = nullptr;
-    engine::MenuItem* claimButton_ = nullptr;
-    engine::MenuItem* weaponButton_ = nullptr;
     int rewardCells_ = 0;
-    bool guideArrow_ = false;
+    Replies replies_;
 };

@@ -30,6 +30,16 @@ std::size_t countNodes(engine::Node* root) {
     return count;
 }
 
+engine::Node* nodeWithTag(engine::Node* root, int tag) {
+    engine::Node* found = nullptr;
+    if (root)
+        root->walk([&](engine::Node* node) {
+            if (!found && node->tag() == tag)
+                found = node;
+        });
+    return found;
+}
+
 engine::SystemFontLabel* labelWithText(engine::Node* root, const std::string& text) {
     for (engine::SystemFontLabel* label : nodesOfType<engine::SystemFontLabel>(root))
         if (label->string() == text)

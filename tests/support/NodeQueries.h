@@ -13,6 +13,9 @@ namespace testsupport {
 // Follows tags from `root`: each tag picks the first child with it. Null when a step fails.
 engine::Node* childByTagPath(engine::Node* root, std::initializer_list<int> tags);
 
+// The first node of the subtree (root included) with the tag, depth first in child order.
+engine::Node* nodeWithTag(engine::Node* root, int tag);
+
 // Every child of `parent` with the tag, in child order.
 std::vector<engine::Node*> childrenWithTag(engine::Node* parent, int tag);
 

@@ -1,11 +1,16 @@
 #include "world/ZhongJiLayer.h"
 
+#include "app/GameHelper.h"
+#include "app/SceneManager.h"
 #include "app/XDataArray.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "object.pb.h"
 #include "task.pb.h"
-#include "tests/world/QuestFixture.h"
+#include "data/DesignRows.h"
+#include "tests/app/DesignRows.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/XTipView.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
 #include "world/ZhongJiObject.h"
@@ -16,15 +21,21 @@ namespace {
 
 using designrows::addRow;
 
-class ZhongJiLayerTest : public quests::QuestTest {
+class ZhongJiLayerTest : public testsupport::ScreenTest {
 protected:
     ZhongJiLayerTest() {
-        for (const char* name : {"zhongji_chip_2.png", "zhongji_chip_lock_2.png", "zhongji_circle.png",
-                                 "com_yilingqu.png", "com_btn_n.png"})
-            frame(name, 40, 40);
-        picture("ui/com/btn_n.png", 60, 60);
-        picture("ui/com/btn_s.png", 60, 60);
-        picture("ui/com/btn_gray_n.png", 60, 60);
+        texts({{"ZhongJiLayer_1", "奖励"},
+               {"ZhongJiLayer_2", "神器"},
+               {"ZhongJiLayer_3", "（神器）"},
+               {"ZhongJiLayer_5", "第%d阶段"},
+               {"ZhongJiLayer_6", "已完成"},
+               {"ZhongJiLayer_7", "前往"},
+               {"ZhongJiLayer_8", "领取成功"}});
+        frames({"zhongji_chip_2.png", "zhongji_chip_lock_2.png", "zhongji_circle.png", "com_yilingqu.png",
+                "com_btn_n.png"});
+        screenkit::role()->job = 2;
+        GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
+        hooks.mapLayerType = [] { return 1; };
         for (int i = 0; i < ZhongJiLayer::kGoals; ++i)
             addRow(config()->zhongJiDataArray, {{"a", std::to_string(i + 1)},
                                                 {"c", "301_1,302_1"},
@@ -32,11 +43,13 @@ protected:
                                                 {"e", "0"}});
         addRow(config()->zhongJiTaskArray, {{"a", "301"}, {"d", "升到30级"}, {"e", "77"}});
         addRow(config()->zhongJiTaskArray, {{"a", "302"}, {"d", "强化武器"}, {"e", "78"}});
-        GameHelper::sharedGameHelper()->services().createItemCell = [this](int goods, int count) {
+        hooks.createItemCell = [this](int goods, int count) {
             calls.push_back("cell " + std::to_string(goods) + "x" + std::to_string(count));
             return engine::Node::create();
         };
     }
+    static GlobalDataHelper* store() { return screenkit::store(); }
+    static ConfigDataHelper* config() { return design::config(); }
     // Goals 1 to 7 in these states; each goal has two quests, the first one done.
     static void goals(const std::vector<int>& states) {
         XDataArray* list = store()->ZhongJiAwardArray;
@@ -50,20 +63,25 @@ protected:
             list->addObject(new ZhongJiObject(data));
         }
     }
-    ZhongJiLayer* open() {
-        ZhongJiLayer* screen = ZhongJiLayer::create();
-        scene()->addChild(screen, 8);
+    ZhongJiLayer* openScreen() {
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
         driver.step();
+        ZhongJiLayer* screen = open<ZhongJiLayer>();
+        EXPECT_NE(nullptr, screen);
         return screen;
     }
     static int statusOf(int goal) {
         return static_cast<ZhongJiObject*>(store()->ZhongJiAwardArray->objectAtIndex(goal - 1))->Status;
     }
-    void claimReply(int goal, int extra = 0) {
-        game::GTask::Msg_160_5_ reply;
-        reply.set_targetid(goal);
-        deliver(160, 5, reply, extra);
+    void claimReply(int goal, int state = 0) {
+        game::GTask::Msg_160_5_ answer;
+        answer.set_targetid(goal);
+        reply(160, 5, answer, state);
     }
+    engine::MenuItem* button(ZhongJiLayer* screen, int tag) const {
+        return dynamic_cast<engine::MenuItem*>(byTag(tag, screen));
+    }
+    std::vector<std::string> calls;
 };
 
 TEST_F(ZhongJiLayerTest, ChipsSelectionAndBadge) {
@@ -87,14 +105,15 @@ TEST_F(ZhongJiLayerTest, ChipsSelectionAndBadge) {
         goals(c.states);
         ZhongJiLayer::updateStatus();
         EXPECT_EQ(c.badge, store()->ZhongJiStatus);
-        ZhongJiLayer* screen = open();
+        ZhongJiLayer* screen = openScreen();
+        ASSERT_NE(nullptr, screen);
         EXPECT_EQ(c.lit, screen->litChipCount());
         EXPECT_EQ(c.blinking, screen->blinkingChips());
         EXPECT_EQ(c.selected, screen->selectedGoal());
-        EXPECT_EQ(ZhongJiLayer::chipPosition(c.selected - 1), screen->circle()->position());
-        ASSERT_NE(nullptr, screen->weaponButton());
-        EXPECT_EQ(c.weapon, screen->weaponButton()->isEnabled());
-        screen->removeFromParent(true);
+        ASSERT_NE(nullptr, byTag(ZhongJiLayer::kCircleTag, screen));
+        EXPECT_EQ(ZhongJiLayer::chipPosition(c.selected - 1), byTag(ZhongJiLayer::kCircleTag, screen)->position());
+        ASSERT_NE(nullptr, button(screen, ZhongJiLayer::kWeaponTag));
+        EXPECT_EQ(c.weapon, button(screen, ZhongJiLayer::kWeaponTag)->isEnabled());
     }
 }
 
@@ -104,25 +123,24 @@ TEST_F(ZhongJiLayerTest, ClaimsAGoal) {
     connect();
     goals({4, 4, 3, 1, 1, 1, 1});
     ZhongJiLayer::updateStatus();
-    ZhongJiLayer* screen = open();
+    ZhongJiLayer* screen = openScreen();
+    ASSERT_NE(nullptr, screen);
     // Choosing a chip selects its goal without a request.
-    engine::MenuItem chip;
-    chip.setTag(ZhongJiLayer::kChipTagBase + 4);
-    screen->menuCallBack(&chip);
+    tap(byTag(ZhongJiLayer::kChipTagBase + 4, screen));
     EXPECT_EQ(5, screen->selectedGoal());
-    EXPECT_EQ(ZhongJiLayer::chipPosition(4), screen->circle()->position());
-    ASSERT_NE(nullptr, screen->claimButton());
-    EXPECT_FALSE(screen->claimButton()->isEnabled());
+    EXPECT_EQ(ZhongJiLayer::chipPosition(4), byTag(ZhongJiLayer::kCircleTag, screen)->position());
+    ASSERT_NE(nullptr, button(screen, ZhongJiLayer::kClaimTag));
+    EXPECT_FALSE(button(screen, ZhongJiLayer::kClaimTag)->isEnabled());
 
-    chip.setTag(ZhongJiLayer::kChipTagBase + 2);
-    screen->menuCallBack(&chip);
-    ASSERT_NE(nullptr, screen->claimButton());
-    EXPECT_TRUE(screen->claimButton()->isEnabled());
-    screen->menuCallBack(screen->claimButton());
-    const auto sent = requestsOf(1, 160, 5);
-    ASSERT_EQ(1u, sent.size());
+    tap(byTag(ZhongJiLayer::kChipTagBase + 2, screen));
+    ASSERT_NE(nullptr, button(screen, ZhongJiLayer::kClaimTag));
+    EXPECT_TRUE(button(screen, ZhongJiLayer::kClaimTag)->isEnabled());
+    EXPECT_TRUE(sent(160, 5).empty());
+    tap(buttonWithText("领取奖励", screen));
+    const auto claims = sent(160, 5);
+    ASSERT_EQ(1u, claims.size());
     game::GTask::Msg_160_5 body;
-    ASSERT_TRUE(body.ParseFromString(sent[0].body));
+    ASSERT_TRUE(body.ParseFromString(claims[0].body));
     EXPECT_EQ(3, body.targetid());
 
     claimReply(3, 1);
@@ -137,24 +155,23 @@ TEST_F(ZhongJiLayerTest, ClaimsAGoal) {
     EXPECT_NE(nullptr, SceneManager::sharedSceneManager()->quickTipView());
     EXPECT_EQ(std::vector<int>{}, screen->blinkingChips());
     EXPECT_EQ(4, screen->selectedGoal());
-    EXPECT_EQ(nullptr, screen->claimButton() && screen->claimButton()->isEnabled() ? screen->claimButton() : nullptr);
+    engine::MenuItem* claim = button(screen, ZhongJiLayer::kClaimTag);
+    EXPECT_TRUE(claim == nullptr || !claim->isEnabled());
 
     // An undecodable body is logged.
-    MessageCenter::shared()->addMessage(new ResponseData(160, 5, 0, std::string("\xff\xff", 2)));
-    driver.step();
+    replyBytes(160, 5, std::string("\xff\xff", 2));
     EXPECT_TRUE(log.contains("parse game::GTask::Msg_160_5_ error"));
 }
 
 // Rewards from the third record on: the job's item first, then the listed goods; a column of two records shows none.
 TEST_F(ZhongJiLayerTest, RewardCells) {
     goals({1, 1, 1, 1, 1, 1, 1});
-    ZhongJiLayer* screen = open();
+    ZhongJiLayer* screen = openScreen();
+    ASSERT_NE(nullptr, screen);
     EXPECT_EQ(1, screen->selectedGoal());
     EXPECT_EQ(0, screen->rewardCellCount());
     calls.clear();
-    engine::MenuItem chip;
-    chip.setTag(ZhongJiLayer::kChipTagBase + 1);
-    screen->menuCallBack(&chip);
+    tap(byTag(ZhongJiLayer::kChipTagBase + 1, screen));
     EXPECT_EQ(2, screen->rewardCellCount());
     EXPECT_EQ((std::vector<std::string>{"cell 44002x2", "cell 40002x5"}), calls);
 }
@@ -169,16 +186,17 @@ TEST_F(ZhongJiLayerTest, CompletesItsGuideStep) {
     store()->TutorialButtonId = 4500;
     store()->NextTutorialButtonId = 4600;
     store()->finishGuideId = 2;
-    ZhongJiLayer* screen = open();
-    EXPECT_TRUE(screen->hasGuideArrow());
+    ZhongJiLayer* screen = openScreen();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<TutorialNode>(screen));
     EXPECT_EQ(3, store()->finishGuideId);
     EXPECT_EQ(0, store()->TutorialButtonId);
 
     // Another step pending: nothing is completed.
-    screen->removeFromParent(true);
     store()->TutorialButtonId = 1130;
-    screen = open();
-    EXPECT_FALSE(screen->hasGuideArrow());
+    screen = openScreen();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<TutorialNode>(screen));
     EXPECT_EQ(3, store()->finishGuideId);
 }
 

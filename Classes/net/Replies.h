@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/base/RefCounted.h"
+#include "net/NetObserver.h"
+#include "net/ResponseData.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// The replies a screen answers, one row each: module, command, message type and the member function
+// that takes the decoded message. The table is a member of the screen; the screen's onEnter calls
+// `enter()` (every row's identifier is registered with the message center) and its onExit calls
+// `exit()`. A reply is decoded into the row's message type before the member function runs; a body
+// that does not decode is logged in one place, in the row's words ("parse <type> error" unless the
+// row says otherwise), and goes no further. The screen is kept alive while its member function runs,
+// so a handler that closes the screen returns safely.
+//
+//     replies_.on(250, 7, this, &AssistantActiveLayer::onActiveness);   // void onActiveness(const Msg_250_7_&)
+//     replies_.on(160, 5, this, &ZhongJiLayer::onClaim).whenRefused("ZhongJiLayer: the claim was refused ...");
+class Replies : public NetObserver {
+public:
+    // The words of an undecodable body; %s is the message type with "::" between its names.
+    static constexpr const char* kParseError = "parse %s error";
+    // The reply state of an error notice the global handlers post back as the reply itself.
+    static constexpr int kRefusedState = 1;
+
+    // The message-center identifier of a reply.
+    static constexpr int idOf(int module, int command) { return module * 10000 + command; }
+
+    // One row; its setters return the row so that they chain after `on`.
+    class Row {
+    public:
+        // Another spelling of the undecodable-body line (a printf format with one %s for the type).
+        Row& parseLog(const char* format);
+        // A reply in the refused state is logged with this line and not decoded or handled.
+        Row& whenRefused(const char* line);
+
+    private:
+        friend class Replies;
+        int module = 0;
+        int command = 0;
+        std::string typeName;
+        std::string parseFormat = kParseError;
+        std::string refusedLine;
+        // Decodes into the message and calls the member function; false when the body did not decode.
+        std::function<bool(ResponseData& response)> handle;
+    };
+
+    Replies() = default;
+    Replies(const Replies&) = delete;
+    Replies& operator=(const Replies&) = delete;
+    ~Replies() override;
+
+    // A row whose member function takes the decoded message.
+    template <class Screen, class Message>
+    Row& on(int module, int command, Screen* screen, void (Screen::*method)(const Message&)) {
+        return add(module, command, typeNameOf<Message>(), [screen, method](ResponseData& response) {
+            Message message;
+            if (!message.ParseFromString(response.getBuffer()))
+                return false;
+            [[maybe_unused]] auto keep = retain(screen);
+            (screen->*method)(message);
+            return true;
+        });
+    }
+    // A row whose member function also reads the reply itself (its state).
+    template <class Screen, class Message>
+    Row& on(int module, int command, Screen* screen, void (Screen::*method)(const Message&, const ResponseData&)) {
+        return add(module, command, typeNameOf<Message>(), [screen, method](ResponseData& response) {
+            Message message;
+            if (!message.ParseFromString(response.getBuffer()))
+                return false;
+            [[maybe_unused]] auto keep = retain(screen);
+            (screen->*method)(message, response);
+            return true;
+        });
+    }
+    // A row without a body to decode.
+    template <class Screen> Row& on(int module, int command, Screen* screen, void (Screen::*method)(const ResponseData&)) {
+        return add(module, command, std::string(), [screen, method](ResponseData& response) {
+            [[maybe_unused]] auto keep = retain(screen);
+            (screen->*method)(response);
+            return true;
+        });
+    }
+
+    // Registers every row with the message center (again after an exit); rows added later are
+    // registered as they come while entered.
+    void enter();
+    // Takes the table out of the message center.
+    void exit();
+    bool entered() const { return entered_; }
+    std::size_t rowCount() const { return rows_.size(); }
+
+    void updateViewForMessage(ResponseData* response) override;
+
+    // "game.GAward.Msg_250_7_" as "game::GAward::Msg_250_7_".
+    static std::string cppTypeName(const std::string& protoName);
+
+private:
+    template <class Message> static std::string typeNameOf() {
+        return cppTypeName(Message::default_instance().GetTypeName());
+    }
+    template <class Screen> static auto retain(Screen* screen) {
+        if constexpr (std::is_base_of_v<engine::RefCounted, Screen>)
+            return engine::Retained<Screen>(screen);
+        else
+            return 0;
+    }
+    Row& add(int module, int command, std::string typeName, std::function<bool(ResponseData&)> handle);
+
+    std::vector<std::unique_ptr<Row>> rows_;
+    bool entered_ = false;
+};

@@ -1,0 +1,65 @@
+// Reading design tables through one null-safe path: tables by name, rows with the elements that are
+// not rows skipped, cells as numbers or texts, a row found by a cell, and the text look-up.
+#include "data/DesignRows.h"
+
+#include "app/XDataArrayDictionary.h"
+#include "tests/app/DesignRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class NotARow : public XDataObject {};
+
+class DesignRowsTest : public ::testing::Test {
+protected:
+    DesignRowsTest() { design::config()->resetForTests(); }
+    ~DesignRowsTest() override { design::config()->resetForTests(); }
+};
+
+TEST_F(DesignRowsTest, WalksRowsAndSkipsOtherElements) {
+    XDataArray* table = designrows::namedTable("测试表");
+    designrows::addRow(table, {{"a", "1"}, {"b", "一"}});
+    table->addObject(new NotARow());
+    table->addObject(nullptr);
+    designrows::addRow(table, {{"a", "2"}, {"b", "二"}, {"c", "2.5"}});
+    table->addObject(new NotARow());
+
+    std::vector<std::string> names;
+    std::vector<int> positions;
+    for (auto it = design::rows("测试表").begin(); it != design::rows("测试表").end(); ++it) {
+        names.push_back(design::cellText(*it, "b"));
+        positions.push_back(it.index());
+    }
+    EXPECT_EQ((std::vector<std::string>{"一", "二"}), names);
+    EXPECT_EQ((std::vector<int>{0, 3}), positions);
+    EXPECT_EQ(nullptr, design::rowAt(table, 1));
+    EXPECT_EQ(nullptr, design::rowAt(table, 2));
+    EXPECT_EQ(nullptr, design::rowAt(table, 5));
+    EXPECT_EQ(nullptr, design::rowAt(table, -1));
+    EXPECT_EQ(2.5f, design::cellFloat(design::rowAt(table, 3), "c"));
+    EXPECT_EQ(2, design::cellInt(design::findRow(table, "a", 2), "a"));
+    EXPECT_EQ(design::rowAt(table, 0), design::findRow(table, "b", std::string_view("一")));
+    EXPECT_EQ(nullptr, design::findRow(table, "a", 9));
+}
+
+TEST_F(DesignRowsTest, NullTablesRowsAndCellsReadAsEmpty) {
+    EXPECT_EQ(nullptr, design::table("没有的表"));
+    EXPECT_EQ(nullptr, design::table(nullptr));
+    EXPECT_TRUE(design::rows("没有的表").empty());
+    EXPECT_TRUE(design::rows(static_cast<XDataArray*>(nullptr)).empty());
+    EXPECT_EQ(nullptr, design::rowAt(nullptr, 0));
+    EXPECT_EQ(0, design::cellInt(nullptr, "a"));
+    EXPECT_EQ(7, design::cellInt(nullptr, "a", 7));
+    EXPECT_EQ("", design::cellText(nullptr, "a"));
+    EXPECT_EQ(nullptr, design::findRow(nullptr, "a", 1));
+    XDataArray* table = designrows::namedTable("测试表");
+    XDataDictionary* row = designrows::addRow(table, {{"a", "x"}});
+    EXPECT_EQ(0, design::cellInt(row, "b"));
+    EXPECT_EQ("", design::cellText(row, "b"));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The replies table of a screen: registration on enter and exit, decoding into the row's message,
+// the undecodable-body line in each spelling, the refused state, and a handler that closes its screen.
+#include "net/Replies.h"
+
+#include "award.pb.h"
+#include "engine/scene/Node.h"
+#include "net/MessageCenter.h"
+#include "task.pb.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Screen : public engine::Node {
+public:
+    Screen() {
+        replies.on(250, 7, this, &Screen::onActiveness);
+        replies.on(250, 8, this, &Screen::onClaim).parseLog("parse %s error!");
+        replies.on(160, 5, this, &Screen::onGoal).whenRefused("Screen: refused");
+        replies.on(160, 6, this, &Screen::onBare);
+    }
+    void onActiveness(const game::GAward::Msg_250_7_& m) { seen.push_back("active " + std::to_string(m.activevalue())); }
+    void onClaim(const game::GAward::Msg_250_8_& m) { seen.push_back("claim " + std::to_string(m.awardlist_size())); }
+    void onGoal(const game::GTask::Msg_160_5_& m, const ResponseData& r) {
+        seen.push_back("goal " + std::to_string(m.targetid()) + " state " + std::to_string(r.getState()));
+        if (closeOnGoal)
+            release(); // the last reference: the screen and its table go during the handler
+    }
+    void onBare(const ResponseData& r) { seen.push_back("bare " + std::to_string(r.getLen())); }
+
+    Replies replies;
+    std::vector<std::string> seen;
+    bool closeOnGoal = false;
+};
+
+void dispatch(int module, int command, const std::string& body, int state = 0) {
+    auto response = engine::makeRetained<ResponseData>(module, command, state, body);
+    MessageCenter::shared()->dealMessage(response.get());
+}
+
+class RepliesTest : public ::testing::Test {
+protected:
+    ~RepliesTest() override { MessageCenter::shared()->removeAllMessage(); }
+    testsupport::LogCapture log;
+};
+
+TEST_F(RepliesTest, RegistersWhileEnteredAndDecodes) {
+    auto screen = engine::makeRetained<Screen>();
+    game::GAward::Msg_250_7_ active;
+    active.set_activevalue(35);
+    dispatch(250, 7, active.SerializeAsString());
+    EXPECT_TRUE(screen->seen.empty()) << "nothing is registered before enter";
+
+    screen->replies.enter();
+    for (int id : {2500007, 2500008, 1600005, 1600006})
+        EXPECT_EQ(1u, MessageCenter::shared()->observersFor(id).size()) << id;
+    dispatch(250, 7, active.SerializeAsString());
+    dispatch(160, 6, "xyz");
+    game::GTask::Msg_160_5_ goal;
+    goal.set_targetid(3);
+    dispatch(160, 5, goal.SerializeAsString(), 2);
+    EXPECT_EQ((std::vector<std::string>{"active 35", "bare 3", "goal 3 state 2"}), screen->seen);
+
+    screen->replies.exit();
+    EXPECT_TRUE(MessageCenter::shared()->observersFor(2500007).empty());
+    dispatch(250, 7, active.SerializeAsString());
+    EXPECT_EQ(3u, screen->seen.size());
+}
+
+TEST_F(RepliesTest, UndecodableAndRefusedRepliesGoNoFurther) {
+    auto screen = engine::makeRetained<Screen>();
+    screen->replies.enter();
+    const std::string junk("\xff\xff\xff", 3);
+    struct Case {
+        int module, command, state;
+        const char* line;
+    };
+    const Case cases[] = {
+        {250, 7, 0, "parse game::GAward::Msg_250_7_ error"},
+        {250, 8, 0, "parse game::GAward::Msg_250_8_ error!"},
+        {160, 5, 0, "parse game::GTask::Msg_160_5_ error"},
+        {160, 5, Replies::kRefusedState, "Screen: refused"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        dispatch(c.module, c.command, junk, c.state);
+        EXPECT_EQ(std::vector<std::string>{c.line}, log.lines()) << c.line;
+    }
+    EXPECT_TRUE(screen->seen.empty());
+}
+
+TEST_F(RepliesTest, AHandlerMayCloseItsScreen) {
+    auto* screen = new Screen();
+    screen->closeOnGoal = true;
+    screen->replies.enter();
+    game::GTask::Msg_160_5_ goal;
+    goal.set_targetid(1);
+    dispatch(160, 5, goal.SerializeAsString());
+    EXPECT_TRUE(MessageCenter::shared()->observersFor(1600005).empty());
+}
+
+} // namespace
