@@ -3,11 +3,12 @@
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 void CharacterWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
-    registry.registerWindow(PackLayer::kFunctionId, []() -> engine::Node* { return PackLayer::create(); });
+    screenkit::registerScreen<PackLayer>();
     registry.registerTab(PackLayer::kTabId, []() -> engine::Node* { return PackLayer::create(); });
     // The item tip of every screen: the value is the content flag.
     registry.registerItemPage([](int buttons, int contentFlag, BagObject* record, int pageKind) -> engine::Node* {

@@ -14,6 +14,8 @@
 #include "character/EquipAttrObject.h"
 #include "character/PackRightLayer.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/Texts.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -22,7 +24,6 @@
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "equip.pb.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "role.pb.h"
@@ -33,23 +34,13 @@
 
 namespace {
 
-constexpr int kWornList = 400001;
-constexpr int kEquip = 400002;
-constexpr int kUnequip = 400003;
-constexpr int kBagList = 800001;
-constexpr int kMove = 800002;
-constexpr int kSale = 800003;
-constexpr int kOpenCells = 800004;
-constexpr int kTidy = 800005;
-constexpr int kUse = 800008;
-constexpr int kRolePush = 200015;
 constexpr int kUnknownIcon = 90100;
 constexpr int kMaxStrengthLevel = 10;
 
 const engine::Rect kGridArea(0.f, -210.f, 470.f, 480.f);
 
 GlobalDataHelper* store() {
-    return pack::store();
+    return screenkit::store();
 }
 
 BagObject* worn(int k) {
@@ -75,18 +66,7 @@ void padWornList() {
 
 constexpr int PackLayer::kSlotTypes[10];
 
-PackLayer* PackLayer::create() {
-    auto* layer = new PackLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 PackLayer::~PackLayer() {
-    MessageCenter::shared()->removeNetObserverEverywhere(this);
     engine::NotificationCenter::shared().removeObserver(this, pack::kUpdateStrength);
     engine::NotificationCenter::shared().removeObserver(this, pack::kUpdateName);
     if (drag_)
@@ -123,6 +103,19 @@ bool PackLayer::init() {
         return false;
     drag_->delegate = this;
     addChild(drag_.get(), kDragZ);
+
+    replies_.on(80, 1, this, &PackLayer::onBagList).whenRefused("PackLayer: the bag list was refused");
+    replies_.on(40, 1, this, &PackLayer::onWornList)
+        .parseLog("parse game::GBag::Msg_80_1_ error")
+        .whenRefused("PackLayer: the worn list was refused");
+    replies_.on(80, 2, this, &PackLayer::onMove);
+    replies_.on(40, 2, this, &PackLayer::onWear);
+    replies_.on(40, 3, this, &PackLayer::onWear);
+    replies_.on(80, 3, this, &PackLayer::onSale).whenRefused("PackLayer: the sale was refused");
+    replies_.on(80, 4, this, &PackLayer::onOpenCells);
+    replies_.on(80, 5, this, &PackLayer::onTidy).whenRefused("PackLayer: the tidy was refused");
+    replies_.on(80, 8, this, &PackLayer::onUse);
+    replies_.on(20, 15, this, &PackLayer::onRole).parseLog("pares %s error");
     return true;
 }
 
@@ -163,13 +156,13 @@ void PackLayer::drawHeader() {
         strength->setPosition(-170.f, 235.f);
         addChild(strength, 1, kStrengthTag);
     }
-    helper->addBMLabel(this, pack::text("1120_8"), {-415.f, 190.f}, 0.8f);
+    helper->addBMLabel(this, texts::get("1120_8"), {-415.f, 190.f}, 0.8f);
     auto* level = engine::SystemFontLabel::create("Lv" + std::to_string(role->level), "Arial", 24.f);
     level->setPosition(-330.f, 190.f);
     addChild(level);
-    helper->addBMLabel(this, pack::text("1120_9"), {-180.f, 190.f}, 0.8f);
+    helper->addBMLabel(this, texts::get("1120_9"), {-180.f, 190.f}, 0.8f);
     const std::string jobKey = "1120_" + std::to_string(role->job + 3);
-    auto* job = engine::SystemFontLabel::create(role->job >= 1 && role->job <= 4 ? pack::text(jobKey.c_str()) : "",
+    auto* job = engine::SystemFontLabel::create(role->job >= 1 && role->job <= 4 ? texts::get(jobKey.c_str()) : "",
                                                 "Arial", 24.f);
     job->setPosition(-90.f, 190.f);
     addChild(job);
@@ -224,17 +217,16 @@ void PackLayer::updateEquipView() {
 
 void PackLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kWornList, kEquip, kUnequip, kBagList, kMove, kSale, kOpenCells,
-                                            kTidy, kUse, kRolePush);
+    replies_.enter();
     SocketHelper* socket = SocketHelper::sharedSocketHelper();
     if (store()->isGetBagData) {
         right_->loadScrollLayerData(1);
         if (store()->isGetEquipData)
             updateEquipView();
         else
-            socket->sendMessage(40, 1, pack::kLongLoading);
+            socket->sendMessage(40, 1, Loading::Long);
     } else {
-        socket->sendMessage(80, 1, pack::kLongLoading);
+        socket->sendMessage(80, 1, Loading::Long);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::shared();
     centre.addObserver(this, pack::kUpdateStrength, [this](engine::RefCounted*) { updatePackLayerStrengthValue(); });
@@ -254,8 +246,7 @@ void PackLayer::onEnterTransitionDidFinish() {
 }
 
 void PackLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kWornList, kEquip, kUnequip, kBagList, kMove, kSale, kOpenCells,
-                                               kTidy, kUse, kRolePush);
+    replies_.exit();
     releaseFigureSheet();
     engine::NotificationCenter::shared().removeObserver(this, pack::kUpdateStrength);
     engine::NotificationCenter::shared().removeObserver(this, pack::kUpdateName);
@@ -322,7 +313,7 @@ void PackLayer::DoubleTouchEvent(DragDropSprite* slot, DragDropSprite* item) {
             return;
         game::GEquip::Msg_40_3 request;
         request.set_bodyindex(n - 999);
-        socket->sendMessage(40, 3, request, pack::kQuickLoading);
+        socket->sendMessage(40, 3, request, Loading::Quick);
         return;
     }
     const BagObject* record = right_->displayedRecord(n);
@@ -332,7 +323,7 @@ void PackLayer::DoubleTouchEvent(DragDropSprite* slot, DragDropSprite* item) {
     }
     game::GEquip::Msg_40_2 request;
     request.set_gridindex(record->gridIndex);
-    socket->sendMessage(40, 2, request, pack::kQuickLoading);
+    socket->sendMessage(40, 2, request, Loading::Quick);
     if (guide_) {
         guide_ = false;
         right_->showTutorialNode(false);
@@ -363,7 +354,7 @@ void PackLayer::DragReleaseEvent(DragDropSprite* fromSlot, DragDropSprite* item,
         game::GBag::Msg_80_2 request;
         request.set_origingridindex(origin);
         request.set_targetgridindex(target);
-        socket->sendMessage(80, 2, request, pack::kQuickLoading);
+        socket->sendMessage(80, 2, request, Loading::Quick);
         return;
     }
     if (fromWorn && toWorn) {
@@ -376,7 +367,7 @@ void PackLayer::DragReleaseEvent(DragDropSprite* fromSlot, DragDropSprite* item,
             const int free = recordlists::indexOf(store()->bagDataArray, &BagObject::sysId, 0);
             if (free < 0) {
                 settleDrop(DragViewLayer::kPutBack);
-                SceneManager::sharedSceneManager()->showQuickTip(pack::text("1120_3"));
+                SceneManager::sharedSceneManager()->showQuickTip(texts::get("1120_3"));
                 return;
             }
             target = free;
@@ -385,7 +376,7 @@ void PackLayer::DragReleaseEvent(DragDropSprite* fromSlot, DragDropSprite* item,
         game::GEquip::Msg_40_3 request;
         request.set_bodyindex(origin - 999);
         request.set_gridindex(target);
-        socket->sendMessage(40, 3, request, pack::kQuickLoading);
+        socket->sendMessage(40, 3, request, Loading::Quick);
         return;
     }
     const BagObject* record = pack::bagRecord(origin);
@@ -395,7 +386,7 @@ void PackLayer::DragReleaseEvent(DragDropSprite* fromSlot, DragDropSprite* item,
     }
     game::GEquip::Msg_40_2 request;
     request.set_gridindex(origin);
-    socket->sendMessage(40, 2, request, pack::kQuickLoading);
+    socket->sendMessage(40, 2, request, Loading::Quick);
 }
 
 void PackLayer::settleDrop(int decision) {
@@ -411,7 +402,7 @@ void PackLayer::ViewMoveEvent(const engine::Point& point, int kind) {
     if (kind != -2 || openCellsPending_)
         return;
     XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-        pack::text("1120_2"), this, YesNoDialog::action(&PackLayer::yesNoDialogClicked), kOpenCellsTipKind);
+        texts::get("1120_2"), this, YesNoDialog::action(&PackLayer::yesNoDialogClicked), kOpenCellsTipKind);
     if (!dialog)
         return;
     dialog->setTag(kOpenCellsTag);
@@ -422,97 +413,37 @@ void PackLayer::yesNoDialogClicked(engine::Node*) {
     if (openCellsPending_)
         return;
     openCellsPending_ = true;
-    SocketHelper::sharedSocketHelper()->sendMessage(80, 4, pack::kQuickLoading);
+    SocketHelper::sharedSocketHelper()->sendMessage(80, 4, Loading::Quick);
 }
 
-void PackLayer::updateViewForMessage(ResponseData* response) {
-    if (!response)
-        return;
-    const int id = response->getEvent1() * 10000 + response->getEvent2();
-    const bool refused = response->getState() == 1;
-    switch (id) {
-    case kBagList:
-        if (!refused)
-            onBagList(response);
-        break;
-    case kWornList:
-        if (!refused)
-            onWornList(response);
-        break;
-    case kMove:
-        if (refused)
-            settleDrop(DragViewLayer::kPutBack);
-        else
-            onMove(response);
-        break;
-    case kEquip:
-    case kUnequip:
-        if (refused) {
-            settleDrop(DragViewLayer::kPutBack);
-            break;
-        }
-        // The equipment pushes before this reply already changed the records.
-        settleDrop(DragViewLayer::kRemove);
-        right_->loadScrollLayerData(1);
-        updateEquipView();
-        break;
-    case kSale:
-        if (!refused)
-            onSale(response);
-        break;
-    case kOpenCells:
-        openCellsPending_ = false;
-        right_->loadScrollLayerData(1);
-        break;
-    case kTidy:
-        if (!refused)
-            onTidy(response);
-        break;
-    case kUse:
-        right_->loadScrollLayerData(1);
-        break;
-    case kRolePush:
-        onRole(response);
-        break;
-    default:
-        break;
-    }
-}
-
-void PackLayer::onBagList(ResponseData* response) {
-    game::GBag::Msg_80_1_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GBag::Msg_80_1_ error");
-        return;
-    }
+void PackLayer::onBagList(const game::GBag::Msg_80_1_& reply) {
     GlobalDataHelper* state = store();
-    state->bagSum = message.gridsum();
-    state->bagMax = message.gridmax();
+    state->bagSum = reply.gridsum();
+    state->bagMax = reply.gridmax();
     engine::log("sum = %d, max = %d", state->bagSum, state->bagMax);
-    recordlists::refill<BagObject>(state->bagDataArray, message.bagdata());
+    recordlists::refill<BagObject>(state->bagDataArray, reply.bagdata());
     state->isGetBagData = true;
     right_->loadScrollLayerData(1);
     if (!state->isGetEquipData)
-        SocketHelper::sharedSocketHelper()->sendMessage(40, 1, pack::kLongLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(40, 1, Loading::Long);
 }
 
-void PackLayer::onWornList(ResponseData* response) {
-    game::GEquip::Msg_40_1_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GBag::Msg_80_1_ error");
-        return;
-    }
+void PackLayer::onWornList(const game::GEquip::Msg_40_1_& reply) {
     GlobalDataHelper* state = store();
-    state->fillEquipData(message.bodyequipdata());
+    state->fillEquipData(reply.bodyequipdata());
     padWornList();
     updateEquipView();
     if (!state->isGetBagData)
-        SocketHelper::sharedSocketHelper()->sendMessage(80, 1, pack::kLongLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(80, 1, Loading::Long);
 }
 
-void PackLayer::onMove(ResponseData* response) {
+void PackLayer::onMove(const ResponseData& response) {
+    if (response.getState() == Replies::kRefusedState) {
+        settleDrop(DragViewLayer::kPutBack);
+        return;
+    }
     game::GBag::Msg_80_2_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
+    if (!message.ParseFromString(response.getBuffer())) {
         engine::log("parse game::GBag::Msg_80_2_ error");
         settleDrop(DragViewLayer::kPutBack);
         return;
@@ -528,41 +459,46 @@ void PackLayer::onMove(ResponseData* response) {
     right_->loadScrollLayerData(1);
 }
 
-void PackLayer::onSale(ResponseData* response) {
-    game::GBag::Msg_80_3_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GBag::Msg_80_3_ error");
+void PackLayer::onWear(const ResponseData& response) {
+    if (response.getState() == Replies::kRefusedState) {
+        settleDrop(DragViewLayer::kPutBack);
         return;
     }
-    const BagObject* record = pack::bagRecord(message.gridindex());
+    // The equipment pushes before this reply already changed the records; the screen draws both
+    // halves again, so the dragged icon goes.
+    settleDrop(DragViewLayer::kRemove);
+    right_->loadScrollLayerData(1);
+    updateEquipView();
+}
+
+void PackLayer::onSale(const game::GBag::Msg_80_3_& reply) {
+    const BagObject* record = pack::bagRecord(reply.gridindex());
     if (record && record->num == 0) {
         auto* empty = new BagObject();
-        empty->gridIndex = message.gridindex();
-        store()->bagDataArray->replaceObjectAtIndex(message.gridindex(), empty, true);
+        empty->gridIndex = reply.gridindex();
+        store()->bagDataArray->replaceObjectAtIndex(reply.gridindex(), empty, true);
     }
-    SceneManager::sharedSceneManager()->showQuickTip(
-        LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("1120_1", {message.silver()}));
+    SceneManager::sharedSceneManager()->showQuickTip(texts::format("1120_1", {reply.silver()}));
     removeChildByTag(kTipTag, true);
     right_->loadScrollLayerData(1);
 }
 
-void PackLayer::onTidy(ResponseData* response) {
-    game::GBag::Msg_80_5_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GBag::Msg_80_5_ error");
-        return;
-    }
-    recordlists::refill<BagObject>(store()->bagDataArray, message.bagdata());
+void PackLayer::onOpenCells(const ResponseData&) {
+    openCellsPending_ = false;
     right_->loadScrollLayerData(1);
 }
 
-void PackLayer::onRole(ResponseData* response) {
-    game::GRole::Msg_20_15_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("pares game::GRole::Msg_20_15_ error");
-        return;
-    }
-    if (!message.role().has_sex())
+void PackLayer::onTidy(const game::GBag::Msg_80_5_& reply) {
+    recordlists::refill<BagObject>(store()->bagDataArray, reply.bagdata());
+    right_->loadScrollLayerData(1);
+}
+
+void PackLayer::onUse(const ResponseData&) {
+    right_->loadScrollLayerData(1);
+}
+
+void PackLayer::onRole(const game::GRole::Msg_20_15_& push) {
+    if (!push.role().has_sex())
         return;
     const RoleObject* role = store()->mainRoleObject;
     loadFigureSheet(role->job, role->sex);

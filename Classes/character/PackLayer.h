@@ -3,8 +3,9 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 #include "ui/DragViewLayer.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
@@ -14,13 +15,24 @@ class Sprite;
 class SystemFontLabel;
 } // namespace engine
 class BagObject;
+namespace game::GBag {
+class Msg_80_1_;
+class Msg_80_3_;
+class Msg_80_5_;
+} // namespace game::GBag
+namespace game::GEquip {
+class Msg_40_1_;
+}
+namespace game::GRole {
+class Msg_20_15_;
+}
 class PackRightLayer;
 
 // The bag screen (function window 1120, left tab 4): the role's header, figure and ten worn slots on
 // the left, the bag grid on the right, one drag layer over both. Taps open the item tip, double taps
 // and drops equip, unequip and move, a locked cell offers more cells. It draws the store's bag and
 // worn lists, which the global handlers keep current, and redraws when the replies arrive.
-class PackLayer : public engine::Layer, public DragViewLayerDelegate, public NetObserver {
+class PackLayer : public engine::Layer, public DragViewLayerDelegate {
 public:
     static constexpr int kFunctionId = 1120;
     static constexpr int kTabId = 4;
@@ -39,7 +51,7 @@ public:
     // The equipment type each worn slot holds (1000 + k), also its silhouette number.
     static constexpr int kSlotTypes[10] = {5, 2, 3, 4, 7, 6, 8, 9, 1, 11};
 
-    static PackLayer* create();
+    static PackLayer* create() { return screenkit::create<PackLayer>(); }
     ~PackLayer() override;
     bool init() override;
 
@@ -52,7 +64,6 @@ public:
     void DoubleTouchEvent(DragDropSprite* slot, DragDropSprite* item) override;
     void DragReleaseEvent(DragDropSprite* fromSlot, DragDropSprite* item, DragDropSprite* toSlot,
                           DragDropSprite* occupant) override;
-    void updateViewForMessage(ResponseData* response) override;
 
     void updateEquipView();
     void updatePackLayerStrengthValue();
@@ -78,12 +89,17 @@ private:
     void settleDrop(int decision);
     void loadFigureSheet(int job, int sex);
     void releaseFigureSheet();
-    void onBagList(ResponseData* response);
-    void onWornList(ResponseData* response);
-    void onMove(ResponseData* response);
-    void onSale(ResponseData* response);
-    void onTidy(ResponseData* response);
-    void onRole(ResponseData* response);
+    void onBagList(const game::GBag::Msg_80_1_& reply);
+    void onWornList(const game::GEquip::Msg_40_1_& reply);
+    void onMove(const ResponseData& response);
+    void onWear(const ResponseData& response);
+    void onSale(const game::GBag::Msg_80_3_& reply);
+    void onOpenCells(const ResponseData& response);
+    void onTidy(const game::GBag::Msg_80_5_& reply);
+    void onUse(const ResponseData& response);
+    void onRole(const game::GRole::Msg_20_15_& push);
+
+    Replies replies_;
 
     PackRightLayer* right_ = nullptr;
     engine::Retained<DragViewLayer> drag_;

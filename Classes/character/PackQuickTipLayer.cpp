@@ -12,6 +12,9 @@
 #include "app/XDataArrayDictionary.h"
 #include "bag.pb.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
@@ -55,19 +58,13 @@ XDataArray* fashionChargeTable() {
 }
 
 BagObject* wornFashion() {
-    return recordlists::at<BagObject>(pack::store()->equipDataArray, kWornFashionIndex);
+    return recordlists::at<BagObject>(screenkit::store()->equipDataArray, kWornFashionIndex);
 }
 
 } // namespace
 
 PackQuickTipLayer* PackQuickTipLayer::create(int kind, int gridIndex) {
-    auto* layer = new PackQuickTipLayer();
-    if (!layer->init(kind, gridIndex)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackQuickTipLayer>(kind, gridIndex);
 }
 
 PackQuickTipLayer::~PackQuickTipLayer() {
@@ -119,14 +116,14 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
         }
     } else if (kind == 3 || kind == 7 || kind == 8) {
         const char* title = kind == 7 ? "PackQuickTipLayer_15" : kind == 8 ? "PackQuickTipLayer_16" : "PackQuickTipLayer_1";
-        auto* label = engine::SystemFontLabel::create(pack::text(title), "Arial", 30.f);
+        auto* label = engine::SystemFontLabel::create(texts::get(title), "Arial", 30.f);
         label->setPosition(0.f, 50.f);
         addChild(label, 1);
     }
 
     const int buttonTag = buttonTagOf(kind);
     const KindText texts = buttonTag ? kTexts[kind - 1] : KindText{"PackQuickTipLayer_2", nullptr};
-    auto* message = engine::SystemFontLabel::create(pack::text(texts.message), "Arial", 24.f);
+    auto* message = engine::SystemFontLabel::create(texts::get(texts.message), "Arial", 24.f);
     if (background_) {
         message->setPosition(173.f, 100.f);
         background_->addChild(message, 1);
@@ -135,7 +132,7 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
     }
     const auto handler = GameHelper::menuHandler(&PackQuickTipLayer::btnClicked);
     if (buttonTag)
-        helper->AddGreenTextMenu(pack::text(texts.button), kButtonPriority, this, this, handler, 0, -75, buttonTag,
+        helper->AddGreenTextMenu(texts::get(texts.button), kButtonPriority, this, this, handler, 0, -75, buttonTag,
                                  kind == 5 ? kRenewMenuTag : 0);
     helper->AddImageMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler, {163.f, 116.5f},
                          kCloseTag, 0);
@@ -207,11 +204,11 @@ void PackQuickTipLayer::btnClicked(engine::MenuItem* sender) {
         break;
     case 14:
         if (const BagObject* live = liveRecord()) {
-            const int skillId = pack::cellInt(pack::itemRow(live->sysId), "f");
+            const int skillId = design::cellInt(pack::itemRow(live->sysId), "f");
             if (skillId >= 1) {
                 game::GSkill::Msg_30_3 request;
                 request.set_skillid(skillId);
-                socket->sendMessage(30, 3, request, pack::kQuickLoading);
+                socket->sendMessage(30, 3, request, Loading::Quick);
             }
         }
         break;
@@ -239,7 +236,7 @@ void PackQuickTipLayer::renew() {
     const BagObject* live = liveRecord();
     if (!live)
         return;
-    const int duration = pack::cellInt(pack::equipRow(live->sysId), "r");
+    const int duration = design::cellInt(pack::equipRow(live->sysId), "r");
     XDataArray* charges = fashionChargeTable();
     XDataDictionary* charge =
         charges ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(charges, "a", duration) : nullptr;
@@ -247,9 +244,9 @@ void PackQuickTipLayer::renew() {
         engine::log("PackQuickTipLayer: no renewal price for %d seconds", duration);
         return;
     }
-    const std::string price = pack::cellText(charge, "b");
+    const std::string price = design::cellText(charge, "b");
     const std::string question =
-        LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("PackQuickTipLayer_14", {price, duration / kDaySeconds});
+        texts::format("PackQuickTipLayer_14", {price, duration / kDaySeconds});
     // The tip closes at once; the answer reads the worn slot when it comes.
     YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
         question, engine::Director::shared().runningScene(), [](engine::Node*, engine::Node*) {
@@ -272,7 +269,7 @@ void PackQuickTipLayer::upgradeSkill() {
     const BagObject* live = liveRecord();
     if (!live)
         return;
-    GlobalDataHelper* state = pack::store();
+    GlobalDataHelper* state = screenkit::store();
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     XDataArray* table = config->skillInfoArray;
     const int level = state->mainRoleObject->level;
@@ -283,13 +280,13 @@ void PackQuickTipLayer::upgradeSkill() {
             continue;
         const bool fresh = skill->skillLevel == 0 && skill->addLevel == 0;
         const int next = fresh ? skill->id : skill->id + skill->skillLevel + skill->addLevel;
-        const int need = pack::cellInt(config->findDictWithInt(table, "a", next), "ar");
+        const int need = design::cellInt(config->findDictWithInt(table, "a", next), "ar");
         const int material =
-            std::atoi(pack::cellText(config->findDictWithInt(table, "a", skill->id + skill->skillLevel), "w").c_str());
+            std::atoi(design::cellText(config->findDictWithInt(table, "a", skill->id + skill->skillLevel), "w").c_str());
         if (level >= need && material == live->sysId && GameHelper::sharedGameHelper()->getItemNum(live->sysId) > 0) {
             game::GSkill::Msg_30_4 request;
             request.set_skillid(skill->id);
-            SocketHelper::sharedSocketHelper()->sendMessage(30, 4, request, pack::kQuickLoading);
+            SocketHelper::sharedSocketHelper()->sendMessage(30, 4, request, Loading::Quick);
             return;
         }
     }

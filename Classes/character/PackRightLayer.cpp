@@ -8,6 +8,8 @@
 #include "app/XDataArray.h"
 #include "character/PackSellGoodsLayer.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -50,13 +52,7 @@ engine::Sprite* tabFace(const char* frame, const char* text) {
 } // namespace
 
 PackRightLayer* PackRightLayer::create(int mode) {
-    auto* layer = new PackRightLayer();
-    if (!layer->init(mode)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackRightLayer>(mode);
 }
 
 bool PackRightLayer::init(int mode) {
@@ -68,8 +64,8 @@ bool PackRightLayer::init(int mode) {
     std::vector<engine::MenuItem*> items;
     for (int i = 0; i < kFilters; ++i) {
         const std::string key = "PackRightLayer_" + std::to_string(i + 1);
-        engine::MenuItem* off = engine::SpriteMenuItem::create(tabFace("com_tab_right_n.png", pack::text(key.c_str())));
-        engine::MenuItem* on = engine::SpriteMenuItem::create(tabFace("com_tab_right_s.png", pack::text(key.c_str())));
+        engine::MenuItem* off = engine::SpriteMenuItem::create(tabFace("com_tab_right_n.png", texts::get(key.c_str())));
+        engine::MenuItem* on = engine::SpriteMenuItem::create(tabFace("com_tab_right_s.png", texts::get(key.c_str())));
         engine::ToggleMenuItem* toggle =
             engine::ToggleMenuItem::create({off, on}, [this](engine::MenuItem* sender) { function_RightTag(sender); });
         if (!toggle)
@@ -87,9 +83,9 @@ bool PackRightLayer::init(int mode) {
 
     GameHelper* helper = GameHelper::sharedGameHelper();
     const auto handler = GameHelper::menuHandler(&PackRightLayer::menuCallBack);
-    tidy_ = helper->AddTextMenu(pack::text("PackRightLayer_6"), kButtonPriority, this, this, handler, 130, -230,
+    tidy_ = helper->AddTextMenu(texts::get("PackRightLayer_6"), kButtonPriority, this, this, handler, 130, -230,
                                 kTidyTag, 0);
-    sell_ = helper->AddTextMenu(pack::text("PackRightLayer_7"), kButtonPriority, this, this, handler, 338, -230,
+    sell_ = helper->AddTextMenu(texts::get("PackRightLayer_7"), kButtonPriority, this, this, handler, 338, -230,
                                 kSellTag, 0);
     updateButtons();
     scrollView_->setPosition(19.f, -179.f);
@@ -142,7 +138,7 @@ BagObject* PackRightLayer::displayedRecord(int n) const {
 }
 
 void PackRightLayer::loadScrollLayerData(int keepPage) {
-    GlobalDataHelper* state = pack::store();
+    GlobalDataHelper* state = screenkit::store();
     items_->clear();
     hand_ = nullptr;
     const engine::Point oldOffset = scrollView_->contentOffset();
@@ -233,7 +229,7 @@ void PackRightLayer::showTutorialNode(bool shown) {
         hand_ = nullptr;
         return;
     }
-    const int weapon = 100 * pack::store()->mainRoleObject->job + kStarterWeaponBase;
+    const int weapon = 100 * screenkit::store()->mainRoleObject->job + kStarterWeaponBase;
     for (int n = 0; n < displayedCount(); ++n) {
         const BagObject* record = displayedRecord(n);
         if (!record || record->sysId != weapon)
@@ -285,7 +281,7 @@ void PackRightLayer::menuCallBack(engine::MenuItem* sender) {
     if (!sender)
         return;
     if (sender->tag() == kTidyTag) {
-        SocketHelper::sharedSocketHelper()->sendMessage(80, 5, pack::kQuickLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(80, 5, Loading::Quick);
         return;
     }
     if (sender->tag() != kSellTag)

@@ -11,18 +11,18 @@
 #include "character/EquipAttrObject.h"
 #include "character/PackSellRightLayer.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/MenuItem.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "ui/YesNoDialog.h"
 
 namespace {
 
-constexpr int kSaleId = 800010;
 constexpr int kUnknownIcon = 41001;
 
 engine::Point slotPlace(int i) {
@@ -36,17 +36,10 @@ SceneManager* scenes() {
 } // namespace
 
 PackSellGoodsLayer* PackSellGoodsLayer::create() {
-    auto* layer = new PackSellGoodsLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackSellGoodsLayer>();
 }
 
 PackSellGoodsLayer::~PackSellGoodsLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kSaleId);
     if (drag_)
         drag_->delegate = nullptr;
     recordlists::clear(sellable_.get());
@@ -57,9 +50,9 @@ bool PackSellGoodsLayer::isSellable(const BagObject& record) {
     if (record.sysId < 1)
         return false;
     if (pack::isEquipment(record.sysId))
-        return pack::cellInt(pack::equipRow(record.sysId), "i") != 0;
+        return design::cellInt(pack::equipRow(record.sysId), "i") != 0;
     if (pack::isItem(record.sysId))
-        return pack::cellInt(pack::itemRow(record.sysId), "l") != 0;
+        return design::cellInt(pack::itemRow(record.sysId), "l") != 0;
     return false;
 }
 
@@ -85,7 +78,7 @@ bool PackSellGoodsLayer::init() {
         addChild(slot, 1, kSlotBase + i);
         left_->add(slot);
     }
-    GameHelper::sharedGameHelper()->AddTextMenu(pack::text("PackSellGoodsLayer_1"), kButtonPriority, this, this,
+    GameHelper::sharedGameHelper()->AddTextMenu(texts::get("PackSellGoodsLayer_1"), kButtonPriority, this, this,
                                                 GameHelper::menuHandler(&PackSellGoodsLayer::menuCallBack), -238, -225,
                                                 kSellTag, 0);
     // The grid's drop area in this screen's space, where swipes turn its pages.
@@ -95,22 +88,23 @@ bool PackSellGoodsLayer::init() {
         return false;
     drag_->delegate = this;
     addChild(drag_.get(), 5);
+    replies_.on(80, 10, this, &PackSellGoodsLayer::onSold).whenRefused("PackSellGoodsLayer: the sale was refused");
     return true;
 }
 
 void PackSellGoodsLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kSaleId);
+    replies_.enter();
 }
 
 void PackSellGoodsLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kSaleId);
+    replies_.exit();
     engine::Layer::onExit();
 }
 
 void PackSellGoodsLayer::loadItemData() {
     recordlists::clear(sellable_.get());
-    GlobalDataHelper* state = pack::store();
+    GlobalDataHelper* state = screenkit::store();
     if (!state->isGetBagData)
         return;
     XDataArray* bag = state->bagDataArray;
@@ -151,11 +145,11 @@ void PackSellGoodsLayer::updateLeftItemArray(BagObject* record, OperateType oper
         return;
     if (operation == kAdd) {
         if (recordlists::findFirst(chosen_.get(), &BagObject::gridIndex, record->gridIndex)) {
-            scenes()->showQuickTip(pack::text("PackSellGoodsLayer_2"));
+            scenes()->showQuickTip(texts::get("PackSellGoodsLayer_2"));
             return;
         }
         if (chosen_->count() >= kMaxChosen) {
-            scenes()->showQuickTip(pack::text("PackSellGoodsLayer_3"));
+            scenes()->showQuickTip(texts::get("PackSellGoodsLayer_3"));
             return;
         }
         chosen_->addObject(record->copy());
@@ -210,12 +204,12 @@ void PackSellGoodsLayer::menuCallBack(engine::MenuItem* sender) {
     if (!sender || sender->tag() != kSellTag)
         return;
     if (chosen_->count() == 0) {
-        scenes()->showQuickTip(pack::text("PackSellGoodsLayer_4"));
+        scenes()->showQuickTip(texts::get("PackSellGoodsLayer_4"));
         return;
     }
-    std::string question = pack::text("PackSellGoodsLayer_5");
+    std::string question = texts::get("PackSellGoodsLayer_5");
     if (hasValuableGoods())
-        question += pack::text("PackSellGoodsLayer_6");
+        question += texts::get("PackSellGoodsLayer_6");
     if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
             question, this, YesNoDialog::action(&PackSellGoodsLayer::yesNoDialogClicked))) {
         dialog->setTag(kConfirmTag);
@@ -234,7 +228,7 @@ void PackSellGoodsLayer::yesNoDialogClicked(engine::Node*) {
         }
         request.add_gridindexlist(record->gridIndex);
     }
-    SocketHelper::sharedSocketHelper()->sendMessage(80, 10, request, pack::kQuickLoading);
+    SocketHelper::sharedSocketHelper()->sendMessage(80, 10, request, Loading::Quick);
 }
 
 void PackSellGoodsLayer::resetDataAndView() {
@@ -245,18 +239,9 @@ void PackSellGoodsLayer::resetDataAndView() {
     right_->loadScrollLayerData(1);
 }
 
-void PackSellGoodsLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 80 || response->getEvent2() != 10)
-        return;
-    if (response->getState() == 1)
-        return;
-    game::GBag::Msg_80_10_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GBag::Msg_80_10_ error");
-        return;
-    }
-    XDataArray* bag = pack::store()->bagDataArray;
-    for (int gridIndex : message.gridindexlist()) {
+void PackSellGoodsLayer::onSold(const game::GBag::Msg_80_10_& reply) {
+    XDataArray* bag = screenkit::store()->bagDataArray;
+    for (int gridIndex : reply.gridindexlist()) {
         if (gridIndex < 0 || gridIndex >= bag->count()) {
             engine::log("PackSellGoodsLayer: sold grid %d outside the bag (%d grids)", gridIndex, bag->count());
             continue;
@@ -265,8 +250,7 @@ void PackSellGoodsLayer::updateViewForMessage(ResponseData* response) {
         empty->gridIndex = gridIndex;
         bag->replaceObjectAtIndex(gridIndex, empty, true);
     }
-    scenes()->showQuickTip(LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("PackSellGoodsLayer_7",
-                                                                                    {message.silver()}));
+    scenes()->showQuickTip(texts::format("PackSellGoodsLayer_7", {reply.silver()}));
     resetDataAndView();
     engine::NotificationCenter::shared().post(pack::kUpdateRightLayer);
 }

@@ -3,7 +3,7 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 #include "ui/DragViewLayer.h"
 
 #include <memory>
@@ -15,11 +15,14 @@ class MenuItem;
 class BagObject;
 class PackSellRightLayer;
 class XDataArray;
+namespace game::GBag {
+class Msg_80_10_;
+}
 
 // The bulk-sell screen: the sellable bag items on the right, up to 16 chosen ones on the left, and
 // one request 80/10 for all of them. It keeps copies of the records it shows and chose; before
 // selling it checks that every chosen cell still holds its piece.
-class PackSellGoodsLayer : public engine::Layer, public DragViewLayerDelegate, public NetObserver {
+class PackSellGoodsLayer : public engine::Layer, public DragViewLayerDelegate {
 public:
     enum OperateType { kAdd = 1, kRemove = 2 };
 
@@ -43,7 +46,7 @@ public:
     void DoubleTouchEvent(DragDropSprite* slot, DragDropSprite* item) override;
     void DragReleaseEvent(DragDropSprite* fromSlot, DragDropSprite* item, DragDropSprite* toSlot,
                           DragDropSprite* occupant) override;
-    void updateViewForMessage(ResponseData* response) override;
+    void onSold(const game::GBag::Msg_80_10_& reply);
 
     // Fills the sellable list from the bag.
     void loadItemData();
@@ -69,4 +72,5 @@ private:
     engine::Retained<engine::ObjectArray> left_;
     engine::Retained<DragViewLayer> drag_;
     PackSellRightLayer* right_ = nullptr;
+    Replies replies_;
 };

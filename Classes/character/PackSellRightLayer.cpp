@@ -6,6 +6,8 @@
 #include "app/XDataArray.h"
 #include "character/EquipAttrObject.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/Texts.h"
 #include "engine/base/FileUtils.h"
 #include "ui/DragDropSprite.h"
 #include "ui/LittlePointNode.h"
@@ -19,13 +21,7 @@ constexpr int kUnknownIcon = 41001;
 } // namespace
 
 PackSellRightLayer* PackSellRightLayer::create(XDataArray* list) {
-    auto* layer = new PackSellRightLayer();
-    if (!layer->init(list)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackSellRightLayer>(list);
 }
 
 bool PackSellRightLayer::init(XDataArray* list) {
@@ -34,7 +30,7 @@ bool PackSellRightLayer::init(XDataArray* list) {
     list_ = list;
     pack::addSprite(this, "com_left_bg.png", 238.f, 0.f, -1);
     scrollView_->setPosition(19.f, -179.f);
-    GameHelper::sharedGameHelper()->addBMLabel(this, pack::text("PackSellRightLayer_1"), {240.f, -230.f}, 0.8f);
+    GameHelper::sharedGameHelper()->addBMLabel(this, texts::get("PackSellRightLayer_1"), {240.f, -230.f}, 0.8f);
     loadScrollLayerData(1);
     return true;
 }

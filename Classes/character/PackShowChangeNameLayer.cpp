@@ -4,39 +4,22 @@
 #include "app/LocalizeUtil.h"
 #include "app/TextureHelper.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "family.pb.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "role.pb.h"
 #include "ui/InputEditText.h"
 #include "ui/RichTextHelper.h"
 #include "ui/YesNoDialog.h"
 
-namespace {
-
-constexpr int kRoleRenameId = 200025;
-constexpr int kGuildRenameId = 1200056;
-
-} // namespace
-
 PackShowChangeNameLayer* PackShowChangeNameLayer::create(int kind) {
-    auto* layer = new PackShowChangeNameLayer();
-    if (!layer->init(kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-PackShowChangeNameLayer::~PackShowChangeNameLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kRoleRenameId, kGuildRenameId);
+    return screenkit::create<PackShowChangeNameLayer>(kind);
 }
 
 bool PackShowChangeNameLayer::init(int kind) {
@@ -52,38 +35,40 @@ bool PackShowChangeNameLayer::init(int kind) {
     GameHelper* helper = GameHelper::sharedGameHelper();
     engine::Sprite* background = pack::addSprite(this, "dialog_bg.png", 0.f, 0.f);
     pack::addSprite(this, "com_title_bg_short.png", 0.f, 110.f, 1);
-    helper->addBMLabel(this, pack::text(kind_ == kGuild ? "PackShowChangeNameLayer_1" : "PackShowChangeNameLayer_2"),
+    helper->addBMLabel(this, texts::get(kind_ == kGuild ? "PackShowChangeNameLayer_1" : "PackShowChangeNameLayer_2"),
                        {0.f, 110.f}, 0.7f, 0, 2);
     pack::addSprite(this, "inputbg.png", 0.f, 40.f, 1);
     const int limit = helper->isYinni() ? 10 : 5;
-    input_ = InputEditText::create(kButtonPriority, pack::text("PackShowChangeNameLayer_3"), "Arial", 24.f,
+    input_ = InputEditText::create(kButtonPriority, texts::get("PackShowChangeNameLayer_3"), "Arial", 24.f,
                                    engine::TextAlignment::Center, 200, limit);
     if (input_) {
         input_->setPosition(0.f, 40.f);
         addChild(input_, 2);
     }
-    auto* hint = engine::SystemFontLabel::create(pack::text("PackShowChangeNameLayer_4"), "Arial", 24.f);
+    auto* hint = engine::SystemFontLabel::create(texts::get("PackShowChangeNameLayer_4"), "Arial", 24.f);
     hint->setPosition(0.f, -25.f);
     addChild(hint, 1);
 
     const auto handler = GameHelper::menuHandler(&PackShowChangeNameLayer::menuCallBack);
-    helper->AddTextMenu(pack::text("PackShowChangeNameLayer_5"), kButtonPriority, this, this, handler, -130, -100,
+    helper->AddTextMenu(texts::get("PackShowChangeNameLayer_5"), kButtonPriority, this, this, handler, -130, -100,
                         kConfirmTag, 0);
-    helper->AddTextMenu(pack::text("PackShowChangeNameLayer_6"), kButtonPriority, this, this, handler, 130, -100,
+    helper->AddTextMenu(texts::get("PackShowChangeNameLayer_6"), kButtonPriority, this, this, handler, 130, -100,
                         kCancelTag, 0);
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
     helper->AddImageMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler,
                          {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
+    replies_.on(20, 25, this, &PackShowChangeNameLayer::onRenamed);
+    replies_.on(120, 56, this, &PackShowChangeNameLayer::onRenamed);
     return true;
 }
 
 void PackShowChangeNameLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kRoleRenameId, kGuildRenameId);
+    replies_.enter();
 }
 
 void PackShowChangeNameLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kRoleRenameId, kGuildRenameId);
+    replies_.exit();
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(kSheet);
     engine::Layer::onExit();
 }
@@ -103,7 +88,7 @@ void PackShowChangeNameLayer::menuCallBack(engine::MenuItem* sender) {
     if (name.empty())
         return;
     asked_ = name;
-    const std::string question = LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(
+    const std::string question = texts::format(
         "PackShowChangeNameLayer_7", {RichTextHelper::escapeText(name)});
     if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
             question, this, YesNoDialog::action(&PackShowChangeNameLayer::yesNoDialogClicked)))
@@ -117,20 +102,15 @@ void PackShowChangeNameLayer::yesNoDialogClicked(engine::Node*) {
     if (kind_ == kGuild) {
         game::GFamily::Msg_120_56 request;
         request.set_familyname(asked_);
-        socket->sendMessage(120, 56, request, pack::kQuickLoading);
+        socket->sendMessage(120, 56, request, Loading::Quick);
     } else {
         game::GRole::Msg_20_25 request;
         request.set_name(asked_);
-        socket->sendMessage(20, 25, request, pack::kQuickLoading);
+        socket->sendMessage(20, 25, request, Loading::Quick);
     }
 }
 
-void PackShowChangeNameLayer::updateViewForMessage(ResponseData* response) {
-    if (!response)
-        return;
-    const int id = response->getEvent1() * 10000 + response->getEvent2();
-    if (id != kRoleRenameId && id != kGuildRenameId)
-        return;
+void PackShowChangeNameLayer::onRenamed(const ResponseData&) {
     engine::NotificationCenter::shared().post(pack::kUpdateRightLayer);
     close();
 }

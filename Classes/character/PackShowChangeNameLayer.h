@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 
 namespace engine {
 class MenuItem;
@@ -10,7 +10,7 @@ class InputEditText;
 
 // The rename dialog of the rename cards: a new guild name (120/56) or role name (20/25), asked once
 // more before it is sent. Any answer of the server closes it and has the bag grid reload.
-class PackShowChangeNameLayer : public engine::Layer, public NetObserver {
+class PackShowChangeNameLayer : public engine::Layer {
 public:
     static constexpr int kGuild = 1;
     static constexpr int kRole = 2;
@@ -22,13 +22,13 @@ public:
     static constexpr const char* kSheet = "createrole_res";
 
     static PackShowChangeNameLayer* create(int kind);
-    ~PackShowChangeNameLayer() override;
     using engine::Layer::init;
     bool init(int kind);
 
     void menuCallBack(engine::MenuItem* sender);
     void yesNoDialogClicked(engine::Node* dialog);
-    void updateViewForMessage(ResponseData* response) override;
+    // Any answer to the rename, an error notice too.
+    void onRenamed(const ResponseData& response);
 
     void onEnter() override;
     void onExit() override;
@@ -44,4 +44,5 @@ private:
     InputEditText* input_ = nullptr;
     // The name asked about, sent as typed on yes.
     std::string asked_;
+    Replies replies_;
 };

@@ -5,6 +5,8 @@
 #include "app/LocalizeUtil.h"
 #include "bag.pb.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -30,13 +32,7 @@ GameHelper::MenuHandler handler() {
 } // namespace
 
 PackShowDialogLayer* PackShowDialogLayer::create(int gridIndex, OpenType kind) {
-    auto* layer = new PackShowDialogLayer();
-    if (!layer->init(gridIndex, kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackShowDialogLayer>(gridIndex, kind);
 }
 
 bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
@@ -79,7 +75,7 @@ bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
     helper->AddSpriteFrameMenu("btn_icon_plus.png", "btn_icon_plus.png", kButtonPriority, this, this, handler(),
                                {105.f, 0.f}, kPlusTag, 0);
     helper->AddTextMenu("MAX", kButtonPriority, this, this, handler(), 200, 0, kMaxTag, 0);
-    helper->AddTextMenu(pack::text(kind_ == kUse ? "PackShowDialogLayer_1" : "PackShowDialogLayer_2"),
+    helper->AddTextMenu(texts::get(kind_ == kUse ? "PackShowDialogLayer_1" : "PackShowDialogLayer_2"),
                         kButtonPriority, this, this, handler(), 0, -100, kActionTag, 0);
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
     helper->AddImageMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler(),
@@ -128,7 +124,7 @@ void PackShowDialogLayer::menuCallBack(engine::MenuItem* sender) {
         break;
     case kActionTag:
         if (kind_ == kUse && pack::itemKind(record_.sysId) == kUseItemKindAsking) {
-            const std::string question = LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(
+            const std::string question = texts::format(
                 "ShowPropScrollViewLayer_10", {GameHelper::sharedGameHelper()->getItemNameById(record_.sysId)});
             if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
                     question, this, YesNoDialog::action(&PackShowDialogLayer::yesNoDialogClicked))) {
@@ -158,12 +154,12 @@ void PackShowDialogLayer::send() {
             game::GBag::Msg_80_8 use;
             use.set_gridindex(record_.gridIndex);
             use.set_num(quantity_);
-            socket->sendMessage(80, 8, use, pack::kQuickLoading);
+            socket->sendMessage(80, 8, use, Loading::Quick);
         } else {
             game::GBag::Msg_80_3 sell;
             sell.set_gridindex(record_.gridIndex);
             sell.set_num(quantity_);
-            socket->sendMessage(80, 3, sell, pack::kQuickLoading);
+            socket->sendMessage(80, 3, sell, Loading::Quick);
         }
     }
     closeCallBack();

@@ -14,6 +14,9 @@
 #include "character/EquipAttrObject.h"
 #include "character/EquipHoleObject.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -46,7 +49,7 @@ std::string fixed(const char* format, ...) {
 }
 
 std::string formatted(const char* key, std::initializer_list<TextArg> args) {
-    return LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(key, args);
+    return texts::format(key, args);
 }
 
 XDataDictionary* rowAt(XDataArray* table, int position) {
@@ -83,13 +86,7 @@ bool strengtheningColumns(int kind, const char*& id, const char*& value) {
 } // namespace
 
 PackShowEquipNewLayer* PackShowEquipNewLayer::create(BagObject* item, int contentFlag) {
-    auto* layer = new PackShowEquipNewLayer();
-    if (!layer->init(item, contentFlag)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackShowEquipNewLayer>(item, contentFlag);
 }
 
 int PackShowEquipNewLayer::getHeight() const {
@@ -105,7 +102,7 @@ engine::Node* PackShowEquipNewLayer::addText(const std::string& content, float x
 }
 
 engine::Node* PackShowEquipNewLayer::addCaption(const char* key) {
-    engine::Node* caption = addText(pack::text(key), valueX_, 1.f);
+    engine::Node* caption = addText(texts::get(key), valueX_, 1.f);
     caption->setColor(kCaption);
     return caption;
 }
@@ -134,8 +131,8 @@ bool PackShowEquipNewLayer::init(BagObject* item, int contentFlag) {
         return true;
     yinni_ = GameHelper::sharedGameHelper()->isYinni();
     valueX_ = yinni_ ? 160.f : 130.f;
-    const int quality = pack::cellInt(row, "j");
-    const bool timedFashion = pack::cellInt(row, "f") == kFashionType;
+    const int quality = design::cellInt(row, "j");
+    const bool timedFashion = design::cellInt(row, "f") == kFashionType;
 
     nameRow(*item, row, quality);
     iconRows(*item, row, quality, timedFashion && contentFlag != 0);
@@ -153,7 +150,7 @@ bool PackShowEquipNewLayer::init(BagObject* item, int contentFlag) {
     separator();
     extraAttributes(*item);
     gems(*item, quality);
-    if (contentFlag != 0 && pack::cellInt(row, "o") > 0)
+    if (contentFlag != 0 && design::cellInt(row, "o") > 0)
         suit(row);
     price(row);
     rows_->setPosition(0.f, -(kTop - (kLine * line_ + 50.f)));
@@ -168,7 +165,7 @@ void PackShowEquipNewLayer::nameRow(const BagObject& item, XDataDictionary* row,
     engine::Node* label = addText(name, 20.f, 0.f, 34.f);
     helper->setTextColor(label, quality);
     pack::addSprite(rows_, "mui_zhan_bg.png", valueX_ + 250.f, rowY());
-    const int strength = item.eaObject->strength != 0 ? item.eaObject->strength : pack::cellInt(row, "t");
+    const int strength = item.eaObject->strength != 0 ? item.eaObject->strength : design::cellInt(row, "t");
     if (auto* number = engine::CharMapLabel::create(std::to_string(strength), "fonts/zl_num_small.png", 20, 26, '0')) {
         number->setAnchorPoint({0.f, 0.5f});
         number->setPosition(valueX_ + 190.f, rowY());
@@ -183,7 +180,7 @@ void PackShowEquipNewLayer::iconRows(const BagObject& item, XDataDictionary* row
     const float iconY = kTop - kLine * (line_ + 1.5f);
     if (engine::Sprite* cell = pack::addSprite(rows_, "ui/com/box_bg.png", 70.f, iconY)) {
         const engine::Point middle(cell->contentSize().width / 2.f, cell->contentSize().height / 2.f);
-        engine::Sprite* picture = engine::Sprite::createFromFile(pack::itemPicture(pack::cellInt(row, "b")));
+        engine::Sprite* picture = engine::Sprite::createFromFile(pack::itemPicture(design::cellInt(row, "b")));
         if (!picture)
             picture = engine::Sprite::createFromFile("ui/item/500000.png");
         if (picture) {
@@ -197,14 +194,14 @@ void PackShowEquipNewLayer::iconRows(const BagObject& item, XDataDictionary* row
     line_ += 1.f;
 
     const float captionX = yinni_ ? 180.f : 200.f;
-    engine::Node* level = addText(pack::text("PackShowEquipNewLayer_2"), captionX, 1.f);
+    engine::Node* level = addText(texts::get("PackShowEquipNewLayer_2"), captionX, 1.f);
     level->setColor(kCaption);
-    addText(std::to_string(pack::cellInt(row, "d")), 200.f, 0.f);
+    addText(std::to_string(design::cellInt(row, "d")), 200.f, 0.f);
     if (countdown) {
-        const long long left = (item.eaObject->fashionCDTime - pack::store()->serverTime.value()) / 1000;
+        const long long left = (item.eaObject->fashionCDTime - screenkit::store()->serverTime.value()) / 1000;
         if (left < 1) {
-            addText(pack::text("PackShowEquipNewLayer_10"), 420.f, 1.f)->setColor(kExpired);
-        } else if (CountDownTTF* clock = CountDownTTF::create(int(left), 2, pack::text("PackShowEquipNewLayer_9"), 0)) {
+            addText(texts::get("PackShowEquipNewLayer_10"), 420.f, 1.f)->setColor(kExpired);
+        } else if (CountDownTTF* clock = CountDownTTF::create(int(left), 2, texts::get("PackShowEquipNewLayer_9"), 0)) {
             clock->setFontSize(24);
             clock->setLabelAnchorPoint({1.f, 0.5f});
             clock->setPosition(420.f, rowY());
@@ -212,23 +209,23 @@ void PackShowEquipNewLayer::iconRows(const BagObject& item, XDataDictionary* row
         }
     }
     line_ += 1.f;
-    engine::Node* job = addText(pack::text("PackShowEquipNewLayer_3"), captionX, 1.f);
+    engine::Node* job = addText(texts::get("PackShowEquipNewLayer_3"), captionX, 1.f);
     job->setColor(kCaption);
-    const int jobId = pack::cellInt(row, "e");
+    const int jobId = design::cellInt(row, "e");
     const std::string key = "PackShowEquipNewLayer_" + std::to_string(jobId + 3);
-    addText(jobId >= 1 && jobId <= 5 ? pack::text(key.c_str()) : "", 200.f, 0.f);
+    addText(jobId >= 1 && jobId <= 5 ? texts::get(key.c_str()) : "", 200.f, 0.f);
     line_ += 1.f;
 }
 
 void PackShowEquipNewLayer::baseAttributes(const BagObject& item, XDataDictionary* row, bool timedFashion) {
     addCaption("PackShowEquipNewLayer_11");
     const int progress = item.eaObject->strengthProgress;
-    const auto list = pack::records(pack::cellText(row, "h"));
+    const auto list = pack::records(design::cellText(row, "h"));
     for (const auto& record : list) {
         XDataDictionary* attribute = pack::attributeRow(int(pack::field(record, 0)));
         const double value = pack::field(record, 1);
-        const int kind = pack::cellInt(attribute, "c");
-        const std::string name = pack::cellText(attribute, "b");
+        const int kind = design::cellInt(attribute, "c");
+        const std::string name = design::cellText(attribute, "b");
         if (kind == 1)
             addText(fixed("%s  %d", name.c_str(), int(value)), valueX_ + 20.f, 0.f);
         else if (kind == 2)
@@ -255,15 +252,15 @@ void PackShowEquipNewLayer::strengthening(const BagObject& item, XDataDictionary
     const char* idColumn = nullptr;
     const char* valueColumn = nullptr;
     XDataDictionary* strength = rowAt(ConfigDataHelper::sharedConfigDataHelper()->qianghuaAttrArray, level);
-    if (!strength || !strengtheningColumns(pack::cellInt(row, "p"), idColumn, valueColumn))
+    if (!strength || !strengtheningColumns(design::cellInt(row, "p"), idColumn, valueColumn))
         return;
-    XDataDictionary* attribute = pack::attributeRow(pack::cellInt(strength, idColumn));
+    XDataDictionary* attribute = pack::attributeRow(design::cellInt(strength, idColumn));
     if (!attribute)
         return;
     addCaption("PackShowEquipNewLayer_12");
-    const std::string name = pack::cellText(attribute, "b");
-    const int value = pack::cellInt(strength, valueColumn);
-    addRich(fixed(pack::cellInt(attribute, "c") == 2 ? "%s  </cyel+%d%%>" : "%s  </cyel+%d>", name.c_str(), value),
+    const std::string name = design::cellText(attribute, "b");
+    const int value = design::cellInt(strength, valueColumn);
+    addRich(fixed(design::cellInt(attribute, "c") == 2 ? "%s  </cyel+%d%%>" : "%s  </cyel+%d>", name.c_str(), value),
             valueX_ + 144.f, 250);
     line_ += 1.f;
 }
@@ -271,29 +268,29 @@ void PackShowEquipNewLayer::strengthening(const BagObject& item, XDataDictionary
 void PackShowEquipNewLayer::refining(const BagObject& item, XDataDictionary* row) {
     XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->jinglianArray;
     XDataDictionary* current = rowAt(table, item.eaObject->jinglianLevel);
-    const char* column = refiningColumn(pack::cellInt(row, "f"));
+    const char* column = refiningColumn(design::cellInt(row, "f"));
     if (!current || !column)
         return;
-    const int band = pack::cellInt(row, "d") / 10 * 10;
+    const int band = design::cellInt(row, "d") / 10 * 10;
     int cap = 0;
     for (int i = 0; table && i < table->count(); ++i) {
         XDataDictionary* each = rowAt(table, i);
-        if (each && pack::cellInt(each, "b") <= band)
-            cap = pack::cellInt(each, "a");
+        if (each && design::cellInt(each, "b") <= band)
+            cap = design::cellInt(each, "a");
     }
     addCaption("PackShowEquipNewLayer_13");
     int shown = 0;
-    for (const auto& record : pack::records(pack::cellText(current, column))) {
+    for (const auto& record : pack::records(design::cellText(current, column))) {
         XDataDictionary* attribute = pack::attributeRow(int(pack::field(record, 0)));
         if (!attribute)
             continue;
-        const bool percent = pack::cellInt(attribute, "c") == 2;
+        const bool percent = design::cellInt(attribute, "c") == 2;
         const int value = int(pack::field(record, 1));
         const std::string valueText =
             item.eaObject->jinglianLevel < cap
                 ? formatted(percent ? "PackShowEquipNewLayer_15" : "PackShowEquipNewLayer_14", {value})
                 : fixed(percent ? "+%d%%" : "+%d", value);
-        addRich(fixed("%s  </cyel%s>", pack::cellText(attribute, "b").c_str(), valueText.c_str()), valueX_ + 169.f,
+        addRich(fixed("%s  </cyel%s>", design::cellText(attribute, "b").c_str(), valueText.c_str()), valueX_ + 169.f,
                 300);
         line_ += 1.f;
         ++shown;
@@ -310,7 +307,7 @@ void PackShowEquipNewLayer::washingSkill(const BagObject& item) {
     if (!skill)
         return;
     addCaption("PackShowEquipNewLayer_16");
-    addRich(fixed("%s  </cyel+%d>", pack::cellText(skill, "c").c_str(), pack::cellInt(skill, "y")), valueX_ + 144.f,
+    addRich(fixed("%s  </cyel+%d>", design::cellText(skill, "c").c_str(), design::cellInt(skill, "y")), valueX_ + 144.f,
             250);
     line_ += 1.f;
 }
@@ -326,11 +323,11 @@ void PackShowEquipNewLayer::extraAttributes(const BagObject& item) {
         if (!extra)
             continue;
         XDataDictionary* attribute = pack::attributeRow(extra->type);
-        addText(attribute ? pack::cellText(attribute, "b") : std::string(pack::text("PackShowEquipNewLayer_18")), 30.f,
+        addText(attribute ? design::cellText(attribute, "b") : std::string(texts::get("PackShowEquipNewLayer_18")), 30.f,
                 0.f);
-        addText(fixed(pack::cellInt(attribute, "c") == 2 ? "+%d%%" : "+%d", extra->value), 100.f, 0.f);
+        addText(fixed(design::cellInt(attribute, "c") == 2 ? "+%d%%" : "+%d", extra->value), 100.f, 0.f);
         const std::string star =
-            extra->star == 10 ? std::string(pack::text("PackShowEquipNewLayer_19")) : std::to_string(extra->star);
+            extra->star == 10 ? std::string(texts::get("PackShowEquipNewLayer_19")) : std::to_string(extra->star);
         addText(formatted("PackShowEquipNewLayer_20", {star}), valueX_ + 100.f, 0.f)
             ->setColor(extra->star == 10 ? kOrange : kCaption);
         line_ += 1.f;
@@ -344,7 +341,7 @@ void PackShowEquipNewLayer::gems(const BagObject& item, int quality) {
     std::unique_ptr<XDataDictElement> seal(LuaHelper::sharedLuaHelper()->getLuaGlobalValue(kGemSealGlobal));
     const int sealLevel = seal ? seal->intValue() : 0;
     XDataDictionary* sealRow = rowWithId(namedTable(kGemSealTable), sealLevel);
-    const auto percents = pack::records(pack::cellText(sealRow, "c"));
+    const auto percents = pack::records(design::cellText(sealRow, "c"));
     XDataArray* holes = item.eaObject->holeArray;
     const float circleX = yinni_ ? 30.f : 60.f;
     for (int k = 0; k < kGemSlots; ++k) {
@@ -355,25 +352,25 @@ void PackShowEquipNewLayer::gems(const BagObject& item, int quality) {
             const char* need = quality < 3   ? "PackShowEquipNewLayer_23"
                                : quality == 3 ? "PackShowEquipNewLayer_24"
                                               : "PackShowEquipNewLayer_25";
-            addRich(formatted("PackShowEquipNewLayer_26", {colour, pack::text(need)}), yinni_ ? 318.f : 368.f, 540);
+            addRich(formatted("PackShowEquipNewLayer_26", {colour, texts::get(need)}), yinni_ ? 318.f : 368.f, 540);
         } else if (hole->sysId < 1) {
             pack::addSprite(rows_, "com_circle_40.png", 60.f, rowY());
-            addRich(pack::text("PackShowEquipNewLayer_22"), 368.f, 540);
+            addRich(texts::get("PackShowEquipNewLayer_22"), 368.f, 540);
         } else {
             pack::addSprite(rows_, "com_circle_40.png", 60.f, rowY());
             XDataDictionary* gem = pack::itemRow(hole->sysId);
             if (gem) {
                 if (engine::Sprite* picture =
-                        pack::addSprite(rows_, pack::itemPicture(pack::cellInt(gem, "b")).c_str(), 60.f, rowY(), 1))
+                        pack::addSprite(rows_, pack::itemPicture(design::cellInt(gem, "b")).c_str(), 60.f, rowY(), 1))
                     picture->setScale(0.35f);
             }
-            XDataDictionary* attribute = pack::attributeRow(pack::cellInt(gem, "e"));
+            XDataDictionary* attribute = pack::attributeRow(design::cellInt(gem, "e"));
             if (attribute) {
-                const int gemLevel = pack::cellInt(gem, "o");
-                addText(fixed("%s Lv%d", pack::cellText(attribute, "b").c_str(), gemLevel), 100.f, 0.f)
+                const int gemLevel = design::cellInt(gem, "o");
+                addText(fixed("%s Lv%d", design::cellText(attribute, "b").c_str(), gemLevel), 100.f, 0.f)
                     ->setColor(kGemName);
-                const double value = pack::cellReal(gem, "f");
-                const int kind = pack::cellInt(attribute, "c");
+                const double value = design::cellFloat(gem, "f");
+                const int kind = design::cellInt(attribute, "c");
                 bool found = false;
                 double percent = 0.0;
                 for (const auto& record : percents)
@@ -399,23 +396,23 @@ void PackShowEquipNewLayer::gems(const BagObject& item, int quality) {
 
 void PackShowEquipNewLayer::suit(XDataDictionary* row) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    const int suitId = pack::cellInt(row, "o");
+    const int suitId = design::cellInt(row, "o");
     XDataDictionary* bonuses = rowWithId(config->taoZhuangAttsArray, suitId);
-    const auto records = pack::records(pack::cellText(bonuses, "c"));
+    const auto records = pack::records(design::cellText(bonuses, "c"));
     if (!bonuses || records.empty())
         return;
     addCaption("PackShowEquipNewLayer_27");
     line_ += 1.f;
     XDataArray* table = config->equipArray;
-    XDataArray* worn = pack::store()->equipDataArray;
+    XDataArray* worn = screenkit::store()->equipDataArray;
     int shown = 0;
     int wornCount = 0;
     const float columns[] = {30.f, 180.f, 330.f};
     for (int i = 0; table && i < table->count() && shown < 6; ++i) {
         XDataDictionary* piece = rowAt(table, i);
-        if (!piece || pack::cellInt(piece, "o") != suitId)
+        if (!piece || design::cellInt(piece, "o") != suitId)
             continue;
-        const int pieceId = pack::cellInt(piece, "a");
+        const int pieceId = design::cellInt(piece, "a");
         const float y = kTop - kLine * (line_ + float(shown / 3));
         auto* name =
             engine::SystemFontLabel::create(GameHelper::sharedGameHelper()->getItemNameById(pieceId), "Arial", 24.f);
@@ -435,7 +432,7 @@ void PackShowEquipNewLayer::suit(XDataDictionary* row) {
         XDataDictionary* attribute = pack::attributeRow(int(pack::field(record, 1)));
         const int value = int(pack::field(record, 2));
         addText(formatted("PackShowEquipNewLayer_28", {count}), 30.f, 0.f)->setColor(kGreen);
-        addText(fixed(pack::cellInt(attribute, "c") == 2 ? "%s +%d%%" : "%s +%d", pack::cellText(attribute, "b").c_str(),
+        addText(fixed(design::cellInt(attribute, "c") == 2 ? "%s +%d%%" : "%s +%d", design::cellText(attribute, "b").c_str(),
                       value),
                 200.f, 0.f)
             ->setColor(wornCount >= count ? kGreen : kGrey);
@@ -445,8 +442,8 @@ void PackShowEquipNewLayer::suit(XDataDictionary* row) {
 }
 
 void PackShowEquipNewLayer::price(XDataDictionary* row) {
-    addText(pack::text("PackShowEquipNewLayer_29"), 25.f, 0.f)->setColor(kCaption);
+    addText(texts::get("PackShowEquipNewLayer_29"), 25.f, 0.f)->setColor(kCaption);
     pack::addSprite(rows_, "ui/moneyicon/moneyicon_2.png", 150.f, rowY());
-    addText(std::to_string(pack::cellInt(row, "l")), 200.f, 0.f);
+    addText(std::to_string(design::cellInt(row, "l")), 200.f, 0.f);
     line_ += 1.f;
 }

@@ -4,6 +4,9 @@
 #include "app/GameHelper.h"
 #include "app/XDataDictionary.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/XColorText.h"
@@ -25,7 +28,7 @@ engine::SystemFontLabel* addText(engine::Node* parent, const std::string& conten
 }
 
 engine::SystemFontLabel* addCaption(engine::Node* parent, const char* key, float x, float y, float anchorX) {
-    engine::SystemFontLabel* label = addText(parent, pack::text(key), x, y, anchorX);
+    engine::SystemFontLabel* label = addText(parent, texts::get(key), x, y, anchorX);
     label->setColor(kCaption);
     return label;
 }
@@ -48,13 +51,7 @@ int utf8Length(const std::string& text) {
 } // namespace
 
 PackShowPropLayer* PackShowPropLayer::create(BagObject* item) {
-    auto* layer = new PackShowPropLayer();
-    if (!layer->init(item)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<PackShowPropLayer>(item);
 }
 
 bool PackShowPropLayer::init(BagObject* item) {
@@ -65,7 +62,7 @@ bool PackShowPropLayer::init(BagObject* item) {
         return true;
     GameHelper* helper = GameHelper::sharedGameHelper();
     const bool yinni = helper->isYinni();
-    const int quality = pack::cellInt(row, "n");
+    const int quality = design::cellInt(row, "n");
 
     engine::SystemFontLabel* name = addText(this, helper->getItemNameById(item->sysId), 20.f, 500.f, 0.f, 34.f);
     helper->setTextColor(name, quality);
@@ -76,7 +73,7 @@ bool PackShowPropLayer::init(BagObject* item) {
     // The icon in its cell frame, with the quality frame and the bound mark.
     const float iconY = top - kLine * (c + 1.f);
     pack::addSprite(this, "ui/com/box_bg.png", 70.f, iconY);
-    engine::Sprite* icon = engine::Sprite::createFromFile(pack::itemPicture(pack::cellInt(row, "b")));
+    engine::Sprite* icon = engine::Sprite::createFromFile(pack::itemPicture(design::cellInt(row, "b")));
     if (!icon)
         icon = engine::Sprite::createFromFile("ui/item/500000.png");
     if (icon) {
@@ -89,8 +86,8 @@ bool PackShowPropLayer::init(BagObject* item) {
 
     const float valueX = yinni ? 220.f : 200.f;
     addCaption(this, "PackShowPropLayer_1", 200.f, 445.f, 1.f);
-    addText(this, std::to_string(pack::cellInt(row, "h")), valueX, 445.f, 0.f);
-    const std::string kindText = pack::cellText(row, "t");
+    addText(this, std::to_string(design::cellInt(row, "h")), valueX, 445.f, 0.f);
+    const std::string kindText = design::cellText(row, "t");
     engine::SystemFontLabel* kindCaption = addCaption(this, "PackShowPropLayer_2", 200.f, 410.f, 1.f);
     engine::SystemFontLabel* kindValue = addBoxText(this, kindText, valueX, 425.f, 250.f, 100.f);
     if (kindText == "0") {
@@ -103,7 +100,7 @@ bool PackShowPropLayer::init(BagObject* item) {
     c += 0.7f;
 
     addCaption(this, "PackShowPropLayer_3", 25.f, y(), 0.f);
-    if (XColorText* description = XColorText::create(pack::cellText(row, "s"), 24, 340)) {
+    if (XColorText* description = XColorText::create(design::cellText(row, "s"), 24, 340)) {
         const float height = float(description->getHeight());
         description->setPosition(260.f, y() + 15.f - height / 2.f);
         addChild(description);
@@ -112,7 +109,7 @@ bool PackShowPropLayer::init(BagObject* item) {
         c += 1.f;
     }
 
-    const std::string effect = pack::cellText(row, "x");
+    const std::string effect = design::cellText(row, "x");
     if (effect != "0") {
         addCaption(this, "PackShowPropLayer_4", 25.f, y(), 0.f);
         addBoxText(this, effect, yinni ? 130.f : 90.f, y() + 15.f, 340.f, 250.f);
@@ -122,7 +119,7 @@ bool PackShowPropLayer::init(BagObject* item) {
     addCaption(this, "PackShowPropLayer_5", 25.f, y(), 0.f);
     if (engine::Sprite* money = pack::addSprite(this, "ui/moneyicon/moneyicon_2.png", 150.f, y()))
         money->setAnchorPoint({0.f, 0.5f});
-    addText(this, std::to_string(pack::cellInt(row, "g")), 200.f, y(), 0.f);
+    addText(this, std::to_string(design::cellInt(row, "g")), 200.f, y(), 0.f);
     c += 1.f;
     pack::addSprite(this, "com_line_short.png", 220.f, y());
     return true;

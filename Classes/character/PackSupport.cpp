@@ -9,53 +9,31 @@
 #include "app/XDataArray.h"
 #include "app/XDataDictElement.h"
 #include "app/XDataDictionary.h"
+#include "data/DesignRows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "ui/DragDropSprite.h"
+#include "ui/ScreenKit.h"
 #include "world/MapManager.h"
-#include "world/TutorialLayer.h"
 
 #include <cstdlib>
 
 namespace pack {
 
-GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
-}
-
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
-}
-
-int cellInt(const XDataDictionary* row, const char* column, int fallback) {
-    const XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->intValue() : fallback;
-}
-
-double cellReal(const XDataDictionary* row, const char* column) {
-    const XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? std::atof(cell->getString().c_str()) : 0.0;
-}
-
-std::string cellText(const XDataDictionary* row, const char* column) {
-    const XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
 XDataDictionary* itemRow(int id) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->itemArray ? config->findDictWithInt(config->itemArray, "a", id) : nullptr;
+    return design::findRow(config->itemArray, "a", id);
 }
 
 XDataDictionary* equipRow(int id) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->equipArray ? config->findDictWithInt(config->equipArray, "a", id) : nullptr;
+    return design::findRow(config->equipArray, "a", id);
 }
 
 XDataDictionary* attributeRow(int id) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->attributeArray ? config->findDictWithInt(config->attributeArray, "a", id) : nullptr;
+    return design::findRow(config->attributeArray, "a", id);
 }
 
 bool isEquipment(int id) {
@@ -67,7 +45,7 @@ bool isItem(int id) {
 }
 
 int itemKind(int id) {
-    return cellInt(itemRow(id), "d");
+    return design::cellInt(itemRow(id), "d");
 }
 
 Look lookOf(int sysId, int fallbackIcon) {
@@ -83,8 +61,8 @@ Look lookOf(int sysId, int fallbackIcon) {
     }
     if (!row)
         return look;
-    look.icon = cellInt(row, "b");
-    look.quality = cellInt(row, qualityColumn, 1);
+    look.icon = design::cellInt(row, "b");
+    look.quality = design::cellInt(row, qualityColumn, 1);
     look.found = true;
     return look;
 }
@@ -132,7 +110,7 @@ engine::Point gridCellCentre(int n) {
 }
 
 BagObject* bagRecord(int gridIndex) {
-    return recordlists::at<BagObject>(store()->bagDataArray, gridIndex);
+    return recordlists::at<BagObject>(screenkit::store()->bagDataArray, gridIndex);
 }
 
 bool stillHolds(const BagObject& copy, int count) {
@@ -170,7 +148,7 @@ DragDropSprite* itemSprite(const BagObject& record, const Look& look, bool showC
 }
 
 bool guideStepReady(int step) {
-    const GlobalDataHelper* state = store();
+    const GlobalDataHelper* state = screenkit::store();
     return state->isTutorial && MapManager::sharedMapManager()->kind == kMapLayerCity &&
            state->TutorialButtonId == step && !state->isInFullScreenLayer;
 }
@@ -178,13 +156,8 @@ bool guideStepReady(int step) {
 void finishGuideStep(engine::Node* page, int step, std::function<void(engine::Node* page)> action) {
     if (!page || !guideStepReady(step))
         return;
-    TutorialLayer* guide = TutorialLayer::current();
-    if (!guide) {
-        engine::log("pack: no guide layer to finish step %d", step);
-        return;
-    }
     engine::WeakNodeRef self(page);
-    guide->sendMsgWithCallBack(step, [self, action]() {
+    screenkit::finishGuideStep(step, [self, action]() {
         if (engine::Node* alive = self.get())
             action(alive);
     });

@@ -9,7 +9,6 @@
 #include <vector>
 
 class BagObject;
-class GlobalDataHelper;
 class XDataDictionary;
 class DragDropSprite;
 
@@ -23,22 +22,12 @@ constexpr int kWornSlots = 10;
 constexpr int kCellsPerPage = 16;
 constexpr float kCellStep = 110.f;
 constexpr float kPageWidth = 440.f;
-// The quick loading box of item actions, the long one of first loads.
-constexpr int kQuickLoading = 2;
-constexpr int kLongLoading = 1;
 // Touch priority of the side tip frame and of the dialogs that take every touch.
 constexpr int kTipPriority = 16;
 
 constexpr const char* kUpdateRightLayer = "updatePackRightLayer";
 constexpr const char* kUpdateStrength = "updatePackLayerStrengthValue";
 constexpr const char* kUpdateName = "updatePackLayerNameValue";
-
-GlobalDataHelper* store();
-const char* text(const char* key);
-
-int cellInt(const XDataDictionary* row, const char* column, int fallback = 0);
-double cellReal(const XDataDictionary* row, const char* column);
-std::string cellText(const XDataDictionary* row, const char* column);
 
 XDataDictionary* itemRow(int id);
 XDataDictionary* equipRow(int id);
@@ -81,8 +70,8 @@ DragDropSprite* itemSprite(const BagObject& record, const Look& look, bool showC
 // The guide condition shared by the bag pages: a guide step is pending, the map is a city, the
 // step leads to `step` and no full-screen frame holds the guide back.
 bool guideStepReady(int step);
-// When the guide condition holds, completes the step with `action`, which runs with the page
-// while the page still exists.
+// When the guide condition holds, hands the step to the guide overlay, which counts it done and runs
+// `action` with the page while the page still exists.
 void finishGuideStep(engine::Node* page, int step, std::function<void(engine::Node* page)> action);
 
 } // namespace pack

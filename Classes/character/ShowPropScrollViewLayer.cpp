@@ -15,6 +15,9 @@
 #include "character/PackShowEquipNewLayer.h"
 #include "character/PackShowPropLayer.h"
 #include "character/PackSupport.h"
+#include "ui/ScreenKit.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "character/PetObject.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
@@ -51,7 +54,7 @@ bool valuable(const BagObject& item) {
 
 // The body index (1 and up) of the last worn record of the unit, 0 when none holds it.
 int wornBodyIndex(std::int64_t unitId) {
-    XDataArray* worn = pack::store()->equipDataArray;
+    XDataArray* worn = screenkit::store()->equipDataArray;
     int found = 0;
     for (int i = 0; worn && i < worn->count(); ++i) {
         const BagObject* record = recordlists::at<BagObject>(worn, i);
@@ -62,7 +65,7 @@ int wornBodyIndex(std::int64_t unitId) {
 }
 
 std::string formatted(const char* key, std::initializer_list<TextArg> args) {
-    return LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(key, args);
+    return texts::format(key, args);
 }
 
 } // namespace
@@ -73,13 +76,7 @@ ShowPropScrollViewLayer* ShowPropScrollViewLayer::createWithButton(int buttons, 
 
 ShowPropScrollViewLayer* ShowPropScrollViewLayer::createWithButton(int contentFlag, int buttons, BagObject* item,
                                                                    int kind) {
-    auto* layer = new ShowPropScrollViewLayer();
-    if (!layer->init(contentFlag, buttons, item, kind)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<ShowPropScrollViewLayer>(contentFlag, buttons, item, kind);
 }
 
 bool ShowPropScrollViewLayer::init(int contentFlag, int buttons, BagObject* item, int kind) {
@@ -128,7 +125,7 @@ bool ShowPropScrollViewLayer::init(int contentFlag, int buttons, BagObject* item
                                          "ShowPropScrollViewLayer_4", "ForHeCheng_2"};
     GameHelper* helper = GameHelper::sharedGameHelper();
     for (const Button& button : buttonsFor(item_, kind_))
-        helper->AddTextMenu(pack::text(kTexts[button.tag - kUseTag]), kButtonPriority, this, this,
+        helper->AddTextMenu(texts::get(kTexts[button.tag - kUseTag]), kButtonPriority, this, this,
                             GameHelper::menuHandler(&ShowPropScrollViewLayer::function_menuitem), button.x,
                             int(kButtonY), button.tag, 0);
     return true;
@@ -139,9 +136,9 @@ std::vector<ShowPropScrollViewLayer::Button> ShowPropScrollViewLayer::buttonsFor
         XDataDictionary* row = pack::itemRow(item.sysId);
         if (!row)
             return {};
-        const bool sellable = pack::cellInt(row, "l") == 1;
-        const bool usable = pack::cellInt(row, "m") == 1;
-        const bool synthesis = pack::cellInt(row, "j") > 0 && pack::store()->isSceneCanBeChange();
+        const bool sellable = design::cellInt(row, "l") == 1;
+        const bool usable = design::cellInt(row, "m") == 1;
+        const bool synthesis = design::cellInt(row, "j") > 0 && screenkit::store()->isSceneCanBeChange();
         if (sellable && usable && synthesis)
             return {{-150, kUseTag}, {0, kSynthesisTag}, {150, kSellTag}};
         if (sellable && usable)
@@ -157,9 +154,9 @@ std::vector<ShowPropScrollViewLayer::Button> ShowPropScrollViewLayer::buttonsFor
         return {};
     }
     XDataDictionary* row = pack::equipRow(item.sysId);
-    const bool fashion = pack::cellInt(row, "f", 1) == kFashionType;
-    const bool sellable = pack::cellInt(row, "i") == 1;
-    const bool worn = recordlists::findFirst(pack::store()->equipDataArray, &BagObject::unitId, item.unitId) != nullptr;
+    const bool fashion = design::cellInt(row, "f", 1) == kFashionType;
+    const bool sellable = design::cellInt(row, "i") == 1;
+    const bool worn = recordlists::findFirst(screenkit::store()->equipDataArray, &BagObject::unitId, item.unitId) != nullptr;
     if (worn)
         return fashion ? std::vector<Button>{{-90, kUnequipTag}, {90, kRenewTag}} : std::vector<Button>{{0, kUnequipTag}};
     if (sellable && fashion)
@@ -212,7 +209,7 @@ void ShowPropScrollViewLayer::sendUse() {
     game::GBag::Msg_80_8 request;
     request.set_gridindex(item_.gridIndex);
     request.set_num(1);
-    SocketHelper::sharedSocketHelper()->sendMessage(80, 8, request, pack::kQuickLoading);
+    SocketHelper::sharedSocketHelper()->sendMessage(80, 8, request, Loading::Quick);
 }
 
 void ShowPropScrollViewLayer::sendSell() {
@@ -221,7 +218,7 @@ void ShowPropScrollViewLayer::sendSell() {
     game::GBag::Msg_80_3 request;
     request.set_gridindex(item_.gridIndex);
     request.set_num(1);
-    SocketHelper::sharedSocketHelper()->sendMessage(80, 3, request, pack::kQuickLoading);
+    SocketHelper::sharedSocketHelper()->sendMessage(80, 3, request, Loading::Quick);
 }
 
 void ShowPropScrollViewLayer::function_menuitem(engine::MenuItem* sender) {
@@ -263,7 +260,7 @@ void ShowPropScrollViewLayer::function_menuitem(engine::MenuItem* sender) {
             return;
         }
         if (valuable(item_)) {
-            ask(pack::text("ShowPropScrollViewLayer_6"), kSellConfirmTag);
+            ask(texts::get("ShowPropScrollViewLayer_6"), kSellConfirmTag);
             return;
         }
         sendSell();
@@ -273,7 +270,7 @@ void ShowPropScrollViewLayer::function_menuitem(engine::MenuItem* sender) {
         if (pack::stillHolds(item_, 1)) {
             game::GEquip::Msg_40_2 request;
             request.set_gridindex(item_.gridIndex);
-            socket->sendMessage(40, 2, request, pack::kQuickLoading);
+            socket->sendMessage(40, 2, request, Loading::Quick);
         }
         close();
         return;
@@ -282,7 +279,7 @@ void ShowPropScrollViewLayer::function_menuitem(engine::MenuItem* sender) {
         if (bodyIndex > 0) {
             game::GEquip::Msg_40_3 request;
             request.set_bodyindex(bodyIndex);
-            socket->sendMessage(40, 3, request, pack::kQuickLoading);
+            socket->sendMessage(40, 3, request, Loading::Quick);
         } else {
             engine::log("ShowPropScrollViewLayer: item %d is no longer worn, nothing sent", id);
         }
@@ -290,13 +287,13 @@ void ShowPropScrollViewLayer::function_menuitem(engine::MenuItem* sender) {
         return;
     }
     case kRenewTag: {
-        const int duration = pack::cellInt(pack::equipRow(id), "r");
+        const int duration = design::cellInt(pack::equipRow(id), "r");
         XDataArray* charges = fashionChargeTable();
         XDataDictionary* charge =
             charges ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(charges, "a", duration) : nullptr;
         if (!pack::equipRow(id) || !charge)
             return;
-        ask(formatted("ShowPropScrollViewLayer_7", {pack::cellText(charge, "b"), duration / kDaySeconds}),
+        ask(formatted("ShowPropScrollViewLayer_7", {design::cellText(charge, "b"), duration / kDaySeconds}),
             kRenewConfirmTag);
         return;
     }
@@ -321,7 +318,7 @@ void ShowPropScrollViewLayer::yesNoDialogClicked(engine::Node* dialog) {
         if (wornBodyIndex(item_.unitId) > 0 || pack::stillHolds(item_, 1)) {
             game::GEquip::Msg_40_10 request;
             request.set_fashionequipid(item_.unitId);
-            SocketHelper::sharedSocketHelper()->sendMessage(40, 10, request, pack::kQuickLoading);
+            SocketHelper::sharedSocketHelper()->sendMessage(40, 10, request, Loading::Quick);
         }
         break;
     case kSellConfirmTag:
@@ -342,7 +339,7 @@ bool ShowPropScrollViewLayer::isPetChangeCard(int itemId) {
 }
 
 void ShowPropScrollViewLayer::dealPetChangeCard(int itemId) {
-    const int model = pack::store()->mainPetObject->model;
+    const int model = screenkit::store()->mainPetObject->model;
     if (model == 20906 || model == 20901 || model == 0) {
         sendUse();
         close();
@@ -350,6 +347,6 @@ void ShowPropScrollViewLayer::dealPetChangeCard(int itemId) {
     }
     if (model < 1)
         return;
-    const int cardModel = pack::cellInt(petModelRow(itemId), "b");
-    ask(pack::text(model == cardModel ? "ShowPropScrollViewLayer_8" : "ShowPropScrollViewLayer_9"), kPetCardConfirmTag);
+    const int cardModel = design::cellInt(petModelRow(itemId), "b");
+    ask(texts::get(model == cardModel ? "ShowPropScrollViewLayer_8" : "ShowPropScrollViewLayer_9"), kPetCardConfirmTag);
 }
