@@ -173,12 +173,10 @@ void PackLayer::drawHeader() {
 
 void PackLayer::updateEquipView() {
     left_->clear();
-    for (int k = 0; k < pack::kWornSlots; ++k) {
-        removeChildByTag(kSlotTagBase + k, true);
-        removeChildByTag(kSilhouetteTagBase + k, true);
-        removeChildByTag(kWornIconTagBase + k, true);
-        removeChildByTag(kEffectTagBase + k, true);
-    }
+    for (int k = 0; k < pack::kWornSlots; ++k)
+        for (int base : {kSlotTagBase, kSilhouetteTagBase, kWornIconTagBase, kEffectTagBase})
+            if (engine::Node* old = childByTag(base + k))
+                old->removeFromParent(true);
     AnimationHelper* animations = AnimationHelper::sharedAnimationHelper();
     for (int k = 0; k < pack::kWornSlots; ++k) {
         const engine::Point place = slotPlace(k);
@@ -271,7 +269,8 @@ void PackLayer::updateName() {
 void PackLayer::openTip(BagObject* record, bool onRight) {
     if (!record)
         return;
-    removeChildByTag(kTipTag, true);
+    if (engine::Node* open = childByTag(kTipTag))
+        open->removeFromParent(true);
     const int kind = pack::isEquipment(record->sysId) ? 2 : 1;
     ShowPropScrollViewLayer* page = ShowPropScrollViewLayer::createWithButton(1, record, kind);
     BaseTipLayer* frame = BaseTipLayer::create(pack::kTipPriority, onRight ? kBaseTipRight : kBaseTipLeft, true);
@@ -479,7 +478,8 @@ void PackLayer::onSale(const game::GBag::Msg_80_3_& reply) {
         store()->bagDataArray->replaceObjectAtIndex(reply.gridindex(), empty, true);
     }
     SceneManager::sharedSceneManager()->showQuickTip(texts::format("1120_1", {reply.silver()}));
-    removeChildByTag(kTipTag, true);
+    if (engine::Node* open = childByTag(kTipTag))
+        open->removeFromParent(true);
     right_->loadScrollLayerData(1);
 }
 

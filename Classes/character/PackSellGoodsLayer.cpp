@@ -169,7 +169,8 @@ void PackSellGoodsLayer::updateLeftView() {
     while (left_->count() > std::size_t(kMaxChosen))
         left_->removeLast();
     for (int i = 0; i < kMaxChosen; ++i)
-        removeChildByTag(kChosenIconTagBase + i, true);
+        if (engine::Node* icon = childByTag(kChosenIconTagBase + i))
+            icon->removeFromParent(true);
     GameHelper* helper = GameHelper::sharedGameHelper();
     for (int i = 0; i < chosen_->count() && i < kMaxChosen; ++i) {
         const BagObject* record = recordlists::at<BagObject>(chosen_.get(), i);

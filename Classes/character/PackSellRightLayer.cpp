@@ -105,6 +105,7 @@ void PackSellRightLayer::unSetSelectedSpPosition(int n) {
     engine::Node* target = icon(n);
     if (!target)
         return;
-    target->removeChildByTag(kFrameMarkTag, true);
-    target->removeChildByTag(kSelectedMarkTag, true);
+    for (int tag : {kFrameMarkTag, kSelectedMarkTag})
+        if (engine::Node* mark = target->childByTag(tag))
+            mark->removeFromParent(true);
 }

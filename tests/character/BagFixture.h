@@ -74,6 +74,23 @@ protected:
                                  "ui/item/1.png", "ui/item/2.png", "ui/item/3.png", "btn_close_n.png",
                                  "btn_close_s.png"})
             picture(name, 90, 90);
+        // Button captions short enough that neighbouring buttons do not overlap.
+        texts({{"ShowPropScrollViewLayer_1", "使用"},
+               {"ShowPropScrollViewLayer_2", "出售"},
+               {"ShowPropScrollViewLayer_3", "装备"},
+               {"ShowPropScrollViewLayer_4", "续费"},
+               {"ShowPropScrollViewLayer_5", "卸下"},
+               {"ForHeCheng_2", "合成"},
+               {"PackShowDialogLayer_1", "使用"},
+               {"PackShowDialogLayer_2", "出售"},
+               {"PackRightLayer_6", "整理"},
+               {"PackRightLayer_7", "出售"},
+               {"PackShowChangeNameLayer_5", "确定"},
+               {"PackShowChangeNameLayer_6", "取消"},
+               {"PackShowChangeNameLayer_7", "改名为%s?"},
+               {"PackSellGoodsLayer_1", "出售"},
+               {"1120_1", "获得银两%d"},
+               {"PackSellGoodsLayer_7", "获得银两%d"}});
         ConfigDataHelper* config = design::config();
         auto item = [&](int id, const char* name, int kind, int sellable, int usable, int synthesis, int quality) {
             addRow(config->itemArray, {{"a", std::to_string(id)},
