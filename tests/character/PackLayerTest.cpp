@@ -11,6 +11,13 @@
 #include "ui/LeftTabLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
+#include "app/GameHelper.h"
+#include "engine/scene/FrameAtlas.h"
+#include "main/MainUILayer.h"
+#include "role.pb.h"
+#include "tests/support/PictureFiles.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -252,6 +259,126 @@ TEST_F(PackLayerTest, TapsOpenTheTipOnTheOtherHalf) {
     EXPECT_EQ(kBaseTipRight, tip->side());
     ASSERT_NE(nullptr, bag->selectionMarker());
     EXPECT_TRUE(bag->selectionMarker()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using namespace bagtest;
+
+class PackLayerShellTest : public PackLayerTest {
+protected:
+    // The figure atlas "ui/pvr/<name>.plist" with one frame "<name>.png".
+    void writeFigureAtlas(const std::string& name) {
+        const std::string plist =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n"
+            "<key>" + name + ".png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string><key>offset</key>"
+            "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{16,16}</string></dict>\n"
+            "</dict></dict></plist>\n";
+        assets.write("ui/pvr/" + name + ".plist", plist);
+        assets.write("ui/pvr/" + name + ".pvr.gz", picturefiles::pvrGz(16, 16));
+    }
+};
+
+TEST_F(PackLayerShellTest, TheMainInterfaceOpensTheBagAsWindowAndAsTab) {
+    setBag(20, 48, {goods(0, kPotion, 1)});
+    setWorn({});
+    addRow(namedTable("leftTabLayerData"), {{"a", "1100"}, {"c", "2_1_4"}, {"d", "0"}});
+    engine::Retained<MainUILayer> hud(MainUILayer::create());
+    ASSERT_NE(nullptr, hud.get());
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    scenes->addGameSceneLayer(hud.get(), MainUILayer::kLayerTag);
+    scenes->setMainUILayer(hud.get());
+    driver.step();
+
+    hud->deelWithAllFunction(PackLayer::kFunctionId, -1);
+    driver.step();
+    PackLayer* window = testsupport::firstNodeOfType<PackLayer>(scenes->getFullScreenLayer());
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(std::vector<int>{kPotion}, std::vector<int>{window->rightLayer()->displayedRecord(0)->sysId});
+    scenes->closeFullScreenLayer();
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<PackLayer>(scene()));
+
+    // The character window's strip opened on its bag tab.
+    hud->deelWithAllFunction(1100, PackLayer::kTabId);
+    driver.step();
+    auto* strip = testsupport::firstNodeOfType<LeftTabLayer>(scenes->getFullScreenLayer());
+    ASSERT_NE(nullptr, strip);
+    EXPECT_EQ(PackLayer::kTabId, strip->tabIds()[std::size_t(strip->currentIndex())]);
+    EXPECT_NE(nullptr, dynamic_cast<PackLayer*>(strip->currentPage()));
+}
+
+TEST_F(PackLayerShellTest, GuideStepPointsAtTheStarterWeaponUntilItIsWorn) {
+    TutorialLayer* guide = TutorialLayer::create();
+    scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);
+    SceneManager::sharedSceneManager()->setTutorialLayer(guide);
+    GameHelper::sharedGameHelper()->services().mapLayerType = [] { return 1; };
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
+    setBag(20, 48, {goods(0, kPotion, 1), goods(2, kStarterSword, 2)});
+    setWorn({});
+    connect();
+    struct Case {
+        int step;
+        bool held;
+        bool finished;
+    };
+    for (const Case& c : {Case{PackLayer::kGuideStep, true, false}, Case{1130, false, false},
+                          Case{PackLayer::kGuideStep, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.step) + (c.held ? " held" : ""));
+        store()->isTutorial = true;
+        store()->TutorialButtonId = c.step;
+        store()->NextTutorialButtonId = 1130;
+        store()->isInFullScreenLayer = c.held;
+        PackLayer* bag = openBag();
+        ASSERT_NE(nullptr, bag);
+        EXPECT_EQ(c.finished, bag->guideFlag());
+        EXPECT_EQ(c.finished ? 0 : c.step, store()->TutorialButtonId);
+        engine::Node* hand = bag->rightLayer()->handNode();
+        EXPECT_EQ(c.finished, hand != nullptr);
+        if (!c.finished) {
+            SceneManager::sharedSceneManager()->closeFullScreenLayer();
+            driver.step();
+            continue;
+        }
+        EXPECT_FLOAT_EQ(pack::gridCellCentre(2).x, hand->position().x);
+        doubleTapAt(cell(bag, 2));
+        EXPECT_FALSE(bag->guideFlag());
+        EXPECT_EQ(nullptr, bag->rightLayer()->handNode());
+        EXPECT_EQ(1u, sent(40, 2).size());
+    }
+    MapManager::sharedMapManager()->kind = kMapLayerUnknown;
+}
+
+TEST_F(PackLayerShellTest, ASexChangeSwapsTheFigureSheetAndLeavingReleasesIt) {
+    writeFigureAtlas("big_role_3_1");
+    writeFigureAtlas("big_role_3_2");
+    setBag(20, 48, {});
+    setWorn({});
+    PackLayer* bag = openBag();
+    ASSERT_NE(nullptr, bag);
+    engine::FrameAtlas& atlas = engine::FrameAtlas::shared();
+    EXPECT_NE(nullptr, atlas.frameNamed("big_role_3_1.png"));
+    auto* figure = dynamic_cast<engine::Sprite*>(bag->childByTag(PackLayer::kFigureTag));
+    ASSERT_NE(nullptr, figure);
+
+    game::GRole::Msg_20_15_ push;
+    push.mutable_role()->set_sex(2);
+    reply(20, 15, push);
+    EXPECT_EQ(2, screenkit::role()->sex);
+    EXPECT_NE(nullptr, atlas.frameNamed("big_role_3_2.png"));
+    EXPECT_EQ(nullptr, atlas.frameNamed("big_role_3_1.png"));
+    EXPECT_EQ(atlas.frameNamed("big_role_3_2.png"), figure->shownFrame());
+
+    // A push without the sex leaves the figure alone; leaving the screen releases the sheet.
+    push.mutable_role()->clear_sex();
+    push.mutable_role()->set_level(41);
+    reply(20, 15, push);
+    EXPECT_EQ(atlas.frameNamed("big_role_3_2.png"), figure->shownFrame());
+    SceneManager::sharedSceneManager()->closeFullScreenLayer();
+    driver.step();
+    EXPECT_EQ(nullptr, atlas.frameNamed("big_role_3_2.png"));
 }
 
 } // namespace
