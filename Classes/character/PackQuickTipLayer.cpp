@@ -134,7 +134,7 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
     if (buttonTag)
         helper->AddGreenTextMenu(texts::get(texts.button), kButtonPriority, this, this, handler, 0, -75, buttonTag,
                                  kind == 5 ? kRenewMenuTag : 0);
-    helper->AddImageMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler, {163.f, 116.5f},
+    helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler, {163.f, 116.5f},
                          kCloseTag, 0);
     setTag(kTagBase + shownId);
     setVisible(SceneManager::sharedSceneManager()->quickTipVisibility() == 1);

@@ -55,7 +55,7 @@ bool PackShowChangeNameLayer::init(int kind) {
     helper->AddTextMenu(texts::get("PackShowChangeNameLayer_6"), kButtonPriority, this, this, handler, 130, -100,
                         kCancelTag, 0);
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
-    helper->AddImageMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler,
+    helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler,
                          {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
     replies_.on(20, 25, this, &PackShowChangeNameLayer::onRenamed);
     replies_.on(120, 56, this, &PackShowChangeNameLayer::onRenamed);

@@ -78,7 +78,7 @@ bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
     helper->AddTextMenu(texts::get(kind_ == kUse ? "PackShowDialogLayer_1" : "PackShowDialogLayer_2"),
                         kButtonPriority, this, this, handler(), 0, -100, kActionTag, 0);
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
-    helper->AddImageMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler(),
+    helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler(),
                          {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
     return true;
 }

@@ -69,12 +69,12 @@ protected:
     BagTest() {
         frames({"com_left_bg.png", "com_pack_bg_left.png", "item_selected.png", "mui_zhan_bg.png",
                 "com_tab_right_n.png", "com_tab_right_s.png", "item_lock.png", "com_line_short.png",
-                "btn_icon_minus.png", "btn_icon_plus.png", "com_circle_40.png", "com_circle_lock_40.png"});
+                "btn_icon_minus.png", "btn_icon_plus.png", "com_circle_40.png", "com_circle_lock_40.png", "btn_close_n.png",
+                "btn_close_s.png"});
         frame("dialog_bg.png", 600, 340);
         frame("quick_tip_bg.png", 346, 253);
         for (const char* name : {"ui/pack/box_bg.png", "ui/pack/box_bg_lock.png", "ui/com/box_bg.png",
-                                 "ui/item/1.png", "ui/item/2.png", "ui/item/3.png", "btn_close_n.png",
-                                 "btn_close_s.png"})
+                                 "ui/item/1.png", "ui/item/2.png", "ui/item/3.png"})
             picture(name, 90, 90);
         // Button captions short enough that neighbouring buttons do not overlap.
         texts({{"ShowPropScrollViewLayer_1", "使用"},
