@@ -1,19 +1,14 @@
 #include "main/AssistantActiveLayer.h"
 
 #include "activities/ActiveObject.h"
-#include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
-#include "app/RoleObject.h"
 #include "app/SceneManager.h"
 #include "app/TextureHelper.h"
 #include "app/UILinkHelper.h"
-#include "app/XDataArray.h"
-#include "app/XDataDictElement.h"
-#include "app/XDataDictionary.h"
 #include "award.pb.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
@@ -21,9 +16,6 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "main/AwardObject.h"
-#include "main/MainUILayerSupport.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "script/LuaHelper.h"
 #include "ui/FunctionLayer.h"
@@ -31,7 +23,6 @@
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
 #include "ui/XItemView.h"
-#include "world/TutorialLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,38 +30,12 @@
 
 namespace {
 
-constexpr int kActivenessId = 2500007;
-constexpr int kClaimId = 2500008;
+using screenkit::store;
+
 constexpr const char* kSheets[] = {"assistant", "active_icon"};
 constexpr const char* kBuyStaminaNotification = "BuyTiliNotification";
 // The claim button's blink effect.
 constexpr int kBlinkStyle = 110;
-
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
-}
-
-std::string cellText(XDataDictionary* row, const char* key) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const char* frame, float x, float y, float scale = 1.f) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame);
-    if (!sprite)
-        return nullptr;
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    parent->addChild(sprite);
-    return sprite;
-}
-
-engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& content, float x, float y) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, "Arial", 28.f);
-    label->setPosition(x, y);
-    parent->addChild(label);
-    return label;
-}
 
 std::string fraction(int done, int of) {
     char buffer[32];
@@ -78,24 +43,9 @@ std::string fraction(int done, int of) {
     return buffer;
 }
 
-GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
-}
-
 } // namespace
 
-AssistantActiveLayer* AssistantActiveLayer::create() {
-    auto* layer = new AssistantActiveLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 AssistantActiveLayer::~AssistantActiveLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kActivenessId, kClaimId);
     engine::NotificationCenter::shared().removeObserver(this, kBuyStaminaNotification);
 }
 
@@ -131,26 +81,22 @@ std::vector<std::pair<int, int>> AssistantActiveLayer::rewardsOfCell(const std::
 bool AssistantActiveLayer::init() {
     if (!engine::Layer::init())
         return false;
-    const mainui::Edges e = mainui::edges();
-    setPosition(e.Cx, e.Cy);
+    setPosition(screenkit::visibleCentre());
     for (const char* sheet : kSheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
 
     // The bar's maximum counts every activity; the list only those the level has opened.
-    XDataArray* table = mainui::namedTable(kActivityTable);
-    const int level = mainui::role()->level;
+    XDataArray* table = design::table(kActivityTable);
+    const int level = screenkit::role()->level;
     maximum_ = 0;
-    for (int i = 0; table && i < table->count(); ++i) {
-        auto* row = dynamic_cast<XDataDictionary*>(table->objectAtIndex(i));
-        if (!row)
-            continue;
+    for (XDataDictionary* row : design::rows(table)) {
         Activity activity;
-        activity.sortId = mainui::cellInt(row, "a");
-        activity.name = cellText(row, "b");
-        activity.link = mainui::cellInt(row, "c");
-        activity.timesPerDay = mainui::cellInt(row, "d");
-        activity.points = mainui::cellInt(row, "e");
-        activity.openLevel = mainui::cellInt(row, "f");
+        activity.sortId = design::cellInt(row, "a");
+        activity.name = design::cellText(row, "b");
+        activity.link = design::cellInt(row, "c");
+        activity.timesPerDay = design::cellInt(row, "d");
+        activity.points = design::cellInt(row, "e");
+        activity.openLevel = design::cellInt(row, "f");
         maximum_ += activity.points;
         if (activity.openLevel <= level)
             activities_.push_back(activity);
@@ -168,13 +114,14 @@ bool AssistantActiveLayer::init() {
     OnUIDeal();
     if (store()->activeAwardBool)
         addClaimBlink();
+    replies_.on(250, 7, this, &AssistantActiveLayer::onActiveness);
+    replies_.on(250, 8, this, &AssistantActiveLayer::onClaim);
     return true;
 }
 
 void AssistantActiveLayer::OnUIDeal() {
-    addSprite(this, "com_layer_bg.png", 0.f, 0.f);
-    addSprite(this, "com_left_bg.png", -238.f, 0.f);
-    addSprite(this, "com_left_bg.png", 238.f, 0.f);
+    screenkit::sprite(this, "com_layer_bg.png", engine::Point(0.f, 0.f));
+    screenkit::twoPanelBackdrop(this);
     if (store()->isoneDayActiveBool)
         Update();
 }
@@ -197,17 +144,17 @@ void AssistantActiveLayer::rightPlate(int activeValue) {
     GlobalDataHelper* state = store();
     state->activeAwardBool = false;
     GameHelper* helper = GameHelper::sharedGameHelper();
-    XDataArray* tiers = mainui::namedTable(kRewardTable);
+    XDataArray* tiers = design::table(kRewardTable);
     XDataArray* awards = state->oneDayAwardArray;
 
     for (int i = 0; i < kTierCount; ++i) {
-        auto* row = tiers && i < tiers->count() ? dynamic_cast<XDataDictionary*>(tiers->objectAtIndex(i)) : nullptr;
+        XDataDictionary* row = design::rowAt(tiers, i);
         if (!row) {
             engine::log("AssistantActiveLayer: no reward tier %d in %s", i, kRewardTable);
             continue;
         }
         const float y = 185.f - 110.f * float(i);
-        const std::vector<std::pair<int, int>> rewards = rewardsOfCell(cellText(row, "e"));
+        const std::vector<std::pair<int, int>> rewards = rewardsOfCell(design::cellText(row, "e"));
         for (std::size_t k = 0; k < rewards.size() && k < std::size_t(kRewardsPerTier); ++k) {
             XItemView* item = XItemView::create(rewards[k].first, rewards[k].second);
             if (!item)
@@ -217,27 +164,27 @@ void AssistantActiveLayer::rightPlate(int activeValue) {
             item->TouchToShowInfo(this, kButtonPriority, kBaseTipLeft);
             plate->addChild(item);
         }
-        const int need = mainui::cellInt(row, "b");
+        const int need = design::cellInt(row, "b");
         const int shown = std::min(activeValue, need);
         const AwardObject* award = recordlists::at<AwardObject>(awards, i);
         bool progress = true;
         if (award && award->amount == 0) {
-            addSprite(plate, "com_yilingqu.png", 400.f, y + 25.f, 0.8f);
+            screenkit::sprite(plate, "com_yilingqu.png", engine::Point(400.f, y + 25.f), 0, 0.8f);
             progress = false;
         } else if (award && activeValue >= need) {
-            addSprite(plate, "com_kelingqu.png", 400.f, y + 25.f, 0.8f);
+            screenkit::sprite(plate, "com_kelingqu.png", engine::Point(400.f, y + 25.f), 0, 0.8f);
             state->activeAwardBool = true;
             progress = false;
         }
         if (progress) {
             helper->addBMLabel(plate, fraction(shown, need).c_str(), {400.f, y}, 0.7f);
-            helper->addBMLabel(plate, text("AssistantAct_4"), {400.f, y + 55.f}, 0.7f);
+            helper->addBMLabel(plate, texts::get("AssistantAct_4"), {400.f, y + 55.f}, 0.7f);
         }
-        addSprite(plate, "com_line_short.png", 250.f, y - 30.f);
+        screenkit::sprite(plate, "com_line_short.png", engine::Point(250.f, y - 30.f));
     }
 
-    addSprite(plate, "assistant_right_item.png", 240.f, -220.f);
-    helper->addBMLabel(plate, text("AssistantAct_5"), {105.f, -200.f}, 0.7f);
+    screenkit::sprite(plate, "assistant_right_item.png", engine::Point(240.f, -220.f));
+    helper->addBMLabel(plate, texts::get("AssistantAct_5"), {105.f, -200.f}, 0.7f);
     if (StartPointNode* star = StartPointNode::create(2, 1, 40, 1)) {
         star->setPosition(190.f, -200.f);
         plate->addChild(star);
@@ -246,13 +193,8 @@ void AssistantActiveLayer::rightPlate(int activeValue) {
         bar->setPosition(160.f, -240.f);
         plate->addChild(bar);
     }
-    helper->AddTextMenu(
-        text("Diamond_7"), kButtonPriority, plate, this,
-        [](engine::Node* target, engine::MenuItem* sender) {
-            if (auto* page = dynamic_cast<AssistantActiveLayer*>(target))
-                page->menuCallBack(sender);
-        },
-        400, -220, kClaimTag, 0);
+    screenkit::textButton(plate, texts::get("Diamond_7"), engine::Point(400.f, -220.f), kClaimTag, this,
+                          &AssistantActiveLayer::menuCallBack, kButtonPriority);
 }
 
 void AssistantActiveLayer::menuCallBack(engine::MenuItem* sender) {
@@ -262,7 +204,7 @@ void AssistantActiveLayer::menuCallBack(engine::MenuItem* sender) {
         engine::log("领取");
         game::GAward::Msg_250_8 request;
         request.set_activevalue(0);
-        SocketHelper::sharedSocketHelper()->sendMessage(250, 8, request, 2);
+        SocketHelper::sharedSocketHelper()->sendMessage(250, 8, request, Loading::Quick);
         return;
     }
     if (sender->tag() != kGoTag)
@@ -274,8 +216,8 @@ void AssistantActiveLayer::menuCallBack(engine::MenuItem* sender) {
     const int link = activities_[cell->index()].link;
     SceneManager* manager = SceneManager::sharedSceneManager();
     if (link == kGuildLink) {
-        if (mainui::role()->gangId == 0) {
-            manager->showQuickTip(text("AssistantAct_3"));
+        if (screenkit::role()->gangId == 0) {
+            manager->showQuickTip(texts::get("AssistantAct_3"));
             return;
         }
         UILinkHelper::shared()->gotoTheLayer(link);
@@ -308,54 +250,37 @@ engine::TableCell* AssistantActiveLayer::tableCellAtIndex(engine::TableView* tab
     if (index >= activities_.size())
         return cell;
     const Activity& activity = activities_[index];
-    addSprite(cell, "assistant_item_bg.png", 210.f, 35.f);
-    if (activity.link != 0) {
-        const std::string icon = "active_icon_" + std::to_string(activity.link) + ".png";
-        addSprite(cell, icon.c_str(), 40.f, 35.f);
-    }
-    addLabel(cell, activity.name, 110.f, 35.f);
+    screenkit::sprite(cell, "assistant_item_bg.png", engine::Point(210.f, 35.f));
+    if (activity.link != 0)
+        screenkit::sprite(cell, "active_icon_" + std::to_string(activity.link) + ".png", engine::Point(40.f, 35.f));
+    screenkit::label(cell, activity.name, engine::Point(110.f, 35.f));
     const int done = todayCount(activity.sortId);
-    addLabel(cell, fraction(done, activity.timesPerDay), 170.f, 35.f);
-    addLabel(cell, "+" + std::to_string(activity.points), 255.f, 35.f);
+    screenkit::label(cell, fraction(done, activity.timesPerDay), engine::Point(170.f, 35.f));
+    screenkit::label(cell, "+" + std::to_string(activity.points), engine::Point(255.f, 35.f));
     if (StartPointNode* star = StartPointNode::create(2, 1, 40, 1)) {
         star->setPosition(295.f, 35.f);
         cell->addChild(star);
     }
     if (done < activity.timesPerDay) {
-        GameHelper::sharedGameHelper()->AddTextMenu(
-            text("AssistantAct_2"), kButtonPriority, cell, this,
-            [](engine::Node* target, engine::MenuItem* sender) {
-                if (auto* page = dynamic_cast<AssistantActiveLayer*>(target))
-                    page->menuCallBack(sender);
-            },
-            380, 35, kGoTag, 0);
+        screenkit::textButton(cell, texts::get("AssistantAct_2"), engine::Point(380.f, 35.f), kGoTag, this,
+                              &AssistantActiveLayer::menuCallBack, kButtonPriority);
     } else {
-        addLabel(cell, text("AssistantAct_1"), 380.f, 35.f)->setColor(engine::Color3(0, 255, 0));
+        screenkit::label(cell, texts::get("AssistantAct_1"), engine::Point(380.f, 35.f), {28.f, engine::Color3(0, 255, 0)});
     }
     return cell;
 }
 
-void AssistantActiveLayer::onActiveness(ResponseData* response) {
-    game::GAward::Msg_250_7_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GAward::Msg_250_7_ error");
-        return;
-    }
+void AssistantActiveLayer::onActiveness(const game::GAward::Msg_250_7_& reply) {
     GlobalDataHelper* state = store();
     state->isoneDayActiveBool = true;
-    recordlists::refill<AwardObject>(state->oneDayAwardArray, message.awardlist());
-    recordlists::refill<ActiveObject>(state->oneDayActiveArray, message.activelist());
-    state->activeValue = message.activevalue();
+    recordlists::refill<AwardObject>(state->oneDayAwardArray, reply.awardlist());
+    recordlists::refill<ActiveObject>(state->oneDayActiveArray, reply.activelist());
+    state->activeValue = reply.activevalue();
     Update();
 }
 
-void AssistantActiveLayer::onClaim(ResponseData* response) {
-    game::GAward::Msg_250_8_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GAward::Msg_250_8_ error");
-        return;
-    }
-    recordlists::refill<AwardObject>(store()->oneDayAwardArray, message.awardlist());
+void AssistantActiveLayer::onClaim(const game::GAward::Msg_250_8_& reply) {
+    recordlists::refill<AwardObject>(store()->oneDayAwardArray, reply.awardlist());
     Update();
     if (!store()->activeAwardBool) {
         SceneManager::sharedSceneManager()->updateFuliButtonBlink();
@@ -363,20 +288,11 @@ void AssistantActiveLayer::onClaim(ResponseData* response) {
     }
 }
 
-void AssistantActiveLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 250)
-        return;
-    if (response->getEvent2() == 7)
-        onActiveness(response);
-    else if (response->getEvent2() == 8)
-        onClaim(response);
-}
-
 void AssistantActiveLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kActivenessId, kClaimId);
+    replies_.enter();
     if (!store()->isoneDayActiveBool)
-        SocketHelper::sharedSocketHelper()->sendMessage(250, 7, 1);
+        SocketHelper::sharedSocketHelper()->sendMessage(250, 7, Loading::Long);
     // Buying stamina from a tip of this page opens the stamina screen, as the head panel's "+" does.
     engine::NotificationCenter::shared().addObserver(this, kBuyStaminaNotification, [](engine::RefCounted*) {
         LuaHelper::sharedLuaHelper()->callLuaFunction("openYiZhanLayer", "");
@@ -385,22 +301,11 @@ void AssistantActiveLayer::onEnter() {
 
 void AssistantActiveLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    if (!mainui::guideRunning() || !mainui::inCity() || mainui::guideId() != kFunctionId)
-        return;
-    TutorialLayer* guide = TutorialLayer::current();
-    if (!guide) {
-        engine::log("AssistantActiveLayer: no guide layer to finish step %d", kFunctionId);
-        return;
-    }
-    engine::WeakNodeRef self(this);
-    guide->sendMsgWithCallBack(kFunctionId, [self]() {
-        if (auto* page = self.as<AssistantActiveLayer>())
-            page->TutorialFinish();
-    });
+    screenkit::guideStepOnEnter(this);
 }
 
 void AssistantActiveLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kActivenessId, kClaimId);
+    replies_.exit();
     engine::NotificationCenter::shared().removeObserver(this, kBuyStaminaNotification);
     for (const char* sheet : kSheets)
         TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(sheet);

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 #include <vector>
@@ -11,13 +12,17 @@ namespace engine {
 class MenuItem;
 }
 class SliderTableViewNode;
+namespace game::GAward {
+class Msg_250_7_;
+class Msg_250_8_;
+} // namespace game::GAward
 
 // The assistant page of daily activeness. The left list shows the daily activities the player's
 // level has opened, how often each was done today against how often it counts, and the points it
 // is worth, with a button that jumps to the activity. The right plate shows the four reward tiers
 // with their rewards and state, the activeness bar and the claim button (250/8). The activeness
 // itself comes with 250/7 and stays in the game state, so the page asks for it only once.
-class AssistantActiveLayer : public engine::Layer, public engine::TableViewDataSource, public NetObserver {
+class AssistantActiveLayer : public engine::Layer, public engine::TableViewDataSource {
 public:
     // One opened row of the activity table, copied out of the design data.
     struct Activity {
@@ -43,7 +48,7 @@ public:
     static constexpr int kGuildLink = 97;
     static constexpr int kFunctionId = 4110;
 
-    static AssistantActiveLayer* create();
+    static AssistantActiveLayer* create() { return screenkit::create<AssistantActiveLayer>(); }
     ~AssistantActiveLayer() override;
     bool init() override;
 
@@ -53,7 +58,6 @@ public:
     void menuCallBack(engine::MenuItem* sender);
     void TutorialFinish();
 
-    void updateViewForMessage(ResponseData* response) override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -75,11 +79,12 @@ public:
     engine::Node* plate() const { return childByTag(kPlateTag); }
 
 private:
-    void onActiveness(ResponseData* response);
-    void onClaim(ResponseData* response);
+    void onActiveness(const game::GAward::Msg_250_7_& reply);
+    void onClaim(const game::GAward::Msg_250_8_& reply);
     void addClaimBlink();
 
     SliderTableViewNode* list_ = nullptr;
     std::vector<Activity> activities_;
     int maximum_ = 0;
+    Replies replies_;
 };

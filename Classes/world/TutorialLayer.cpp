@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "world/QuestServices.h"
 #include "world/TutorialNode.h"
 #include "world/TutorialTalkLayer.h"
@@ -312,4 +313,20 @@ void TutorialLayer::clearData() {
 void TutorialLayer::setNowState(int state) {
     previousState_ = state_;
     state_ = state;
+}
+
+void TutorialLayer::fillGuideStepHook() {
+    screenkit::finishGuideStep = [](int functionId, std::function<void()> finished) {
+        GlobalDataHelper* data = GlobalDataHelper::sharedGlobalDataHelper();
+        if (!data->isTutorial || QuestServices::mapKind() != QuestServices::kCityMap ||
+            data->TutorialButtonId != functionId)
+            return false;
+        TutorialLayer* guide = current();
+        if (!guide) {
+            engine::log("guide step %d: no guide overlay, the step is left open", functionId);
+            return false;
+        }
+        guide->sendMsgWithCallBack(functionId, std::move(finished));
+        return true;
+    };
 }

@@ -84,6 +84,9 @@ public:
 
     // The overlay registered with the scene manager, or null.
     static TutorialLayer* current();
+    // Fills the screen kit's guide-step hook: while a guide runs on a city map and its step leads to
+    // the screen, the step goes to the current overlay (sendMsgWithCallBack).
+    static void fillGuideStepHook();
 
 private:
     // The common part of the three completions; false when no step for the screen is pending.

@@ -1,8 +1,6 @@
 #include "world/WorldWindows.h"
 
 #include "app/LoginHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "engine/base/Log.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 #include "world/AutoTaskNode.h"
@@ -21,17 +19,5 @@ void WorldWindows::registerAll() {
     registry.registerPart(WindowRegistry::kAutoTaskBox, [](engine::Node*, int) { return AutoTaskNode::create(); });
     screenkit::registerScreen<ZhongJiLayer>();
     QuestServices::install();
-    screenkit::finishGuideStep = [](int functionId, std::function<void()> finished) {
-        GlobalDataHelper* data = GlobalDataHelper::sharedGlobalDataHelper();
-        if (!data->isTutorial || QuestServices::mapKind() != QuestServices::kCityMap ||
-            data->TutorialButtonId != functionId)
-            return false;
-        TutorialLayer* guide = TutorialLayer::current();
-        if (!guide) {
-            engine::log("guide step %d: no guide overlay, the step is left open", functionId);
-            return false;
-        }
-        guide->sendMsgWithCallBack(functionId, std::move(finished));
-        return true;
-    };
+    TutorialLayer::fillGuideStepHook();
 }

@@ -25,6 +25,7 @@
 #include "net/SocketHelper.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
+#include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/ProgressBar.h"
@@ -41,7 +42,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -74,30 +74,21 @@ protected:
         GCResponseHelper::installPreDispatch();
         GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
         MainWindows::registerAll();
+        TutorialLayer::fillGuideStepHook();
 
         XDataArray* tiers = namedTable(AssistantActiveLayer::kRewardTable);
         for (int need : {30, 60, 90, 120})
             addRow(tiers, {{"a", std::to_string(need)}, {"b", std::to_string(need)}, {"e", kRewards}});
     }
     ~AssistantActiveTaskTest() override {
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->exitConnectThread();
-        socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
-        driver.steps(2);
         GCScheduleHelper::sharedGCScheduleHelper()->unregisterIdentifiers();
         MessageCenter::shared()->setPreDispatch(nullptr);
         MessageCenter::shared()->removeAllMessage();
     }
 
-    // Queues a reply as the receive thread does and runs frames until the dispatch tick took it.
+    // A reply through the real queue and dispatch tick.
     void queue(int module, int command, const google::protobuf::MessageLite& body) {
-        MessageCenter::shared()->addMessage(new ResponseData(module, command, body.SerializeAsString()));
-        dispatchAll();
-    }
-    void dispatchAll() {
-        for (int i = 0; i < 20 && MessageCenter::shared()->queuedCount() > 0; ++i)
-            driver.step();
-        driver.step();
+        testsupport::deliverReply(driver, module, command, body);
     }
 
     static void addActivity(int sortId, const char* name, int link, int times, int points, int level) {
@@ -202,23 +193,10 @@ protected:
     }
 
     // Taps the middle of a node through the real touch path.
-    void tapMiddle(engine::Node* node) {
-        const engine::Size size = node->contentSize();
-        const engine::Point world = node->localToWorld({size.width / 2.f, size.height / 2.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
-    }
+    void tapMiddle(engine::Node* node) { testsupport::tapNode(touch, driver, node); }
 
-    // Runs frames (the dispatch tick among them) until the condition holds, for at most two seconds.
-    bool runUntil(const std::function<bool()>& condition) {
-        for (int i = 0; i < 400; ++i) {
-            if (condition())
-                return true;
-            driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
-    }
+    // Hands out what the server answers until the condition holds.
+    bool runUntil(const std::function<bool()>& condition) { return testsupport::awaitReplies(driver, condition); }
 };
 
 TEST_F(AssistantActiveTaskTest, ActivityListShowsOpenedRowsWithTodaysCounts) {
@@ -361,8 +339,7 @@ TEST_F(AssistantActiveTaskTest, ClaimReplyClearsTheBlinkWhenNothingIsLeft) {
     // Broken replies are logged and change nothing.
     testsupport::LogCapture log;
     for (int command : {7, 8})
-        MessageCenter::shared()->addMessage(new ResponseData(250, command, std::string("\xff\xff", 2)));
-    dispatchAll();
+        testsupport::deliverReply(driver, 250, command, std::string("\xff\xff", 2));
     EXPECT_TRUE(log.contains("parse game::GAward::Msg_250_7_ error"));
     EXPECT_TRUE(log.contains("parse game::GAward::Msg_250_8_ error"));
     EXPECT_EQ(plateStates(page->plate()), "claimed|claimed|75/90|75/120");
@@ -594,15 +571,16 @@ TEST_F(AssistantActiveTaskTest, RequestsAndRepliesOverARealConnection) {
     game::GAward::MActiveData* counter = tasksReply.add_dailytasklist();
     counter->set_sortid(10);
     counter->set_count(2);
-    testserver::TestServer server(testserver::Script()
+    testsupport::ServerConnection connection(testserver::Script()
                                       .expectNoBody(250, 7)
                                       .reply(250, 7, activeness(75, {1, 1, 1, 1}).SerializeAsString())
                                       .expect(250, 8, claim.SerializeAsString())
                                       .reply(250, 8, claimed({0, 0, 1, 1}).SerializeAsString())
                                       .expectNoBody(250, 12)
                                       .reply(250, 12, tasksReply.SerializeAsString())
-                                      .hold());
-    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
+                                      .hold(),
+                                             true);
+    ASSERT_TRUE(connection.open(driver));
     addRow(namedTable(AssistantTaskLayer::kTaskTable), {{"a", "10"}, {"b", "7"}, {"c", "3"}, {"n", "T"}});
 
     auto* page = openTab<AssistantActiveLayer>(4110);
@@ -627,10 +605,8 @@ TEST_F(AssistantActiveTaskTest, RequestsAndRepliesOverARealConnection) {
     tasks->removeFromParent();
     openTab<AssistantTaskLayer>(4120);
 
-    ASSERT_TRUE(server.waitForRequests(3));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(server.requests().size(), 3u);
-    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+    EXPECT_EQ(connection.sent().size(), 3u);
+    EXPECT_TRUE(connection.server().failures().empty()) << connection.server().failures().front();
 }
 
 } // namespace

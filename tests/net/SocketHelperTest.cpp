@@ -85,7 +85,11 @@ private:
 
 class SocketHelperTest : public ::testing::Test {
 protected:
+    // The connect and send time-outs of these tests: short, so that a time-out is reached quickly.
+    static constexpr int kTimeoutMs = 300;
+
     void SetUp() override {
+        ODSocket::setTimeouts(kTimeoutMs, kTimeoutMs);
         engine::FileUtils::shared().setWritablePath(folder.path());
         SceneManager::purgeSceneManager();
         MessageCenter::shared()->removeAllMessage();
@@ -103,6 +107,7 @@ protected:
         MessageCenter::shared()->removeAllMessage();
         SceneManager::purgeSceneManager();
         ODSocket::setResolver(nullptr);
+        ODSocket::setTimeouts(0, 0);
     }
 
     // Runs the frame loop until the condition holds; false after the time-out. While nothing is
@@ -211,7 +216,7 @@ TEST_F(SocketHelperTest, ConnectResultsAreEvents) {
     ASSERT_TRUE(full.start());
     Resolvers resolvers;
     // A failed attempt is followed by the end event of its receive thread. Name resolution and
-    // the wait for the connection together end within the 3 s.
+    // the wait for the connection together end within the connect time-out.
     const Case cases[] = {
         {"accepted",
          [&] { return std::make_pair(kHost, listening.port()); },
@@ -233,16 +238,16 @@ TEST_F(SocketHelperTest, ConnectResultsAreEvents) {
          Resolvers::only("game.test"),
          {2, 0},
          {"gethostbyname error: unknown host (no.such.host.invalid)"}},
-        {"no answer within 3 s",
+        {"no answer within the time-out",
          [&] { return std::make_pair(kHost, full.port()); },
          nullptr,
          {3, 0},
          {"connected socket timeout or error happen!"}},
-        {"the resolver gives no answer within 3 s",
+        {"the resolver gives no answer within the time-out",
          [&] { return std::make_pair(std::string("slow.test"), listening.port()); },
          resolvers.silent(),
          {3, 0},
-         {"gethostbyname error: no answer within 3000 ms (slow.test)"}},
+         {"gethostbyname error: no answer within 300 ms (slow.test)"}},
     };
     for (const Case& c : cases) {
         events.clear();
@@ -267,9 +272,10 @@ TEST_F(SocketHelperTest, ConnectResultsAreEvents) {
             return log.contains(line);
         })) << c.what;
         EXPECT_TRUE(log.contains("server: " + host + ":" + std::to_string(port))) << c.what;
+        // A time-out ends the attempt no sooner than the time-out and well before the default one.
         if (c.events[0] == 3) {
-            EXPECT_GE(waited, 2900ms) << c.what;
-            EXPECT_LT(waited, 3500ms) << c.what;
+            EXPECT_GE(waited, std::chrono::milliseconds(kTimeoutMs * 9 / 10)) << c.what;
+            EXPECT_LT(waited, std::chrono::milliseconds(ODSocket::kConnectTimeoutMs)) << c.what;
         } else {
             EXPECT_LT(waited, 2000ms) << c.what;
         }
@@ -453,9 +459,9 @@ TEST_F(SocketHelperTest, SendThatTimesOutClosesTheConnection) {
         result = helper->sendMessage(2, 2, body);
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(-1, result);
-    EXPECT_GE(waited, 2900ms);
+    EXPECT_GE(waited, std::chrono::milliseconds(kTimeoutMs * 9 / 10));
     EXPECT_LT(waited, 15s);
-    EXPECT_TRUE(log.contains("sendMessage error : no progress for 3000 ms, connection closed"));
+    EXPECT_TRUE(log.contains("sendMessage error : no progress for 300 ms, connection closed"));
     EXPECT_FALSE(helper->isConnected());
     settleEnded();
     EXPECT_EQ((std::vector<int>{1, 5}), events);

@@ -52,6 +52,27 @@ void drainReplies(FrameDriver& driver) {
     }
 }
 
+bool awaitReplies(FrameDriver& driver, const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    MessageCenter* center = MessageCenter::shared();
+    while (!condition()) {
+        if (!center->waitForEntries(timeout))
+            return condition();
+        drainReplies(driver);
+    }
+    return true;
+}
+
+void tapNode(TouchInjector& touch, FrameDriver& driver, engine::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "nothing to tap";
+        return;
+    }
+    const engine::Size size = node->contentSize();
+    const engine::Point centre = node->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f));
+    touch.tap(TouchInjector::screenPointFor(centre));
+    driver.step();
+}
+
 void deliverReply(FrameDriver& driver, int module, int command, const std::string& body, int state) {
     MessageCenter::shared()->addMessage(new ResponseData(module, command, state, body));
     drainReplies(driver);
@@ -203,14 +224,7 @@ void ScreenTest::openWindow(int functionId) {
 }
 
 void ScreenTest::tap(engine::Node* node) {
-    if (!node) {
-        ADD_FAILURE() << "nothing to tap";
-        return;
-    }
-    const engine::Size size = node->contentSize();
-    const engine::Point centre = node->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f));
-    touch.tap(testsupport::TouchInjector::screenPointFor(centre));
-    driver.step();
+    tapNode(touch, driver, node);
 }
 
 void ScreenTest::connect(testserver::Script script) {

@@ -22,11 +22,14 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
+#include "tests/support/TouchInjector.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "tools/testserver/TestServer.h"
 
 #include <google/protobuf/message_lite.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +44,13 @@ void deliverReply(FrameDriver& driver, int module, int command, const google::pr
                   int state = 0);
 // Runs dispatch ticks until the response queue is empty (what the receive thread or a handler queued).
 void drainReplies(FrameDriver& driver);
+// Waits for what the receive thread queues and hands it out, until the condition holds or nothing
+// more came within the time-out; the condition's result.
+bool awaitReplies(FrameDriver& driver, const std::function<bool()>& condition,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+// Taps the centre of the node through the touch dispatchers and runs a frame; fails the test when
+// the node is null.
+void tapNode(TouchInjector& touch, FrameDriver& driver, engine::Node* node);
 
 // The client's connection to a test server: the server runs the script (by default it records every
 // request and never answers), the socket helper is connected to it, and `sent()` gives the requests.

@@ -76,7 +76,7 @@ TEST_F(CityMapTest, ScenePlayersAppearOnePerTickUpToTheMaximum) {
     store()->currSceneShowRoleMaxNum = 3;
     BigMapLayer* city = enterCity();
     ASSERT_NE(nullptr, city);
-    EXPECT_EQ(1u, sent(70, 0, 1).size());
+    EXPECT_EQ(1u, sent(70, 0).size());
 
     listPlayers(
         {player(1, 100, 100), player(2, 200, 100), player(3, 300, 100), player(4, 400, 100), player(5, 500, 100)});
@@ -250,7 +250,7 @@ TEST_F(CityMapTest, PositionIsReportedOnlyAfterAMoveAndWithinTheMap) {
     city->mainRoleMoveActionWithTarget(engine::Point(700, 1500));
     walkToEnd(city->playerFigure());
     driver.advance(1.1f);
-    std::vector<testserver::Request> reports = sent(70, 3, 1);
+    std::vector<testserver::Request> reports = sent(70, 3);
     driver.advance(2.f);
     reports = sent(70, 3);
     ASSERT_FALSE(reports.empty());
@@ -271,7 +271,7 @@ TEST_F(CityMapTest, PositionIsReportedOnlyAfterAMoveAndWithinTheMap) {
     for (const Edge& e : edges) {
         city->playerFigure()->setPosition(e.at);
         driver.advance(1.05f);
-        reports = sent(70, 3, afterWalk + static_cast<std::size_t>(&e - edges) + 1);
+        reports = sent(70, 3);
         ASSERT_TRUE(last.ParseFromString(reports.back().body));
         EXPECT_EQ(e.posX, last.pos().posx()) << e.at.x;
         EXPECT_EQ(e.posY, last.pos().posy()) << e.at.y;
@@ -298,7 +298,7 @@ TEST_F(CityMapTest, PortalsChangeSceneOnlyOnEnteringThem) {
         walkToEnd(city->playerFigure());
     };
     outAndIn();
-    std::vector<testserver::Request> changes = sent(70, 5, 1);
+    std::vector<testserver::Request> changes = sent(70, 5);
     ASSERT_EQ(1u, changes.size());
     game::GScene::Msg_70_5 change;
     ASSERT_TRUE(change.ParseFromString(changes[0].body));
@@ -312,7 +312,7 @@ TEST_F(CityMapTest, PortalsChangeSceneOnlyOnEnteringThem) {
     EXPECT_TRUE(SceneManager::sharedSceneManager()->isCanSwitchScenes);
     driver.advance(3.f);
     outAndIn();
-    EXPECT_EQ(2u, sent(70, 5, 2).size());
+    EXPECT_EQ(2u, sent(70, 5).size());
 
     // A city without map files offers the download instead.
     std::vector<std::string> calls;
@@ -354,7 +354,7 @@ TEST_F(CityMapTest, DungeonPortalFollowsTheMainQuestWhileQuestingRuns) {
         city->comeToCopeMapPoint(); // the player stands in the portal
         EXPECT_EQ(c.select ? std::vector<int>{c.select} : std::vector<int>{}, selections);
         changes += c.changesScene;
-        const std::vector<testserver::Request> sentChanges = sent(70, 5, static_cast<std::size_t>(changes));
+        const std::vector<testserver::Request> sentChanges = sent(70, 5);
         ASSERT_EQ(static_cast<std::size_t>(changes), sentChanges.size());
         if (c.changesScene) {
             game::GScene::Msg_70_5 change;

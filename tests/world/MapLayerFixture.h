@@ -26,6 +26,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchInjector.h"
 #include "tests/world/MapFileBuilder.h"
+#include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/WindowRegistry.h"
 #include "world/BigMapLayer.h"
@@ -54,7 +55,7 @@ struct Placed {
 class MapLayerTest : public ::testing::Test {
 protected:
     explicit MapLayerTest(float frameWidth = 1280.f, float frameHeight = 960.f)
-        : server(testserver::Script().hold(), false) {
+    {
         engine::FileUtils& files = engine::FileUtils::shared();
         files.resetForTests();
         folder.write("package/.keep", "");
@@ -87,21 +88,11 @@ protected:
         role()->job = 1;
         role()->sex = 1;
 
-        EXPECT_TRUE(server.start());
-        ServerObject target;
-        target.setHost("127.0.0.1");
-        target.setPort(server.port());
-        SocketHelper::sharedSocketHelper()->setServerInfo(&target);
-        EXPECT_EQ(0, SocketHelper::sharedSocketHelper()->startConnectThread());
-        driver.step();
+        EXPECT_TRUE(connection.open(driver));
     }
 
     ~MapLayerTest() override {
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->exitConnectThread();
-        socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
-        driver.steps(2);
-        server.stop();
+        connection.close();
         MessageCenter::shared()->removeAllMessage();
         engine::Director::shared().resetForTests();
         scene_.reset();
@@ -174,26 +165,13 @@ protected:
 
     BigMapLayer* showCity(int sceneId, int x, int y) { return show(BigMapLayer::create(sceneId, x, y), kMapLayerCity); }
 
-    // Queues a response with the payload and runs one frame, whose dispatch tick takes it.
+    // A response through the real queue and dispatch tick.
     void deliver(int module, int command, const google::protobuf::MessageLite& body) {
-        MessageCenter::shared()->addMessage(new ResponseData(module, command, 0, body.SerializeAsString()));
-        driver.step();
+        testsupport::deliverReply(driver, module, command, body);
     }
 
-    // The requests of (module, command) that the server has read so far; waits a little for `atLeast` of them.
-    std::vector<testserver::Request> sent(int module, int command, std::size_t atLeast = 0) {
-        auto matching = [&] {
-            std::vector<testserver::Request> found;
-            for (const testserver::Request& request : server.requests())
-                if (request.module == module && request.command == command)
-                    found.push_back(request);
-            return found;
-        };
-        server.waitUntil([&] { return matching().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 2000 : 0));
-        if (atLeast == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return matching();
-    }
+    // The requests of (module, command) the client has sent so far, all of them read by the server.
+    std::vector<testserver::Request> sent(int module, int command) { return connection.sent(module, command); }
 
     // The screen point (top-left origin, y down) that shows a point of the tile container.
     engine::Point screenOf(BaseMapLayer* layer, const engine::Point& inContainer) const {
@@ -205,7 +183,7 @@ protected:
     testsupport::TempFolder folder;
     testsupport::FrameDriver driver;
     testsupport::TouchInjector touches;
-    testserver::TestServer server;
+    testsupport::ServerConnection connection;
     GameHelper::Services savedServices;
 
 private:

@@ -192,7 +192,7 @@ TEST_F(MapManagerTest, FlightWalksToTheCityThenAsksForTheSceneAndCloses) {
     EXPECT_EQ(engine::Point(300, 130), map->walker()->position());
     EXPECT_TRUE(sent(70, 5).empty());
     driver.advance(0.2f);
-    std::vector<testserver::Request> changes = sent(70, 5, 1);
+    std::vector<testserver::Request> changes = sent(70, 5);
     ASSERT_EQ(1u, changes.size());
     game::GScene::Msg_70_5 change;
     ASSERT_TRUE(change.ParseFromString(changes[0].body));

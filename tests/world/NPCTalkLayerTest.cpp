@@ -108,7 +108,7 @@ TEST_F(NPCTalkLayerTest, AcceptsTheQuestThroughTheServer) {
     tapDialogue();
     tapDialogue();
     tapDialogue();
-    const auto sent = requestsOf(1, 160, 1);
+    const auto sent = requestsOf(160, 1);
     ASSERT_EQ(1u, sent.size());
     game::GTask::Msg_160_1 body;
     ASSERT_TRUE(body.ParseFromString(sent[0].body));
@@ -157,7 +157,7 @@ TEST_F(NPCTalkLayerTest, HandsInTheQuest) {
         EXPECT_EQ(2, talk->step());
         EXPECT_EQ("村长：做得好", talk->words());
         tapDialogue();
-        EXPECT_EQ(sentBefore + 1, requestsOf(sentBefore + 1, 160, 2).size());
+        EXPECT_EQ(sentBefore + 1, requestsOf(160, 2).size());
         sentBefore += 1;
         reply(2);
         EXPECT_EQ(3, talk->step());
@@ -195,13 +195,13 @@ TEST_F(NPCTalkLayerTest, ErrorRepliesAndNoReply) {
     driver.advance(11.5f);
     tapDialogue();
     EXPECT_EQ(nullptr, talk->closeMenu());
-    EXPECT_EQ(2u, requestsOf(2, 160, 1).size());
+    EXPECT_EQ(2u, requestsOf(160, 1).size());
     driver.advance(0.6f);
     ASSERT_NE(nullptr, talk->closeMenu());
     EXPECT_FALSE(talk->isWaitingForReply());
     // Touches send again once the fallback has come.
     tapDialogue();
-    EXPECT_EQ(3u, requestsOf(3, 160, 1).size());
+    EXPECT_EQ(3u, requestsOf(160, 1).size());
     // The close button stops automatic questing.
     talk->function_close(nullptr);
     EXPECT_EQ(nullptr, shown());
@@ -231,7 +231,7 @@ TEST_F(NPCTalkLayerTest, GuildTalkStep) {
     calls.clear();
     tapDialogue();
     EXPECT_EQ(nullptr, shown());
-    const auto sent = requestsOf(1, 160, 17);
+    const auto sent = requestsOf(160, 17);
     ASSERT_EQ(1u, sent.size());
     game::GTask::Msg_160_17 body;
     ASSERT_TRUE(body.ParseFromString(sent[0].body));

@@ -23,6 +23,7 @@
 #include "tests/app/DesignRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "world/ServerObject.h"
 #include "world/TaskManager.h"
@@ -141,48 +142,17 @@ protected:
         globalHandlers_ = true;
     }
 
-    // Queues a response and runs one frame, whose dispatch tick hands it to the observers.
+    // A response through the real queue and dispatch tick.
     void deliver(int module, int command, const google::protobuf::MessageLite& body, int extra = 0) {
-        MessageCenter::shared()->addMessage(new ResponseData(module, command, extra, body.SerializeAsString()));
-        driver.step();
+        testsupport::deliverReply(driver, module, command, body, extra);
     }
 
     // Connects the client to a test server that records every request and never answers.
-    void connect() {
-        server_ = std::make_unique<testserver::TestServer>(testserver::Script().hold(), false);
-        ASSERT_TRUE(server_->start());
-        ServerObject target;
-        target.setHost("127.0.0.1");
-        target.setPort(server_->port());
-        SocketHelper::sharedSocketHelper()->setServerInfo(&target);
-        ASSERT_EQ(0, SocketHelper::sharedSocketHelper()->startConnectThread());
-        ASSERT_TRUE(SocketHelper::sharedSocketHelper()->isConnected());
-        driver.steps(2);
-    }
-    void disconnect() {
-        if (!server_)
-            return;
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->exitConnectThread();
-        socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
-        MessageCenter::shared()->removeAllMessage();
-        server_->stop();
-        server_.reset();
-    }
-    // The requests the server has read so far, after waiting a moment for `expected` of them.
-    std::vector<testserver::Request> requests(std::size_t expected) {
-        server_->waitForRequests(expected, std::chrono::milliseconds(2000));
-        // A moment more, so that a request sent in excess would be seen too.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return server_->requests();
-    }
-    std::vector<testserver::Request> requestsOf(std::size_t expected, int module, int command) {
-        std::vector<testserver::Request> found;
-        for (const testserver::Request& r : requests(expected))
-            if (r.module == module && r.command == command)
-                found.push_back(r);
-        return found;
-    }
+    void connect() { ASSERT_TRUE(connection_.open(driver)); }
+    void disconnect() { connection_.close(); }
+    // Every request the client has sent so far (heartbeats left out), all read by the server.
+    std::vector<testserver::Request> requests() { return connection_.sent(); }
+    std::vector<testserver::Request> requestsOf(int module, int command) { return connection_.sent(module, command); }
 
     static RoleObject* role() { return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject; }
     static GlobalDataHelper* store() { return GlobalDataHelper::sharedGlobalDataHelper(); }
@@ -211,7 +181,7 @@ private:
     bool globalHandlers_ = false;
     GameHelper::Services savedServices_;
     engine::Retained<engine::Layer> mainUI_;
-    std::unique_ptr<testserver::TestServer> server_;
+    testsupport::ServerConnection connection_;
 };
 
 } // namespace quests

@@ -29,7 +29,7 @@ TEST_F(QuestWidgetsTest, GatheringReportsAfterThreeSeconds) {
     EXPECT_GT(node->bar()->percentage(), 75.f);
     driver.advance(0.6f);
     EXPECT_TRUE(node->isSendMessage());
-    const auto sent = requestsOf(1, 70, 12);
+    const auto sent = requestsOf(70, 12);
     ASSERT_EQ(1u, sent.size());
     game::GScene::Msg_70_12 body;
     ASSERT_TRUE(body.ParseFromString(sent[0].body));
@@ -51,7 +51,7 @@ TEST_F(QuestWidgetsTest, GatheringReportsAfterThreeSeconds) {
     stopped->stopActions();
     driver.advance(3.f);
     EXPECT_FALSE(stopped->isSendMessage());
-    EXPECT_EQ(1u, requestsOf(1, 70, 12).size());
+    EXPECT_EQ(1u, requestsOf(70, 12).size());
 }
 
 // The quest list closes on a touch outside its background and stays for one inside it.

@@ -65,7 +65,7 @@ TEST_F(TutorialLayerTest, CompletionsCountOnlyAPendingStep) {
 
     EXPECT_TRUE(guide->sendMsgWithCallBackForLua(1130));
     EXPECT_EQ(6, store()->finishGuideId);
-    const auto sent = requestsOf(2, 160, 8);
+    const auto sent = requestsOf(160, 8);
     ASSERT_EQ(2u, sent.size());
     EXPECT_FALSE(sent[0].hasBody && !sent[0].body.empty());
 }
