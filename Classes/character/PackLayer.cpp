@@ -4,7 +4,6 @@
 #include "app/BagObject.h"
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
 #include "app/RoleObject.h"
 #include "app/SceneManager.h"
@@ -14,9 +13,8 @@
 #include "character/EquipAttrObject.h"
 #include "character/PackRightLayer.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
-#include "data/Texts.h"
 #include "character/ShowPropScrollViewLayer.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/FrameAtlas.h"
@@ -29,6 +27,7 @@
 #include "role.pb.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FunctionLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 
@@ -87,7 +86,7 @@ bool PackLayer::init() {
         return false;
     const RoleObject* role = store()->mainRoleObject;
     loadFigureSheet(role->job, role->sex);
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     marker_ = pack::addSprite(this, "item_selected.png", 0.f, 0.f, 5);
     if (marker_)
         marker_->setVisible(false);
@@ -188,7 +187,8 @@ void PackLayer::updateEquipView() {
         addChild(cell, 1, kSlotTagBase + k);
         left_->add(cell);
         const std::string outline = "box_bg_equip" + std::to_string(kSlotTypes[k]) + ".png";
-        engine::Sprite* silhouette = pack::addSprite(this, outline.c_str(), place.x, place.y, 1, kSilhouetteTagBase + k);
+        engine::Sprite* silhouette =
+            pack::addSprite(this, outline.c_str(), place.x, place.y, 1, kSilhouetteTagBase + k);
         BagObject* record = worn(k);
         if (!record || record->sysId == 0)
             continue;
@@ -204,8 +204,8 @@ void PackLayer::updateEquipView() {
         left_->add(icon);
         if (engine::Sprite* glow = animations->addEquipEffect(record, this, place, 10))
             glow->setTag(kEffectTagBase + k);
-        auto* level = engine::SystemFontLabel::create("+" + std::to_string(record->eaObject->strengthLevel), "Arial",
-                                                      24.f);
+        auto* level =
+            engine::SystemFontLabel::create("+" + std::to_string(record->eaObject->strengthLevel), "Arial", 24.f);
         level->setPosition(70.f, 10.f);
         icon->addChild(level, 5);
         if (record->eaObject->strengthLevel == kMaxStrengthLevel && record->eaObject->breakthroughLevel == 0)

@@ -3,7 +3,6 @@
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
 #include "app/RoleObject.h"
 #include "app/RoleSkillObject.h"
@@ -12,7 +11,6 @@
 #include "app/XDataArrayDictionary.h"
 #include "bag.pb.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
@@ -27,6 +25,7 @@
 #include "equip.pb.h"
 #include "net/SocketHelper.h"
 #include "skill.pb.h"
+#include "ui/ScreenKit.h"
 #include "ui/TabLayer.h"
 #include "ui/YesNoDialog.h"
 
@@ -115,7 +114,9 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
             addChild(label, 1);
         }
     } else if (kind == 3 || kind == 7 || kind == 8) {
-        const char* title = kind == 7 ? "PackQuickTipLayer_15" : kind == 8 ? "PackQuickTipLayer_16" : "PackQuickTipLayer_1";
+        const char* title = kind == 7   ? "PackQuickTipLayer_15"
+                            : kind == 8 ? "PackQuickTipLayer_16"
+                                        : "PackQuickTipLayer_1";
         auto* label = engine::SystemFontLabel::create(texts::get(title), "Arial", 30.f);
         label->setPosition(0.f, 50.f);
         addChild(label, 1);
@@ -134,8 +135,8 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
     if (buttonTag)
         helper->AddGreenTextMenu(texts::get(texts.button), kButtonPriority, this, this, handler, 0, -75, buttonTag,
                                  kind == 5 ? kRenewMenuTag : 0);
-    helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler, {163.f, 116.5f},
-                         kCloseTag, 0);
+    helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler,
+                               {163.f, 116.5f}, kCloseTag, 0);
     setTag(kTagBase + shownId);
     setVisible(SceneManager::sharedSceneManager()->quickTipVisibility() == 1);
     return true;
@@ -245,8 +246,7 @@ void PackQuickTipLayer::renew() {
         return;
     }
     const std::string price = design::cellText(charge, "b");
-    const std::string question =
-        texts::format("PackQuickTipLayer_14", {price, duration / kDaySeconds});
+    const std::string question = texts::format("PackQuickTipLayer_14", {price, duration / kDaySeconds});
     // The tip closes at once; the answer reads the worn slot when it comes.
     YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
         question, engine::Director::shared().runningScene(), [](engine::Node*, engine::Node*) {
@@ -281,8 +281,8 @@ void PackQuickTipLayer::upgradeSkill() {
         const bool fresh = skill->skillLevel == 0 && skill->addLevel == 0;
         const int next = fresh ? skill->id : skill->id + skill->skillLevel + skill->addLevel;
         const int need = design::cellInt(config->findDictWithInt(table, "a", next), "ar");
-        const int material =
-            std::atoi(design::cellText(config->findDictWithInt(table, "a", skill->id + skill->skillLevel), "w").c_str());
+        const int material = std::atoi(
+            design::cellText(config->findDictWithInt(table, "a", skill->id + skill->skillLevel), "w").c_str());
         if (level >= need && material == live->sysId && GameHelper::sharedGameHelper()->getItemNum(live->sysId) > 0) {
             game::GSkill::Msg_30_4 request;
             request.set_skillid(skill->id);

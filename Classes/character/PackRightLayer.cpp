@@ -8,7 +8,6 @@
 #include "app/XDataArray.h"
 #include "character/PackSellGoodsLayer.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -21,6 +20,7 @@
 #include "net/SocketHelper.h"
 #include "ui/DragDropSprite.h"
 #include "ui/LittlePointNode.h"
+#include "ui/ScreenKit.h"
 #include "world/TutorialLayer.h"
 
 #include <algorithm>
@@ -41,8 +41,7 @@ engine::Sprite* tabFace(const char* frame, const char* text) {
     if (!face)
         face = engine::Sprite::create();
     auto* label = engine::SystemFontLabel::create(text, "Helvetica-Bold", 28.f, engine::Size(40.f, 80.f),
-                                                  engine::TextAlignment::Center,
-                                                  engine::VerticalTextAlignment::Center);
+                                                  engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
     label->setColor(engine::Color3(0, 0, 0));
     label->setPosition(face->contentSize().width / 2.f, face->contentSize().height / 2.f);
     face->addChild(label);
@@ -155,6 +154,10 @@ void PackRightLayer::loadScrollLayerData(int keepPage) {
     }
     int pages = filter_ == 0 ? state->bagMax / pack::kCellsPerPage
                              : (int(displayed_.size()) + pack::kCellsPerPage - 1) / pack::kCellsPerPage;
+    if (pages > kMaxPages) {
+        engine::log("PackRightLayer: %d pages asked for, %d shown", pages, kMaxPages);
+        pages = kMaxPages;
+    }
     pages = std::max(pages, 1);
     pageCount_ = pages;
     container_->setContentSize(engine::Size(kPage * float(pages), kPage));

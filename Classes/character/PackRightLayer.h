@@ -26,6 +26,8 @@ public:
     static constexpr int kButtonPriority = 20;
     // Open cells of a bag whose open count is still 0.
     static constexpr int kDefaultOpen = 48;
+    // The most pages the grid builds, whatever size the server names.
+    static constexpr int kMaxPages = 20;
 
     static PackRightLayer* create(int mode);
     using RightDragBaseLayer::init;

@@ -3,7 +3,6 @@
 #include "app/BagObject.h"
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
 #include "app/SceneManager.h"
 #include "app/XDataArray.h"
@@ -11,7 +10,6 @@
 #include "character/EquipAttrObject.h"
 #include "character/PackSellRightLayer.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "engine/base/FileUtils.h"
@@ -19,6 +17,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 
 namespace {
@@ -62,7 +61,7 @@ bool PackSellGoodsLayer::init() {
     sellable_ = std::make_unique<XDataArray>();
     chosen_ = std::make_unique<XDataArray>();
     left_.reset(engine::ObjectArray::create());
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     pack::addSprite(this, "com_left_bg.png", -238.f, 0.f, -1);
     loadItemData();
     right_ = PackSellRightLayer::create(sellable_.get());

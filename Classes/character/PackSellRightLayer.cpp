@@ -6,11 +6,11 @@
 #include "app/XDataArray.h"
 #include "character/EquipAttrObject.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/Texts.h"
 #include "engine/base/FileUtils.h"
 #include "ui/DragDropSprite.h"
 #include "ui/LittlePointNode.h"
+#include "ui/ScreenKit.h"
 
 #include <algorithm>
 

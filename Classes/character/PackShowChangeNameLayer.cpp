@@ -1,10 +1,8 @@
 #include "character/PackShowChangeNameLayer.h"
 
 #include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/TextureHelper.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -16,6 +14,7 @@
 #include "role.pb.h"
 #include "ui/InputEditText.h"
 #include "ui/RichTextHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 
 PackShowChangeNameLayer* PackShowChangeNameLayer::create(int kind) {
@@ -27,7 +26,7 @@ bool PackShowChangeNameLayer::init(int kind) {
         return false;
     kind_ = kind == kGuild ? kGuild : kRole;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     setTouchPriority(pack::kTipPriority);
     setSwallowsTouches(true);
     setReceivesTouches(true);
@@ -56,7 +55,7 @@ bool PackShowChangeNameLayer::init(int kind) {
                         kCancelTag, 0);
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
     helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler,
-                         {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
+                               {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
     replies_.on(20, 25, this, &PackShowChangeNameLayer::onRenamed);
     replies_.on(120, 56, this, &PackShowChangeNameLayer::onRenamed);
     return true;
@@ -88,8 +87,7 @@ void PackShowChangeNameLayer::menuCallBack(engine::MenuItem* sender) {
     if (name.empty())
         return;
     asked_ = name;
-    const std::string question = texts::format(
-        "PackShowChangeNameLayer_7", {RichTextHelper::escapeText(name)});
+    const std::string question = texts::format("PackShowChangeNameLayer_7", {RichTextHelper::escapeText(name)});
     if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
             question, this, YesNoDialog::action(&PackShowChangeNameLayer::yesNoDialogClicked)))
         dialog->show();

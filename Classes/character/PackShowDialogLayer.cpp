@@ -2,10 +2,8 @@
 
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "bag.pb.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
 #include "ui/InputEditText.h"
+#include "ui/ScreenKit.h"
 #include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 
@@ -43,7 +42,7 @@ bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
         record_.copyFrom(held);
     else
         record_.gridIndex = gridIndex;
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     setTouchPriority(pack::kTipPriority);
     setSwallowsTouches(true);
     setReceivesTouches(true);
@@ -75,11 +74,11 @@ bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
     helper->AddSpriteFrameMenu("btn_icon_plus.png", "btn_icon_plus.png", kButtonPriority, this, this, handler(),
                                {105.f, 0.f}, kPlusTag, 0);
     helper->AddTextMenu("MAX", kButtonPriority, this, this, handler(), 200, 0, kMaxTag, 0);
-    helper->AddTextMenu(texts::get(kind_ == kUse ? "PackShowDialogLayer_1" : "PackShowDialogLayer_2"),
-                        kButtonPriority, this, this, handler(), 0, -100, kActionTag, 0);
+    helper->AddTextMenu(texts::get(kind_ == kUse ? "PackShowDialogLayer_1" : "PackShowDialogLayer_2"), kButtonPriority,
+                        this, this, handler(), 0, -100, kActionTag, 0);
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
     helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler(),
-                         {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
+                               {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
     return true;
 }
 
@@ -96,8 +95,8 @@ void PackShowDialogLayer::updateInputText() {
     if (!input_)
         return;
     const std::string& typed = input_->text();
-    const bool digits =
-        !typed.empty() && std::all_of(typed.begin(), typed.end(), [](char c) { return std::isdigit((unsigned char)c); });
+    const bool digits = !typed.empty() &&
+                        std::all_of(typed.begin(), typed.end(), [](char c) { return std::isdigit((unsigned char)c); });
     const int most = std::max(1, record_.num);
     quantity_ = digits ? std::clamp(std::atoi(typed.c_str()), 1, most) : 1;
     showQuantity();

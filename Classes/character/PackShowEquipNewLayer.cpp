@@ -4,7 +4,6 @@
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
 #include "app/XDataArray.h"
 #include "app/XDataArrayDictionary.h"
@@ -14,7 +13,6 @@
 #include "character/EquipAttrObject.h"
 #include "character/EquipHoleObject.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +21,7 @@
 #include "script/LuaHelper.h"
 #include "ui/CountDownTTF.h"
 #include "ui/QHStarPointNode.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 #include <cstdarg>
@@ -136,7 +135,8 @@ bool PackShowEquipNewLayer::init(BagObject* item, int contentFlag) {
 
     nameRow(*item, row, quality);
     iconRows(*item, row, quality, timedFashion && contentFlag != 0);
-    if (auto* stars = QHStarPointNode::create(item->eaObject->breakthroughLevel, 30, item->eaObject->strengthLevel, 0.7f)) {
+    if (auto* stars =
+            QHStarPointNode::create(item->eaObject->breakthroughLevel, 30, item->eaObject->strengthLevel, 0.7f)) {
         stars->setPosition(150.f, rowY());
         rows_->addChild(stars);
     }
@@ -234,7 +234,8 @@ void PackShowEquipNewLayer::baseAttributes(const BagObject& item, XDataDictionar
             const double bonus = value * progress / 100.0;
             std::string shown;
             if (kind == 2)
-                shown = timedFashion && value < 1.0 ? fixed("%.1f%%", bonus * 100.0) : fixed("%.1d%%", int(bonus * 100.0));
+                shown =
+                    timedFashion && value < 1.0 ? fixed("%.1f%%", bonus * 100.0) : fixed("%.1d%%", int(bonus * 100.0));
             else
                 shown = fixed("%d", int(bonus));
             addText("+" + shown, valueX_ + 200.f, 0.f)->setColor(kCaption);
@@ -323,8 +324,8 @@ void PackShowEquipNewLayer::extraAttributes(const BagObject& item) {
         if (!extra)
             continue;
         XDataDictionary* attribute = pack::attributeRow(extra->type);
-        addText(attribute ? design::cellText(attribute, "b") : std::string(texts::get("PackShowEquipNewLayer_18")), 30.f,
-                0.f);
+        addText(attribute ? design::cellText(attribute, "b") : std::string(texts::get("PackShowEquipNewLayer_18")),
+                30.f, 0.f);
         addText(fixed(design::cellInt(attribute, "c") == 2 ? "+%d%%" : "+%d", extra->value), 100.f, 0.f);
         const std::string star =
             extra->star == 10 ? std::string(texts::get("PackShowEquipNewLayer_19")) : std::to_string(extra->star);
@@ -349,7 +350,7 @@ void PackShowEquipNewLayer::gems(const BagObject& item, int quality) {
         if (!hole) {
             pack::addSprite(rows_, "com_circle_lock_40.png", circleX, rowY());
             const char* colour = quality < 3 ? "gre" : quality == 3 ? "blu" : "pur";
-            const char* need = quality < 3   ? "PackShowEquipNewLayer_23"
+            const char* need = quality < 3    ? "PackShowEquipNewLayer_23"
                                : quality == 3 ? "PackShowEquipNewLayer_24"
                                               : "PackShowEquipNewLayer_25";
             addRich(formatted("PackShowEquipNewLayer_26", {colour, texts::get(need)}), yinni_ ? 318.f : 368.f, 540);
@@ -432,8 +433,8 @@ void PackShowEquipNewLayer::suit(XDataDictionary* row) {
         XDataDictionary* attribute = pack::attributeRow(int(pack::field(record, 1)));
         const int value = int(pack::field(record, 2));
         addText(formatted("PackShowEquipNewLayer_28", {count}), 30.f, 0.f)->setColor(kGreen);
-        addText(fixed(design::cellInt(attribute, "c") == 2 ? "%s +%d%%" : "%s +%d", design::cellText(attribute, "b").c_str(),
-                      value),
+        addText(fixed(design::cellInt(attribute, "c") == 2 ? "%s +%d%%" : "%s +%d",
+                      design::cellText(attribute, "b").c_str(), value),
                 200.f, 0.f)
             ->setColor(wornCount >= count ? kGreen : kGrey);
         line_ += 1.f;

@@ -4,11 +4,11 @@
 #include "app/GameHelper.h"
 #include "app/XDataDictionary.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 #include <algorithm>
@@ -45,7 +45,8 @@ engine::SystemFontLabel* addBoxText(engine::Node* parent, const std::string& con
 }
 
 int utf8Length(const std::string& text) {
-    return int(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return int(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace

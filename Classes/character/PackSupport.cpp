@@ -4,7 +4,6 @@
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
 #include "app/XDataArray.h"
 #include "app/XDataDictElement.h"

@@ -3,7 +3,6 @@
 #include "app/ConfigDataHelper.h"
 #include "app/GameHelper.h"
 #include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
 #include "app/RecordLists.h"
 #include "app/SceneManager.h"
 #include "app/XDataArray.h"
@@ -15,14 +14,14 @@
 #include "character/PackShowEquipNewLayer.h"
 #include "character/PackShowPropLayer.h"
 #include "character/PackSupport.h"
-#include "ui/ScreenKit.h"
+#include "character/PetObject.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
-#include "character/PetObject.h"
 #include "engine/base/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "equip.pb.h"
 #include "net/SocketHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/SliderScrollViewNode.h"
 #include "ui/TabLayer.h"
 #include "ui/YesNoDialog.h"
@@ -156,9 +155,11 @@ std::vector<ShowPropScrollViewLayer::Button> ShowPropScrollViewLayer::buttonsFor
     XDataDictionary* row = pack::equipRow(item.sysId);
     const bool fashion = design::cellInt(row, "f", 1) == kFashionType;
     const bool sellable = design::cellInt(row, "i") == 1;
-    const bool worn = recordlists::findFirst(screenkit::store()->equipDataArray, &BagObject::unitId, item.unitId) != nullptr;
+    const bool worn =
+        recordlists::findFirst(screenkit::store()->equipDataArray, &BagObject::unitId, item.unitId) != nullptr;
     if (worn)
-        return fashion ? std::vector<Button>{{-90, kUnequipTag}, {90, kRenewTag}} : std::vector<Button>{{0, kUnequipTag}};
+        return fashion ? std::vector<Button>{{-90, kUnequipTag}, {90, kRenewTag}}
+                       : std::vector<Button>{{0, kUnequipTag}};
     if (sellable && fashion)
         return {{-140, kEquipTag}, {0, kRenewTag}, {140, kSellTag}};
     if (sellable)
@@ -195,8 +196,8 @@ void ShowPropScrollViewLayer::showOnHost(engine::Node* dialog) {
 }
 
 void ShowPropScrollViewLayer::ask(const std::string& question, int tag) {
-    YesNoDialog* dialog =
-        YesNoDialog::createYesNoDialog(question, this, YesNoDialog::action(&ShowPropScrollViewLayer::yesNoDialogClicked));
+    YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
+        question, this, YesNoDialog::action(&ShowPropScrollViewLayer::yesNoDialogClicked));
     if (!dialog)
         return;
     dialog->setTag(tag);

@@ -15,13 +15,13 @@
 #include "character/PackRightLayer.h"
 #include "character/PackSupport.h"
 #include "data/DesignRows.h"
-#include "engine/ui/NineSliceButton.h"
-#include "ui/BaseTipLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/NineSliceButton.h"
 #include "object.pb.h"
 #include "tests/app/DesignRows.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/ui/OverlayTestSupport.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/XTipView.h"
 
@@ -36,19 +36,19 @@ using designrows::addRow;
 using designrows::namedTable;
 
 // Items (401Item) and equipment (901Equipment) of the tests.
-constexpr int kPotion = 40001;      // kind 1, sellable, usable
-constexpr int kOre = 40002;         // kind 386, sellable only
-constexpr int kPill = 40003;        // kind 345
-constexpr int kBook = 40004;        // kind 190, usable, synthesis
-constexpr int kAskingItem = 40250;  // kind 250, usable
-constexpr int kLookCard = 40300;    // a pet look card, usable
-constexpr int kNoRowItem = 60009;   // an item id without a row
+constexpr int kPotion = 40001;     // kind 1, sellable, usable
+constexpr int kOre = 40002;        // kind 386, sellable only
+constexpr int kPill = 40003;       // kind 345
+constexpr int kBook = 40004;       // kind 190, usable, synthesis
+constexpr int kAskingItem = 40250; // kind 250, usable
+constexpr int kLookCard = 40300;   // a pet look card, usable
+constexpr int kNoRowItem = 60009;  // an item id without a row
 constexpr int kGuildCard = 49120;
 constexpr int kRoleCard = 49121;
-constexpr int kSword = 90001;       // weapon (type 1), white, sellable
-constexpr int kRing = 90002;        // ring (type 5), purple, sellable
-constexpr int kFashion = 90003;     // timed fashion (type 11), sellable
-constexpr int kHelmet = 90004;      // type 3, orange, level 47, not sellable
+constexpr int kSword = 90001;        // weapon (type 1), white, sellable
+constexpr int kRing = 90002;         // ring (type 5), purple, sellable
+constexpr int kFashion = 90003;      // timed fashion (type 11), sellable
+constexpr int kHelmet = 90004;       // type 3, orange, level 47, not sellable
 constexpr int kStarterSword = 90303; // 100 x job 3 + 90003
 
 inline game::MGoodObj goods(int gridIndex, int sysId, long long unitId, int num = 1, int bind = 0) {
@@ -69,12 +69,12 @@ protected:
     BagTest() {
         frames({"com_left_bg.png", "com_pack_bg_left.png", "item_selected.png", "mui_zhan_bg.png",
                 "com_tab_right_n.png", "com_tab_right_s.png", "item_lock.png", "com_line_short.png",
-                "btn_icon_minus.png", "btn_icon_plus.png", "com_circle_40.png", "com_circle_lock_40.png", "btn_close_n.png",
-                "btn_close_s.png"});
+                "btn_icon_minus.png", "btn_icon_plus.png", "com_circle_40.png", "com_circle_lock_40.png",
+                "btn_close_n.png", "btn_close_s.png"});
         frame("dialog_bg.png", 600, 340);
         frame("quick_tip_bg.png", 346, 253);
-        for (const char* name : {"ui/pack/box_bg.png", "ui/pack/box_bg_lock.png", "ui/com/box_bg.png",
-                                 "ui/item/1.png", "ui/item/2.png", "ui/item/3.png"})
+        for (const char* name : {"ui/pack/box_bg.png", "ui/pack/box_bg_lock.png", "ui/com/box_bg.png", "ui/item/1.png",
+                                 "ui/item/2.png", "ui/item/3.png"})
             picture(name, 90, 90);
         // Button captions short enough that neighbouring buttons do not overlap.
         texts({{"ShowPropScrollViewLayer_1", "使用"},

@@ -6,10 +6,10 @@
 
 #include "character/EquipHoleObject.h"
 #include "character/ShowPropScrollViewLayer.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/image/TextureLibrary.h"
 #include "tests/character/BagFixture.h"
 #include "tests/support/GoldenImage.h"
 
@@ -53,17 +53,32 @@ protected:
     BagGoldenTest() {
         engine::Renderer::shared().resetForTests();
         // Texts of the property list: mark-up is written with entities.
-        texts({{"ShowPropScrollViewLayer_3", "装备"}, {"ShowPropScrollViewLayer_2", "出售"},
-               {"PackRightLayer_1", "全部"}, {"PackRightLayer_2", "装备"}, {"PackRightLayer_3", "药品"},
-               {"PackRightLayer_4", "材料"}, {"PackRightLayer_5", "其他"}, {"PackRightLayer_6", "整理"},
-               {"PackRightLayer_7", "出售"}, {"1120_8", "等级"}, {"1120_9", "职业"}, {"1120_6", "刀客"},
-               {"PackShowEquipNewLayer_2", "等级:"}, {"PackShowEquipNewLayer_3", "职业:"},
-               {"PackShowEquipNewLayer_8", "通用"}, {"PackShowEquipNewLayer_11", "基础:"},
-               {"PackShowEquipNewLayer_12", "强化:"}, {"PackShowEquipNewLayer_13", "精炼:"},
-               {"PackShowEquipNewLayer_17", "附加:"}, {"PackShowEquipNewLayer_19", "满"},
-               {"PackShowEquipNewLayer_20", "%s星"}, {"PackShowEquipNewLayer_21", "宝石:"},
-               {"PackShowEquipNewLayer_22", "&lt;/cgre可镶嵌宝石&gt;"}, {"PackShowEquipNewLayer_25", "紫装开启"},
-               {"PackShowEquipNewLayer_26", "&lt;/c%s%s&gt;"}, {"PackShowEquipNewLayer_29", "售价:"}});
+        texts({{"ShowPropScrollViewLayer_3", "装备"},
+               {"ShowPropScrollViewLayer_2", "出售"},
+               {"PackRightLayer_1", "全部"},
+               {"PackRightLayer_2", "装备"},
+               {"PackRightLayer_3", "药品"},
+               {"PackRightLayer_4", "材料"},
+               {"PackRightLayer_5", "其他"},
+               {"PackRightLayer_6", "整理"},
+               {"PackRightLayer_7", "出售"},
+               {"1120_8", "等级"},
+               {"1120_9", "职业"},
+               {"1120_6", "刀客"},
+               {"PackShowEquipNewLayer_2", "等级:"},
+               {"PackShowEquipNewLayer_3", "职业:"},
+               {"PackShowEquipNewLayer_8", "通用"},
+               {"PackShowEquipNewLayer_11", "基础:"},
+               {"PackShowEquipNewLayer_12", "强化:"},
+               {"PackShowEquipNewLayer_13", "精炼:"},
+               {"PackShowEquipNewLayer_17", "附加:"},
+               {"PackShowEquipNewLayer_19", "满"},
+               {"PackShowEquipNewLayer_20", "%s星"},
+               {"PackShowEquipNewLayer_21", "宝石:"},
+               {"PackShowEquipNewLayer_22", "&lt;/cgre可镶嵌宝石&gt;"},
+               {"PackShowEquipNewLayer_25", "紫装开启"},
+               {"PackShowEquipNewLayer_26", "&lt;/c%s%s&gt;"},
+               {"PackShowEquipNewLayer_29", "售价:"}});
         const engine::Color4 wood(70, 50, 35, 255), gold(200, 170, 100, 255), clear(0, 0, 0, 0);
         drawnFrame("com_tip_Layer_bg.png", panel(480, 560, 4, engine::Color4(25, 25, 40, 240), gold));
         drawnFrame("btn_close_n.png", disc(50, engine::Color4(180, 40, 40, 255), 12));
@@ -96,7 +111,8 @@ protected:
                        disc(60, engine::Color4(80, 70, 60, 255), 2 + type));
         drawnPicture("ui/pack/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
         drawnPicture("ui/com/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
-        drawnPicture("ui/pack/box_bg_lock.png", panel(96, 96, 4, engine::Color4(30, 30, 30, 255), engine::Color4(90, 90, 90, 255)));
+        drawnPicture("ui/pack/box_bg_lock.png",
+                     panel(96, 96, 4, engine::Color4(30, 30, 30, 255), engine::Color4(90, 90, 90, 255)));
         drawnPicture("ui/item/1.png", disc(80, engine::Color4(200, 60, 60, 255), 10));
         drawnPicture("ui/item/2.png", disc(80, engine::Color4(70, 140, 220, 255), 20));
         drawnPicture("ui/item/3.png", disc(80, engine::Color4(90, 200, 90, 255), 4));
@@ -110,7 +126,9 @@ protected:
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
             name);
     }
-    void drawnPicture(const std::string& name, const engine::Image& picture) { assets.write(name, picture.encodePng()); }
+    void drawnPicture(const std::string& name, const engine::Image& picture) {
+        assets.write(name, picture.encodePng());
+    }
 
     PackLayer* dressedBag() {
         game::MGoodObj helmet = goods(0, kHelmet, 11);
@@ -130,7 +148,8 @@ protected:
         sword.mutable_equipattr()->set_strengthlevel(10);
         setWorn({{8, sword}, {0, goods(0, kRing, 22)}, {9, goods(0, kFashion, 23)}, {2, goods(0, kHelmet, 24)}});
         screenkit::store()->strengthValue = 5678;
-        addRow(design::config()->itemArray, {{"a", "40500"}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12"}, {"o", "3"}});
+        addRow(design::config()->itemArray,
+               {{"a", "40500"}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12"}, {"o", "3"}});
         for (int level = 0; level <= 7; ++level)
             addRow(design::config()->qianghuaAttrArray, {{"a", std::to_string(level)}, {"d", "1"}, {"e", "70"}});
         return openBag();

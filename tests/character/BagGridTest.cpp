@@ -75,9 +75,11 @@ TEST_F(BagGridTest, TabsFilterByKind) {
         EXPECT_EQ(expected[std::size_t(filter)], shownIds(grid));
         EXPECT_EQ(filter == 0, grid->tidyButton()->isEnabled());
         EXPECT_EQ(filter == 0, grid->sellButton()->isEnabled());
-        for (int other = 0; other < PackRightLayer::kFilters; ++other)
-            if (other != filter)
+        for (int other = 0; other < PackRightLayer::kFilters; ++other) {
+            if (other != filter) {
                 EXPECT_EQ(0, int(grid->tab(other)->selectedIndex()));
+            }
+        }
     }
     // A tap on the highlighted tab keeps it highlighted.
     tap(grid->tab(0));
@@ -96,6 +98,8 @@ TEST_F(BagGridTest, PagesAndOpenCellsFollowTheBagSize) {
         {0, 48, 0, 0, 3, 48},
         {48, 48, 2, 17, 2, 32},
         {48, 48, 2, 0, 1, 16},
+        // A maximum beyond reason builds no more than the grid's bound.
+        {20, 1 << 30, 0, 0, PackRightLayer::kMaxPages, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sum) + "/" + std::to_string(c.filter) + "/" + std::to_string(c.matching));

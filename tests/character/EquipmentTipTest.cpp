@@ -29,12 +29,14 @@ protected:
         texts({{"PackShowEquipNewLayer_14", "+%d(未满)"}, {"PackShowEquipNewLayer_28", "%d件"}});
         ConfigDataHelper* config = design::config();
         for (int level = 0; level <= 7; ++level)
-            addRow(config->qianghuaAttrArray, {{"a", std::to_string(level)}, {"d", "1"}, {"e", std::to_string(level * 10)}});
+            addRow(config->qianghuaAttrArray,
+                   {{"a", std::to_string(level)}, {"d", "1"}, {"e", std::to_string(level * 10)}});
         // Refining bands: the level-47 helmet may refine up to level 2.
         const char* bands[][3] = {{"0", "0", ""}, {"1", "10", "1_30"}, {"2", "40", "1_40"}, {"3", "50", "1_50"}};
         for (const auto& band : bands)
             addRow(config->jinglianArray, {{"a", band[0]}, {"b", band[1]}, {"m", band[2]}});
-        addRow(config->itemArray, {{"a", std::to_string(kGem)}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12.6"}, {"o", "3"}});
+        addRow(config->itemArray,
+               {{"a", std::to_string(kGem)}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12.6"}, {"o", "3"}});
         addRow(namedTable(PackShowEquipNewLayer::kGemSealTable), {{"a", "2"}, {"c", "3_50,4_60"}});
         // The helmet belongs to suit 7 with the ring.
         XDataDictionary* helmet = design::findRow(config->equipArray, "a", kHelmet);

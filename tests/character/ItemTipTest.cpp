@@ -91,12 +91,12 @@ TEST_F(ItemTipTest, EquipmentButtonsFollowWornSellableAndFashion) {
         Buttons expected;
     };
     const Case cases[] = {
-        {kFashion, 60, {{-140, 12}, {0, 14}, {140, 11}}},   // in the bag, sellable, fashion
-        {kSword, 61, {{-90, 12}, {90, 11}}},                 // sellable
-        {kHelmet, 62, {{0, 12}}},                            // not sellable
-        {kFashion, 50, {{-90, 13}, {90, 14}}},               // worn fashion
-        {kSword, 51, {{0, 13}}},                             // worn
-        {99999, 63, {{0, 12}}},                              // no row: equip only
+        {kFashion, 60, {{-140, 12}, {0, 14}, {140, 11}}}, // in the bag, sellable, fashion
+        {kSword, 61, {{-90, 12}, {90, 11}}},              // sellable
+        {kHelmet, 62, {{0, 12}}},                         // not sellable
+        {kFashion, 50, {{-90, 13}, {90, 14}}},            // worn fashion
+        {kSword, 51, {{0, 13}}},                          // worn
+        {99999, 63, {{0, 12}}},                           // no row: equip only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitId);

@@ -2,20 +2,20 @@
 // the gestures of its drag layer, with the replies through the dispatch tick and the requests read
 // from the test server.
 
+#include "app/GameHelper.h"
 #include "bag.pb.h"
 #include "character/PackSupport.h"
 #include "engine/base/UserDefaults.h"
+#include "engine/scene/FrameAtlas.h"
 #include "equip.pb.h"
+#include "main/MainUILayer.h"
+#include "role.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/PictureFiles.h"
 #include "ui/DragViewLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
-#include "app/GameHelper.h"
-#include "engine/scene/FrameAtlas.h"
-#include "main/MainUILayer.h"
-#include "role.pb.h"
-#include "tests/support/PictureFiles.h"
 #include "world/MapManager.h"
 #include "world/TutorialLayer.h"
 
@@ -233,8 +233,8 @@ TEST_F(PackLayerTest, ALockedCellAsksAndOpensCellsOnceWhilePending) {
     opened.set_num(4);
     reply(80, 4, opened);
     EXPECT_EQ(14, store()->bagSum);
-    auto* opening = dynamic_cast<DragDropSprite*>(
-        bag->rightLayer()->container()->childByTag(PackRightLayer::kCellTagBase + 13));
+    auto* opening =
+        dynamic_cast<DragDropSprite*>(bag->rightLayer()->container()->childByTag(PackRightLayer::kCellTagBase + 13));
     ASSERT_NE(nullptr, opening);
     EXPECT_NE(kDragDropLockedSlot, opening->role());
     tapAt(cell(bag, 14));
@@ -273,7 +273,9 @@ protected:
     void writeFigureAtlas(const std::string& name) {
         const std::string plist =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n"
-            "<key>" + name + ".png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string><key>offset</key>"
+            "<key>" +
+            name +
+            ".png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string><key>offset</key>"
             "<string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{16,16}</string></dict>\n"
             "</dict></dict></plist>\n";
         assets.write("ui/pvr/" + name + ".plist", plist);
