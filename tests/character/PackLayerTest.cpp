@@ -384,3 +384,33 @@ TEST_F(PackLayerShellTest, ASexChangeSwapsTheFigureSheetAndLeavingReleasesIt) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace bagtest;
+
+TEST_F(PackLayerTest, ASaleReplyEmptiesASoldOutCellAndARefusalChangesNothing) {
+    setBag(20, 48, {goods(0, kPotion, 1, 3), goods(1, kOre, 2)});
+    setWorn({});
+    PackLayer* bag = openBag();
+    tapAt(cell(bag, 1));
+    ASSERT_NE(nullptr, bag->childByTag(PackLayer::kTipTag));
+
+    game::GBag::Msg_80_3_ sale;
+    sale.set_gridindex(1);
+    sale.set_silver(30);
+    bagAt(1)->num = 0; // the bag push before the reply took the last one
+    reply(80, 3, sale, 1);
+    EXPECT_EQ(kOre, bagAt(1)->sysId);
+    EXPECT_TRUE(quickTips().empty());
+    EXPECT_NE(nullptr, bag->childByTag(PackLayer::kTipTag));
+
+    reply(80, 3, sale);
+    EXPECT_EQ(0, bagAt(1)->sysId);
+    EXPECT_EQ(1, bagAt(1)->gridIndex);
+    EXPECT_EQ(std::vector<std::string>{"获得银两30"}, quickTips());
+    EXPECT_EQ(nullptr, bag->childByTag(PackLayer::kTipTag));
+    EXPECT_EQ(nullptr, bag->rightLayer()->container()->childByTag(kOre));
+}
+
+} // namespace
