@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/MapModelDownloadLayer.h"
 #include "battle/BattleWindows.h"
+#include "character/CharacterWindows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "main/MainWindows.h"
@@ -19,6 +20,7 @@ void GameWindows::registerAll() {
     WorldWindows::registerAll();
     MainWindows::registerAll();
     BattleWindows::registerAll();
+    CharacterWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();
