@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BagObject.h"
+#include "records/BagObject.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "character/PackShowChangeNameLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/LocalizeUtil.h"
-#include "app/TextureHelper.h"
+#include "ui/GameHelper.h"
+#include "data/LocalizeUtil.h"
+#include "ui/TextureHelper.h"
 #include "character/PackSupport.h"
 #include "ui/ScreenKit.h"
 #include "data/Texts.h"
@@ -15,7 +15,7 @@
 #include "net/SocketHelper.h"
 #include "role.pb.h"
 #include "ui/InputEditText.h"
-#include "ui/RichTextHelper.h"
+#include "data/RichTextHelper.h"
 #include "ui/YesNoDialog.h"
 
 PackShowChangeNameLayer* PackShowChangeNameLayer::create(int kind) {

@@ -1,8 +1,8 @@
 #include "character/PackShowDialogLayer.h"
 
-#include "app/GameHelper.h"
-#include "app/GlobalDataHelper.h"
-#include "app/LocalizeUtil.h"
+#include "ui/GameHelper.h"
+#include "records/GlobalDataHelper.h"
+#include "data/LocalizeUtil.h"
 #include "bag.pb.h"
 #include "character/PackSupport.h"
 #include "ui/ScreenKit.h"

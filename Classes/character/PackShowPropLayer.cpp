@@ -1,8 +1,8 @@
 #include "character/PackShowPropLayer.h"
 
-#include "app/BagObject.h"
-#include "app/GameHelper.h"
-#include "app/XDataDictionary.h"
+#include "records/BagObject.h"
+#include "ui/GameHelper.h"
+#include "data/XDataDictionary.h"
 #include "character/PackSupport.h"
 #include "ui/ScreenKit.h"
 #include "data/DesignRows.h"

@@ -5,12 +5,12 @@
 // the design rows of a few items and pieces of equipment, the player's bag and worn lists, and the
 // gestures of the drag layer (tap, double tap, hold and drag).
 
-#include "app/BagObject.h"
-#include "app/GlobalDataHelper.h"
-#include "app/RecordLists.h"
-#include "app/RoleObject.h"
-#include "app/XDataArray.h"
-#include "character/EquipAttrObject.h"
+#include "records/BagObject.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RecordLists.h"
+#include "records/RoleObject.h"
+#include "data/XDataArray.h"
+#include "records/EquipAttrObject.h"
 #include "character/PackLayer.h"
 #include "character/PackRightLayer.h"
 #include "character/PackSupport.h"
@@ -19,7 +19,7 @@
 #include "ui/BaseTipLayer.h"
 #include "engine/scene/Director.h"
 #include "object.pb.h"
-#include "tests/app/DesignRows.h"
+#include "tests/data/DesignRows.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/ui/OverlayTestSupport.h"
 #include "ui/ScreenKit.h"

@@ -4,7 +4,7 @@
 // eye). The pictures are drawn here by code. Run with GAME_UPDATE_GOLDEN=1 to write them again after
 // a deliberate change.
 
-#include "character/EquipHoleObject.h"
+#include "records/EquipHoleObject.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameAtlas.h"

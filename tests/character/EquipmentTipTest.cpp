@@ -3,8 +3,8 @@
 // a whole record shows, and the height it reports; and the scene manager's two ways of opening a
 // tip without buttons.
 
-#include "app/SceneManager.h"
-#include "character/EquipHoleObject.h"
+#include "ui/SceneManager.h"
+#include "records/EquipHoleObject.h"
 #include "character/PackShowEquipNewLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "engine/scene/FrameAtlas.h"

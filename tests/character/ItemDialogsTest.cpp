@@ -2,8 +2,8 @@
 // rename dialog's question and request and its closing on any answer, and the quick tip of the main
 // interface (one per item, its skill upgrade, its visibility).
 
-#include "app/RoleSkillObject.h"
-#include "app/SceneManager.h"
+#include "records/RoleSkillObject.h"
+#include "ui/SceneManager.h"
 #include "bag.pb.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/PackShowChangeNameLayer.h"
@@ -18,7 +18,7 @@
 #include "tests/character/BagFixture.h"
 #include "tests/support/InputMethodInjector.h"
 #include "ui/InputEditText.h"
-#include "ui/RichTextHelper.h"
+#include "data/RichTextHelper.h"
 #include "ui/YesNoDialog.h"
 
 namespace {

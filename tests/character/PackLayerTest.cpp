@@ -11,7 +11,7 @@
 #include "ui/LeftTabLayer.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
-#include "app/GameHelper.h"
+#include "ui/GameHelper.h"
 #include "engine/scene/FrameAtlas.h"
 #include "main/MainUILayer.h"
 #include "role.pb.h"
