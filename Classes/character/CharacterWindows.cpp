@@ -1,5 +1,6 @@
 #include "character/CharacterWindows.h"
 
+#include "character/ForgingQiangHuaLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
@@ -9,6 +10,7 @@
 void CharacterWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
     screenkit::registerScreen<PackLayer>();
+    screenkit::registerTab<ForgingQiangHuaLayer>();
     registry.registerTab(PackLayer::kTabId, []() -> engine::Node* { return PackLayer::create(); });
     // The item tip of every screen: the value is the content flag.
     registry.registerItemPage([](int buttons, int contentFlag, BagObject* record, int pageKind) -> engine::Node* {
