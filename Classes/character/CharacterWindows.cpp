@@ -1,5 +1,8 @@
 #include "character/CharacterWindows.h"
 
+#include "character/ForgingJiChengLayer.h"
+#include "character/ForgingQiangHuaLayer.h"
+#include "character/ForgingShengPinLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
@@ -9,6 +12,12 @@
 void CharacterWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
     screenkit::registerScreen<PackLayer>();
+    screenkit::registerTab<ForgingQiangHuaLayer>();
+    screenkit::registerTab<ForgingJiChengLayer>();
+    screenkit::registerTab<ForgingShengPinLayer>();
+    // The transfer page is also a window a link opens on its own.
+    registry.registerWindow(ForgingJiChengLayer::kLinkWindow,
+                            []() -> engine::Node* { return ForgingJiChengLayer::create(); });
     registry.registerTab(PackLayer::kTabId, []() -> engine::Node* { return PackLayer::create(); });
     // The item tip of every screen: the value is the content flag.
     registry.registerItemPage([](int buttons, int contentFlag, BagObject* record, int pageKind) -> engine::Node* {

@@ -1,0 +1,350 @@
+// The forging pages of strengthening, strengthening transfer and advancement, opened as the game
+// opens them, with replies through the queue and dispatch tick after the equipment push 40/4.
+
+#include "character/ForgingJiChengLayer.h"
+#include "character/ForgingQiangHuaLayer.h"
+#include "character/ForgingRightEquipLayer.h"
+#include "character/ForgingRules.h"
+#include "character/ForgingShengPinLayer.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "equip.pb.h"
+#include "forge.pb.h"
+#include "tests/character/BagFixture.h"
+#include "ui/QHStarPointNode.h"
+#include "ui/TabLayer.h"
+#include "ui/UILinkHelper.h"
+#include "ui/XYesNoTipDialog.h"
+#include "ui/YesNoDialog.h"
+#include "engine/base/UserDefaults.h"
+
+namespace {
+
+using namespace bagtest;
+
+constexpr int kBlade = 91001;    // level 45, quality 3
+constexpr int kGreatSword = 91002; // level 30, quality 4, advances
+constexpr int kPlainSword = 91003; // level 30, quality 4, no advanced form
+constexpr int kLowBlade = 91004; // level 45, quality 5
+constexpr int kStone = 46011;
+constexpr int kCharm = 46071;
+constexpr int kAdvanceStone = 47001;
+
+game::MGoodObj piece(int grid, int sysId, long long unit, int level, int progress = 0, int breakthrough = 0) {
+    game::MGoodObj good = goods(grid, sysId, unit);
+    good.mutable_equipattr()->set_strengthlevel(level);
+    good.mutable_equipattr()->set_strengthprogress(progress);
+    good.mutable_equipattr()->set_breakthroughlevel(breakthrough);
+    return good;
+}
+
+class ForgingTest : public BagTest {
+protected:
+    ForgingTest() {
+        texts({{"ForQiangHua_1", "进度%d"}, {"ForQiangHua_5", "强化"}, {"ForQiangHua_7", "强化成功"},
+               {"ForQiangHua_8", "进度不变"}, {"ForQiangHua_9", "进度提升"}, {"ForQiangHua_11", "请选择装备"},
+               {"ForQiangHua_13", "已满级"}, {"UseGoldBuyItem_1", "%s缺%d个,花%d元宝?"}, {"UseGoldBuyItem_2", "元宝不足"},
+               {"ForJiCheng_4", "转移"}, {"ForJiCheng_7", "满级转移"}, {"ForJiCheng_8", "转移%d成,%d"},
+               {"ForJiCheng_9", "花费%d元宝"}, {"ForJiCheng_10", "不能作源"}, {"ForJiCheng_11", "不能作目标"},
+               {"appDefine_1", "确定花费%d?"}, {"ForShengPin_1", "进阶"}, {"ForJingLian_10", "石头不足"},
+               {"ForJingLian_11", "请选择"}});
+        frames({"lianlu.png", "com_bg_zhuangbei.png", "btn_circle_n.png", "btn_circle_s.png", "pro_280_bg.png",
+                "pro_280_yel.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png"});
+        picture("ui/item/7.png", 90, 90);
+        ConfigDataHelper* config = design::config();
+        auto equipment = [&](int id, int level, int quality, int advanced) {
+            addRow(config->equipArray, {{"a", std::to_string(id)}, {"b", "2"}, {"c", "刀"}, {"d", std::to_string(level)},
+                                        {"f", "1"}, {"j", std::to_string(quality)}, {"k", std::to_string(advanced)}});
+        };
+        equipment(kBlade, 45, 3, 0);
+        equipment(kGreatSword, 30, 4, 1);
+        equipment(kPlainSword, 30, 4, 0);
+        equipment(kLowBlade, 45, 5, 0);
+        for (int id : {kStone, kCharm, kAdvanceStone})
+            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "7"}, {"c", "强化石"}, {"n", "2"},
+                                       {"ac", "10"}, {"af", "8"}});
+        XDataArray* strength = namedTable(forge::kStrengthTable);
+        for (int row = 1; row <= 16; ++row)
+            addRow(strength, {{"a", std::to_string(row)}, {"b", "0_0_30,20_0_100,40_0_60"},
+                              {"p", "46011_5"}, {"o", "46071_2"}});
+        XDataArray* caps = namedTable(forge::kBreakthroughTable);
+        addRow(caps, {{"a", "1"}, {"d", "15"}});
+        addRow(caps, {{"a", "2"}, {"d", "20"}});
+        XDataArray* cost = namedTable(forge::kCostTable);
+        for (int band = 0; band < 5; ++band)
+            addRow(cost, {{"a", std::to_string(band)}, {"b", "1_2_3"}, {"c", "4_5_6"}, {"i", "70_80_90"},
+                          {"k", "100_200_300"}, {"s", "11_12_13_14_15_16"}});
+        XDataArray* transfer = namedTable(forge::kTransferTable);
+        for (int level = 1; level <= 10; ++level)
+            addRow(transfer, {{"a", std::to_string(level)}, {"b", "8"}, {"c", std::to_string(level)}, {"d", "1000"},
+                              {"e", "50"}});
+        addRow(namedTable(forge::kAdvanceTable), {{"b", "4"}, {"d", std::to_string(kAdvanceStone)}, {"e", "3"}, {"f", "900"}});
+        screenkit::role()->yuanBao = 100;
+    }
+
+    // The forging window of the function bar, on its first tab.
+    template <class Page> Page* openForging(int functionId) {
+        if (TabLayer* window = TabLayer::create(functionId, -1))
+            SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
+        driver.step();
+        if (Page* page = testsupport::firstNodeOfType<Page>(scene()))
+            return page;
+        for (const std::string& line : log.lines())
+            ADD_FAILURE() << line;
+        return nullptr;
+    }
+    template <class Page> engine::Point cellOf(Page* page, int n) {
+        return page->panel()->container()->localToWorld(pack::gridCellCentre(n));
+    }
+    // The equipment push of a piece, as the server sends it before the reply.
+    void push(const game::MGoodObj& good) {
+        game::GEquip::Msg_40_4_ update;
+        *update.add_equip() = good;
+        reply(40, 4, update);
+    }
+    YesNoDialog* question() { return testsupport::firstNodeOfType<YesNoDialog>(scene()); }
+    std::vector<game::GForge::Msg_90_1> strengthenings() {
+        std::vector<game::GForge::Msg_90_1> all;
+        for (const auto& request : sent(90, 1))
+            all.push_back(decoded<game::GForge::Msg_90_1>(request));
+        return all;
+    }
+    void clearUserChoice(int kind) { engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(kind), false); }
+};
+
+TEST_F(ForgingTest, RulesOfCostsChancesCapsAndPrices) {
+    setBag(20, 48, {});
+    setWorn({});
+    // The cost table by position: band (level - 1) / 10, "b".."k" by level, "s" after a breakthrough.
+    struct CostCase { int level, breakthrough, expected; } costs[] = {
+        {0, 0, 3}, {1, 0, 6}, {7, 0, 90}, {9, 0, 300}, {14, 1, 16}, {10, 0, 0}, {15, 1, 0}, {20, 2, 0}};
+    for (const CostCase& c : costs)
+        EXPECT_EQ(c.expected, forge::strengthenCost(kBlade, c.level, c.breakthrough)) << c.level << "/" << c.breakthrough;
+    addRow(design::config()->equipArray, {{"a", "91999"}, {"d", "95"}, {"j", "3"}});
+    EXPECT_EQ(0, forge::strengthenCost(91999, 3, 0)); // band 9 is beyond the table
+    EXPECT_EQ(nullptr, forge::costRow(95));
+
+    const forge::Caps caps = forge::breakthroughCaps();
+    struct CandidateCase { int level, breakthrough; bool listed; } candidates[] = {
+        {9, 0, true}, {10, 0, false}, {14, 1, true}, {15, 1, false}, {15, 2, true}, {20, 2, false}};
+    for (const CandidateCase& c : candidates)
+        EXPECT_EQ(c.listed, forge::canStrengthen(c.level, c.breakthrough, caps)) << c.level << "/" << c.breakthrough;
+
+    EXPECT_EQ(100, forge::strengthenChance(10, 20));
+    EXPECT_EQ(0, forge::strengthenChance(12, 20));
+    EXPECT_EQ(60, forge::strengthenChance(3, 40));
+    EXPECT_EQ(0, forge::strengthenChance(3, 41));
+
+    RoleObject role;
+    role.vipLevel = 1;
+    role.vipTime = 10999;
+    EXPECT_FALSE(forge::paysDiscountPrice(role, 10000)); // 999 ms ahead
+    role.vipTime = 11000;
+    EXPECT_TRUE(forge::paysDiscountPrice(role, 10000));
+    role.vipTime = 0;
+    role.magicLevel = 1;
+    EXPECT_TRUE(forge::paysDiscountPrice(role, 10000));
+
+    EXPECT_EQ(2250, forge::transferSilver(1000, 3, 5));
+    EXPECT_EQ(667, forge::transferSilver(1000, 3, 2));
+    EXPECT_FALSE(forge::canBeTransferSource(0));
+    EXPECT_FALSE(forge::canBeTransferTarget(8, 0, 8, 0));
+    EXPECT_TRUE(forge::canBeTransferTarget(8, 0, 7, 0));
+    EXPECT_TRUE(forge::transferTerms(10, 1).broken());
+    EXPECT_EQ(0, forge::transferTerms(12, 0).gold); // no row 11
+
+    EXPECT_TRUE(forge::canAdvance(kGreatSword));
+    EXPECT_FALSE(forge::canAdvance(kPlainSword));
+    EXPECT_FALSE(forge::canAdvance(kBlade));
+}
+
+TEST_F(ForgingTest, PanelPagesMarkerAndKeptOffset) {
+    setBag(48, 48, {});
+    setWorn({});
+    XDataArray list;
+    ForgingRightEquipLayer* panel = ForgingRightEquipLayer::create(&list);
+    ASSERT_NE(nullptr, panel);
+    engine::Retained<ForgingRightEquipLayer> keep(panel);
+    struct PagesCase { int entries, pages; } cases[] = {{0, 1}, {16, 2}, {17, 2}};
+    for (const PagesCase& c : cases) {
+        recordlists::clear(&list);
+        for (int i = 0; i < c.entries; ++i)
+            list.addObject(new BagObject(goods(i, kBlade, 100 + i)));
+        panel->loadScrollLayerData(0);
+        EXPECT_EQ(c.pages, panel->pageCount()) << c.entries;
+    }
+    panel->setSelectedSpPosition(21);
+    engine::Node* marker = panel->container()->childByTag(ForgingRightEquipLayer::kSelectedTag);
+    ASSERT_NE(nullptr, marker);
+    EXPECT_EQ(engine::Point(605.f, 275.f), marker->position());
+    panel->viewMove({0.f, 0.f}, 0);
+    panel->viewMove({-200.f, 0.f}, 1);
+    panel->viewMove({0.f, 0.f}, -1);
+    ASSERT_EQ(1, panel->currentPage());
+    panel->loadScrollLayerData(1);
+    EXPECT_EQ(1, panel->currentPage());
+    // An entry of id 0 shows an empty box and no item.
+    recordlists::clear(&list);
+    list.addObject(new BagObject());
+    panel->loadScrollLayerData(0);
+    auto* box = dynamic_cast<DragDropSprite*>(panel->itemArray()->at(0));
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(kDragDropEmptySlot, box->role());
+    EXPECT_EQ(16u, panel->itemArray()->count());
+    recordlists::clear(&list);
+}
+
+TEST_F(ForgingTest, StrengtheningOffersStonesForGoldAndShowsTheOutcome) {
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 20), goods(1, kStone, 601, 1), goods(2, kStone, 602, 2),
+                    goods(3, kCharm, 603, 1)});
+    setWorn({{0, piece(0, kLowBlade, 502, 10, 0, 0)}});
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    // The capped worn piece (10 without breakthrough) is not listed; the bag blade is.
+    ASSERT_EQ(1, page->candidates()->count());
+
+    tap(buttonWithText("强化"));
+    EXPECT_EQ(std::vector<std::string>{"请选择装备"}, quickTips());
+
+    doubleTapAt(cellOf(page, 0));
+    EXPECT_EQ(501, page->selectedUnit());
+    EXPECT_EQ(3, page->stonesOwned());
+    EXPECT_EQ(5, page->stonesNeeded());
+    EXPECT_EQ("0/100", page->barLabel()->string()); // a chance of 100 stands only at level 10
+    EXPECT_EQ("90", page->costLabel()->string());    // "i" of the band, element quality - 1
+
+    // 3 of 5 stones: 2 offered for 2 x 10 gold; a second press while the first is outstanding
+    // sends nothing more.
+    tap(buttonWithText("强化"));
+    ASSERT_NE(nullptr, question());
+    EXPECT_EQ(20, question()->tag());
+    tap(question()->yesButton());
+    // The loading box takes the taps until the reply; a press that still reaches the page:
+    page->function_menuitem(nullptr);
+    ASSERT_NE(nullptr, question());
+    tap(question()->yesButton());
+    std::vector<game::GForge::Msg_90_1> requests = strengthenings();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(501, requests[0].equipid());
+    EXPECT_EQ(1, requests[0].usegold());
+    EXPECT_EQ(-1, requests[0].luckgridindex());
+
+    // A bag tidy replaces every record: the selection is found again by its unit id.
+    setBag(20, 48, {piece(5, kBlade, 501, 7, 20), goods(6, kStone, 601, 3), goods(7, kCharm, 603, 1)});
+    push(piece(5, kBlade, 501, 9, 0));
+    reply(90, 1, game::GForge::Msg_90_1());
+    EXPECT_EQ(9, page->stars()->getNowlevel());
+    EXPECT_EQ("300", page->costLabel()->string());
+
+    // Perfect mode with one charm and one stone sends the luck index.
+    page->menuCallBack(dynamic_cast<engine::MenuItem*>(byTag(ForgingQiangHuaLayer::kPerfectModeTag, page)));
+    ASSERT_TRUE(page->perfectMode());
+    page->function_menuitem(nullptr);
+    requests = strengthenings();
+    ASSERT_EQ(2u, requests.size());
+    EXPECT_EQ(1, requests[1].luckgridindex());
+    EXPECT_EQ(0, requests[1].usegold());
+
+    // Reaching 10 without a breakthrough caps the piece.
+    push(piece(5, kBlade, 501, 10, 0));
+    reply(90, 1, game::GForge::Msg_90_1());
+    EXPECT_EQ(ForgingQiangHuaLayer::kCapped, page->selectedIndex());
+    EXPECT_EQ(140, page->shownProgress());
+    EXPECT_EQ("100/100", page->barLabel()->string());
+    EXPECT_EQ("0", page->costLabel()->string());
+    EXPECT_EQ(0, page->candidates()->count());
+    tap(buttonWithText("强化"));
+    EXPECT_EQ(2u, strengthenings().size());
+}
+
+TEST_F(ForgingTest, NotEnoughGoldLeadsToTheRecharge) {
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 20)});
+    setWorn({});
+    screenkit::role()->yuanBao = 10;
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    doubleTapAt(cellOf(page, 0));
+    tap(buttonWithText("强化"));
+    ASSERT_NE(nullptr, question());
+    EXPECT_EQ(50, question()->tag());
+    tap(question()->yesButton());
+    ASSERT_NE(nullptr, question());
+    EXPECT_EQ(0, question()->tag());
+    EXPECT_TRUE(sent(90, 1).empty());
+}
+
+TEST_F(ForgingTest, TransferPicksSourceAndLowerTargetAndAsksForGold) {
+    connect();
+    clearUserChoice(ForgingJiChengLayer::kGoldTipKind);
+    setBag(20, 48, {piece(0, kBlade, 701, 0), piece(1, kBlade, 702, 8), piece(2, kBlade, 703, 8), piece(3, kLowBlade, 704, 5)});
+    setWorn({});
+    addRow(design::config()->UIIDsArray, {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
+    UILinkHelper::shared()->gotoTheLayer(77);
+    driver.step();
+    auto* page = testsupport::firstNodeOfType<ForgingJiChengLayer>(scene());
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(4, page->candidates()->count());
+
+    doubleTapAt(cellOf(page, 0));
+    EXPECT_EQ(0, page->sourceUnit());
+    doubleTapAt(cellOf(page, 1));
+    EXPECT_EQ(702, page->sourceUnit());
+    doubleTapAt(cellOf(page, 2)); // equal level and breakthrough
+    EXPECT_EQ(0, page->targetUnit());
+    doubleTapAt(cellOf(page, 3));
+    EXPECT_EQ(704, page->targetUnit());
+    EXPECT_EQ(2250, page->silverPrice()); // quality 3 to 5 on a base of 1000
+    EXPECT_EQ("2250", page->priceLabel()->string());
+    EXPECT_EQ("转移8成,8", page->termsLabel()->string());
+
+    page->function_menuitem(ForgingJiChengLayer::kGoldTag);
+    EXPECT_EQ("花费50元宝", page->termsLabel()->string());
+    tap(buttonWithText("转移"));
+    auto* confirm = testsupport::firstNodeOfType<XYesNoTipDialog>(scene());
+    ASSERT_NE(nullptr, confirm);
+    EXPECT_EQ(ForgingJiChengLayer::kGoldTipKind, confirm->tipKind());
+    tap(confirm->yesButton());
+    const auto requests = sent(90, 2);
+    ASSERT_EQ(1u, requests.size());
+    const auto request = decoded<game::GForge::Msg_90_2>(requests[0]);
+    EXPECT_EQ(702, request.originequipid());
+    EXPECT_EQ(704, request.targetequipid());
+    EXPECT_TRUE(request.useyuanbao());
+
+    game::GForge::Msg_90_2_ answer;
+    answer.set_result(1);
+    reply(90, 2, answer);
+    EXPECT_EQ(0, page->sourceUnit());
+    EXPECT_TRUE(page->goldMode());
+}
+
+TEST_F(ForgingTest, AdvancementListsAdvanceablePiecesAndAsksForTenStones) {
+    connect();
+    setBag(20, 48, {piece(0, kGreatSword, 801, 0), piece(1, kPlainSword, 802, 0), goods(2, kAdvanceStone, 901, 9)});
+    setWorn({});
+    auto* page = openForging<ForgingShengPinLayer>(1350);
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1, page->candidates()->count());
+    doubleTapAt(cellOf(page, 0));
+    EXPECT_EQ(kAdvanceStone, page->stoneId());
+    EXPECT_EQ("900", page->costLabel()->string());
+    tap(buttonWithText("进阶"));
+    EXPECT_EQ(std::vector<std::string>{"石头不足"}, quickTips()); // 9 stones, though the row asks for 3
+    EXPECT_TRUE(sent(90, 9).empty());
+
+    push(goods(2, kAdvanceStone, 901, 10));
+    bagAt(2)->num = 10;
+    tap(buttonWithText("进阶"));
+    const auto requests = sent(90, 9);
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(801, decoded<game::GForge::Msg_90_9>(requests[0]).equipid());
+
+    game::GForge::Msg_90_9_ answer;
+    answer.set_result(1);
+    reply(90, 9, answer);
+    EXPECT_EQ(-1, page->selectedIndex());
+    EXPECT_EQ("0", page->costLabel()->string());
+}
+
+} // namespace
