@@ -113,7 +113,7 @@ private:
 
 // The parts of the frames timed so far.
 struct FrameParts {
-    double step = 0, drawPass = 0, raster = 0;
+    double walks = 0, step = 0, drawPass = 0, raster = 0;
     int frames = 0;
 };
 
@@ -141,8 +141,8 @@ struct CopyAnchor {
     void run(double pixels) {
         const std::size_t bytes = std::size_t(pixels) * 4;
         if (from.size() < bytes) {
-            from.assign(bytes, 7);
-            to.assign(bytes, 0);
+            from.assign(bytes * 2, 7); // room for the frames to come
+            to.assign(bytes * 2, 0);
         }
         const auto started = Clock::now();
         std::memcpy(to.data(), from.data(), bytes);
@@ -155,11 +155,12 @@ struct CopyAnchor {
 void report(benchmark::State& state, const FrameParts& parts, const CopyAnchor& anchor, const TimedRasterizer& backend,
             int threads) {
     const double n = std::max(1, parts.frames);
-    const double frame = (parts.step + parts.drawPass + parts.raster) / n;
+    const double frame = (parts.walks + parts.step + parts.drawPass + parts.raster) / n;
     const double copy = anchor.rounds ? anchor.seconds / anchor.rounds : 0.0;
     state.counters["threads"] = threads;
     state.counters["quads"] = double(backend.quads);
     state.counters["covered_Mpx"] = backend.coveredPixels / 1e6;
+    state.counters["walks_ms"] = parts.walks / n * 1e3;
     state.counters["step_ms"] = parts.step / n * 1e3;
     state.counters["draw_pass_ms"] = parts.drawPass / n * 1e3;
     state.counters["raster_ms"] = parts.raster / n * 1e3;
@@ -339,7 +340,9 @@ void BM_CityFrame(benchmark::State& state) {
     FrameParts warm;
     timedFrame(*backend, warm, 1.f / 30.f); // decodes the pictures once
     for (auto _ : state) {
+        const auto started = Clock::now();
         city.keepWalking();
+        parts.walks += since(started);
         timedFrame(*backend, parts, 1.f / 30.f);
         if (threads == 1)
             anchor.run(backend->coveredPixels);
