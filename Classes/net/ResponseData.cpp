@@ -14,13 +14,14 @@ struct alignas(std::max_align_t) BlockHeader {
     int sizeClass;
 };
 
-// Blocks of more than 1 KB, in size classes four to each doubling (1.25, 1.5, 1.75 and 2 KB, 2.5 KB, ... 64 KB: the
-// largest frame with its record fits), kept when released up to a bound on the kept bytes and handed out again for
-// the next records of their class. Smaller blocks stay with the heap, whose per-thread caches serve them well. Records
-// are made on the receive thread and released on the main thread, hence the lock.
+// Blocks of more than 128 bytes, in size classes four to each doubling (160, 192, 224, 256 bytes, 320 bytes, ...
+// 64 KB: the largest frame with its record fits), kept when released up to a bound on the kept bytes and handed out
+// again for the next records of their class: a burst of frames then costs no trip through the heap's bins, which its
+// per-thread caches (a few blocks of a size) do not spare. Smaller blocks stay with the heap. Records are made on the
+// receive thread and released on the main thread, hence the lock.
 class BlockPool {
 public:
-    static constexpr int kClasses = 24;
+    static constexpr int kClasses = 36;
     static constexpr std::size_t kMostKeptBytes = 8u << 20;
 
     static BlockPool& shared() {
@@ -31,7 +32,7 @@ public:
     void* allocate(std::size_t size) {
         const std::size_t total = size + sizeof(BlockHeader);
         int sizeClass = -1;
-        for (int c = 0; c < kClasses && total > 1024; ++c)
+        for (int c = 0; c < kClasses && total > 128; ++c)
             if (total <= blockBytes(c)) {
                 sizeClass = c;
                 break;
@@ -70,9 +71,9 @@ public:
     }
 
 private:
-    // Class c holds blocks of (4 + c % 4 + 1) / 4 x 2^(10 + c / 4) bytes.
+    // Class c holds blocks of (4 + c % 4 + 1) / 4 x 2^(7 + c / 4) bytes.
     static std::size_t blockBytes(int sizeClass) {
-        return (std::size_t(4 + sizeClass % 4 + 1) << (10 + sizeClass / 4)) / 4;
+        return (std::size_t(4 + sizeClass % 4 + 1) << (7 + sizeClass / 4)) / 4;
     }
 
     std::mutex lock_;

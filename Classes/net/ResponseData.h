@@ -26,8 +26,8 @@ public:
     // A record that owns a copy of the payload kept in the same allocation as itself (one allocation per received
     // frame); reference count 1, owned by the caller.
     static ResponseData* received(int module, int command, const char* bytes, int length);
-    // Records live in blocks of their own allocator: small ones come from the heap, those with a payload of more than
-    // a kilobyte from blocks that released records hand back for the next frames of their size.
+    // Records live in blocks of their own allocator: the smallest come from the heap, the others from blocks that
+    // released records hand back for the next records of their size (at most 8 MB of them are kept).
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* memory);
