@@ -3,14 +3,15 @@
 // then the host exits), against the demo web side on 127.0.0.1 for the version file and the server list. With the
 // demo package and with the same package holding a design-data file of the real size (about 12 MB: the demo's
 // tables and 160 more of a million cells, half of them Chinese text). Cold: a new writable folder (a first start);
-// warm: the same folder again. Each row: the median wall time of the process, the frames it ran and the goal (warm
-// under 1 s).
+// warm: the same folder again. Each row: the median wall time of the process, its processor time (all threads), the
+// frames it ran and the goal (warm under 1 s).
 #include "configwriter/ConfigWriter.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -129,8 +130,18 @@ struct Stage {
         }
     }
 
-    // One start of the host with the package into the writable folder: seconds, and the frames it ran.
-    double start(const std::string& package, const std::string& writable, int& frames) {
+    // The processor seconds of the children that have ended.
+    static double childCpuSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+
+    // One start of the host with the package into the writable folder: seconds, and the frames it ran and the
+    // processor seconds it took (all its threads).
+    double start(const std::string& package, const std::string& writable, int& frames, double* cpu = nullptr) {
+        const double cpuBefore = childCpuSeconds();
         std::filesystem::create_directories(folder.path() + writable);
         ChildProcess::Options options;
         options.outPath = options.errPath = folder.path() + "host.log";
@@ -142,6 +153,8 @@ struct Stage {
                                               options);
         const int code = ChildProcess::finish(pid, 120);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (cpu)
+            *cpu = childCpuSeconds() - cpuBefore;
         const std::string log = readFile(folder.path() + "host.log");
         const std::size_t at = log.find("(login) after ");
         frames = at == std::string::npos ? -1 : std::atoi(log.c_str() + at + 14);
@@ -171,15 +184,18 @@ void BM_StartToLoginScreen(benchmark::State& state) {
     Stage& s = stage();
     const std::string package = state.range(0) ? "large" : "demo";
     const bool warm = state.range(1) != 0;
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpu;
     int frames = 0, round = 0;
     for (auto _ : state) {
         const std::string writable = "writable-" + package + (warm ? "-warm" : "-cold-" + std::to_string(round++));
         if (warm && seconds.empty())
             s.start(package, writable, frames); // the first start fills the folder
-        seconds.push_back(s.start(package, writable, frames));
+        double used = 0;
+        seconds.push_back(s.start(package, writable, frames, &used));
+        cpu.push_back(used);
     }
     state.counters["start_to_login_s"] = median(seconds);
+    state.counters["cpu_s"] = median(cpu);
     state.counters["frames"] = frames;
     state.counters["config_MB"] = state.range(0) ? double(s.configBytes) / 1e6 : 0.0;
     state.counters["goal_s"] = warm ? 1.0 : 0.0;
