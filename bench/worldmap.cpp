@@ -1,6 +1,7 @@
 // Map figures: path finding on a 200 x 200 walk grid with obstacles (corner to corner, and 1,000 random pairs of
-// walkable cells), beside a plain breadth-first flood of the same grid as the anchor; reading a 1 MB map file,
-// beside reading its bytes alone.
+// walkable cells), beside a plain breadth-first flood of the same grid as the anchor; corner to corner through
+// mazes of 100, 250 and 400 cells a side, whose time per cell x log2(cells) must stay flat; reading a 1 MB map file,
+// beside reading its bytes alone, timed alternately with the ratio and its goal.
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/PointArray.h"
@@ -11,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -218,5 +222,88 @@ void BM_anchorReadMapBytes(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(file.size) * state.iterations());
 }
 BENCHMARK(BM_anchorReadMapBytes)->Unit(benchmark::kMillisecond);
+
+// The map file read and parsed against reading its bytes alone, timed alternately (medians of the rounds).
+void BM_MapFileAgainstReadingItsBytes(benchmark::State& state) {
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    MapFile& file = mapFile();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> figures, anchors;
+    for (auto _ : state) {
+        const auto started = Clock::now();
+        {
+            MapData map(MapFile::kMapId);
+            benchmark::DoNotOptimize(map.grid);
+        }
+        const auto read = Clock::now();
+        {
+            std::string bytes;
+            engine::FileUtils::shared().readAll(file.path, bytes);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        const auto copied = Clock::now();
+        figures.push_back(std::chrono::duration<double>(read - started).count());
+        anchors.push_back(std::chrono::duration<double>(copied - read).count());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double figure = median(figures), anchor = median(anchors);
+    state.counters["figure_ms"] = figure * 1e3;
+    state.counters["anchor_read_ms"] = anchor * 1e3;
+    state.counters["ratio"] = anchor > 0 ? figure / anchor : 0.0;
+    state.counters["goal_ratio"] = 4.0;
+}
+BENCHMARK(BM_MapFileAgainstReadingItsBytes)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A maze of about `side` cells a side: one cell in five blocked at random, and a wall every ten rows open only at
+// its left or right end, in turn, so that the route from the top-left corner to the bottom-right one runs back and
+// forth through the whole grid with a wide front of open cells.
+struct Maze {
+    explicit Maze(int side) : side(side), values(std::size_t(side) * side, 0) {
+        std::uint32_t state = 31;
+        for (int& value : values)
+            value = nextRandom(state) % 5 == 0 ? 1 : 0;
+        for (int row = 10, turn = 0; row < side - 1; row += 10, ++turn)
+            for (int column = 0; column < side; ++column) {
+                const bool gap = turn % 2 == 0 ? column >= side - 3 : column < 3;
+                values[std::size_t(row) * side + column] = gap ? 0 : 1;
+                if (gap) {
+                    values[std::size_t(row - 1) * side + column] = 0;
+                    values[std::size_t(row + 1) * side + column] = 0;
+                }
+            }
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                values[std::size_t(r) * side + c] = values[std::size_t(side - 1 - r) * side + side - 1 - c] = 0;
+        for (int row = 0; row < side; ++row)
+            rows.push_back(values.data() + std::size_t(row) * side);
+    }
+    int side;
+    std::vector<int> values;
+    std::vector<int*> rows;
+};
+
+void BM_MazeCornerToCorner(benchmark::State& state) {
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    Maze maze(int(state.range(0)));
+    const int start = 0, goal = maze.side * maze.side - 1;
+    std::size_t waypoints = 0;
+    for (auto _ : state) {
+        Astart search(maze.rows.data(), maze.side, maze.side, start, goal);
+        if (search.FastFind())
+            waypoints = search.buildPath()->count();
+        engine::ReleasePool::shared().drain();
+    }
+    const double cells = double(maze.side) * maze.side;
+    state.counters["cells"] = cells;
+    state.counters["waypoints"] = double(waypoints);
+    // Flat across the sizes when the search grows as cells x log(cells).
+    state.counters["ns_per_cell_log2"] =
+        benchmark::Counter(cells * std::log2(cells), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MazeCornerToCorner)->Arg(100)->Arg(250)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace

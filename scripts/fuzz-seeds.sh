@@ -146,6 +146,22 @@ def frame_bytes(payload):
 put("frames", "two-frames", bytes([0, 1, 2, 3]) + frame_bytes(b"\x08\x01\x10\x02") + frame_bytes(b"\x08\x03"))
 put("frames", "zero-and-huge", bytes([5, 5, 5, 5]) + struct.pack(">I", 0) + struct.pack(">I", 0x80000000))
 
+def map_file(width, height, cols, rows, cells, objects=b"", count=None):
+    head = struct.pack(">ih", 13201, 4) + b"town" + struct.pack(">iihh", width, height, cols, rows) + bytes(cells)
+    return head if count is None else head + struct.pack(">h", count) + objects
+
+def map_object(object_id, kind, x, y, extra=b""):
+    return struct.pack(">ihii", object_id, kind, x, y) + extra
+
+map_objects = (map_object(50001, 2, 120, 80) + map_object(7, 5, 40, 60, struct.pack(">iii", 13101, 100, 200))
+               + map_object(8, 6, 10, 90) + map_object(9, 7, 150, 10) + map_object(30001, 8, 70, 30)
+               + map_object(1, 21, 0, 0, struct.pack(">h", 2) + b"mm" + struct.pack(">h", 1) + b"n" + struct.pack(">i", 3))
+               + map_object(2, 22, 0, 0, struct.pack(">h", 1) + b"e" + struct.pack(">ii", 4, 5)))
+put("map_file", "town", map_file(200, 100, 8, 4, [1, 1, 0, 1, 3, 1, 1, 1] * 2 + [1, 0, 0, 0, 0, 0, 0, 1, 1] + [1] * 7,
+                                 map_objects, 7))
+put("map_file", "regression-huge-size-18-bytes", struct.pack(">ihiihh", 13201, 0, 0x7fffffff, 0x7fffffff, 0, 0))
+put("map_file", "regression-npc-near-int-max", map_file(50, 25, 2, 1, [1, 1], map_object(1, 2, 0x7ffffffc, 10), 1))
+
 put("csv", "table.csv", "id,name,value\n1,\"quoted, text\",3\n\n2,中文,4\r\n")
 put("text_formatter", "placeholders", "\x00%d and %.2f and %s and %5lld%%")
 put("text_formatter", "refused", "\x01%n %p %1$d %*d")

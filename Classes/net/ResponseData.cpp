@@ -1,7 +1,101 @@
 #include "net/ResponseData.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 #include <new>
 #include <utility>
+
+namespace {
+
+// Every block starts with this header, which tells the pool's size class of the block (or -1 for a heap block).
+struct alignas(std::max_align_t) BlockHeader {
+    int sizeClass;
+};
+
+// Blocks of more than 128 bytes, in size classes four to each doubling (160, 192, 224, 256 bytes, 320 bytes, ...
+// 64 KB: the largest frame with its record fits), kept when released up to a bound on the kept bytes and handed out
+// again for the next records of their class: a burst of frames then costs no trip through the heap's bins, which its
+// per-thread caches (a few blocks of a size) do not spare. Smaller blocks stay with the heap. Records are made on the
+// receive thread and released on the main thread, hence the lock.
+class BlockPool {
+public:
+    static constexpr int kClasses = 36;
+    static constexpr std::size_t kMostKeptBytes = 8u << 20;
+
+    static BlockPool& shared() {
+        static BlockPool* pool = new BlockPool(); // outlives every record, whatever the order of exit
+        return *pool;
+    }
+
+    void* allocate(std::size_t size) {
+        const std::size_t total = size + sizeof(BlockHeader);
+        int sizeClass = -1;
+        for (int c = 0; c < kClasses && total > 128; ++c)
+            if (total <= blockBytes(c)) {
+                sizeClass = c;
+                break;
+            }
+        void* block = nullptr;
+        if (sizeClass >= 0) {
+            std::lock_guard<std::mutex> guard(lock_);
+            if (!free_[sizeClass].empty()) {
+                block = free_[sizeClass].back();
+                free_[sizeClass].pop_back();
+                keptBytes_ -= blockBytes(sizeClass);
+            }
+        }
+        if (!block)
+            block = std::malloc(sizeClass >= 0 ? blockBytes(sizeClass) : total);
+        if (!block)
+            return nullptr;
+        static_cast<BlockHeader*>(block)->sizeClass = sizeClass;
+        return static_cast<BlockHeader*>(block) + 1;
+    }
+
+    void release(void* memory) {
+        if (!memory)
+            return;
+        BlockHeader* block = static_cast<BlockHeader*>(memory) - 1;
+        const int sizeClass = block->sizeClass;
+        if (sizeClass >= 0) {
+            std::lock_guard<std::mutex> guard(lock_);
+            if (keptBytes_ + blockBytes(sizeClass) <= kMostKeptBytes) {
+                free_[sizeClass].push_back(block);
+                keptBytes_ += blockBytes(sizeClass);
+                return;
+            }
+        }
+        std::free(block);
+    }
+
+private:
+    // Class c holds blocks of (4 + c % 4 + 1) / 4 x 2^(7 + c / 4) bytes.
+    static std::size_t blockBytes(int sizeClass) {
+        return (std::size_t(4 + sizeClass % 4 + 1) << (7 + sizeClass / 4)) / 4;
+    }
+
+    std::mutex lock_;
+    std::vector<void*> free_[kClasses];
+    std::size_t keptBytes_ = 0;
+};
+
+} // namespace
+
+void* ResponseData::operator new(std::size_t size) {
+    if (void* memory = BlockPool::shared().allocate(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* ResponseData::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return BlockPool::shared().allocate(size);
+}
+
+void ResponseData::operator delete(void* memory) {
+    BlockPool::shared().release(memory);
+}
 
 ResponseData::ResponseData() = default;
 
@@ -31,6 +125,20 @@ ResponseData* ResponseData::create(int module, int command, int extra, int lengt
     auto* response = new (std::nothrow) ResponseData(module, command, extra, length, bytes);
     if (response)
         response->autorelease();
+    return response;
+}
+
+ResponseData* ResponseData::received(int module, int command, const char* bytes, int length) {
+    const std::size_t size = bytes && length > 0 ? static_cast<std::size_t>(length) : 0;
+    auto* response = ::new (operator new(sizeof(ResponseData) + size)) ResponseData();
+    char* payload = reinterpret_cast<char*>(response + 1);
+    if (size > 0)
+        std::memcpy(payload, bytes, size);
+    response->module_ = module;
+    response->command_ = command;
+    response->length_ = static_cast<int>(size);
+    response->bytes_ = size > 0 ? payload : nullptr;
+    response->inlinePayload_ = true;
     return response;
 }
 

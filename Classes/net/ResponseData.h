@@ -2,6 +2,8 @@
 
 #include "engine/base/RefCounted.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 // One received response: module, command, the extra flag (1 marks an error reply re-posted in the
@@ -21,6 +23,14 @@ public:
 
     // The borrowing form, handed to the release pool.
     static ResponseData* create(int module, int command, int extra, int length, const char* bytes);
+    // A record that owns a copy of the payload kept in the same allocation as itself (one allocation per received
+    // frame); reference count 1, owned by the caller.
+    static ResponseData* received(int module, int command, const char* bytes, int length);
+    // Records live in blocks of their own allocator: the smallest come from the heap, the others from blocks that
+    // released records hand back for the next records of their size (at most 8 MB of them are kept).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory);
 
     // A new record (reference count 1, owned by the caller) with the same values that owns a copy
     // of the payload bytes.
@@ -29,7 +39,7 @@ public:
     void copyFrom(ResponseData* other);
 
     // A copy of the own payload; empty for a record that borrows its bytes.
-    std::string getData() const { return ownPayload_; }
+    std::string getData() const { return inlinePayload_ ? getBuffer() : ownPayload_; }
 
     int getEvent1() const { return module_; }
     int getEvent2() const { return command_; }
@@ -48,4 +58,5 @@ private:
     int module_ = 0;
     int command_ = 0;
     int extra_ = 0;
+    bool inlinePayload_ = false;
 };

@@ -11,6 +11,7 @@
 #include "main.pb.h"
 #include "net/ClientSocket.h"
 #include "net/DataBuffer.h"
+#include "net/EnvelopeReader.h"
 #include "net/GCResponseHelper.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
@@ -291,19 +292,36 @@ private:
     size_t count_ = 0;
 };
 
-// Decodes one envelope into a new response (owned by the caller), or null when it does not parse.
+ResponseData* responseOf(const EnvelopeFields& fields, int envelopeLength) {
+    const int module = fields.hasModule ? fields.module : -1;
+    const int command = fields.hasCommand ? fields.command : -1;
+    if (fields.hasServerTime)
+        ServerClock::set(fields.serverTime);
+    logReceived(module, command, envelopeLength, fields.bodyLength);
+    return ResponseData::received(module, command, fields.body, fields.bodyLength);
+}
+
+// Decodes one envelope into a new response (owned by the caller), or null when it does not parse. The envelopes the
+// server writes are read in place and their body copied once, behind the response in the same allocation; anything
+// else goes through the protocol-buffer library.
 ResponseData* decodeFrame(const char* bytes, int length) {
+    EnvelopeFields fields;
+    if (readEnvelopeInPlace(bytes, length, fields))
+        return responseOf(fields, length);
     game::GMsg::CMsg envelope;
     if (!envelope.ParseFromArray(bytes, length)) {
         engine::log("parse CMsg error!");
         return nullptr;
     }
-    const int module = envelope.has_event1() ? envelope.event1() : -1;
-    const int command = envelope.has_event2() ? envelope.event2() : -1;
-    if (envelope.has_servertime())
-        ServerClock::set(envelope.servertime());
-    logReceived(module, command, length, static_cast<int>(envelope.msgbody().size()));
-    return new ResponseData(module, command, 0, std::move(*envelope.mutable_msgbody()));
+    fields.hasModule = envelope.has_event1();
+    fields.module = envelope.event1();
+    fields.hasCommand = envelope.has_event2();
+    fields.command = envelope.event2();
+    fields.hasServerTime = envelope.has_servertime();
+    fields.serverTime = envelope.servertime();
+    fields.body = envelope.msgbody().data();
+    fields.bodyLength = static_cast<int>(envelope.msgbody().size());
+    return responseOf(fields, length);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PointArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,10 +37,13 @@ Astart::Astart(int** grid, int columns, int rows, int start, int goal)
     goal_ = clampIndex(goal);
     nodes_.resize(static_cast<std::size_t>(columns_) * rows_);
     state_.assign(nodes_.size(), ListState::None);
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        nodes_[i].column = static_cast<int>(i % columns_);
-        nodes_[i].row = static_cast<int>(i / columns_);
-    }
+    order_.resize(nodes_.size());
+    AstartNode* node = nodes_.data();
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column, ++node) {
+            node->column = column;
+            node->row = row;
+        }
 }
 
 int Astart::clampIndex(int index) const {
@@ -97,8 +101,9 @@ void Astart::addStartRectToOpenList(int index) {
         node.g = nodes_[index].g + 10;
         if (state_[next] != ListState::Open) {
             state_[next] = ListState::Open;
-            open_.push_back(next);
+            order_[next] = nextOrder_++;
         }
+        pushOpen(next);
     }
     state_[index] = ListState::Closed;
     closed_.push_back(index);
@@ -113,6 +118,7 @@ void Astart::doBestThing(int index, int parentIndex, int stepCost) {
         if (from.g + stepCost < node.g) {
             node.parent = &nodes_[parentIndex];
             node.g = from.g + 10;
+            pushOpen(index);
         }
         return;
     }
@@ -120,7 +126,17 @@ void Astart::doBestThing(int index, int parentIndex, int stepCost) {
     node.h = get_h_value(index);
     node.g = from.g + 10;
     state_[index] = ListState::Open;
-    open_.push_back(index);
+    order_[index] = nextOrder_++;
+    pushOpen(index);
+}
+
+void Astart::pushOpen(int index) {
+    open_.push_back({nodes_[index].h + nodes_[index].g, order_[index], index});
+    std::push_heap(open_.begin(), open_.end(), expandsLater);
+}
+
+bool Astart::expandsLater(const OpenEntry& a, const OpenEntry& b) {
+    return a.cost != b.cost ? a.cost > b.cost : a.order < b.order;
 }
 
 bool Astart::Find() {
@@ -143,17 +159,13 @@ bool Astart::Find() {
         addStartRectToOpenList(start_);
     }
     while (!open_.empty()) {
-        std::size_t best = 0;
-        int bestCost = nodes_[open_[0]].h + nodes_[open_[0]].g;
-        for (std::size_t i = 1; i < open_.size(); ++i) {
-            const int cost = nodes_[open_[i]].h + nodes_[open_[i]].g;
-            if (cost <= bestCost) {
-                bestCost = cost;
-                best = i;
-            }
-        }
-        const int current = open_[best];
-        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(best));
+        std::pop_heap(open_.begin(), open_.end(), expandsLater);
+        const OpenEntry entry = open_.back();
+        open_.pop_back();
+        const int current = entry.index;
+        // An entry left behind by a cheaper route to its cell, or by a cell expanded since.
+        if (state_[current] != ListState::Open || entry.cost != nodes_[current].h + nodes_[current].g)
+            continue;
         state_[current] = ListState::Closed;
         closed_.push_back(current);
         const AstartNode& from = nodes_[current];

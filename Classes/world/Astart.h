@@ -27,7 +27,8 @@ struct APoint {
 // construct, FastFind, buildPath when it succeeded.
 //
 // Every step costs 10 in g, diagonal or not (14 only decides a re-parenting); among open cells of equal h + g the one
-// added last is expanded first; a blocked goal moves to the first walkable cell of the nearest ring around it. Steps
+// opened last is expanded first (the open list is a heap ordered by h + g, then by the order in which cells were
+// first opened, latest first); a blocked goal moves to the first walkable cell of the nearest ring around it. Steps
 // never cross the left or right edge of the grid, and a start or goal outside the grid is moved onto its edge.
 class Astart {
 public:
@@ -55,6 +56,15 @@ public:
 
 private:
     enum class ListState : unsigned char { None, Open, Closed };
+    // One entry of the open heap: a cell's h + g when it was pushed and the order in which the cell was first opened.
+    // A cell whose cost drops is pushed again; the older entry is skipped when it comes up.
+    struct OpenEntry {
+        int cost;
+        unsigned order;
+        int index;
+    };
+    static bool expandsLater(const OpenEntry& a, const OpenEntry& b);
+    void pushOpen(int index);
 
     bool Find();
     void FindNearWalkablePoint();
@@ -75,6 +85,8 @@ private:
     bool found_ = false;
     std::vector<AstartNode> nodes_;
     std::vector<ListState> state_;
-    std::vector<int> open_;
+    std::vector<unsigned> order_;
+    unsigned nextOrder_ = 0;
+    std::vector<OpenEntry> open_;
     std::vector<int> closed_;
 };

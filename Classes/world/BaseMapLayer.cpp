@@ -27,6 +27,7 @@
 #include "world/TaskManager.h"
 
 #include <cmath>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -44,7 +45,18 @@ std::string tileName(const char* format, int mapId, int row, int column) {
 }
 
 int truncated(float value) {
-    return static_cast<int>(value);
+    return truncatedCoordinate(value);
+}
+
+// The index row x columns + column of a cell for the path search. An index beyond the int range becomes one that the
+// search moves to the same cell: -1 below it, the same column of the last row above it.
+int cellIndex(long long column, long long row, int columns, int rows) {
+    const long long index = row * columns + column;
+    if (index < INT_MIN)
+        return -1;
+    if (index > INT_MAX)
+        return static_cast<int>((rows - 1LL) * columns + index % columns);
+    return static_cast<int>(index);
 }
 
 } // namespace
@@ -333,8 +345,8 @@ engine::PointArray* BaseMapLayer::waypointsTo(const engine::Point& from, const e
     cellOf(from, startColumn, startRow);
     const int goalColumn = truncated(target.x) / kCell;
     const int goalRow = truncated(target.y) / kCell;
-    const int start = startRow * gridColumns_ + startColumn;
-    const int goal = goalRow * gridColumns_ + goalColumn;
+    const int start = cellIndex(startColumn, startRow, gridColumns_, gridRows_);
+    const int goal = cellIndex(goalColumn, goalRow, gridColumns_, gridRows_);
     if (start == goal) {
         engine::log("%s", sameCellLog);
         return nullptr;

@@ -48,7 +48,7 @@ GameHelper::Services& services() {
 }
 
 int depthOf(float y) {
-    return static_cast<int>(10000.f - y);
+    return truncatedCoordinate(10000.f - y);
 }
 
 // The listed record of a player, looked up afresh (records are never kept across ticks).
@@ -241,12 +241,12 @@ void BigMapLayer::positionReport(float) {
         return;
     const engine::Point at = player->position();
     const engine::Size size = mapSize();
-    int posX = static_cast<int>(at.x);
+    int posX = truncatedCoordinate(at.x);
     if (posX >= size.width)
         posX = static_cast<int>(size.width - 1.f);
     if (posX < 0)
         posX = 0;
-    int posY = static_cast<int>(size.height - at.y);
+    int posY = truncatedCoordinate(size.height - at.y);
     if (posY >= size.height)
         posY = static_cast<int>(size.height - 1.f);
     if (posY < 0)
@@ -538,9 +538,9 @@ void BigMapLayer::mainRoleMoveActionWithTarget(const engine::Point& target) {
     if (!player)
         return;
     const engine::Point from = player->position();
-    engine::log("start_x = %d, start_y = %d;   end_x = %d, end_y = %d", static_cast<int>(from.x) / MapData::kCellSize,
-                static_cast<int>(mapSize().height - from.y) / MapData::kCellSize,
-                static_cast<int>(target.x) / MapData::kCellSize, static_cast<int>(target.y) / MapData::kCellSize);
+    engine::log("start_x = %d, start_y = %d;   end_x = %d, end_y = %d", truncatedCoordinate(from.x) / MapData::kCellSize,
+                truncatedCoordinate(mapSize().height - from.y) / MapData::kCellSize,
+                truncatedCoordinate(target.x) / MapData::kCellSize, truncatedCoordinate(target.y) / MapData::kCellSize);
     engine::log("start: x = %.f, y = %.f  end : x = %.f, y = %.f;", from.x, from.y, target.x, target.y);
     engine::PointArray* points = waypointsTo(from, target, "原地不动!");
     if (!points)

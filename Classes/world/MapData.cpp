@@ -2,9 +2,10 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "net/StreamDataIn.h"
 #include "ui/GameHelper.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -21,13 +22,63 @@ std::string mapFilePath(int mapId) {
     return files.fullPathForQuietly("map/" + std::to_string(mapId) + "/phoneConfig");
 }
 
+// Big-endian reads over the caller's bytes. A read past the end yields zeros, leaves the position at the end and
+// marks the reader failed for good.
+class Reader {
+public:
+    Reader(const char* bytes, int length) : bytes_(reinterpret_cast<const unsigned char*>(bytes)), length_(length) {}
+
+    int readInt() { return static_cast<int>(take(4)); }
+    int readShort() { return static_cast<std::int16_t>(take(2)); }
+    // The next `count` bytes in place, or null (and failed) when fewer remain.
+    const char* skip(int count) {
+        if (count < 0 || count > remaining()) {
+            fail();
+            return nullptr;
+        }
+        const char* at = reinterpret_cast<const char*>(bytes_ + position_);
+        position_ += count;
+        return at;
+    }
+    int position() const { return position_; }
+    int remaining() const { return length_ - position_; }
+    bool failed() const { return failed_; }
+
+private:
+    std::uint32_t take(int count) {
+        if (count > remaining()) {
+            fail();
+            return 0;
+        }
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value << 8 | bytes_[position_ + i];
+        position_ += count;
+        return value;
+    }
+    void fail() {
+        failed_ = true;
+        position_ = length_;
+    }
+
+    const unsigned char* bytes_;
+    int length_;
+    int position_ = 0;
+    bool failed_ = false;
+};
+
 // A text of `length` bytes, or false when the length is negative or runs past the data.
-bool readText(StreamDataIn& in, int length, std::string& out) {
+bool readText(Reader& in, int length, std::string& out) {
     if (length < 0 || length > in.remaining())
         return false;
-    out.assign(static_cast<std::size_t>(length), '\0');
-    in.readString(out.data(), length);
+    const char* at = in.skip(length);
+    out.assign(at ? at : "", at ? static_cast<std::size_t>(length) : 0);
     return !in.failed();
+}
+
+// The kinds whose position the map layers use: NPCs, portals and the two reference points.
+bool placed(int kind) {
+    return kind == 2 || kind == 5 || kind == 6 || kind == 7 || kind == 8;
 }
 
 } // namespace
@@ -70,7 +121,7 @@ void MapData::clear() {
     jumpPoints.clear();
     npcs.clear();
     cells.clear();
-    gridValues_.clear();
+    gridValues_.reset();
     gridRows_.clear();
     grid = nullptr;
 }
@@ -79,7 +130,7 @@ bool MapData::parse(const char* bytes, int length) {
     clear();
     jumpPoints.reserve(10);
     npcs.reserve(50);
-    StreamDataIn in(bytes, length);
+    Reader in(bytes ? bytes : "", bytes ? std::max(length, 0) : 0);
     auto fail = [&](const char* what) {
         engine::log("MapData: %s at byte %d of %d", what, in.position(), length);
         clear();
@@ -101,29 +152,27 @@ bool MapData::parse(const char* bytes, int length) {
     engine::log("block_col = %d, block_row = %d", cols, rows);
     if (cols < 0 || rows < 0)
         return fail("negative grid size");
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+        engine::log("MapData: map size %d x %d is outside 0 to %d pixels", width, height, kMaxSide);
+        clear();
+        return false;
+    }
     const long long cellCount = static_cast<long long>(cols) * rows;
     if (cellCount > in.remaining())
         return fail("cells past the end");
 
-    cells.resize(static_cast<std::size_t>(cellCount));
-    gridValues_.resize(static_cast<std::size_t>(cellCount));
+    // One pass over the cell bytes: the flag bytes are kept as they are and the walk grid gets 1 for a blocked cell
+    // (bit 0 clear) and 0 for a walkable one. Cell records are made on demand by getUnitDataByXY.
+    const std::size_t cellTotal = static_cast<std::size_t>(cellCount);
+    const auto* from = reinterpret_cast<const std::int8_t*>(in.skip(static_cast<int>(cellCount)));
+    cells.assign(from, from + cellTotal);
+    gridValues_.reset(cellTotal > 0 ? new int[cellTotal] : nullptr);
+    int* values = gridValues_.get();
+    for (std::size_t i = 0; i < cellTotal; ++i)
+        values[i] = ~from[i] & 1;
     gridRows_.resize(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row) {
-        gridRows_[row] = gridValues_.data() + static_cast<std::size_t>(row) * cols;
-        for (int column = 0; column < cols; ++column) {
-            const signed char raw = in.readByte();
-            MapUnitData& cell = cells[static_cast<std::size_t>(row) * cols + column];
-            cell.raw = raw;
-            cell.walkable = (raw & 0x01) != 0;
-            cell.blocked = !cell.walkable;
-            cell.cover = (raw & 0x02) != 0;
-            cell.flag2 = (raw & 0x04) != 0;
-            cell.flag3 = (raw & 0x08) != 0;
-            cell.column = column;
-            cell.row = row;
-            gridRows_[row][column] = cell.walkable ? 0 : 1;
-        }
-    }
+    for (int row = 0; row < rows; ++row)
+        gridRows_[row] = values + static_cast<std::size_t>(row) * static_cast<std::size_t>(cols);
     grid = rows > 0 ? gridRows_.data() : nullptr;
 
     if (in.remaining() == 0)
@@ -140,6 +189,12 @@ bool MapData::parse(const char* bytes, int length) {
         const int y = in.readInt();
         if (in.failed())
             return fail("object record past the end");
+        if (placed(kind) && (x < -kMaxSide || x > kMaxSide || y < -kMaxSide || y > kMaxSide)) {
+            engine::log("MapData: object %d of kind %d at (%d, %d) lies beyond %d pixels", objectId, kind, x, y,
+                        kMaxSide);
+            clear();
+            return false;
+        }
         switch (kind) {
         case 2:
             npcs.push_back({objectId, x, y});
@@ -193,10 +248,18 @@ bool MapData::parse(const char* bytes, int length) {
 }
 
 MapUnitData MapData::getUnitDataByXY(int column, int row) const {
-    if (column >= 0 && row >= 0 && column < cols && row < rows)
-        return cells[static_cast<std::size_t>(row) * cols + column];
-    MapUnitData outside;
-    outside.column = column;
-    outside.row = row;
-    return outside;
+    MapUnitData cell;
+    cell.column = column;
+    cell.row = row;
+    if (column < 0 || row < 0 || column >= cols || row >= rows)
+        return cell;
+    const std::int8_t raw = cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols) +
+                                  static_cast<std::size_t>(column)];
+    cell.raw = raw;
+    cell.walkable = (raw & 0x01) != 0;
+    cell.blocked = !cell.walkable;
+    cell.cover = (raw & 0x02) != 0;
+    cell.flag2 = (raw & 0x04) != 0;
+    cell.flag3 = (raw & 0x08) != 0;
+    return cell;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,28 @@ struct MapNpcData {
 };
 
 // The description file "phoneConfig" of one map: its size, walk grid, portals, NPC placements and two reference
-// points. The downloaded copy ("loaddir/map/<id>/phoneConfig" in the writable folder) is preferred over the packaged
+// points. A map is at most kMaxSide pixels wide and high, the most its 16-bit walk grid of 25-pixel cells can cover,
+// and every object lies within kMaxSide pixels of the origin on both axes; a file that says more is refused as damaged,
+// which keeps every cell index and node position the map layers compute from it inside an int. The downloaded copy ("loaddir/map/<id>/phoneConfig" in the writable folder) is preferred over the packaged
 // one; a map without data, a file that cannot be read and a short or damaged file all fall back to map 13101 with a
 // log line. The reader never reads outside the file. When even the fallback cannot be read the map is empty (no
 // cells, a null grid).
+// A pixel coordinate as an int: truncated toward zero, saturated at the ends of the int range, 0 for NaN.
+inline int truncatedCoordinate(float value) {
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483648.f)
+        return INT32_MAX;
+    if (value <= -2147483648.f)
+        return INT32_MIN;
+    return static_cast<int>(value);
+}
+
 class MapData {
 public:
     static constexpr int kFallbackMapId = 13101;
     static constexpr int kCellSize = 25;
+    static constexpr int kMaxSide = 32767 * kCellSize;
 
     explicit MapData(int mapId);
     ~MapData() = default;
@@ -71,8 +86,8 @@ public:
     engine::Point secondPoint;
     std::vector<MapJumpPointData> jumpPoints;
     std::vector<MapNpcData> npcs;
-    // cols x rows cells, row by row.
-    std::vector<MapUnitData> cells;
+    // The flag byte of each of the cols x rows cells, row by row (getUnitDataByXY gives the cell's record).
+    std::vector<std::int8_t> cells;
     // grid[row][column]: 1 blocked, 0 walkable. Lives as long as the map; null for an empty map.
     int** grid = nullptr;
     // The id of the file that was read (the fallback's when it applied); 0 when nothing could be read.
@@ -82,6 +97,6 @@ private:
     bool load(int mapId);
     void clear();
 
-    std::vector<int> gridValues_;
+    std::unique_ptr<int[]> gridValues_;
     std::vector<int*> gridRows_;
 };

@@ -136,4 +136,12 @@ void TextureLibrary::resetForTests() {
     pvrPremultiplied_ = false;
 }
 
+std::size_t TextureLibrary::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : textures_)
+        if (texture && texture->pixels())
+            bytes += texture->pixels()->byteCount();
+    return bytes;
+}
+
 } // namespace engine

@@ -38,6 +38,8 @@ public:
     std::size_t reloadAllTextures();
 
     std::size_t textureCount() const { return textures_.size(); }
+    // The bytes of the decoded pixels that the cached textures hold.
+    std::size_t decodedBytes() const;
 
     // The pixel layout that decoded PNG and JPEG pictures of textures loaded from now on are
     // converted to. RGBA8888 at start.

@@ -169,6 +169,15 @@ inline __m128i alphaFactors(__m128i pixels16) {
 // Four pixels blended onto four at `target`.
 template <class Blend> inline void blendFour(__m128i s, uint8_t* target) {
     __m128i* const at = reinterpret_cast<__m128i*>(target);
+    if constexpr (std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value) {
+        // Four opaque pixels (map tiles, most of a frame) give themselves: their alpha factor is 256 and what lies
+        // below is multiplied by 0, so the pixels are stored as they are.
+        const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255));
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(at, s);
+            return;
+        }
+    }
     const __m128i d = _mm_loadu_si128(at);
     if constexpr (std::is_same<Blend, Additive>::value) {
         _mm_storeu_si128(at, _mm_adds_epu8(s, d));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -167,6 +168,47 @@ TEST_F(MapDataTest, MissingOrDamagedMapsFallBack) {
         EXPECT_EQ(map.name, "fallback");
         ASSERT_NE(map.grid, nullptr);
         EXPECT_EQ(map.grid[0][1], 1);
+    }
+}
+
+// A map is at most MapData::kMaxSide (819,175) pixels each way, the most a 16-bit grid of 25-pixel cells covers, and the
+// NPCs, portals and reference points lie within that many pixels of the origin; beyond that the file is refused as
+// damaged (one line names the bound), so that tile counts, cell indexes and node positions stay within an int.
+TEST_F(MapDataTest, SizesAndPlacesBeyondTheBoundAreRefused) {
+    constexpr int kMax = MapData::kMaxSide;
+    auto withObject = [](int kind, int x, int y) {
+        MapFileBuilder map;
+        map.header(1, "x", 50, 25, 1, 1).cells({1}).int16(1).object(7, kind, x, y);
+        if (kind == 5)
+            map.int32(13201).int32(0).int32(0);
+        return map.bytes();
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        // 18 bytes that would have the map layer queue about 860 million tile paths.
+        {"huge size, no cells", MapFileBuilder().header(1, "", INT32_MAX, INT32_MAX, 0, 0).bytes(), false},
+        {"width past the bound", MapFileBuilder().header(1, "x", kMax + 1, 25, 1, 1).cells({1}).bytes(), false},
+        {"negative height", MapFileBuilder().header(1, "x", 50, -25, 1, 1).cells({1}).bytes(), false},
+        {"size at the bound", MapFileBuilder().header(1, "x", kMax, kMax, 1, 1).cells({1}).bytes(), true},
+        {"NPC near INT_MAX", withObject(2, INT32_MAX - 3, 10), false},
+        {"portal near INT_MIN", withObject(5, 10, INT32_MIN + 5), false},
+        {"dungeon portal past the bound", withObject(8, -kMax - 1, 0), false},
+        {"reference point whose height - y overflows", withObject(6, 0, INT32_MIN), false},
+        {"second reference point past the bound", withObject(7, 0, kMax + 1), false},
+        {"places at the bound", withObject(2, -kMax, kMax), true},
+        {"an unused kind keeps any position", withObject(3, INT32_MAX, INT32_MIN), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        MapData map(1);
+        EXPECT_EQ(map.parse(c.bytes.data(), int(c.bytes.size())), c.read);
+        EXPECT_EQ(map.cols, c.read ? 1 : 0);
+        EXPECT_EQ(log.contains("819175 pixels"), !c.read);
     }
 }
 

@@ -162,6 +162,31 @@ TEST_F(MapLayerTest, WaypointsAreCellPointsEndingAtTheTouchedPixel) {
     EXPECT_TRUE(log.contains("still here"));
 }
 
+// Targets far beyond the map (a position pushed by the server, say) are searched for as the cell index they name, worked
+// out without overflow: an index past the last cell keeps its column on the last row.
+TEST_F(MapLayerTest, TargetsFarBeyondTheMapEndOnItsLastRow) {
+    writeMap(13201, 2000, 2000);
+    BigMapLayer* city = showCity(13201, 100, 100);
+    ASSERT_NE(nullptr, city);
+    struct Case {
+        const char* what;
+        engine::Point target;
+        int column; // on the last row, 79
+    };
+    const Case cases[] = {
+        // x past INT_MAX: saturates to column 85899345, index 4 x 80 + 85899345.
+        {"x beyond the int range", {3e9f, 100.f}, (4 * 80 + 85899345) % 80},
+        // row 84,000,000 times 80 columns is past INT_MAX.
+        {"row times columns beyond the int range", {100.f, 2.1e9f}, int((84000000LL * 80 + 4) % 80)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PointArray* route = city->waypointsTo({100, 1900}, c.target, "same");
+        ASSERT_NE(nullptr, route);
+        EXPECT_EQ(engine::Point(float(c.column * 25), 13.f), route->at(route->count() - 1));
+    }
+}
+
 TEST_F(MapLayerTest, WalkingFiguresTakeTheDepthAndCoverOfTheirCell) {
     // Cells of row 20 (file y 500 .. 524) from column 0 to 79 are cover cells; the player starts on one.
     std::vector<std::pair<int, int>> cells;
