@@ -27,8 +27,17 @@ engine::SpriteFrame* frameNamed(const std::string& name) {
     return frame;
 }
 
+engine::Sprite* frameSprite(const std::string& frame) {
+    return engine::Sprite::createFromFrame(frameNamed(frame));
+}
+
+engine::Sprite* frameOrBlank(const std::string& frame) {
+    engine::Sprite* made = frameSprite(frame);
+    return made ? made : engine::Sprite::create();
+}
+
 engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const engine::Point& at, int z, float scale) {
-    engine::Sprite* made = engine::Sprite::createFromFrame(frameNamed(frame));
+    engine::Sprite* made = frameSprite(frame);
     if (!made)
         return nullptr;
     made->setPosition(at);
