@@ -25,7 +25,6 @@ constexpr const char* kNumberTexture = "FightScene/Fight_Number.png";
 constexpr const char* kBannerSheet = "FightScene/SkillNameBG.plist";
 constexpr const char* kBannerTexture = "FightScene/SkillNameBG.pvr.gz";
 
-
 engine::ProgressView* bar(const char* frame, const engine::Point& midpoint, const engine::Point& rate) {
     engine::ProgressView* view = engine::ProgressView::create(screenkit::frameOrBlank(frame));
     view->setType(engine::ProgressViewType::Bar);

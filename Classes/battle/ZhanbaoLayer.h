@@ -14,7 +14,6 @@ class Msg_70_8_;
 
 class ZhanbaoLayer : public engine::Layer {
 public:
-
     static ZhanbaoLayer* createWithText(const char* text, long long recordId);
     using engine::Layer::init;
     bool initWithText(const char* text, long long recordId);

@@ -137,9 +137,9 @@ engine::Menu* FullScreenLayer::quickButtons(std::initializer_list<QuickButton> b
     const engine::Point corner = rightBottom();
     std::vector<engine::MenuItem*> items;
     for (const QuickButton& button : buttons) {
-        engine::SpriteMenuItem* item =
-            engine::SpriteMenuItem::create(screenkit::frameOrBlank("funcbtn_btn_bg.png"), screenkit::frameOrBlank("funcbtn_btn_bg_s.png"),
-                                           nullptr, [this](engine::MenuItem* sender) { MenuItemsCallback(sender); });
+        engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
+            screenkit::frameOrBlank("funcbtn_btn_bg.png"), screenkit::frameOrBlank("funcbtn_btn_bg_s.png"), nullptr,
+            [this](engine::MenuItem* sender) { MenuItemsCallback(sender); });
         engine::Sprite* icon = screenkit::frameOrBlank("funcbtn_" + std::to_string(button.functionId) + ".png");
         icon->setPosition(50, 50);
         item->addChild(icon, 1);
@@ -205,8 +205,7 @@ void FullScreenLayer::deelWithAllFunction(int functionId, int selectedId) {
     case 1300: {
         GlobalDataHelper* global = screenkit::store();
         if (global->isPersonLayerOpened) {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                texts::get("FullScreen_1"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("FullScreen_1"));
             return;
         }
         global->isPersonLayerOpened = true;

@@ -97,9 +97,9 @@ bool FunctionLayer::initWithArray(int touchPriority, const std::vector<int>& fun
     content->addChild(moneyView_, 0);
 
     const engine::Point corner = rightBottom();
-    engine::SpriteMenuItem* back =
-        engine::SpriteMenuItem::create(screenkit::frameOrBlank("com_btn_back_n.png"), screenkit::frameOrBlank("com_btn_back_s.png"), nullptr,
-                                       [this](engine::MenuItem* sender) { closeMenuClicked(sender); });
+    engine::SpriteMenuItem* back = engine::SpriteMenuItem::create(
+        screenkit::frameOrBlank("com_btn_back_n.png"), screenkit::frameOrBlank("com_btn_back_s.png"), nullptr,
+        [this](engine::MenuItem* sender) { closeMenuClicked(sender); });
     backMenu_ = engine::Menu::create({back});
     backMenu_->setTouchPriority(menuPriority);
     backMenu_->setPosition(corner.x - 60, corner.y + 90);
@@ -121,8 +121,9 @@ bool FunctionLayer::initWithArray(int touchPriority, const std::vector<int>& fun
         const std::string iconName = "funcbtn_" + std::to_string(icon) + ".png";
         engine::Sprite* pressed = screenkit::frameOrBlank(iconName);
         pressed->setPosition(2, -3);
-        engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
-            screenkit::frameOrBlank(iconName), pressed, nullptr, [this](engine::MenuItem* sender) { functionMenuClicked(sender); });
+        engine::SpriteMenuItem* item =
+            engine::SpriteMenuItem::create(screenkit::frameOrBlank(iconName), pressed, nullptr,
+                                           [this](engine::MenuItem* sender) { functionMenuClicked(sender); });
         item->setTag(id);
         engine::Sprite* mark = screenkit::frameOrBlank("funcbtn_btn_bg_s2.png");
         mark->setPosition(50, 50);
@@ -202,8 +203,7 @@ void FunctionLayer::functionMenuClicked(engine::MenuItem* sender) {
         if (screenkit::role()->level < openLevel) {
             const XDataDictElement* nameCell = row->valueForKey("c");
             const std::string name = nameCell ? nameCell->getString() : std::string();
-            SceneManager::sharedSceneManager()->showQuickTip(
-                texts::format("FunctionLayer_1", {name, openLevel}));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::format("FunctionLayer_1", {name, openLevel}));
             return;
         }
     }

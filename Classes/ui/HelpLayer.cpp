@@ -44,7 +44,8 @@ bool HelpLayer::initWithID(int helpId) {
         XDataDictElement* textCell = row->valueForKey("c");
         const std::string text = textCell ? textCell->getString() : std::string();
         if (!text.empty()) {
-            if (XColorText* rendered = XColorText::create(text, 28, screenkit::kDefaultFont, 900, engine::Color3(250, 200, 60))) {
+            if (XColorText* rendered =
+                    XColorText::create(text, 28, screenkit::kDefaultFont, 900, engine::Color3(250, 200, 60))) {
                 engine::Layer* content = engine::Layer::create();
                 content->addChild(rendered, 1);
                 const float h = float(rendered->getFactHeight());

@@ -253,8 +253,7 @@ bool LeftTabLayer::isLayerOpened(int tabId) {
     if (screenkit::role()->level >= openLevel)
         return true;
     const std::string name = design::cellText(row, "c");
-    SceneManager::sharedSceneManager()->showQuickTip(
-        texts::format("FunctionLayer_1", {name, openLevel}));
+    SceneManager::sharedSceneManager()->showQuickTip(texts::format("FunctionLayer_1", {name, openLevel}));
     return false;
 }
 

@@ -31,8 +31,7 @@ std::string randomHint() {
         return std::string();
     auto* row = dynamic_cast<XDataDictionary*>(table->objectAtIndex(std::rand() % table->count()));
     XDataDictElement* hint = row ? row->valueForKey("d") : nullptr;
-    return texts::format("Loading_1",
-                                                                   {hint ? hint->getString() : std::string()});
+    return texts::format("Loading_1", {hint ? hint->getString() : std::string()});
 }
 
 } // namespace

@@ -58,8 +58,9 @@ bool ProgressBar::init(const std::string& barFrame, float current, float maximum
     } else {
         engine::log("ProgressBar: no bar picture %s", barFrame.c_str());
     }
-    text_ = StrokeLabel::create(valueTextOf(current, maximum), screenkit::kDefaultFont, 24.f, 1.8f, engine::Color3(0, 0, 0),
-                                engine::TextAlignment::Center, engine::VerticalTextAlignment::Top);
+    text_ =
+        StrokeLabel::create(valueTextOf(current, maximum), screenkit::kDefaultFont, 24.f, 1.8f, engine::Color3(0, 0, 0),
+                            engine::TextAlignment::Center, engine::VerticalTextAlignment::Top);
     if (text_) {
         text_->setPosition(0.f, -2.f);
         text_->setVisible(showText);

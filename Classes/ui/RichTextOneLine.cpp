@@ -76,8 +76,8 @@ void RichTextOneLine::renderText() {
 
 void RichTextOneLine::drawTextLable(const TextInfo& unit) {
     engine::SystemFontLabel* label =
-        engine::SystemFontLabel::create(unit.text, screenkit::kDefaultFont, fontSize_, engine::Size(), engine::TextAlignment::Left,
-                                        engine::VerticalTextAlignment::Center);
+        engine::SystemFontLabel::create(unit.text, screenkit::kDefaultFont, fontSize_, engine::Size(),
+                                        engine::TextAlignment::Left, engine::VerticalTextAlignment::Center);
     if (!label)
         return;
     label->setAnchorPoint(engine::Point(0.f, 0.5f));

@@ -1,17 +1,17 @@
 #include "ui/ScreenKit.h"
 
-#include "ui/GameHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/GameHelper.h"
 
 namespace screenkit {
 
 Hook<bool(int functionId, std::function<void()> finished)> finishGuideStep("TutorialLayer::finishGuideStep",
-                                                                            "TutorialLayer");
+                                                                           "TutorialLayer");
 
 engine::Point visibleCentre() {
     engine::Director& director = engine::Director::shared();
@@ -61,8 +61,8 @@ engine::SystemFontLabel* label(engine::Node* parent, const std::string& text, co
     return made;
 }
 
-engine::MenuItem* textButton(engine::Node* parent, const std::string& text, const engine::Point& at, int tag,
-                             Tap onTap, int touchPriority) {
+engine::MenuItem* textButton(engine::Node* parent, const std::string& text, const engine::Point& at, int tag, Tap onTap,
+                             int touchPriority) {
     if (!parent)
         return nullptr;
     GameHelper::MenuHandler handler = [onTap = std::move(onTap)](engine::Node*, engine::MenuItem* sender) {

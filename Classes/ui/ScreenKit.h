@@ -1,11 +1,11 @@
 #pragma once
 
-#include "records/GlobalDataHelper.h"
-#include "records/RoleObject.h"
 #include "data/Hook.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "ui/WindowRegistry.h"
 
 #include <functional>

@@ -212,8 +212,7 @@ engine::Node* TabLayer::getLayerWithIndex(int functionId) {
     }
     case 1210:
         if (!state->isHasPet) {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                texts::get("TabLayer_1"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("TabLayer_1"));
             return nullptr;
         }
         break;

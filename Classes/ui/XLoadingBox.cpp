@@ -67,8 +67,7 @@ void XLoadingBox::longLoadingTimeout() {
         engine::log("XLoadingBox: no reply within %.0f s, closing the connection", double(kLongTimeout));
         SocketHelper::sharedSocketHelper()->exitConnectThread();
     } else {
-        SceneManager::sharedSceneManager()->showQuickTip(
-            texts::get("XLoadingBox_1"));
+        SceneManager::sharedSceneManager()->showQuickTip(texts::get("XLoadingBox_1"));
     }
 }
 

@@ -46,8 +46,7 @@ XNumberField* XNumberField::create(int priority, const char* placeholder, const 
 }
 
 XNumberField* XNumberField::create(int priority, float fontSize, int touchWidth) {
-    return create(priority, texts::get("XNumberField_1"), screenkit::kDefaultFont, fontSize,
-                  touchWidth);
+    return create(priority, texts::get("XNumberField_1"), screenkit::kDefaultFont, fontSize, touchWidth);
 }
 
 XNumberField::~XNumberField() {

@@ -90,7 +90,8 @@ bool XNumberInputLayer::init(XNumberField* field) {
                              size.height);
                 centre = engine::Point(size.width / 2.f, kKeyHeight / 2.f);
             } else if (value == 12) {
-                key = button(" ", screenkit::kDefaultFont, "numInput_del_n.png", "numInput_del_s.png", kKeyWidth, kKeyHeight);
+                key = button(" ", screenkit::kDefaultFont, "numInput_del_n.png", "numInput_del_s.png", kKeyWidth,
+                             kKeyHeight);
             } else {
                 key = standardButtonWithTitle(kTitles[row][column]);
             }

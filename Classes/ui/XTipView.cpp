@@ -22,7 +22,8 @@ bool XTipView::init(float fontSize) {
 }
 
 void XTipView::addTip(const std::string& text) {
-    XColorText* line = XColorText::create(text, int(fontSize_), screenkit::kDefaultFont, 1000, engine::Color3(255, 255, 0));
+    XColorText* line =
+        XColorText::create(text, int(fontSize_), screenkit::kDefaultFont, 1000, engine::Color3(255, 255, 0));
     if (!line)
         return;
     line->setPosition(float((1000 - line->getFactWidth()) / 2 + 325), 18.f);

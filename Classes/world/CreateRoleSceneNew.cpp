@@ -167,8 +167,7 @@ bool CreateRoleSceneNew::init() {
             platformSprite->setOpacity(place.opacity);
             node->addChild(platformSprite, 0, kPlatformTag);
         }
-        if (engine::Sprite* figure =
-                screenkit::frameSprite(frameName("nCreateroleRes_role%d.png", slot))) {
+        if (engine::Sprite* figure = screenkit::frameSprite(frameName("nCreateroleRes_role%d.png", slot))) {
             figure->setPosition(place.figureOffset.x, 200.f + place.figureOffset.y);
             figure->setOpacity(place.opacity);
             node->addChild(figure, 0, kFigureTag);
@@ -210,7 +209,8 @@ bool CreateRoleSceneNew::init() {
 
     // The name field: a tap on it opens the keyboard (its menu is asked before the buttons).
     nameLimit_ = helper->isYinni() ? kYinniNameLimit : kNameLimit;
-    nameField_ = engine::TextField::create("", engine::Size(200.f, 40.f), engine::TextAlignment::Center, screenkit::kDefaultFont, 30);
+    nameField_ = engine::TextField::create("", engine::Size(200.f, 40.f), engine::TextAlignment::Center,
+                                           screenkit::kDefaultFont, 30);
     nameField_->setDelegate(this);
     engine::TextField* field = nameField_;
     engine::LabelMenuItem* fieldItem =

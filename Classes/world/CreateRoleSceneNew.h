@@ -21,9 +21,7 @@ class Node;
 // table "randomName", and the start button that sends (10, 1). The reply's login data starts the
 // game through the global handlers; a refused creation (a server notice re-posted as (10, 1) with
 // the error flag) leaves the scene usable. The back button returns to a new login scene.
-class CreateRoleSceneNew : public engine::Scene,
-                           public platform::KitDelegate,
-                           public engine::TextFieldDelegate {
+class CreateRoleSceneNew : public engine::Scene, public platform::KitDelegate, public engine::TextFieldDelegate {
 public:
     static constexpr int kSlotCount = 6;
     static constexpr int kLeftArrowTag = 700;

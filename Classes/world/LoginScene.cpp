@@ -77,8 +77,8 @@ bool LoginScene::init() {
     const engine::Point c = screenkit::visibleCentre();
     GameHelper* helper = GameHelper::sharedGameHelper();
 
-    engine::SystemFontLabel* version = engine::SystemFontLabel::create(
-        texts::format("LoginScene_1", {helper->getClientVersion()}), kFont, 24);
+    engine::SystemFontLabel* version =
+        engine::SystemFontLabel::create(texts::format("LoginScene_1", {helper->getClientVersion()}), kFont, 24);
     version->setAnchorPoint(engine::Point(1.f, 0.5f));
     version->setPosition(right - 20.f, top - 20.f);
     addChild(version, 4);
@@ -239,8 +239,7 @@ void LoginScene::yesClicked(engine::MenuItem* sender) {
             if (ServerSelectNewLayer* screen = ServerSelectNewLayer::create())
                 addChild(screen, kServerScreenZ);
         } else {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                texts::get("LoginScene_16"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("LoginScene_16"));
             loginIntent_ = kIntentStay;
             showLogin();
         }
@@ -433,8 +432,7 @@ void LoginScene::updateViewForMessage(ResponseData* response) {
         } else if (reply.state() == 1) {
             gotoCreateRole();
         } else if (reply.state() == 4) {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                texts::get("LoginScene_9"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("LoginScene_9"));
         }
         break;
     }

@@ -66,7 +66,8 @@ bool NPCRole::NPCInit(int npcId) {
         engine::log("NPCRole: no NPC row for id %d, the figure stays empty", npcId);
     } else {
         id_ = design::cellInt(row, "a");
-        engine::SystemFontLabel* label = engine::SystemFontLabel::create(design::cellText(row, "b"), screenkit::kDefaultFont, 30);
+        engine::SystemFontLabel* label =
+            engine::SystemFontLabel::create(design::cellText(row, "b"), screenkit::kDefaultFont, 30);
         label->setPosition(0, 140);
         label->setColor(engine::Color3(0, 240, 255));
         addChild(label, 12);

@@ -148,9 +148,9 @@ void NPCTalkLayer::initNormal(NPCRole* npc) {
     nameLabel_->setPosition(plate->position());
     addChild(nameLabel_, 4);
     setWords(npc->talkText(), engine::Point(v.cx + 120.f, v.cy + 10.f), 400);
-    GameHelper::sharedGameHelper()->AddTextMenu(
-        texts::get("NPCTalkLayer_1"), kButtonPriority, this, this,
-        GameHelper::menuHandler(&NPCTalkLayer::function_close), int(v.cx + 230.f), int(v.cy - 128.f), 0, 0, 5);
+    GameHelper::sharedGameHelper()->AddTextMenu(texts::get("NPCTalkLayer_1"), kButtonPriority, this, this,
+                                                GameHelper::menuHandler(&NPCTalkLayer::function_close),
+                                                int(v.cx + 230.f), int(v.cy - 128.f), 0, 0, 5);
 }
 
 void NPCTalkLayer::initTask(NPCRole* npc) {

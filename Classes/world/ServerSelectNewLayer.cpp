@@ -216,10 +216,9 @@ void ServerSelectNewLayer::showStatus(const ServerObject& server, engine::System
 void ServerSelectNewLayer::updateRightServerList(int index) {
     engine::log("index = %d", index);
     rightPane_->removeAllChildren();
-    engine::SystemFontLabel* header =
-        screenkit::label(rightPane_,
-                         texts::format("ServerSelectNLayer_10", {index * kRangeSize + 1, index * kRangeSize + 10}),
-                         {45.f, 110.f});
+    engine::SystemFontLabel* header = screenkit::label(
+        rightPane_, texts::format("ServerSelectNLayer_10", {index * kRangeSize + 1, index * kRangeSize + 10}),
+        {45.f, 110.f});
     header->setAnchorPoint(engine::Point(0.f, 0.5f));
     const int n = static_cast<int>(allServers_.size());
     const int first = index * kRangeSize + kGroupSize * selectedGroup_;
@@ -257,8 +256,7 @@ void ServerSelectNewLayer::serverMenuClicked(engine::MenuItem* sender) {
     }
     // A server under maintenance cannot be entered: it does not become the current server.
     if (entry->getStatus() == kMaintenanceStatus) {
-        SceneManager::sharedSceneManager()->showQuickTip(
-            texts::get("ServerSelectLayer_1"));
+        SceneManager::sharedSceneManager()->showQuickTip(texts::get("ServerSelectLayer_1"));
         return;
     }
     ServerObject copy;
@@ -276,8 +274,7 @@ void ServerSelectNewLayer::closeMenuClicked(engine::MenuItem*) {
 
 void ServerSelectNewLayer::requestMyServerList() {
     const std::string query =
-        "mod=gamemsg&op=send&openid=" + engine::percentEncode(design::config()->openId) +
-        "&num=2";
+        "mod=gamemsg&op=send&openid=" + engine::percentEncode(design::config()->openId) + "&num=2";
     engine::log("url = %s", ServerApi::loggedAddress(query).c_str());
     ServerApi::get(query, "getMyServerListUrl", this,
                    [this](engine::HttpResponse* response) { onMyServerListReply(response); });

@@ -40,8 +40,7 @@ engine::Sprite* TalkBackdrop::addTo(engine::Node* layer, const char* hintKey, co
     band->setOpacity(220);
     band->setPosition(cx, o.y + s.height);
     layer->addChild(band, 0);
-    engine::SystemFontLabel* hint =
-        engine::SystemFontLabel::create(texts::get(hintKey), screenkit::kDefaultFont, 28.f);
+    engine::SystemFontLabel* hint = engine::SystemFontLabel::create(texts::get(hintKey), screenkit::kDefaultFont, 28.f);
     hint->setAnchorPoint(engine::Point(1.f, 0.5f));
     hint->setPosition(o.x + s.width - 80.f, o.y + s.height - 35.f);
     layer->addChild(hint);

@@ -45,8 +45,8 @@ bool TutorialTalkLayer::initWithString(const std::string& text, std::function<vo
     portrait->setScale(1.8f);
     portrait->setPosition(o.x, o.y);
     addChild(portrait, 1);
-    StrokeLabel* name = StrokeLabel::create(texts::get("TutorialTalkLayer_1"),
-                                            screenkit::kDefaultFont, 30.f, 1.8f, engine::Color3(0, 0, 0));
+    StrokeLabel* name = StrokeLabel::create(texts::get("TutorialTalkLayer_1"), screenkit::kDefaultFont, 30.f, 1.8f,
+                                            engine::Color3(0, 0, 0));
     name->setColor(engine::Color3(255, 255, 0));
     name->setPosition(o.x + 355.f, o.y + 125.f);
     addChild(name, 4);
@@ -57,8 +57,8 @@ bool TutorialTalkLayer::initWithString(const std::string& text, std::function<vo
                                             [this](engine::MenuItem* sender) { closeMenuClicked(sender); });
     if (!button_)
         button_ = engine::MenuItem::create([this](engine::MenuItem* sender) { closeMenuClicked(sender); });
-    engine::SystemFontLabel* caption = engine::SystemFontLabel::create(
-        texts::get("TutorialTalkLayer_2"), "Arial-BoldMT", 28.f);
+    engine::SystemFontLabel* caption =
+        engine::SystemFontLabel::create(texts::get("TutorialTalkLayer_2"), "Arial-BoldMT", 28.f);
     caption->setPosition(90.f, 30.f);
     button_->addChild(caption);
     button_->setPosition(p.x + 410.f, p.y + 80.f);

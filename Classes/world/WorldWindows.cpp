@@ -1,7 +1,6 @@
 #include "world/WorldWindows.h"
 
 #include "ui/ScreenKit.h"
-#include "world/LoginHelper.h"
 #include "ui/WindowRegistry.h"
 #include "world/AutoTaskNode.h"
 #include "world/LoginHelper.h"

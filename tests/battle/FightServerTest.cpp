@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(FightServerTest, FightsOfTypesThreeToFiveAskTheServerBeforePassing) {
     ASSERT_TRUE(arrives([&] { return passReplies.count == 2; }));
     EXPECT_TRUE(log.contains("parse game::GScene::Msg_70_20_ error"));
     EXPECT_EQ(fight->state(), FightScene::kFighting); // the status-0 reply changes nothing
-    fight->menuCallback(); // the button works once
+    fight->menuCallback();                            // the button works once
     EXPECT_EQ(server().requests().size(), 1u);
     // The fight plays on to its end.
     until([&] { return fight->stepsPlayed() == 2; });
