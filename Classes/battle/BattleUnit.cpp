@@ -10,6 +10,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 #include <vector>
@@ -91,13 +92,9 @@ void BattleUnit::initData(const BattleUnitData& record) {
         for (BaseRole* layer : parts_->layerList())
             addChild(layer);
 
-    nameLabel_ = engine::SystemFontLabel::create(name_, "Arial", 30.f);
-    if (nameLabel_) {
-        nameLabel_->setPosition(0.f, 125.f);
-        nameLabel_->setColor(engine::Color3(255, 255, 0));
+    nameLabel_ = screenkit::label(this, name_, engine::Point(0.f, 125.f), {30.f, engine::Color3(255, 255, 0)}, kInfoZ);
+    if (nameLabel_)
         nameLabel_->setScale(0.75f);
-        addChild(nameLabel_, kInfoZ);
-    }
 
     if (engine::Sprite* frame = engine::Sprite::createFromFile("FightScene/BattleFace1.png")) {
         frame->setPosition(0.f, 110.f);

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -50,13 +51,7 @@ bool keepsItsSize(int mapId) {
 } // namespace
 
 FightBackgroundLayer* FightBackgroundLayer::creatWithZhen(int, int myZhen, int otherZhen) {
-    FightBackgroundLayer* layer = new FightBackgroundLayer();
-    if (!layer->initWithZhen(myZhen, otherZhen)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::createWith(&FightBackgroundLayer::initWithZhen, myZhen, otherZhen);
 }
 
 FightBackgroundLayer::~FightBackgroundLayer() {

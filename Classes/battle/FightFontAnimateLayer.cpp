@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "ui/AnimationHelper.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 
 FightFontAnimateLayer* FightFontAnimateLayer::create(FightFontAnimateType type, float frameDelay) {
     return engine::createAutoreleased<FightFontAnimateLayer>(type, frameDelay);
@@ -36,10 +37,7 @@ bool FightFontAnimateLayer::init(FightFontAnimateType type, float frameDelay) {
     sprite_ = animation && animation->frameCount() > 0
                   ? engine::Sprite::createFromFrame(animation->frames().front().frame.get())
                   : engine::Sprite::create();
-    engine::Director& director = engine::Director::shared();
-    const engine::Size size = director.visibleSize();
-    const engine::Point origin = director.visibleOrigin();
-    sprite_->setPosition(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
+    sprite_->setPosition(screenkit::visibleCentre());
     sprite_->setScale(GameHelper::sharedGameHelper()->isYinni() ? 2.f : 2.5f);
     addChild(sprite_, 10);
     std::vector<engine::TimedAction*> steps;

@@ -10,18 +10,12 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "ui/AnimationHelper.h"
+#include "ui/ScreenKit.h"
 
 namespace {
 
 constexpr const char* kLoadSheet = "FightScene/FightLoad.plist";
 constexpr const char* kLoadTexture = "FightScene/FightLoad.pvr.gz";
-
-engine::Point visibleCentre() {
-    engine::Director& director = engine::Director::shared();
-    const engine::Size size = director.visibleSize();
-    const engine::Point origin = director.visibleOrigin();
-    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
-}
 
 engine::ColorLayer* blackLayer() {
     const engine::Size size = engine::Director::shared().visibleSize();
@@ -56,10 +50,8 @@ bool FightLoadingLayer::init(Type type) {
         fadeDuration_ = kFadeOutSeconds;
         return true;
     }
-    spinner_ = engine::Sprite::createFromFrameName("quick_loading.png");
-    if (!spinner_)
-        spinner_ = engine::Sprite::create();
-    spinner_->setPosition(visibleCentre());
+    spinner_ = screenkit::frameOrBlank("quick_loading.png");
+    spinner_->setPosition(screenkit::visibleCentre());
     spinner_->runAction(engine::LoopAction::create(engine::RotateAction::by(0.6f, 360.f)));
     addChild(spinner_);
     return true;
@@ -77,7 +69,7 @@ void FightLoadingLayer::fadeOutAndRemove() {
     addChild(black_, 1);
     if (animation && animation->frameCount() > 0) {
         engine::Sprite* opening = engine::Sprite::createFromFrame(animation->frames().front().frame.get());
-        opening->setPosition(visibleCentre());
+        opening->setPosition(screenkit::visibleCentre());
         opening->setScale(2.f);
         black_->addChild(opening);
         opening->runAction(engine::AnimateAction::create(animation));

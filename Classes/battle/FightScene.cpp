@@ -7,8 +7,8 @@
 #include "battle/FightLoadingLayer.h"
 #include "battle/FightRoleLayer.h"
 #include "battle/FightUILayer.h"
-#include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -33,6 +33,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdlib>
 
@@ -45,44 +46,21 @@ constexpr const char* kReleaseKey = "FightScene::endFightRelease";
 constexpr const char* kShakeKey = "FightScene::FightLayerShakyAction_callback";
 constexpr const char* kPassSheet = "FightScene/Fight_PassFight.plist";
 constexpr const char* kPassTexture = "FightScene/Fight_PassFight.pvr.gz";
-constexpr int kPassReplyId = 700020;
 constexpr float kUnitScale = 1.15f;
 
-std::string text(const char* key, std::initializer_list<TextArg> args) {
-    return LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(key, args);
-}
-
 int playerLevel() {
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
-    return state && state->mainRoleObject ? state->mainRoleObject->level : 0;
+    RoleObject* role = screenkit::role();
+    return role ? role->level : 0;
 }
 
 engine::Size windowSize() {
     return engine::Director::shared().designResolution();
 }
 
-engine::Point visibleCentre() {
-    engine::Director& director = engine::Director::shared();
-    const engine::Size size = director.visibleSize();
-    const engine::Point origin = director.visibleOrigin();
-    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
-}
-
-engine::Sprite* frameOrEmpty(const char* name) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 } // namespace
 
 FightScene* FightScene::createWithData(BattleData* data) {
-    FightScene* scene = new FightScene();
-    if (!scene->initData(data)) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return screenkit::createWith(&FightScene::initData, data);
 }
 
 FightScene::~FightScene() {
@@ -102,6 +80,7 @@ FightScene::~FightScene() {
 bool FightScene::initData(BattleData* data) {
     if (!engine::Layer::init())
         return false;
+    replies_.on(70, 20, this, &FightScene::onPassReply);
     data_ = data ? data : BattleData::createLocalData(1);
     engine::TextureLibrary& textures = engine::TextureLibrary::shared();
     formatBefore_ = textures.defaultPixelFormat();
@@ -128,7 +107,7 @@ void FightScene::loadingStart() {
 }
 
 void FightScene::runStage(int stage) {
-    const engine::Point centre = visibleCentre();
+    const engine::Point centre = screenkit::visibleCentre();
     switch (stage) {
     case 0:
         skills_ = std::make_unique<FightSceneHelper>();
@@ -192,7 +171,7 @@ void FightScene::setScaleLayer(float scale) {
     const engine::Point placed(origin.x + scale * size.width / 2.f, origin.y + scale * size.height / 2.f);
     if (background_) {
         if (background_->battlefield())
-            background_->battlefield()->setPosition(visibleCentre());
+            background_->battlefield()->setPosition(screenkit::visibleCentre());
         background_->formationLayer()->setScale(scale);
         background_->formationLayer()->setPosition(placed);
     }
@@ -210,7 +189,7 @@ void FightScene::startFight() {
     if (sequence_)
         runAction(sequence_.get());
     addChild(FightFontAnimateLayer::create(kFightStart, 0.075f), kResultZ);
-    if (GlobalDataHelper::sharedGlobalDataHelper()->isTestPassFight || data_->isVideo)
+    if (screenkit::store()->isTestPassFight || data_->isVideo)
         makeFightPassButton();
 }
 
@@ -251,10 +230,10 @@ void FightScene::initStep_callback(const BattleStepData& step) {
         countdown_ = playerLevel() > 35 ? 10 : 3;
         const engine::Size size = windowSize();
         engine::SystemFontLabel* label =
-            engine::SystemFontLabel::create(text("FightSce_1", {countdown_}), "Arial", 32.f);
-        label->setAnchorPoint(engine::Point(1.f, 0.5f));
-        label->setPosition(size.width - 20.f, size.height * 0.75f + 10.f);
-        addChild(label, kPassZ, kCountdownTag);
+            screenkit::label(this, texts::format("FightSce_1", {countdown_}),
+                             engine::Point(size.width - 20.f, size.height * 0.75f + 10.f),
+                             {32.f, engine::Color3(255, 255, 255), engine::Point(1.f, 0.5f)}, kPassZ);
+        label->setTag(kCountdownTag);
         schedule(
             kCountdownTick, [this](float) { makeFightPassButtonByTick(); }, 1.f);
     }
@@ -296,7 +275,7 @@ void FightScene::makeFightPassButtonByTick() {
         return;
     }
     if (auto* label = dynamic_cast<engine::SystemFontLabel*>(childByTag(kCountdownTag)))
-        label->setString(text("FightSce_1", {countdown_}));
+        label->setString(texts::format("FightSce_1", {countdown_}));
 }
 
 void FightScene::makeFightPassButton() {
@@ -304,8 +283,8 @@ void FightScene::makeFightPassButton() {
         return;
     passMade_ = true;
     engine::FrameAtlas::shared().loadAtlas(kPassSheet);
-    engine::Sprite* normal = frameOrEmpty("Fight_PassFight_n.png");
-    engine::Sprite* pressed = frameOrEmpty("Fight_PassFight_s.png");
+    engine::Sprite* normal = screenkit::frameOrBlank("Fight_PassFight_n.png");
+    engine::Sprite* pressed = screenkit::frameOrBlank("Fight_PassFight_s.png");
     engine::SpriteMenuItem* item =
         engine::SpriteMenuItem::create(normal, pressed, nullptr, [this](engine::MenuItem*) { menuCallback(); });
     item->setScale(2.f);
@@ -325,20 +304,13 @@ void FightScene::menuCallback() {
     if (type == 3 || type == 4 || type == 5) {
         game::GScene::Msg_70_20 request;
         request.set_battletype(type);
-        SocketHelper::sharedSocketHelper()->sendMessage(70, 20, request, SocketHelper::kQuickLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(70, 20, request, Loading::Quick);
         return;
     }
     endFighting();
 }
 
-void FightScene::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 70 || response->getEvent2() != 20)
-        return;
-    game::GScene::Msg_70_20_ reply;
-    if (!reply.ParseFromArray(response->payloadBytes(), response->getLen())) {
-        engine::log("parse game::GScene::Msg_70_20_ error");
-        return;
-    }
+void FightScene::onPassReply(const game::GScene::Msg_70_20_& reply) {
     if (reply.status() != 0)
         endFighting();
 }
@@ -372,8 +344,8 @@ void FightScene::endFighting() {
 std::vector<std::string> FightScene::rewardTips(const BattleResultData& result) {
     std::vector<std::string> tips;
     if (result.dropExp > 0)
-        tips.push_back(result.expItemId > 0 ? text("FightSce_2", {result.dropExp, result.expValue - 100})
-                                            : text("BangTask_12", {result.dropExp}));
+        tips.push_back(result.expItemId > 0 ? texts::format("FightSce_2", {result.dropExp, result.expValue - 100})
+                                            : texts::format("BangTask_12", {result.dropExp}));
     const std::pair<int, const char*> amounts[] = {{result.dropMoney, "1120_1"},
                                                    {result.shengWang, "GangActDonate_20"},
                                                    {result.yueli, "FightSce_3"},
@@ -381,7 +353,7 @@ std::vector<std::string> FightScene::rewardTips(const BattleResultData& result) 
                                                    {result.lingQi, "FightSce_5"}};
     for (const auto& amount : amounts)
         if (amount.first > 0)
-            tips.push_back(text(amount.second, {amount.first}));
+            tips.push_back(texts::format(amount.second, {amount.first}));
     if (!result.dropGood.empty()) {
         GameHelper* helper = GameHelper::sharedGameHelper();
         engine::ObjectArray* records = helper->cutStringToArray(result.dropGood);
@@ -392,10 +364,10 @@ std::vector<std::string> FightScene::rewardTips(const BattleResultData& result) 
             const int id = idField ? std::atoi(idField->text().c_str()) : 0;
             const int count = countField ? std::atoi(countField->text().c_str()) : 0;
             const char* qualityColumn = nullptr;
-            XDataDictionary* row = ConfigDataHelper::sharedConfigDataHelper()->goodsRow(id, &qualityColumn);
+            XDataDictionary* row = design::config()->goodsRow(id, &qualityColumn);
             const std::string name = row ? helper->getItemNameById(id) : std::string();
-            const int quality = row ? ConfigDataHelper::sharedConfigDataHelper()->getItemColorIndex(id) : 1;
-            tips.push_back(text("FightSce_6", {helper->getItemColorStr(quality), name, count}));
+            const int quality = row ? design::config()->getItemColorIndex(id) : 1;
+            tips.push_back(texts::format("FightSce_6", {helper->getItemColorStr(quality), name, count}));
         }
     }
     return tips;
@@ -460,13 +432,13 @@ void FightScene::FightLayerShakyAction_callback() {
 
 void FightScene::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kPassReplyId);
+    replies_.enter();
     engine::NotificationCenter::shared().addObserver(this, kShakeNotification,
                                                      [this](engine::RefCounted*) { FightLayerShakyAction(); });
 }
 
 void FightScene::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kPassReplyId);
+    replies_.exit();
     engine::NotificationCenter::shared().removeObserver(this, kShakeNotification);
     engine::Layer::onExit();
     // However the fight leaves the scene, the clock and the texture format of before come back.

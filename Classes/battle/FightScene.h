@@ -7,7 +7,7 @@
 #include "battle/SkillEffectManager.h"
 #include "engine/image/ImageInfo.h"
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +28,11 @@ class Action;
 // pass button, shows the result and the rewards, and hands control back to the map. It judges
 // nothing: every value comes from the report. The scene manager adds it to the running scene
 // (tag and z 800); it removes itself through the scene manager at its end.
-class FightScene : public engine::Layer, public NetObserver {
+namespace game::GScene {
+class Msg_70_20_;
+}
+
+class FightScene : public engine::Layer {
 public:
     enum State { kCreated = 0, kLoading = 2, kFighting = 3, kEnded = 4 };
     static constexpr int kStageCount = 6;
@@ -62,7 +66,6 @@ public:
     void makeFightPassButton();
     void makeFightPassButtonByTick();
     void menuCallback();
-    void updateViewForMessage(ResponseData* response) override;
 
     void endFighting();
     void endFightRelease();
@@ -98,6 +101,8 @@ public:
     FightChoreography& choreography() { return choreography_; }
 
 private:
+    // The answer to the pass request (70, 20): a status other than 0 ends the fight.
+    void onPassReply(const game::GScene::Msg_70_20_& reply);
     // The step's movements; its slot in the playback sequence keeps its length whatever they do.
     void playChoreography(const BattleStepData& step, BattleUnit* actor);
     void runStage(int stage);
@@ -118,6 +123,7 @@ private:
     int currentSkill_ = 0;
     int stepsPlayed_ = 0;
     std::unique_ptr<FightSceneHelper> skills_;
+    Replies replies_;
     std::unique_ptr<BattleUnitManager> units_;
     engine::Retained<SkillEffectManager> effects_;
     FightChoreography choreography_{this};

@@ -12,6 +12,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/AnimationHelper.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -24,13 +25,8 @@ constexpr const char* kNumberTexture = "FightScene/Fight_Number.png";
 constexpr const char* kBannerSheet = "FightScene/SkillNameBG.plist";
 constexpr const char* kBannerTexture = "FightScene/SkillNameBG.pvr.gz";
 
-engine::Sprite* frameOrEmpty(const std::string& name) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 engine::ProgressView* bar(const char* frame, const engine::Point& midpoint, const engine::Point& rate) {
-    engine::ProgressView* view = engine::ProgressView::create(frameOrEmpty(frame));
+    engine::ProgressView* view = engine::ProgressView::create(screenkit::frameOrBlank(frame));
     view->setType(engine::ProgressViewType::Bar);
     view->setMidpoint(midpoint);
     view->setBarChangeRate(rate);
@@ -72,10 +68,10 @@ void FightUILayer::initBars() {
         holder = engine::Node::create();
     holder->setVisible(false);
     addChild(holder, 4);
-    engine::Sprite* background = frameOrEmpty("Skill_BackGround.png");
+    engine::Sprite* background = screenkit::frameOrBlank("Skill_BackGround.png");
     background->setPosition(0.f, -h / 2.f + 45.f);
     holder->addChild(background);
-    fullAnger_ = frameOrEmpty("PowerFull.png");
+    fullAnger_ = screenkit::frameOrBlank("PowerFull.png");
     fullAnger_->setPosition(-122.f, -h / 2.f + 65.f);
     holder->addChild(fullAnger_);
     hpBar_ = bar("HP.png", engine::Point(0.5f, 0.f), engine::Point(0.f, 1.f));
@@ -101,7 +97,7 @@ void FightUILayer::initRoundCounter() {
         holder = engine::Node::create();
     addChild(holder, 5);
     counterPoint_ = engine::Point(size.width / 2.f - 120.f, size.height / 2.f - 50.f);
-    engine::Sprite* title = frameOrEmpty("FightTitle.png");
+    engine::Sprite* title = screenkit::frameOrBlank("FightTitle.png");
     title->setPosition(GameHelper::sharedGameHelper()->isYinni()
                            ? engine::Point(counterPoint_.x - 130.f, counterPoint_.y)
                            : counterPoint_);
@@ -110,7 +106,7 @@ void FightUILayer::initRoundCounter() {
         for (int value = 0; value < 10; ++value) {
             char name[16];
             std::snprintf(name, sizeof name, "y%d.png", value);
-            engine::Sprite* sprite = frameOrEmpty(name);
+            engine::Sprite* sprite = screenkit::frameOrBlank(name);
             sprite->setPosition(kParked, kParked);
             holder->addChild(sprite);
             digits_[std::size_t(set * 10 + value)] = sprite;
@@ -126,15 +122,13 @@ void FightUILayer::initRoundCounter() {
 void FightUILayer::initTopSkillName() {
     const float h = engine::Director::shared().visibleSize().height;
     engine::FrameAtlas::shared().loadAtlas(kBannerSheet);
-    bannerBackground_ = frameOrEmpty("SkillNameBG0.png");
+    bannerBackground_ = screenkit::frameOrBlank("SkillNameBG0.png");
     bannerBackground_->setPosition(-10.f, h / 2.f - 50.f);
     bannerBackground_->setVisible(false);
     addChild(bannerBackground_);
-    bannerLabel_ = engine::SystemFontLabel::create("", "Arial", 28.f);
-    bannerLabel_->setColor(engine::Color3(255, 255, 0));
-    bannerLabel_->setPosition(-10.f, h / 2.f - 45.f);
-    addChild(bannerLabel_, 2);
-    bannerLight_ = frameOrEmpty("SkillNameLight_0.png");
+    bannerLabel_ = screenkit::label(this, "", engine::Point(-10.f, h / 2.f - 45.f),
+                                    {screenkit::kDefaultFontSize, engine::Color3(255, 255, 0)}, 2);
+    bannerLight_ = screenkit::frameOrBlank("SkillNameLight_0.png");
     bannerLight_->setPosition(-10.f, h / 2.f - 50.f);
     bannerLight_->setVisible(false);
     addChild(bannerLight_);

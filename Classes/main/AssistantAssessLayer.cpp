@@ -1,24 +1,19 @@
 #include "main/AssistantAssessLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "main/MainUILayerSupport.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/StartPointNode.h"
 
 #include <string>
 
 AssistantAssessLayer* AssistantAssessLayer::create() {
-    auto* layer = new AssistantAssessLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<AssistantAssessLayer>();
 }
 
 bool AssistantAssessLayer::init() {
@@ -28,7 +23,7 @@ bool AssistantAssessLayer::init() {
     setPosition(e.Cx, e.Cy);
     selected_ = 0;
     for (float x : {-238.f, 238.f}) {
-        if (engine::Sprite* panel = engine::Sprite::createFromFrameName("com_left_bg.png")) {
+        if (engine::Sprite* panel = screenkit::frameSprite("com_left_bg.png")) {
             panel->setPosition(x, 0.f);
             addChild(panel);
         }
@@ -69,9 +64,8 @@ engine::TableCell* AssistantAssessLayer::tableCellAtIndex(engine::TableView* tab
         picture->setPosition(50.f, 53.f);
         cell->addChild(picture);
     }
-    GameHelper::sharedGameHelper()->addBMLabel(
-        cell, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("AssistantAss_1"), {150.f, 70.f}, 0.7f);
-    engine::SystemFontLabel* value = engine::SystemFontLabel::create("123456", "Arial", 25.f);
+    GameHelper::sharedGameHelper()->addBMLabel(cell, texts::get("AssistantAss_1"), {150.f, 70.f}, 0.7f);
+    engine::SystemFontLabel* value = engine::SystemFontLabel::create("123456", screenkit::kDefaultFont, 25.f);
     value->setAnchorPoint({0.f, 0.f});
     value->setPosition(100.f, 25.f);
     cell->addChild(value);

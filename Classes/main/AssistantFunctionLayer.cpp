@@ -1,7 +1,8 @@
 #include "main/AssistantFunctionLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/TableCell.h"
 #include "main/MainUILayerSupport.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
 #include "ui/XColorText.h"
@@ -28,58 +30,14 @@ constexpr float kItemY = -200.f;
 constexpr float kFirstRatingY = -70.f;
 constexpr float kSecondRatingY = -115.f;
 
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
-}
-
 XDataArray* functionTable() {
-    return ConfigDataHelper::sharedConfigDataHelper()->openFunctionArray;
-}
-
-std::string cellText(XDataDictionary* row, const char* key) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
-engine::Sprite* frameSprite(const char* name) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(name))
-        return sprite;
-    engine::log("AssistantFunctionLayer: no frame %s", name);
-    return nullptr;
-}
-
-// A sprite of the frame; an empty sprite in its place when the frame is missing, so that the
-// node stays where the page looks for it.
-engine::Sprite* frameOrEmpty(const char* name) {
-    engine::Sprite* sprite = frameSprite(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
-void addFrame(engine::Node* parent, const char* name, float x, float y) {
-    if (engine::Sprite* sprite = frameSprite(name)) {
-        sprite->setPosition(x, y);
-        parent->addChild(sprite);
-    }
-}
-
-engine::SystemFontLabel* addLeftLabel(engine::Node* parent, const std::string& words, float x, float y) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(words, "Arial", 28.f);
-    label->setAnchorPoint({0.f, 0.5f});
-    label->setPosition(x, y);
-    parent->addChild(label);
-    return label;
+    return design::config()->openFunctionArray;
 }
 
 } // namespace
 
 AssistantFunctionLayer* AssistantFunctionLayer::create() {
-    auto* layer = new AssistantFunctionLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<AssistantFunctionLayer>();
 }
 
 bool AssistantFunctionLayer::init() {
@@ -94,7 +52,7 @@ bool AssistantFunctionLayer::init() {
     setPosition(e.Cx, e.Cy);
     openedIds_.clear();
     for (int i = 0; i < functionCount_; ++i)
-        openedIds_.push_back(cellText(row(i), "a"));
+        openedIds_.push_back(design::cellText(row(i), "a"));
     selected_ = 0;
     grid_ = SliderTableViewNode::create(this, engine::Size(kCellWidth, 480.f), kTouchPriority, 0, this,
                                         kSliderTableViewDirectionVertical);
@@ -106,17 +64,17 @@ bool AssistantFunctionLayer::init() {
 }
 
 void AssistantFunctionLayer::OnUIDeal() {
-    engine::Sprite* left = frameOrEmpty("com_left_bg.png");
+    engine::Sprite* left = screenkit::frameOrBlank("com_left_bg.png");
     left->setPosition(-238.f, 0.f);
     addChild(left, 1);
     const engine::Size size = left->contentSize();
-    addFrame(left, "com_title_bg_short.png", size.width / 2.f, size.height - 30.f);
-    GameHelper::sharedGameHelper()->addBMLabel(left, text("AssistantFun_1"), {size.width / 2.f, size.height - 30.f},
-                                               0.8f);
+    screenkit::sprite(left, "com_title_bg_short.png", {size.width / 2.f, size.height - 30.f});
+    GameHelper::sharedGameHelper()->addBMLabel(left, texts::get("AssistantFun_1"),
+                                               {size.width / 2.f, size.height - 30.f}, 0.8f);
     grid_->setPosition(0.f, 5.f);
     left->addChild(grid_);
 
-    engine::Sprite* right = frameOrEmpty("com_left_bg.png");
+    engine::Sprite* right = screenkit::frameOrBlank("com_left_bg.png");
     right->setPosition(238.f, 0.f);
     addChild(right, 1);
     rightPlate(selected_);
@@ -162,17 +120,17 @@ void AssistantFunctionLayer::cellItem(engine::Node* cell, int gridRow, int n) {
         const int index = gridRow * kColumns + i;
         const engine::Point at(77.5f + 155.f * float(i), 80.f);
         if (!isOpen(index)) {
-            engine::Sprite* lock = frameOrEmpty(kLockedSlotFrame);
+            engine::Sprite* lock = screenkit::frameOrBlank(kLockedSlotFrame);
             lock->setPosition(at);
             cell->addChild(lock, 0, kSlotTag + i);
             continue;
         }
         const bool selected = index == selected_ && !openedIds_.empty();
-        engine::Sprite* background = frameOrEmpty(selected ? kSelectedSlotFrame : kSlotFrame);
+        engine::Sprite* background = screenkit::frameOrBlank(selected ? kSelectedSlotFrame : kSlotFrame);
         background->setPosition(at);
         cell->addChild(background, 0, kSlotTag + i);
         const std::string icon = "funcbtn_" + std::to_string(mainui::cellInt(row(index), "a")) + ".png";
-        addFrame(cell, icon.c_str(), at.x, at.y);
+        screenkit::sprite(cell, icon, at);
     }
 }
 
@@ -181,7 +139,7 @@ void AssistantFunctionLayer::addRating(engine::Node* pane, XDataDictionary* foun
     const int count = mainui::cellInt(found, stars);
     if (count == 0)
         return;
-    GameHelper::sharedGameHelper()->addBMLabel(pane, cellText(found, caption).c_str(), {65.f, y}, 0.7f);
+    GameHelper::sharedGameHelper()->addBMLabel(pane, design::cellText(found, caption).c_str(), {65.f, y}, 0.7f);
     if (StartPointNode* rating = StartPointNode::create(2, 5, 40, count)) {
         rating->setPosition(120.f, y);
         pane->addChild(rating);
@@ -195,19 +153,20 @@ void AssistantFunctionLayer::rightPlate(int index) {
     XDataDictionary* found = row(index);
     if (!found)
         return;
-    addFrame(pane, "com_title_bg_short.png", 240.f, 240.f);
-    addFrame(pane, "com_title_bg_short.png", 240.f, 10.f);
+    screenkit::sprite(pane, "com_title_bg_short.png", {240.f, 240.f});
+    screenkit::sprite(pane, "com_title_bg_short.png", {240.f, 10.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
-    helper->addBMLabel(pane, text("AssistantFun_2"), {240.f, 240.f}, 0.8f);
-    helper->addBMLabel(pane, text("AssistantFun_3"), {240.f, 0.f}, 0.8f);
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
+    helper->addBMLabel(pane, texts::get("AssistantFun_2"), {240.f, 240.f}, 0.8f);
+    helper->addBMLabel(pane, texts::get("AssistantFun_3"), {240.f, 0.f}, 0.8f);
     const int level = mainui::cellInt(found, "b");
 
     if (!isOpen(index)) {
         selectedIsOpen_ = false;
-        addLeftLabel(pane, texts->formatContentForKey("AssistantFun_5", {level}), 42.f, 180.f);
+        screenkit::label(pane, texts::format("AssistantFun_5", {level}), {42.f, 180.f},
+                         {28.f, engine::Color3(255, 255, 255), screenkit::kLeft});
         for (float y : {kFirstRatingY, kSecondRatingY}) {
-            engine::SystemFontLabel* locked = engine::SystemFontLabel::create(text("AssistantFun_6"), "Arial", 28.f);
+            engine::SystemFontLabel* locked =
+                engine::SystemFontLabel::create(texts::get("AssistantFun_6"), screenkit::kDefaultFont, 28.f);
             locked->setPosition(65.f, y);
             pane->addChild(locked);
         }
@@ -221,8 +180,9 @@ void AssistantFunctionLayer::rightPlate(int index) {
     }
 
     selectedIsOpen_ = true;
-    addLeftLabel(pane, texts->formatContentForKey("AssistantFun_4", {level}), 42.f, 180.f);
-    if (XColorText* description = XColorText::create(cellText(found, "c"), 25, 420)) {
+    screenkit::label(pane, texts::format("AssistantFun_4", {level}), {42.f, 180.f},
+                     {28.f, engine::Color3(255, 255, 255), screenkit::kLeft});
+    if (XColorText* description = XColorText::create(design::cellText(found, "c"), 25, 420)) {
         description->setPosition(250.f, 150.f - float(description->getFactHeight()) / 2.f);
         pane->addChild(description);
     }

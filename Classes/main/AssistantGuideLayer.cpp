@@ -1,6 +1,6 @@
 #include "main/AssistantGuideLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -8,6 +8,7 @@
 #include "main/AssistantGuideRightLayer.h"
 #include "main/MainUILayerSupport.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "world/TaskManager.h"
 
@@ -16,7 +17,7 @@
 namespace {
 
 engine::Sprite* addFrame(engine::Node* parent, const std::string& name, float x, float y, int tag = -1) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
+    engine::Sprite* sprite = screenkit::frameSprite(name);
     if (!sprite) {
         engine::log("AssistantGuideLayer: no frame %s", name.c_str());
         return nullptr;
@@ -33,13 +34,7 @@ std::string key(const char* prefix, int number) {
 } // namespace
 
 AssistantGuideLayer* AssistantGuideLayer::create() {
-    auto* layer = new AssistantGuideLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<AssistantGuideLayer>();
 }
 
 bool AssistantGuideLayer::init() {
@@ -67,7 +62,7 @@ bool AssistantGuideLayer::init() {
 }
 
 void AssistantGuideLayer::OnUIDeal() {
-    engine::Sprite* panel = engine::Sprite::createFromFrameName("com_left_bg.png");
+    engine::Sprite* panel = screenkit::frameSprite("com_left_bg.png");
     if (!panel) {
         engine::log("AssistantGuideLayer: no frame com_left_bg.png");
         panel = engine::Sprite::create();
@@ -101,11 +96,10 @@ engine::TableCell* AssistantGuideLayer::tableCellAtIndex(engine::TableView* tabl
     addFrame(cell, "assistant_guide_n.png", 215.f, 52.f);
     addFrame(cell, key("assistant_guide_", topic) + ".png", 50.f, 52.f);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     const engine::Point titleAt(helper->isYinni() ? 235.f : 165.f, 70.f);
-    helper->addBMLabel(cell, texts->getContentForKey(key("AssistantGui_", topic + 1).c_str()), titleAt, 0.8f);
+    helper->addBMLabel(cell, texts::get(key("AssistantGui_", topic + 1).c_str()), titleAt, 0.8f);
     engine::SystemFontLabel* subtitle = engine::SystemFontLabel::create(
-        texts->getContentForKey(key("AssistantGui_", topic + 6).c_str()), "Arial", 24.f);
+        texts::get(key("AssistantGui_", topic + 6).c_str()), screenkit::kDefaultFont, 24.f);
     subtitle->setAnchorPoint({0.f, 0.5f});
     subtitle->setPosition(110.f, 25.f);
     cell->addChild(subtitle);

@@ -1,7 +1,8 @@
 #include "main/AssistantGuideRightLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/TableCell.h"
 #include "main/MainUILayerSupport.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
 #include "ui/UILinkHelper.h"
@@ -22,7 +24,7 @@
 namespace {
 
 XDataArray* targetTable() {
-    return ConfigDataHelper::sharedConfigDataHelper()->as_activeTargetArray;
+    return design::config()->as_activeTargetArray;
 }
 
 XDataDictionary* tableRow(int index) {
@@ -35,13 +37,7 @@ XDataDictionary* tableRow(int index) {
 } // namespace
 
 AssistantGuideRightLayer* AssistantGuideRightLayer::create(int topic) {
-    auto* layer = new AssistantGuideRightLayer();
-    if (!layer->initGuide(topic)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::createWith(&AssistantGuideRightLayer::initGuide, topic);
 }
 
 bool AssistantGuideRightLayer::initGuide(int topic) {
@@ -72,12 +68,12 @@ void AssistantGuideRightLayer::OnUIDeal() {
         return;
     list_->getTableView()->setReceivesTouches(false);
     list_->setSliderVisiable(false);
-    if (engine::Sprite* lost = engine::Sprite::createFromFrameName("com_lost.png")) {
+    if (engine::Sprite* lost = screenkit::frameSprite("com_lost.png")) {
         lost->setPosition(150.f, 300.f);
         addChild(lost);
     }
-    engine::SystemFontLabel* notice = engine::SystemFontLabel::create(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey("AssistantGui_11"), "Arial", 32.f);
+    engine::SystemFontLabel* notice =
+        engine::SystemFontLabel::create(texts::get("AssistantGui_11"), screenkit::kDefaultFont, 32.f);
     notice->setPosition(260.f, 300.f);
     addChild(notice);
 }
@@ -100,13 +96,13 @@ engine::TableCell* AssistantGuideRightLayer::tableCellAtIndex(engine::TableView*
         cell = engine::TableCell::create();
     cell->removeAllChildren(true);
     XDataDictionary* row = target(index);
-    if (engine::Sprite* line = engine::Sprite::createFromFrameName("com_line_short.png")) {
+    if (engine::Sprite* line = screenkit::frameSprite("com_line_short.png")) {
         line->setPosition(215.f, 0.f);
         cell->addChild(line);
     }
     XDataDictElement* words = row ? row->valueForKey("c") : nullptr;
     engine::SystemFontLabel* label =
-        engine::SystemFontLabel::create(words ? words->getString() : std::string(), "Arial", 28.f);
+        engine::SystemFontLabel::create(words ? words->getString() : std::string(), screenkit::kDefaultFont, 28.f);
     label->setAnchorPoint({0.f, 0.5f});
     label->setPosition(30.f, 38.f);
     cell->addChild(label);

@@ -1,7 +1,8 @@
 #include "main/AssistantTaskLayer.h"
 
 #include "award.pb.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -19,6 +20,7 @@
 #include "records/RecordLists.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/StartPointNode.h"
 #include "ui/TextureHelper.h"
 #include "ui/XColorText.h"
@@ -34,17 +36,8 @@ constexpr const char* kSheet = "assistant";
 constexpr int kTargets[] = {7000, 7500, 9100, 7200, 7300, 9200, 7100, 7700, 7900};
 constexpr const char* kRewardColumns[] = {"j", "k", "l", "m"};
 
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
-}
-
-std::string cellText(XDataDictionary* row, const char* key) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
 engine::Sprite* addSprite(engine::Node* parent, const std::string& frame, float x, float y, float scale = 1.f) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame);
+    engine::Sprite* sprite = screenkit::frameSprite(frame);
     if (!sprite)
         return nullptr;
     sprite->setPosition(x, y);
@@ -54,7 +47,7 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& frame, float 
 }
 
 engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& content, float x, float y) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, "Arial", 25.f);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, 25.f);
     label->setPosition(x, y);
     parent->addChild(label);
     return label;
@@ -68,13 +61,7 @@ void onMenu(engine::Node* target, engine::MenuItem* sender) {
 } // namespace
 
 AssistantTaskLayer* AssistantTaskLayer::create() {
-    auto* layer = new AssistantTaskLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<AssistantTaskLayer>();
 }
 
 AssistantTaskLayer::~AssistantTaskLayer() {
@@ -88,7 +75,7 @@ int AssistantTaskLayer::targetOfRow(int row) {
 
 int AssistantTaskLayer::doneCount(int sortId, int target) {
     int count = 0;
-    XDataArray* counters = GlobalDataHelper::sharedGlobalDataHelper()->activeTaskArray;
+    XDataArray* counters = screenkit::store()->activeTaskArray;
     for (int i = 0; counters && i < counters->count(); ++i) {
         const ActiveObject* counter = recordlists::at<ActiveObject>(counters, i);
         if (counter && counter->sortId == sortId)
@@ -116,14 +103,14 @@ bool AssistantTaskLayer::init() {
         task.sortId = mainui::cellInt(row, "a");
         task.icon = mainui::cellInt(row, "b");
         task.target = mainui::cellInt(row, "c");
-        task.description = cellText(row, "e");
-        task.firstCaption = cellText(row, "f");
+        task.description = design::cellText(row, "e");
+        task.firstCaption = design::cellText(row, "f");
         task.firstStars = mainui::cellInt(row, "g");
-        task.secondCaption = cellText(row, "h");
+        task.secondCaption = design::cellText(row, "h");
         task.secondStars = mainui::cellInt(row, "i");
         for (int slot = 0; slot < kRewardSlots; ++slot)
             task.rewards[std::size_t(slot)] = mainui::cellInt(row, kRewardColumns[slot]);
-        task.name = cellText(row, "n");
+        task.name = design::cellText(row, "n");
         tasks_.push_back(task);
     }
 
@@ -162,8 +149,8 @@ void AssistantTaskLayer::rightPlate(int row) {
 
     addSprite(pane, "com_line_short.png", 240.f, 200.f);
     addSprite(pane, "com_line_short.png", 240.f, -30.f);
-    helper->addBMLabel(pane, text("AssistantFun_2"), {240.f, 240.f}, 0.8f);
-    helper->addBMLabel(pane, text("AssistantFun_3"), {240.f, 0.f}, 0.8f);
+    helper->addBMLabel(pane, texts::get("AssistantFun_2"), {240.f, 240.f}, 0.8f);
+    helper->addBMLabel(pane, texts::get("AssistantFun_3"), {240.f, 0.f}, 0.8f);
 
     if (XColorText* description = XColorText::create(task.description, 25, 420)) {
         description->setPosition(250.f, 180.f - float(description->getFactHeight()) / 2.f);
@@ -243,10 +230,10 @@ engine::TableCell* AssistantTaskLayer::tableCellAtIndex(engine::TableView* table
     std::snprintf(progress, sizeof progress, "%d/%d", done, task.target);
     addLabel(cell, progress, 250.f, 35.f);
     if (done < task.target)
-        helper->AddTextMenu(text("AssistantAct_2"), kButtonPriority, cell, this, onMenu, 370, 35, kGoTag + int(index),
-                            0);
+        helper->AddTextMenu(texts::get("AssistantAct_2"), kButtonPriority, cell, this, onMenu, 370, 35,
+                            kGoTag + int(index), 0);
     else
-        addLabel(cell, text("AssistantAct_1"), 370.f, 35.f)->setColor(engine::Color3(0, 255, 0));
+        addLabel(cell, texts::get("AssistantAct_1"), 370.f, 35.f)->setColor(engine::Color3(0, 255, 0));
     return cell;
 }
 
@@ -265,7 +252,7 @@ void AssistantTaskLayer::updateViewForMessage(ResponseData* response) {
         engine::log("parse game::GAward::Msg_250_12_ error");
         return;
     }
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     state->isactiveTaskBool = true;
     recordlists::refill<ActiveObject>(state->activeTaskArray, message.dailytasklist());
     table_->reloadData();
@@ -274,7 +261,7 @@ void AssistantTaskLayer::updateViewForMessage(ResponseData* response) {
 void AssistantTaskLayer::onEnter() {
     engine::Layer::onEnter();
     MessageCenter::shared()->addNetObserver(this, kDailyTaskId);
-    if (!GlobalDataHelper::sharedGlobalDataHelper()->isactiveTaskBool)
+    if (!screenkit::store()->isactiveTaskBool)
         SocketHelper::sharedSocketHelper()->sendMessage(250, 12, 1);
 }
 

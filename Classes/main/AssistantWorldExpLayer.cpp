@@ -1,7 +1,7 @@
 #include "main/AssistantWorldExpLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -20,6 +20,7 @@
 #include "ui/GameHelper.h"
 #include "ui/LittlePointNode.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/XYesNoTipDialog.h"
 
@@ -33,12 +34,8 @@ constexpr const char* kSheets[] = {"com_btn", "assistant_worldexp", "active_icon
 constexpr int kPrices[] = {10, 50, 100};
 constexpr const char* kOptionTexts[] = {"AssWorldExp_7", "AssWorldExp_8", "AssWorldExp_9", "AssWorldExp_10"};
 
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
-}
-
 void addSprite(engine::Node* parent, const char* frame, float x, float y, int z = 0) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame)) {
+    if (engine::Sprite* sprite = screenkit::frameSprite(frame)) {
         sprite->setPosition(x, y);
         parent->addChild(sprite, z);
     }
@@ -46,7 +43,7 @@ void addSprite(engine::Node* parent, const char* frame, float x, float y, int z 
 
 engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, float size, float x, float y,
                                   bool corner = false, int z = 0) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, "Arial", size);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, size);
     if (corner)
         label->setAnchorPoint({0.f, 0.f});
     label->setPosition(x, y);
@@ -61,13 +58,7 @@ void refreshWelfareBlink() {
 } // namespace
 
 AssistantWorldExpLayer* AssistantWorldExpLayer::create() {
-    auto* layer = new AssistantWorldExpLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<AssistantWorldExpLayer>();
 }
 
 AssistantWorldExpLayer::~AssistantWorldExpLayer() {
@@ -104,7 +95,7 @@ bool AssistantWorldExpLayer::init() {
 
 void AssistantWorldExpLayer::OnUIDeal() {
     addChild(list_, 10);
-    if (engine::Sprite* bottom = engine::Sprite::createFromFrameName("com_bottom_bg.png")) {
+    if (engine::Sprite* bottom = screenkit::frameSprite("com_bottom_bg.png")) {
         bottom->setPosition(0.f, 0.f);
         addChild(bottom);
         const engine::Size size = bottom->contentSize();
@@ -115,8 +106,8 @@ void AssistantWorldExpLayer::OnUIDeal() {
     for (float x : {-330.f, -110.f, 110.f, 330.f})
         addSprite(this, "assistant_worldexp _exp_bg.png", x, 150.f);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    helper->addBMLabel(this, text("AssWorldExp_1"), {0.f, 240.f}, 1.f);
-    helper->addBMLabel(this, text("AssWorldExp_2"), {0.f, -10.f}, 1.f);
+    helper->addBMLabel(this, texts::get("AssWorldExp_1"), {0.f, 240.f}, 1.f);
+    helper->addBMLabel(this, texts::get("AssWorldExp_2"), {0.f, -10.f}, 1.f);
     addChild(engine::Layer::create(), 0, kDynamicTag);
 }
 
@@ -125,7 +116,6 @@ void AssistantWorldExpLayer::update() {
     engine::Layer* part = engine::Layer::create();
     addChild(part, 0, kDynamicTag);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     const bool allowed = mainui::role()->level >= kMinLevel;
     auto handler = [](engine::Node* target, engine::MenuItem* sender) {
         if (auto* self = dynamic_cast<AssistantWorldExpLayer*>(target))
@@ -161,14 +151,14 @@ void AssistantWorldExpLayer::update() {
         }
         if (!caption)
             continue;
-        if (engine::MenuItem* button = helper->AddTextMenu(text(caption), kButtonPriority, part, this, handler, int(x),
-                                                           50, kOptionTag + int(i), -1))
+        if (engine::MenuItem* button = helper->AddTextMenu(texts::get(caption), kButtonPriority, part, this, handler,
+                                                           int(x), 50, kOptionTag + int(i), -1))
             button->setEnabled(enabled);
     }
 
     total_ = 0;
     if (!allowed) {
-        engine::SystemFontLabel* note = addLabel(part, text("AssWorldExp_13"), 28.f, 0.f, -150.f);
+        engine::SystemFontLabel* note = addLabel(part, texts::get("AssWorldExp_13"), 28.f, 0.f, -150.f);
         note->setColor(engine::Color3(102, 102, 102));
     } else {
         const int count = int(records_.size());
@@ -185,8 +175,8 @@ void AssistantWorldExpLayer::update() {
                                            0);
                 helper->AddSpriteFrameMenu("assistant_worldexp _btn_100_n.png", "assistant_worldexp _btn_100_s.png",
                                            kButtonPriority, content, this, handler, {d + 95.f, 45.f}, kGoldTag + k, 0);
-                helper->addBMLabel(content, text("AssWorldExp_14"), {d - 80.f, 160.f}, 0.7f);
-                helper->addBMLabel(content, text("AssWorldExp_15"), {d - 80.f, 125.f}, 0.7f);
+                helper->addBMLabel(content, texts::get("AssWorldExp_14"), {d - 80.f, 160.f}, 0.7f);
+                helper->addBMLabel(content, texts::get("AssWorldExp_15"), {d - 80.f, 125.f}, 0.7f);
                 addLabel(content, std::to_string(record.level), 28.f, d, 145.f, true);
                 if (record.id < 0) {
                     addLabel(content, std::to_string(record.exp), 28.f, d, 110.f, true);
@@ -202,7 +192,7 @@ void AssistantWorldExpLayer::update() {
             }
         } else {
             addSprite(content, "com_lost.png", helper->isYinni() ? -720.f : -570.f, 100.f);
-            addLabel(content, text("AssWorldExp_16"), 32.f, -420.f, 100.f);
+            addLabel(content, texts::get("AssWorldExp_16"), 32.f, -420.f, 100.f);
         }
         list_->setContainer(content);
         list_->setContentSize(engine::Size(900.f * float(pages_), 200.f));
@@ -215,9 +205,9 @@ void AssistantWorldExpLayer::update() {
             }
         }
     }
-    helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_17", {static_cast<long long>(total_)}).c_str(),
-                       {300.f, -10.f}, 0.7f);
-    helper->addBMLabel(part, texts->formatContentForKey("AssWorldExp_18", {worldLevel_}).c_str(), {300.f, 240.f}, 1.f);
+    helper->addBMLabel(part, texts::format("AssWorldExp_17", {static_cast<long long>(total_)}).c_str(), {300.f, -10.f},
+                       0.7f);
+    helper->addBMLabel(part, texts::format("AssWorldExp_18", {worldLevel_}).c_str(), {300.f, 240.f}, 1.f);
 }
 
 void AssistantWorldExpLayer::confirm(int tag, const std::string& message) {
@@ -238,9 +228,8 @@ void AssistantWorldExpLayer::confirm(int tag, const std::string& message) {
 void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
     if (!sender)
         return;
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     if (mainui::role()->level < kMinLevel) {
-        SceneManager::sharedSceneManager()->showQuickTip(text("AssWorldExp_3"));
+        SceneManager::sharedSceneManager()->showQuickTip(texts::get("AssWorldExp_3"));
         return;
     }
     const int tag = sender->tag();
@@ -249,15 +238,15 @@ void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
         request.set_type(0);
         SocketHelper::sharedSocketHelper()->sendMessage(300, 3, request, 2);
     } else if (tag > kOptionTag && tag <= kOptionTag + 3) {
-        confirm(tag, texts->formatContentForKey("AssWorldExp_4", {kPrices[tag - kOptionTag - 1]}));
+        confirm(tag, texts::format("AssWorldExp_4", {kPrices[tag - kOptionTag - 1]}));
     } else if (tag >= kSilverTag && tag < kSilverTag + 1000) {
         const std::size_t k = std::size_t(tag - kSilverTag);
         if (k < records_.size())
-            confirm(tag, texts->formatContentForKey("AssWorldExp_5", {records_[k].silverCost}));
+            confirm(tag, texts::format("AssWorldExp_5", {records_[k].silverCost}));
     } else if (tag >= kGoldTag && tag < kGoldTag + 1000) {
         const std::size_t k = std::size_t(tag - kGoldTag);
         if (k < records_.size())
-            confirm(tag, texts->formatContentForKey("AssWorldExp_6", {records_[k].goldCost}));
+            confirm(tag, texts::format("AssWorldExp_6", {records_[k].goldCost}));
     }
 }
 
@@ -303,7 +292,7 @@ void AssistantWorldExpLayer::onWorldData(ResponseData* response) {
     states_ = {world.free(), world.low(), world.mid(), world.high()};
     for (std::int64_t value : world.values())
         amounts_.push_back(value);
-    GlobalDataHelper::sharedGlobalDataHelper()->findExpCount = int(records_.size());
+    screenkit::store()->findExpCount = int(records_.size());
     refreshWelfareBlink();
     update();
 }
@@ -333,7 +322,7 @@ void AssistantWorldExpLayer::updateViewForMessage(ResponseData* response) {
             records_.erase(std::remove_if(records_.begin(), records_.end(),
                                           [id](const FindBackRecord& record) { return record.id == id; }),
                            records_.end());
-            GlobalDataHelper::sharedGlobalDataHelper()->findExpCount = int(records_.size());
+            screenkit::store()->findExpCount = int(records_.size());
             refreshWelfareBlink();
         } else {
             engine::log("parse game::GFindExp::Msg_300_2_ error");

@@ -18,6 +18,7 @@
 #include "script/luacpp/luacpp.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNumberField.h"
 #include "world/BaseMapLayer.h"
 #include "world/MapManager.h"
@@ -214,7 +215,7 @@ void CMDLayer::boolValueChanged(engine::MenuItem* sender) {
     if (!toggle)
         return;
     const bool on = toggle->selectedIndex() == 1;
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     if (toggle->tag() == 1) {
         state->isTestPassFight = on;
     } else if (toggle->tag() == 2) {

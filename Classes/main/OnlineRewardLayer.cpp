@@ -2,7 +2,7 @@
 
 #include "award.pb.h"
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -17,6 +17,7 @@
 #include "records/RewardDataObject.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/XColorText.h"
 #include "ui/XItemView.h"
@@ -28,24 +29,14 @@ constexpr const char* kCloseKey = "onlineRewardClose";
 constexpr int kReply1 = 2500001;
 constexpr int kReply2 = 2500002;
 
-GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
-}
-
 bool worldMapGuide() {
-    return store()->isTutorial && mainui::mapKind() == 1;
+    return screenkit::store()->isTutorial && mainui::mapKind() == 1;
 }
 
 } // namespace
 
 OnlineRewardLayer* OnlineRewardLayer::createWithData(std::int64_t nextTime, XDataArray* rewards) {
-    auto* layer = new OnlineRewardLayer();
-    if (!layer->initWithData(nextTime, rewards)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::createWith(&OnlineRewardLayer::initWithData, nextTime, rewards);
 }
 
 OnlineRewardLayer::~OnlineRewardLayer() {
@@ -62,7 +53,7 @@ bool OnlineRewardLayer::initWithData(std::int64_t, XDataArray* rewards) {
     content_->setPosition(e.Cx, e.Cy);
     addChild(content_);
 
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("onlineR_bg.png")) {
+    if (engine::Sprite* background = screenkit::frameSprite("onlineR_bg.png")) {
         background->setPosition(-50.f, 50.f);
         content_->addChild(background, 0);
     }
@@ -74,15 +65,14 @@ bool OnlineRewardLayer::initWithData(std::int64_t, XDataArray* rewards) {
                 addCell(i, reward->goodId, reward->amount);
         }
     }
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     auto handler = [](engine::Node* target, engine::MenuItem* sender) {
         if (auto* self = dynamic_cast<OnlineRewardLayer*>(target))
             self->menuCallback(sender);
     };
-    helper->AddTextMenu(texts->getContentForKey("OnlineRewardLayer_1"), kButtonPriority, content_, this, handler, 50,
-                        -100, kWaitTag, kWaitTag);
-    helper->AddTextMenu(texts->getContentForKey("OnlineRewardLayer_2"), kButtonPriority, content_, this, handler, 50,
-                        -100, kClaimTag, kClaimTag);
+    helper->AddTextMenu(texts::get("OnlineRewardLayer_1"), kButtonPriority, content_, this, handler, 50, -100, kWaitTag,
+                        kWaitTag);
+    helper->AddTextMenu(texts::get("OnlineRewardLayer_2"), kButtonPriority, content_, this, handler, 50, -100,
+                        kClaimTag, kClaimTag);
     text_ = XColorText::create(" ", 32, 300);
     text_->setPosition(helper->isYinni() ? 70.f : 100.f, 90.f);
     content_->addChild(text_, 1);
@@ -134,24 +124,23 @@ void OnlineRewardLayer::showButtons(bool claimable) {
 void OnlineRewardLayer::onlineRewardTick() {
     if (closed_)
         return;
-    GlobalDataHelper* g = store();
+    GlobalDataHelper* g = screenkit::store();
     if (!g->awardList || g->awardList->count() == 0) {
         close();
         return;
     }
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     const std::int64_t remaining = (g->onLineAwardDaojishi - g->serverTime.value()) / 1000;
     if (remaining > 0) {
         // Whole minutes, hours included (an hour and more left is shown as its minutes, not
         // wrapped into the last hour), then the seconds of the last minute.
         const std::int64_t minutes = remaining / 60;
         if (minutes < 1)
-            setCountdown(texts->formatContentForKey("OnlineRewardLayer_4", {static_cast<long long>(remaining)}));
+            setCountdown(texts::format("OnlineRewardLayer_4", {static_cast<long long>(remaining)}));
         else
-            setCountdown(texts->formatContentForKey("OnlineRewardLayer_3", {static_cast<long long>(minutes)}));
+            setCountdown(texts::format("OnlineRewardLayer_3", {static_cast<long long>(minutes)}));
         showButtons(false);
     } else {
-        setCountdown(texts->getContentForKey("OnlineRewardLayer_5"));
+        setCountdown(texts::get("OnlineRewardLayer_5"));
         showButtons(true);
     }
 }
@@ -198,9 +187,8 @@ void OnlineRewardLayer::onClaimReply(ResponseData* response) {
         engine::log("parse game::GAward::Msg_250_2_ error");
         return;
     }
-    GlobalDataHelper* g = store();
+    GlobalDataHelper* g = screenkit::store();
     GameHelper* helper = GameHelper::sharedGameHelper();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     XDataArray* items = mainui::namedTable("401Item");
     std::vector<std::string> tips;
     for (int i = 0; g->awardList && i < g->awardList->count(); ++i) {
@@ -210,9 +198,8 @@ void OnlineRewardLayer::onClaimReply(ResponseData* response) {
         XDataDictionary* row = mainui::rowWith(items, "a", reward->goodId);
         // Goods without a row take the colour of the lowest quality.
         const int quality = row ? mainui::cellInt(row, "n", 1) : 1;
-        tips.push_back(texts->formatContentForKey(
-            "OnlineRewardLayer_6",
-            {helper->getItemColorStr(quality), helper->getItemNameById(reward->goodId), reward->amount}));
+        tips.push_back(texts::format("OnlineRewardLayer_6", {helper->getItemColorStr(quality),
+                                                             helper->getItemNameById(reward->goodId), reward->amount}));
     }
     SceneManager::sharedSceneManager()->showQuickTipArray(tips);
     if (g->awardList)

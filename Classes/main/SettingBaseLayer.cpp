@@ -1,6 +1,5 @@
 #include "main/SettingBaseLayer.h"
 
-#include "data/LocalizeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -13,6 +12,7 @@
 #include "records/GlobalDataHelper.h"
 #include "ui/GameAudioManager.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 
 #include <string>
@@ -42,7 +42,7 @@ bool SettingBaseLayer::init() {
     menu->setTouchPriority(28);
     menu->setPosition(-60, 0);
     addChild(menu, 1);
-    const int current = toggleOfPlayerCount(GlobalDataHelper::sharedGlobalDataHelper()->currSceneShowRoleMaxNum);
+    const int current = toggleOfPlayerCount(screenkit::store()->currSceneShowRoleMaxNum);
     for (int i = 0; i < 4; ++i) {
         engine::ToggleMenuItem* toggle = SettingPageHelper::createToggle(
             "btn_circle_n.png", "btn_circle_s.png", [this](engine::MenuItem* sender) { selectButtonChanged(sender); });
@@ -77,10 +77,9 @@ bool SettingBaseLayer::init() {
 }
 
 engine::SliderControl* SettingBaseLayer::addSlider(float y, int tag, int level) {
-    engine::SliderControl* slider =
-        engine::SliderControl::create(engine::Sprite::createFromFrameName("settingBase_progress_bg.png"),
-                                      engine::Sprite::createFromFrameName("settingBase_progress_n.png"),
-                                      engine::Sprite::createFromFrameName("settingBase_head.png"));
+    engine::SliderControl* slider = engine::SliderControl::create(screenkit::frameSprite("settingBase_progress_bg.png"),
+                                                                  screenkit::frameSprite("settingBase_progress_n.png"),
+                                                                  screenkit::frameSprite("settingBase_head.png"));
     if (!slider)
         return nullptr;
     slider->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -131,7 +130,7 @@ void SettingBaseLayer::selectButtonChanged(engine::MenuItem* toggle) {
         each->setSelectedIndex(each->tag() == tag ? 1 : 0);
     if (tag < 0 || tag > 3)
         return;
-    GlobalDataHelper::sharedGlobalDataHelper()->setSceneShowRoleMaxNum(kPlayerCounts[tag]);
+    screenkit::store()->setSceneShowRoleMaxNum(kPlayerCounts[tag]);
     SceneManager::sharedSceneManager()->deleteMoreRoleWhenSetting();
 }
 

@@ -1,6 +1,6 @@
 #include "main/SettingBugLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceButton.h"
@@ -11,6 +11,7 @@
 #include "main/UserreportLayer.h"
 #include "records/GlobalDataHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 SettingBugLayer* SettingBugLayer::create() {
     return engine::createAutoreleased<SettingBugLayer>();
@@ -35,7 +36,7 @@ void SettingBugLayer::onEnter() {
     SettingPageHelper::addLabel(this, SettingPageHelper::text("SettingBugLayer_1"), 32,
                                 engine::Point(c.x, c.y + 200.f));
     field_ = engine::TextField::create(SettingPageHelper::text("SettingBugLayer_2"), engine::Size(700, 300),
-                                       engine::TextAlignment::Left, "Arial", 32);
+                                       engine::TextAlignment::Left, screenkit::kDefaultFont, 32);
     field_->setPosition(c);
     addChild(field_, 1);
     if (engine::NineSliceSprite* frame = engine::NineSliceSprite::create("ui/minipop.png")) {
@@ -79,11 +80,10 @@ void SettingBugLayer::function_submit(engine::Node*) {
         scenes->showQuickTip(SettingPageHelper::text("UserreportLayer_10"));
         return;
     }
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     const long long remaining = (state->sendBugCDTime - state->serverTime.value()) / 1000;
     if (remaining > 0) {
-        scenes->showQuickTip(
-            LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("UserreportLayer_11", {remaining}));
+        scenes->showQuickTip(texts::format("UserreportLayer_11", {remaining}));
         return;
     }
     busy_ = true;
@@ -123,7 +123,7 @@ void SettingBugLayer::onSent(engine::HttpResponse* response) {
         scenes->showQuickTip(SettingPageHelper::text("UserreportLayer_12"));
         return;
     }
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     state->sendBugCDTime = state->serverTime.value() + 60000;
     field_->setString("");
     scenes->showQuickTip(SettingPageHelper::text("UserreportLayer_13"));

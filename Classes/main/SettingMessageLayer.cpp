@@ -1,6 +1,7 @@
 #include "main/SettingMessageLayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::size_t kSkipState = 1;
 
 XDataArray* confirmationTable() {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     return config->dataDict ? config->dataDict->valueForKey(SettingMessageLayer::kTableName) : nullptr;
 }
 
@@ -78,7 +79,7 @@ engine::TableCell* SettingMessageLayer::tableCellAtIndex(engine::TableView* tabl
 void SettingMessageLayer::AddControlBtn(engine::Node* cell, const engine::Point& point, int type) {
     std::string caption;
     if (XDataArray* table = confirmationTable())
-        if (XDataDictionary* row = ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, "a", type))
+        if (XDataDictionary* row = design::config()->findDictWithInt(table, "a", type))
             if (XDataDictElement* text = row->valueForKey("b"))
                 caption = text->getString();
     engine::ToggleMenuItem* toggle = SettingPageHelper::addSwitch(

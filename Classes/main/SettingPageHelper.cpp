@@ -1,6 +1,6 @@
 #include "main/SettingPageHelper.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -10,27 +10,25 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/ToggleMenuItem.h"
+#include "ui/ScreenKit.h"
 
 engine::Point SettingPageHelper::visibleCentre() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
+    return screenkit::visibleCentre();
 }
 
 std::string SettingPageHelper::text(const char* key) {
-    const char* found = LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+    const char* found = texts::get(key);
     return found ? found : key;
 }
 
 std::string SettingPageHelper::text(const char* key, const char* fallback) {
-    const char* found = LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+    const char* found = texts::get(key);
     return found && std::string(found) != key ? found : fallback;
 }
 
 engine::SystemFontLabel* SettingPageHelper::addLabel(engine::Node* parent, const std::string& text, float fontSize,
                                                      const engine::Point& point, int z) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, "Arial", fontSize);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, fontSize);
     if (!label)
         return nullptr;
     label->setPosition(point);
@@ -40,7 +38,7 @@ engine::SystemFontLabel* SettingPageHelper::addLabel(engine::Node* parent, const
 
 engine::Sprite* SettingPageHelper::addFrameSprite(engine::Node* parent, const char* frameName,
                                                   const engine::Point& point, int z) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(frameName);
+    engine::Sprite* sprite = screenkit::frameSprite(frameName);
     if (!sprite) {
         engine::log("SettingPageHelper: no frame %s", frameName);
         return nullptr;
@@ -52,8 +50,8 @@ engine::Sprite* SettingPageHelper::addFrameSprite(engine::Node* parent, const ch
 
 engine::ToggleMenuItem* SettingPageHelper::createToggle(const char* firstFrame, const char* secondFrame,
                                                         engine::MenuItem::Callback callback) {
-    engine::Sprite* first = engine::Sprite::createFromFrameName(firstFrame);
-    engine::Sprite* second = engine::Sprite::createFromFrameName(secondFrame);
+    engine::Sprite* first = screenkit::frameSprite(firstFrame);
+    engine::Sprite* second = screenkit::frameSprite(secondFrame);
     if (!first || !second) {
         engine::log("SettingPageHelper: no frames %s / %s", firstFrame, secondFrame);
         return nullptr;
@@ -83,7 +81,7 @@ engine::ToggleMenuItem* SettingPageHelper::addSwitch(engine::Node* parent, const
 engine::NineSliceButton* SettingPageHelper::createBarButton(const std::string& title, float fontSize,
                                                             const engine::Size& size, int touchPriority,
                                                             std::function<void(engine::Node*)> onClick) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(title, "Arial", fontSize);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(title, screenkit::kDefaultFont, fontSize);
     engine::NineSliceSprite* normal = engine::NineSliceSprite::create("ui/bar_btn.png");
     if (!label || !normal) {
         engine::log("SettingPageHelper: no button picture ui/bar_btn.png");

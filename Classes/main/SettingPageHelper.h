@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/ui/MenuItem.h"
+#include "ui/ScreenKit.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +25,7 @@ public:
     static std::string text(const char* key);
     // The interface text of the key, or the fallback when the text table has none.
     static std::string text(const char* key, const char* fallback);
-    // An "Arial" label added to the parent at the point; null when the label cannot be made.
+    // An screenkit::kDefaultFont label added to the parent at the point; null when the label cannot be made.
     static engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, float fontSize,
                                              const engine::Point& point, int z = 0);
     // A sprite of the frame added at the point; null, with a log line, without the frame.

@@ -1,6 +1,6 @@
 #include "main/UserreportLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/input/Touch.h"
@@ -16,6 +16,7 @@
 #include "records/GlobalDataHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 
 #include <cmath>
@@ -83,7 +84,8 @@ bool UserreportLayer::init() {
                                                           GameHelper::menuHandler(&UserreportLayer::menuCallback), 1025,
                                                           260, kSubmitTag, kSubmitTag, 1);
     if (submit_) {
-        buttonLabel_ = engine::SystemFontLabel::create(SettingPageHelper::text("UserreportLayer_8"), "Arial", 24);
+        buttonLabel_ =
+            engine::SystemFontLabel::create(SettingPageHelper::text("UserreportLayer_8"), screenkit::kDefaultFont, 24);
         buttonLabel_->setColor(kGold);
         buttonLabel_->setPosition(submit_->contentSize().width / 2.f, submit_->contentSize().height / 2.f);
         submit_->addChild(buttonLabel_, 1);
@@ -96,7 +98,7 @@ bool UserreportLayer::init() {
         frame->setScaleY(1.2068965f);
     }
     field_ = engine::TextField::create(SettingPageHelper::text("UserreportLayer_1"), engine::Size(760, 330),
-                                       engine::TextAlignment::Left, "Arial", 28);
+                                       engine::TextAlignment::Left, screenkit::kDefaultFont, 28);
     field_->setDelegate(this);
     field_->setPosition(690, 480);
     addChild(field_, 1);
@@ -168,12 +170,11 @@ void UserreportLayer::menuCallback(engine::MenuItem* sender) {
 }
 
 void UserreportLayer::tick() {
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     const std::int64_t remaining = (state->sendBugCDTime - state->serverTime.value()) / 1000;
     if (remaining > 0) {
         if (buttonLabel_)
-            buttonLabel_->setString(
-                LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("UserreportLayer_11", {(long long)remaining}));
+            buttonLabel_->setString(texts::format("UserreportLayer_11", {(long long)remaining}));
         setSubmitEnabled(false);
         return;
     }
@@ -252,7 +253,7 @@ void UserreportLayer::onHttpRequestSendCompleted(engine::HttpResponse* response)
         scenes->showQuickTip(SettingPageHelper::text("UserreportLayer_12"));
         return;
     }
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     state->sendBugCDTime = state->serverTime.value() + 60000;
     text_.clear();
     characterCount_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/AnimationHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -134,21 +135,12 @@ engine::Sprite* AnimationHelper::getAnimateSpriteWithEmId(const char* emoticonId
     return sprite;
 }
 
-namespace {
-
-int cellInt(const XDataDictionary* row, const char* key) {
-    const XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : 0;
-}
-
-} // namespace
-
 engine::Sprite* AnimationHelper::addEquipEffect(BagObject* bagObject, engine::Node* node, const engine::Point& position,
                                                 int z) {
     if (!bagObject || !node ||
         GameHelper::sharedGameHelper()->getGameSystemIdType(bagObject->sysId) != GameHelper::kEquipmentKind)
         return nullptr;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     const XDataDictionary* equipment = config->findDictWithInt(config->equipArray, "a", bagObject->sysId);
     const XDataArray* refining = config->jinglianArray;
     const EquipAttrObject* state = bagObject->eaObject;
@@ -157,13 +149,13 @@ engine::Sprite* AnimationHelper::addEquipEffect(BagObject* bagObject, engine::No
         return nullptr;
 
     // The top refine step of the equipment's level band: the last step whose band is not above it.
-    const int band = cellInt(equipment, "d") / 10 * 10;
-    const int quality = cellInt(equipment, "j");
+    const int band = design::cellInt(equipment, "d") / 10 * 10;
+    const int quality = design::cellInt(equipment, "j");
     int topStep = 0;
     for (int i = 0; i < refining->count(); ++i) {
         const auto* step = dynamic_cast<const XDataDictionary*>(refining->objectAtIndex(i));
-        if (step && cellInt(step, "b") <= band)
-            topStep = cellInt(step, "a");
+        if (step && design::cellInt(step, "b") <= band)
+            topStep = design::cellInt(step, "a");
     }
 
     const char* prefix = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 
 BaseTipLayer* BaseTipLayer::create(int touchPriority, tBaseTipPosition side, bool closeOnOutsideTouch) {
     return engine::createAutoreleased<BaseTipLayer>(touchPriority, side, closeOnOutsideTouch);
@@ -24,7 +25,7 @@ bool BaseTipLayer::init(int touchPriority, tBaseTipPosition side, bool closeOnOu
     panel->setPosition(side == kBaseTipLeft ? c.x - kPanelOffset : c.x + kPanelOffset, c.y);
     addChild(panel, 0, kPanelTag);
     engine::Size backgroundSize;
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("com_tip_Layer_bg.png")) {
+    if (engine::Sprite* background = screenkit::frameSprite("com_tip_Layer_bg.png")) {
         panel->addChild(background, 0);
         backgroundSize = background->contentSize();
     }

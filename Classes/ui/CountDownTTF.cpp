@@ -1,9 +1,10 @@
 #include "ui/CountDownTTF.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -48,7 +49,7 @@ bool CountDownTTF::initWithNormal(int seconds, int mode, const char* prefix, int
     target_.reset();
     fireValue_ = 0;
     engine::log("index : %d", mode);
-    label_ = engine::SystemFontLabel::create("00:00", "Arial", 32.f);
+    label_ = engine::SystemFontLabel::create("00:00", screenkit::kDefaultFont, 32.f);
     if (!label_)
         return false;
     label_->setAnchorPoint(engine::Point(0.f, 0.5f));
@@ -107,12 +108,11 @@ void CountDownTTF::unregisterScriptHandler() {
 }
 
 std::string CountDownTTF::timeText(int days, int hours, int minutes, int seconds, bool* changes) {
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     *changes = true;
     switch (mode_) {
     case 0:
         label_->setColor(days > 0 ? kGreen : kRed);
-        return texts->formatContentForKey("CountDownTTF_1", {days, hours, minutes});
+        return texts::format("CountDownTTF_1", {days, hours, minutes});
     case 1:
         if (days > 0)
             return clock(days * 24 + hours, minutes, seconds);
@@ -124,10 +124,10 @@ std::string CountDownTTF::timeText(int days, int hours, int minutes, int seconds
             label_->setColor(kGreen);
             // Any part of a day left counts as a whole day.
             const int shown = days + (hours > 0 || minutes > 0 || seconds > 0 ? 1 : 0);
-            return texts->formatContentForKey("CountDownTTF_2", {shown});
+            return texts::format("CountDownTTF_2", {shown});
         }
         label_->setColor(kRed);
-        return texts->formatContentForKey("CountDownTTF_1", {days, hours, minutes});
+        return texts::format("CountDownTTF_1", {days, hours, minutes});
     default:
         *changes = false;
         return std::string();

@@ -6,6 +6,7 @@
 #include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,7 @@ bool DragDropSprite::init(const char* file, engine::SpriteFrame* frame, tXDragDr
         }
     }
     if (fromFile) {
-        lockMark_ = engine::Sprite::createFromFrameName("item_lock.png");
+        lockMark_ = screenkit::frameSprite("item_lock.png");
         if (lockMark_) {
             lockMark_->setPosition(20.f, 70.f);
             lockMark_->setVisible(false);
@@ -123,7 +124,7 @@ void DragDropSprite::setBagColor(int quality) {
         removeChildByTag(kQualityFrameTag, true);
     const std::string name =
         "bag_border" + std::to_string(GameHelper::sharedGameHelper()->getFinishColorByColorId(limited)) + ".png";
-    if (engine::Sprite* frame = engine::Sprite::createFromFrameName(name)) {
+    if (engine::Sprite* frame = screenkit::frameSprite(name)) {
         frame->setPosition(contentSize().width / 2.f, contentSize().height / 2.f);
         addChild(frame, 10, kQualityFrameTag);
     }

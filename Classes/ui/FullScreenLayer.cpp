@@ -1,6 +1,6 @@
 #include "ui/FullScreenLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +14,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 
@@ -30,11 +31,6 @@ engine::Point rightBottom() {
     return engine::Point(origin.x + director.visibleSize().width, origin.y);
 }
 
-engine::Sprite* frameSprite(const std::string& name) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 GameHelper::Services& services() {
     return GameHelper::sharedGameHelper()->services();
 }
@@ -42,13 +38,7 @@ GameHelper::Services& services() {
 } // namespace
 
 FullScreenLayer* FullScreenLayer::create(engine::Node* content, int layoutType) {
-    auto* frame = new FullScreenLayer();
-    if (!frame->init(content, layoutType)) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return screenkit::create<FullScreenLayer>(content, layoutType);
 }
 
 void FullScreenLayer::registerPart() {
@@ -70,7 +60,7 @@ bool FullScreenLayer::init(engine::Node* content, int layoutType) {
     closeTarget_.reset();
     closeHandler_ = nullptr;
     chatPreview_.reset();
-    GlobalDataHelper::sharedGlobalDataHelper()->isPersonLayerOpened = false;
+    screenkit::store()->isPersonLayerOpened = false;
     engine::log("type = %d", layoutType);
 
     const char* backN = "com_btn_back_n.png";
@@ -88,7 +78,7 @@ bool FullScreenLayer::init(engine::Node* content, int layoutType) {
         const engine::Director& director = engine::Director::shared();
         const engine::Point origin = director.visibleOrigin();
         const engine::Size size = director.visibleSize();
-        engine::Sprite* page = frameSprite("com_layer_bg.png");
+        engine::Sprite* page = screenkit::frameOrBlank("com_layer_bg.png");
         page->setPosition(origin.x + size.width / 2, origin.y + size.height / 2 + 10);
         addChild(page, 1);
         addBackButton(backN, backS, 90, kMenuZ, kButtonPriority, false);
@@ -143,10 +133,10 @@ engine::Menu* FullScreenLayer::quickButtons(std::initializer_list<QuickButton> b
     const engine::Point corner = rightBottom();
     std::vector<engine::MenuItem*> items;
     for (const QuickButton& button : buttons) {
-        engine::SpriteMenuItem* item =
-            engine::SpriteMenuItem::create(frameSprite("funcbtn_btn_bg.png"), frameSprite("funcbtn_btn_bg_s.png"),
-                                           nullptr, [this](engine::MenuItem* sender) { MenuItemsCallback(sender); });
-        engine::Sprite* icon = frameSprite("funcbtn_" + std::to_string(button.functionId) + ".png");
+        engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
+            screenkit::frameOrBlank("funcbtn_btn_bg.png"), screenkit::frameOrBlank("funcbtn_btn_bg_s.png"), nullptr,
+            [this](engine::MenuItem* sender) { MenuItemsCallback(sender); });
+        engine::Sprite* icon = screenkit::frameOrBlank("funcbtn_" + std::to_string(button.functionId) + ".png");
         icon->setPosition(50, 50);
         item->addChild(icon, 1);
         item->setTag(button.functionId);
@@ -183,7 +173,7 @@ void FullScreenLayer::addBackButton(const char* normal, const char* selected, fl
     const engine::Point corner = rightBottom();
     const engine::Point at(corner.x - 60, corner.y + dy);
     if (plate) {
-        engine::Sprite* back = frameSprite("funcbtn_btn_bg.png");
+        engine::Sprite* back = screenkit::frameOrBlank("funcbtn_btn_bg.png");
         back->setPosition(at);
         addChild(back, kMenuZ);
     }
@@ -209,10 +199,9 @@ void FullScreenLayer::deelWithAllFunction(int functionId, int selectedId) {
     case 1210:
     case 1220:
     case 1300: {
-        GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+        GlobalDataHelper* global = screenkit::store();
         if (global->isPersonLayerOpened) {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                LocalizeUtil::sharedLocalizeUtil()->getContentForKey("FullScreen_1"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("FullScreen_1"));
             return;
         }
         global->isPersonLayerOpened = true;
@@ -241,7 +230,7 @@ void FullScreenLayer::deelWithAllFunction(int functionId, int selectedId) {
 }
 
 bool FullScreenLayer::guideOnCity() const {
-    if (!GlobalDataHelper::sharedGlobalDataHelper()->isTutorial)
+    if (!screenkit::store()->isTutorial)
         return false;
     const auto& isCity = services().isCityMap;
     return isCity && isCity();
@@ -287,7 +276,7 @@ void FullScreenLayer::unregisterScriptFullScreenCloseHandler() {
 }
 
 void FullScreenLayer::unlockPersonMenu() {
-    GlobalDataHelper::sharedGlobalDataHelper()->isPersonLayerOpened = false;
+    screenkit::store()->isPersonLayerOpened = false;
 }
 
 void FullScreenLayer::onEnter() {
@@ -305,7 +294,7 @@ void FullScreenLayer::onEnterTransitionDidFinish() {
 }
 
 void FullScreenLayer::onExit() {
-    GlobalDataHelper::sharedGlobalDataHelper()->isInFullScreenLayer = false;
+    screenkit::store()->isInFullScreenLayer = false;
     engine::Director::shared().touchDispatcher().removeHandler(static_cast<engine::ClaimingTouchHandler*>(this));
     if (SceneManager::sharedSceneManager()->getMainUILayer())
         services().showMainUIButtons(true);

@@ -3,16 +3,11 @@
 #include "engine/scene/Director.h"
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 FuncFullScreenLayer* FuncFullScreenLayer::create(engine::Node* content, int touchPriority) {
-    auto* layer = new FuncFullScreenLayer();
-    if (!layer->init(content, touchPriority)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<FuncFullScreenLayer>(content, touchPriority);
 }
 
 void FuncFullScreenLayer::registerPart() {

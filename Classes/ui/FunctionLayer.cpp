@@ -1,7 +1,8 @@
 #include "ui/FunctionLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -21,6 +22,7 @@
 #include "ui/GameHelper.h"
 #include "ui/MoneyView.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 
@@ -31,14 +33,7 @@ namespace {
 constexpr const char* kSwitchKey = "SwichLayerFinish";
 
 XDataDictionary* openLevelRow(int functionId) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* rows = config->dataDict ? config->dataDict->valueForKey("功能开放等级表") : nullptr;
-    return rows ? config->findDictWithInt(rows, "a", functionId) : nullptr;
-}
-
-engine::Sprite* frameSprite(const std::string& name) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
+    return design::findRow(design::table("功能开放等级表"), "a", functionId);
 }
 
 engine::Point rightBottom() {
@@ -55,24 +50,13 @@ GameHelper::Services& services() {
 
 FunctionLayer* FunctionLayer::createWithArray(const std::vector<int>& functionIds, int selectedId, int guideFunctionId,
                                               FunctionLayerType kind) {
-    auto* bar = new FunctionLayer();
-    if (!bar->initWithArray(0, functionIds, selectedId, guideFunctionId, kind)) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return screenkit::createWith(&FunctionLayer::initWithArray, 0, functionIds, selectedId, guideFunctionId, kind);
 }
 
 FunctionLayer* FunctionLayer::createWithPriorityAndArray(int touchPriority, const std::vector<int>& functionIds,
                                                          int selectedId) {
-    auto* bar = new FunctionLayer();
-    if (!bar->initWithArray(touchPriority, functionIds, selectedId, 0, tFunctionLayerType_other)) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return screenkit::createWith(&FunctionLayer::initWithArray, touchPriority, functionIds, selectedId, 0,
+                                 tFunctionLayerType_other);
 }
 
 FunctionLayer::~FunctionLayer() {
@@ -95,10 +79,8 @@ bool FunctionLayer::initWithArray(int touchPriority, const std::vector<int>& fun
     guideFunctionId_ = guideFunctionId;
     touchPriority_ = touchPriority;
 
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    const engine::Point centre(origin.x + size.width / 2, origin.y + size.height / 2);
+    const engine::Size size = engine::Director::shared().visibleSize();
+    const engine::Point centre = screenkit::visibleCentre();
     const int menuPriority = touchPriority == 0 ? kDefaultMenuPriority : touchPriority - 1;
 
     engine::Layer* content = engine::Layer::create();
@@ -116,9 +98,9 @@ bool FunctionLayer::initWithArray(int touchPriority, const std::vector<int>& fun
     content->addChild(moneyView_, 0);
 
     const engine::Point corner = rightBottom();
-    engine::SpriteMenuItem* back =
-        engine::SpriteMenuItem::create(frameSprite("com_btn_back_n.png"), frameSprite("com_btn_back_s.png"), nullptr,
-                                       [this](engine::MenuItem* sender) { closeMenuClicked(sender); });
+    engine::SpriteMenuItem* back = engine::SpriteMenuItem::create(
+        screenkit::frameOrBlank("com_btn_back_n.png"), screenkit::frameOrBlank("com_btn_back_s.png"), nullptr,
+        [this](engine::MenuItem* sender) { closeMenuClicked(sender); });
     backMenu_ = engine::Menu::create({back});
     backMenu_->setTouchPriority(menuPriority);
     backMenu_->setPosition(corner.x - 60, corner.y + 90);
@@ -138,12 +120,13 @@ bool FunctionLayer::initWithArray(int touchPriority, const std::vector<int>& fun
         if (engine::FrameAtlas::shared().frameNamed("funcbtn_" + std::to_string(id) + ".png"))
             icon = id == 1410 ? 1400 : id;
         const std::string iconName = "funcbtn_" + std::to_string(icon) + ".png";
-        engine::Sprite* pressed = frameSprite(iconName);
+        engine::Sprite* pressed = screenkit::frameOrBlank(iconName);
         pressed->setPosition(2, -3);
-        engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
-            frameSprite(iconName), pressed, nullptr, [this](engine::MenuItem* sender) { functionMenuClicked(sender); });
+        engine::SpriteMenuItem* item =
+            engine::SpriteMenuItem::create(screenkit::frameOrBlank(iconName), pressed, nullptr,
+                                           [this](engine::MenuItem* sender) { functionMenuClicked(sender); });
         item->setTag(id);
-        engine::Sprite* mark = frameSprite("funcbtn_btn_bg_s2.png");
+        engine::Sprite* mark = screenkit::frameOrBlank("funcbtn_btn_bg_s2.png");
         mark->setPosition(50, 50);
         mark->setTag(kSelectionMarkTag);
         mark->setVisible(false);
@@ -218,11 +201,10 @@ void FunctionLayer::functionMenuClicked(engine::MenuItem* sender) {
     if (XDataDictionary* row = openLevelRow(id)) {
         const XDataDictElement* levelCell = row->valueForKey("b");
         const int openLevel = levelCell ? levelCell->intValue() : 0;
-        if (GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->level < openLevel) {
+        if (screenkit::role()->level < openLevel) {
             const XDataDictElement* nameCell = row->valueForKey("c");
             const std::string name = nameCell ? nameCell->getString() : std::string();
-            SceneManager::sharedSceneManager()->showQuickTip(
-                LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("FunctionLayer_1", {name, openLevel}));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::format("FunctionLayer_1", {name, openLevel}));
             return;
         }
     }
@@ -248,7 +230,7 @@ void FunctionLayer::closeMenuClicked(engine::MenuItem*) {
     engine::Retained<FunctionLayer> self(this);
     GameAudioManager::sharedManager()->playEffects(kAudioEffectClose);
     if (kind_ == tFunctionLayerType_MainUI) {
-        if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial)
+        if (screenkit::store()->isTutorial)
             GlobalHandlerViews::shared().tutorialBackToMainUI(0);
         services().mainUINewActiveOpen();
     }
@@ -320,7 +302,7 @@ void FunctionLayer::onEnter() {
 }
 
 void FunctionLayer::onEnterTransitionDidFinish() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     const int button = global->TutorialButtonId;
     const bool onCity = services().isCityMap();
     if (guideFunctionId_ > 0 && global->isTutorial && onCity && button > 999 &&

@@ -1,6 +1,7 @@
 #include "ui/GameAudioManager.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/audio/AudioEngine.h"
@@ -113,7 +114,7 @@ void GameAudioManager::playMusic(int kind) {
 }
 
 void GameAudioManager::playBigMapMusic(int sceneId) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     const XDataDictionary* row = config->findDictWithInt(config->copyMapArray, "a", sceneId);
     const XDataDictElement* cell = row ? row->valueForKey("i") : nullptr;
     if (!cell)

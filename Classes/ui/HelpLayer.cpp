@@ -1,12 +1,14 @@
 #include "ui/HelpLayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 
@@ -32,17 +34,18 @@ bool HelpLayer::initWithID(int helpId) {
     addChild(frame_, 0);
     helper->addTitleLayerBgWithTitle(frame_, helpId == kUpdateNoticeId ? "更,新,公,告" : "帮,助",
                                      engine::Point(0.f, 13.f), 1.f, 0, 0);
-    if (engine::Sprite* bottom = engine::Sprite::createFromFrameName("com_bottom_bg.png")) {
+    if (engine::Sprite* bottom = screenkit::frameSprite("com_bottom_bg.png")) {
         bottom->setPosition(0.f, 0.f);
         frame_->addChild(bottom);
     }
 
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     if (XDataDictionary* row = config->findDictWithInt(config->helpInfoArray, "a", helpId)) {
         XDataDictElement* textCell = row->valueForKey("c");
         const std::string text = textCell ? textCell->getString() : std::string();
         if (!text.empty()) {
-            if (XColorText* rendered = XColorText::create(text, 28, "Arial", 900, engine::Color3(250, 200, 60))) {
+            if (XColorText* rendered =
+                    XColorText::create(text, 28, screenkit::kDefaultFont, 900, engine::Color3(250, 200, 60))) {
                 engine::Layer* content = engine::Layer::create();
                 content->addChild(rendered, 1);
                 const float h = float(rendered->getFactHeight());

@@ -1,11 +1,12 @@
 #include "ui/InputEditText.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Utf8.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <cstring>
 
@@ -44,12 +45,12 @@ InputEditText* InputEditText::create(int priority, const char* placeholder, cons
 }
 
 InputEditText* InputEditText::createWithLeft(int priority, float fontSize, int boxWidth, int limit) {
-    return create(priority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("InputEditText_1"), "Arial", fontSize,
+    return create(priority, texts::get("InputEditText_1"), screenkit::kDefaultFont, fontSize,
                   engine::TextAlignment::Left, boxWidth, limit);
 }
 
 InputEditText* InputEditText::createWithCenter(int priority, float fontSize, int boxWidth, int limit) {
-    return create(priority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("InputEditText_1"), "Arial", fontSize,
+    return create(priority, texts::get("InputEditText_1"), screenkit::kDefaultFont, fontSize,
                   engine::TextAlignment::Center, boxWidth, limit);
 }
 
@@ -72,7 +73,7 @@ bool InputEditText::init(int priority, const char* placeholder, const char* font
     setSwallowsTouches(true);
     setReceivesTouches(true);
     field_.reset(engine::TextField::create(placeholder ? placeholder : "", engine::Size(), alignment,
-                                           font ? font : "Arial", fontSize));
+                                           font ? font : screenkit::kDefaultFont, fontSize));
     if (!field_)
         return false;
     field_->setDelegate(this);

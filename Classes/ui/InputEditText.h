@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/TextField.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ public:
 
     static InputEditText* create(int priority, const char* placeholder, const char* font, float fontSize,
                                  engine::TextAlignment alignment, int boxWidth, int limit);
-    // "Arial", the placeholder of the text "InputEditText_1".
+    // screenkit::kDefaultFont, the placeholder of the text "InputEditText_1".
     static InputEditText* createWithLeft(int priority, float fontSize, int boxWidth, int limit);
     static InputEditText* createWithCenter(int priority, float fontSize, int boxWidth, int limit);
     ~InputEditText() override;

@@ -1,7 +1,8 @@
 #include "ui/LeftTabLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -18,6 +19,7 @@
 #include "records/RoleObject.h"
 #include "script/LuaHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 #include <algorithm>
@@ -126,26 +128,7 @@ const TabEntry* tabEntry(int tabId) {
 }
 
 XDataDictionary* designRow(const char* table, int id) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* rows = config->dataDict ? config->dataDict->valueForKey(table) : nullptr;
-    return rows ? config->findDictWithInt(rows, "a", id) : nullptr;
-}
-
-std::string cellText(const XDataDictionary* row, const char* key) {
-    const XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
-int cellInt(const XDataDictionary* row, const char* key) {
-    const XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : 0;
-}
-
-engine::Point visibleCentre() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Size size = director.visibleSize();
-    const engine::Point origin = director.visibleOrigin();
-    return engine::Point(origin.x + size.width * 0.5f, origin.y + size.height * 0.5f);
+    return design::findRow(design::table(table), "a", id);
 }
 
 } // namespace
@@ -155,23 +138,11 @@ LeftTabLayer* LeftTabLayer::createWithArray(const std::vector<int>& tabIds, int 
         engine::log("LeftTabLayer: no tabs to show");
         return nullptr;
     }
-    auto* strip = new LeftTabLayer();
-    if (!strip->initWithArray(tabIds, selectedIndex)) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
+    return screenkit::createWith(&LeftTabLayer::initWithArray, tabIds, selectedIndex);
 }
 
 LeftTabLayer* LeftTabLayer::createWithBaseLayerAndArray(int tabId) {
-    auto* strip = new LeftTabLayer();
-    if (!strip->initWithBaseLayerAndArray(tabId)) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
+    return screenkit::createWith(&LeftTabLayer::initWithBaseLayerAndArray, tabId);
 }
 
 bool LeftTabLayer::initWithArray(const std::vector<int>& tabIds, int selectedIndex) {
@@ -187,8 +158,8 @@ bool LeftTabLayer::initWithArray(const std::vector<int>& tabIds, int selectedInd
     std::vector<engine::MenuItem*> items;
     for (int i = 0; i <= last; ++i) {
         const std::string text = getButtonString(tabIds_[std::size_t(i)]);
-        engine::Sprite* normal = engine::Sprite::createFromFrameName("com_tab_n.png");
-        engine::Sprite* selected = engine::Sprite::createFromFrameName("com_tab_s.png");
+        engine::Sprite* normal = screenkit::frameSprite("com_tab_n.png");
+        engine::Sprite* selected = screenkit::frameSprite("com_tab_s.png");
         if (!normal)
             normal = engine::Sprite::create();
         if (!selected)
@@ -216,7 +187,7 @@ bool LeftTabLayer::initWithArray(const std::vector<int>& tabIds, int selectedInd
     if (!menu_)
         return false;
     menu_->setTouchPriority(kMenuPriority);
-    const engine::Point centre = visibleCentre();
+    const engine::Point centre = screenkit::visibleCentre();
     menu_->setPosition(centre.x - 540.f, centre.y + 230.f);
     addChild(menu_, 3);
 
@@ -239,7 +210,7 @@ void LeftTabLayer::showPage(engine::Node* page) {
     currentPage_ = page;
     if (!page)
         return;
-    page->setPosition(visibleCentre());
+    page->setPosition(screenkit::visibleCentre());
     addChild(page);
 }
 
@@ -252,18 +223,18 @@ engine::Node* LeftTabLayer::createScriptPage(const std::string& function) {
 
 std::string LeftTabLayer::getButtonString(int tabId) {
     if (XDataDictionary* row = designRow("leftTabLayerFunc", tabId))
-        return cellText(row, "b");
+        return design::cellText(row, "b");
     const TabEntry* entry = tabEntry(tabId);
     if (!entry || !*entry->textKey)
         return std::string();
     if (tabId == kLiteralTextTab)
         return entry->textKey;
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(entry->textKey);
+    return texts::get(entry->textKey);
 }
 
 engine::Node* LeftTabLayer::getLayer(int tabId) {
     if (XDataDictionary* row = designRow("leftTabLayerFunc", tabId))
-        return createScriptPage(cellText(row, "c"));
+        return createScriptPage(design::cellText(row, "c"));
     const TabEntry* entry = tabEntry(tabId);
     if (entry && entry->kind == PageKind::Script)
         return createScriptPage(entry->script);
@@ -278,12 +249,11 @@ bool LeftTabLayer::isLayerOpened(int tabId) {
     XDataDictionary* row = designRow("侧边栏功能开放等级表", tabId);
     if (!row)
         return true;
-    const int openLevel = cellInt(row, "b");
-    if (GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->level >= openLevel)
+    const int openLevel = design::cellInt(row, "b");
+    if (screenkit::role()->level >= openLevel)
         return true;
-    const std::string name = cellText(row, "c");
-    SceneManager::sharedSceneManager()->showQuickTip(
-        LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("FunctionLayer_1", {name, openLevel}));
+    const std::string name = design::cellText(row, "c");
+    SceneManager::sharedSceneManager()->showQuickTip(texts::format("FunctionLayer_1", {name, openLevel}));
     return false;
 }
 

@@ -1,7 +1,8 @@
 #include "ui/LoadingLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/RichTextOneLine.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 
 #include <cstdio>
@@ -24,13 +26,12 @@ namespace {
 
 // The hint of a random row of "加载提示" in the text "Loading_1"; empty without rows.
 std::string randomHint() {
-    XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->loadingTipArray;
+    XDataArray* table = design::config()->loadingTipArray;
     if (!table || table->count() == 0)
         return std::string();
     auto* row = dynamic_cast<XDataDictionary*>(table->objectAtIndex(std::rand() % table->count()));
     XDataDictElement* hint = row ? row->valueForKey("d") : nullptr;
-    return LocalizeUtil::sharedLocalizeUtil()->formatContentForKey("Loading_1",
-                                                                   {hint ? hint->getString() : std::string()});
+    return texts::format("Loading_1", {hint ? hint->getString() : std::string()});
 }
 
 } // namespace
@@ -61,16 +62,16 @@ bool LoadingLayer::init(int tipKind) {
 
     const engine::Point c = YesNoDialog::visibleCentre();
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("big_loading");
-    if (engine::Sprite* picture = engine::Sprite::createFromFrameName("ad_big2.jpg")) {
+    if (engine::Sprite* picture = screenkit::frameSprite("ad_big2.jpg")) {
         picture->setPosition(c.x, c.y + 60.f);
         addChild(picture);
     }
-    if (engine::Sprite* frame = engine::Sprite::createFromFrameName("loading_bg.png")) {
+    if (engine::Sprite* frame = screenkit::frameSprite("loading_bg.png")) {
         frame->setPosition(c);
         frame->setScale(2.f);
         addChild(frame);
     }
-    if (engine::Sprite* barPicture = engine::Sprite::createFromFrameName("loadingBar.png")) {
+    if (engine::Sprite* barPicture = screenkit::frameSprite("loadingBar.png")) {
         bar_ = engine::ProgressView::create(barPicture);
         bar_->setType(engine::ProgressViewType::Bar);
         bar_->setMidpoint(engine::Point(0.f, 0.f));
@@ -81,7 +82,7 @@ bool LoadingLayer::init(int tipKind) {
     } else {
         engine::log("LoadingLayer: no bar picture loadingBar.png");
     }
-    if ((star_ = engine::Sprite::createFromFrameName("loading_star_0.png"))) {
+    if ((star_ = screenkit::frameSprite("loading_star_0.png"))) {
         star_->setPosition(c.x - 266.f, c.y - 280.f);
         star_->setScale(2.f);
         addChild(star_, 1);
@@ -96,11 +97,11 @@ bool LoadingLayer::init(int tipKind) {
         animation->setRestoresOriginalFrame(true);
         star_->runAction(engine::LoopAction::create(engine::AnimateAction::create(animation)));
     }
-    if (engine::Sprite* sword = engine::Sprite::createFromFrameName("sword.png")) {
+    if (engine::Sprite* sword = screenkit::frameSprite("sword.png")) {
         sword->setPosition(c.x - 40.f, c.y - 280.f);
         addChild(sword);
     }
-    if ((percentLabel_ = engine::SystemFontLabel::create("0%", "Arial", 30.f))) {
+    if ((percentLabel_ = engine::SystemFontLabel::create("0%", screenkit::kDefaultFont, 30.f))) {
         percentLabel_->setPosition(c.x - 40.f, c.y - 230.f);
         addChild(percentLabel_);
     }
@@ -109,7 +110,7 @@ bool LoadingLayer::init(int tipKind) {
     if (tipKind == 0)
         tip = randomHint();
     else if (tipKind == 1)
-        tip = LocalizeUtil::sharedLocalizeUtil()->getContentForKey("Loading_2");
+        tip = texts::get("Loading_2");
     if (tipKind == 0 || tipKind == 1) {
         if (RichTextOneLine* line = RichTextOneLine::create(tip, 25.f)) {
             line->setPosition(c.x - float(line->getWidth()) / 2.f, c.y - 330.f);

@@ -6,6 +6,7 @@
 #include "records/BagObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 
 #include <string>
@@ -51,7 +52,7 @@ void MoneyView::setMoneyType(const std::vector<int>& types) {
         engine::Sprite* icon = pictureOrEmpty("ui/moneyicon/moneyicon_" + std::to_string(types_[i]) + ".png");
         icon->setPosition(x - 75.f, 0.f);
         container_->addChild(icon);
-        StrokeLabel* amount = StrokeLabel::create("", "Arial", 30.f, 1.8f, engine::Color3(0, 0, 0));
+        StrokeLabel* amount = StrokeLabel::create("", screenkit::kDefaultFont, 30.f, 1.8f, engine::Color3(0, 0, 0));
         if (!amount)
             continue;
         amount->setPosition(x - 45.f, 0.f);
@@ -69,7 +70,7 @@ void MoneyView::updateMoneyData() {
 }
 
 int MoneyView::getMoneyData(int type) {
-    const RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    const RoleObject* role = screenkit::role();
     if (!role)
         return 0;
     switch (type) {
@@ -104,7 +105,7 @@ int MoneyView::getMoneyData(int type) {
 }
 
 int MoneyView::getLingPaiNum(int itemId) {
-    const XDataArray* bag = GlobalDataHelper::sharedGlobalDataHelper()->bagDataArray;
+    const XDataArray* bag = screenkit::store()->bagDataArray;
     int total = 0;
     for (int i = 0; bag && i < bag->count(); ++i)
         if (auto* entry = dynamic_cast<BagObject*>(bag->objectAtIndex(i)))

@@ -1,6 +1,7 @@
 #include "ui/PlatformHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/TeamDataObject.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <ctime>
 
@@ -44,7 +46,7 @@ void PlatformHelper::setSecondsClock(std::function<long long()> clock) {
 }
 
 bool PlatformHelper::isInTeamThatReconnectsAtOnce() {
-    TeamDataObject* team = GlobalDataHelper::sharedGlobalDataHelper()->teamdata;
+    TeamDataObject* team = screenkit::store()->teamdata;
     return team && (team->type == 1 || team->type == 2);
 }
 
@@ -107,13 +109,13 @@ void PlatformHelper::onResumeForAndroid() {
 }
 
 void PlatformHelper::onPauseForAndroidAt(long long second) {
-    if (ConfigDataHelper::sharedConfigDataHelper()->isInGame)
+    if (design::config()->isInGame)
         engine::Director::shared().setFrameInterval(0.5);
     pauseTime_ = static_cast<int>(second);
 }
 
 void PlatformHelper::onResumeForAndroidAt(long long second) {
-    if (ConfigDataHelper::sharedConfigDataHelper()->isInGame) {
+    if (design::config()->isInGame) {
         engine::Director::shared().setFrameInterval(1.0 / 30.0);
         if (!rechargeScreenShown_)
             SceneManager::sharedSceneManager()->closeLayerWhenReconnect();
@@ -125,7 +127,7 @@ void PlatformHelper::onResumeForAndroidAt(long long second) {
 }
 
 void PlatformHelper::reConnetWhenBackFronBackground() {
-    if (!ConfigDataHelper::sharedConfigDataHelper()->isInGame)
+    if (!design::config()->isInGame)
         return;
     engine::Scene* scene = engine::Director::shared().runningScene();
     if (!scene) {
@@ -139,7 +141,7 @@ void PlatformHelper::reConnetWhenBackFronBackground() {
 }
 
 void PlatformHelper::reConnet() {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     if (!config->isInGame)
         return;
     config->isReconnecting = true;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressView.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 
 #include <cstdio>
@@ -45,9 +46,9 @@ bool ProgressBar::init(const std::string& barFrame, float current, float maximum
     if (!engine::Node::init())
         return false;
     const std::string backgroundFrame = backgroundFor(barFrame);
-    if (!backgroundFrame.empty() && (background_ = engine::Sprite::createFromFrameName(backgroundFrame)))
+    if (!backgroundFrame.empty() && (background_ = screenkit::frameSprite(backgroundFrame)))
         addChild(background_);
-    if (engine::Sprite* picture = engine::Sprite::createFromFrameName(barFrame)) {
+    if (engine::Sprite* picture = screenkit::frameSprite(barFrame)) {
         bar_ = engine::ProgressView::create(picture);
         bar_->setType(engine::ProgressViewType::Bar);
         bar_->setMidpoint(engine::Point(0.f, 0.5f));
@@ -57,8 +58,9 @@ bool ProgressBar::init(const std::string& barFrame, float current, float maximum
     } else {
         engine::log("ProgressBar: no bar picture %s", barFrame.c_str());
     }
-    text_ = StrokeLabel::create(valueTextOf(current, maximum), "Arial", 24.f, 1.8f, engine::Color3(0, 0, 0),
-                                engine::TextAlignment::Center, engine::VerticalTextAlignment::Top);
+    text_ =
+        StrokeLabel::create(valueTextOf(current, maximum), screenkit::kDefaultFont, 24.f, 1.8f, engine::Color3(0, 0, 0),
+                            engine::TextAlignment::Center, engine::VerticalTextAlignment::Top);
     if (text_) {
         text_->setPosition(0.f, -2.f);
         text_->setVisible(showText);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "ui/ScreenKit.h"
 
 QHStarPointNode* QHStarPointNode::create(int kind, int spacing, int level, float scale) {
     return engine::createAutoreleased<QHStarPointNode>(kind, spacing, level, scale);
@@ -49,7 +50,7 @@ void QHStarPointNode::draw() {
     const bool hasFront = atlas.frameNamed(frontFrame_) != nullptr;
     if (hasFront) {
         for (int i = 0; i < frontCount; ++i) {
-            engine::Sprite* star = engine::Sprite::createFromFrameName(frontFrame_);
+            engine::Sprite* star = screenkit::frameSprite(frontFrame_);
             star->setPosition(float(spacing_ * i), 0.f);
             star->setScale(scale_);
             front_->addChild(star);
@@ -58,7 +59,7 @@ void QHStarPointNode::draw() {
     if (atlas.frameNamed(backFrame_)) {
         const int start = hasFront ? frontCount : 0;
         for (int j = 0; j < backCount_; ++j) {
-            engine::Sprite* star = engine::Sprite::createFromFrameName(backFrame_);
+            engine::Sprite* star = screenkit::frameSprite(backFrame_);
             star->setPosition(float(spacing_ * (start + j)), 0.f);
             star->setScale(scale_);
             back_->addChild(star);

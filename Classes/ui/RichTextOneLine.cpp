@@ -6,6 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/AnimationHelper.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdlib>
 
@@ -75,8 +76,8 @@ void RichTextOneLine::renderText() {
 
 void RichTextOneLine::drawTextLable(const TextInfo& unit) {
     engine::SystemFontLabel* label =
-        engine::SystemFontLabel::create(unit.text, "Arial", fontSize_, engine::Size(), engine::TextAlignment::Left,
-                                        engine::VerticalTextAlignment::Center);
+        engine::SystemFontLabel::create(unit.text, screenkit::kDefaultFont, fontSize_, engine::Size(),
+                                        engine::TextAlignment::Left, engine::VerticalTextAlignment::Center);
     if (!label)
         return;
     label->setAnchorPoint(engine::Point(0.f, 0.5f));
@@ -91,7 +92,7 @@ void RichTextOneLine::drawTextLableMenu(const TextInfo& unit) {
         drawTextLable(unit);
         return;
     }
-    engine::LabelMenuItem::setDefaultFontName("Arial");
+    engine::LabelMenuItem::setDefaultFontName(screenkit::kDefaultFont);
     engine::LabelMenuItem::setDefaultFontSize(float(int(fontSize_)));
     ClickHandler handler = onClick_;
     engine::LabelMenuItem* item =
@@ -116,7 +117,7 @@ void RichTextOneLine::drawSprite(const TextInfo& unit) {
     const int id = std::atoi(unit.name.c_str());
     if (id < 91 || id > 106)
         return;
-    engine::Sprite* picture = engine::Sprite::createFromFrameName(emoticonFrameName(unit.name));
+    engine::Sprite* picture = screenkit::frameSprite(emoticonFrameName(unit.name));
     if (!picture)
         return;
     picture->setScale(0.9f);

@@ -1,17 +1,17 @@
 #include "ui/ScreenKit.h"
 
-#include "ui/GameHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/GameHelper.h"
 
 namespace screenkit {
 
 Hook<bool(int functionId, std::function<void()> finished)> finishGuideStep("TutorialLayer::finishGuideStep",
-                                                                            "TutorialLayer");
+                                                                           "TutorialLayer");
 
 engine::Point visibleCentre() {
     engine::Director& director = engine::Director::shared();
@@ -27,8 +27,17 @@ engine::SpriteFrame* frameNamed(const std::string& name) {
     return frame;
 }
 
+engine::Sprite* frameSprite(const std::string& frame) {
+    return engine::Sprite::createFromFrame(frameNamed(frame));
+}
+
+engine::Sprite* frameOrBlank(const std::string& frame) {
+    engine::Sprite* made = frameSprite(frame);
+    return made ? made : engine::Sprite::create();
+}
+
 engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const engine::Point& at, int z, float scale) {
-    engine::Sprite* made = engine::Sprite::createFromFrame(frameNamed(frame));
+    engine::Sprite* made = frameSprite(frame);
     if (!made)
         return nullptr;
     made->setPosition(at);
@@ -52,8 +61,8 @@ engine::SystemFontLabel* label(engine::Node* parent, const std::string& text, co
     return made;
 }
 
-engine::MenuItem* textButton(engine::Node* parent, const std::string& text, const engine::Point& at, int tag,
-                             Tap onTap, int touchPriority) {
+engine::MenuItem* textButton(engine::Node* parent, const std::string& text, const engine::Point& at, int tag, Tap onTap,
+                             int touchPriority) {
     if (!parent)
         return nullptr;
     GameHelper::MenuHandler handler = [onTap = std::move(onTap)](engine::Node*, engine::MenuItem* sender) {

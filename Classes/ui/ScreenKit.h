@@ -1,14 +1,15 @@
 #pragma once
 
-#include "records/GlobalDataHelper.h"
-#include "records/RoleObject.h"
 #include "data/Hook.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleObject.h"
 #include "ui/WindowRegistry.h"
 
 #include <functional>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -47,6 +48,12 @@ engine::Point visibleCentre();
 // The one policy for a missing frame: the frame of the name, or null after the log line
 // "no sprite frame <name>". The caller goes on without the picture.
 engine::SpriteFrame* frameNamed(const std::string& name);
+
+// A sprite of the frame, not placed yet; null without the frame (after the missing-frame line).
+engine::Sprite* frameSprite(const std::string& frame);
+// For a node that has to exist (a button face, the picture of a bar, a node a screen looks up
+// later): the sprite of the frame, or an empty sprite in its place after the missing-frame line.
+engine::Sprite* frameOrBlank(const std::string& frame);
 
 // A sprite of a frame added to the parent at the position; null (nothing added) without the frame.
 engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const engine::Point& at, int z = 0,
@@ -88,6 +95,18 @@ void twoPanelBackdrop(engine::Node* parent, int z = 0);
 // null (and nothing kept) when init fails. The screens' own `create...` functions call it.
 template <class Screen, class... Args> Screen* create(Args&&... args) {
     return engine::createAutoreleased<Screen>(std::forward<Args>(args)...);
+}
+
+// The same for a screen whose own init function has another name (`initWithText`, `initData`, ...).
+template <class Screen, class... Params, class... Args>
+Screen* createWith(bool (Screen::*initialise)(Params...), Args&&... args) {
+    Screen* made = new (std::nothrow) Screen();
+    if (made && (made->*initialise)(std::forward<Args>(args)...)) {
+        made->autorelease();
+        return made;
+    }
+    delete made;
+    return nullptr;
 }
 
 // Registers the screen's window (and its tab) under its own `kFunctionId`, made by its `create()`.

@@ -1,6 +1,7 @@
 #include "ui/StrokeLabel.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/OffscreenCanvas.h"
@@ -67,7 +68,7 @@ void StrokeLabel::updateStroke() {
 
     engine::Director& director = engine::Director::shared();
     // Measured at device resolution, like the picture.
-    const float frameWidth = ConfigDataHelper::sharedConfigDataHelper()->frameSize.width;
+    const float frameWidth = design::config()->frameSize.width;
     director.setContentScaleFactor(frameWidth > 0.f ? frameWidth / 1280.f : 1.f);
     label_->relayout();
     const engine::Size text = label_->contentSize();

@@ -4,16 +4,11 @@
 #include "engine/ui/Menu.h"
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 SubFullScreenLayer* SubFullScreenLayer::create(engine::Node* content, int touchPriority) {
-    auto* layer = new SubFullScreenLayer();
-    if (!layer->init(content, touchPriority)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<SubFullScreenLayer>(content, touchPriority);
 }
 
 void SubFullScreenLayer::registerPart() {

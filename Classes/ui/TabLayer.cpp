@@ -2,8 +2,9 @@
 
 #include "bag.pb.h"
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -23,6 +24,7 @@
 #include "ui/LeftTabLayer.h"
 #include "ui/MoneyView.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 #include <string>
@@ -87,13 +89,7 @@ const Strip* fixedStrip(int functionId) {
 }
 
 XDataDictionary* designRow(const char* table, int id) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* rows = config->dataDict ? config->dataDict->valueForKey(table) : nullptr;
-    return rows ? config->findDictWithInt(rows, "a", id) : nullptr;
-}
-
-const XDataDictElement* cell(const XDataDictionary* row, const char* key) {
-    return row ? row->valueForKey(key) : nullptr;
+    return design::findRow(design::table(table), "a", id);
 }
 
 // The tab ids of a "leftTabLayerData" cell: the first record's field 0 is the count, fields 1 to
@@ -114,11 +110,11 @@ std::vector<int> tabsOfCell(const std::string& text) {
 }
 
 int roleLevel() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->level;
+    return screenkit::role()->level;
 }
 
 int wingModelSwitch() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject->isOpenWingModel;
+    return screenkit::store()->globalDataObject->isOpenWingModel;
 }
 
 bool isWingWindow(int functionId) {
@@ -128,13 +124,7 @@ bool isWingWindow(int functionId) {
 } // namespace
 
 TabLayer* TabLayer::create(int functionId, int tabId) {
-    auto* window = new TabLayer();
-    if (!window->initWithId(functionId, tabId)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return screenkit::createWith(&TabLayer::initWithId, functionId, tabId);
 }
 
 bool TabLayer::initWithId(int functionId, int tabId) {
@@ -142,11 +132,8 @@ bool TabLayer::initWithId(int functionId, int tabId) {
         return false;
     requestedTab_ = tabId;
     functionId_ = functionId;
-    const engine::Director& director = engine::Director::shared();
-    const engine::Size size = director.visibleSize();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Point centre(origin.x + size.width * 0.5f, origin.y + size.height * 0.5f);
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("com_layer_bg.png")) {
+    const engine::Point centre = screenkit::visibleCentre();
+    if (engine::Sprite* background = screenkit::frameSprite("com_layer_bg.png")) {
         background->setPosition(centre.x, centre.y + 6.f);
         addChild(background, -2);
     }
@@ -189,10 +176,8 @@ engine::Node* TabLayer::configuredStrip(int functionId) {
     if (!row)
         return nullptr;
     engine::log("fun tag:%d", functionId);
-    const XDataDictElement* tabsCell = cell(row, "c");
-    const std::vector<int> tabs = tabsOfCell(tabsCell ? tabsCell->getString() : std::string());
-    const XDataDictElement* defaultCell = cell(row, "d");
-    const int configuredIndex = defaultCell ? defaultCell->intValue() : 0;
+    const std::vector<int> tabs = tabsOfCell(design::cellText(row, "c"));
+    const int configuredIndex = design::cellInt(row, "d");
     int index = 0;
     if (requestedTab_ >= 0)
         index = getLeftTabLayerIndexById(tabs, requestedTab_);
@@ -214,7 +199,7 @@ engine::Node* TabLayer::getLayerWithIndex(int functionId) {
     if (designRow("leftTabLayerData", functionId))
         return configuredStrip(functionId);
 
-    GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* state = screenkit::store();
     switch (functionId) {
     case 1130:
         engine::log("tablayer--Function_PersonLayer_skill");
@@ -227,8 +212,7 @@ engine::Node* TabLayer::getLayerWithIndex(int functionId) {
     }
     case 1210:
         if (!state->isHasPet) {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                LocalizeUtil::sharedLocalizeUtil()->getContentForKey("TabLayer_1"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("TabLayer_1"));
             return nullptr;
         }
         break;
@@ -294,8 +278,7 @@ void TabLayer::setMoneyType(int functionId) {
 }
 
 int TabLayer::levelForFunctionToOpen(int id) {
-    const XDataDictElement* level = cell(designRow("功能开放等级表", id), "b");
-    return level ? level->intValue() : 0;
+    return design::cellInt(designRow("功能开放等级表", id), "b");
 }
 
 int TabLayer::getLeftTabLayerIndexById(const std::vector<int>& tabIds, int tabId) {

@@ -1,6 +1,7 @@
 #include "ui/TextureHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/FileUtils.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteGroup.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -60,7 +62,7 @@ void unloadTexture(const std::string& texturePath) {
 
 XDataDictionary* goodsRow(int goodsId) {
     const char* qualityColumn = "";
-    return ConfigDataHelper::sharedConfigDataHelper()->goodsRow(goodsId, &qualityColumn);
+    return design::config()->goodsRow(goodsId, &qualityColumn);
 }
 
 // "<the int of the cell>.png", or empty without a row.
@@ -72,7 +74,7 @@ std::string iconFrameName(const XDataDictionary* row, const char* column) {
 }
 
 std::string skillIconFrameName(int skillId) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     return iconFrameName(config->findDictWithInt(config->skillInfoArray, "a", skillId), "r");
 }
 
@@ -81,7 +83,7 @@ engine::SpriteFrame* frameNamed(const std::string& name) {
 }
 
 engine::Sprite* spriteOfFrame(const std::string& name) {
-    return name.empty() ? nullptr : engine::Sprite::createFromFrameName(name);
+    return name.empty() ? nullptr : screenkit::frameSprite(name);
 }
 
 } // namespace

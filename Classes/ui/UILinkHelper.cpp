@@ -1,6 +1,7 @@
 #include "ui/UILinkHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -11,6 +12,7 @@
 #include "script/LuaHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 #include <string>
@@ -32,11 +34,6 @@ const LinkWindow kWindows[] = {
     {15008, Needs::Nothing, false, 0}, {15101, Needs::Nothing, false, 0},
 };
 
-int cellInt(const XDataDictionary* row, const char* key) {
-    const XDataDictElement* cell = row->valueForKey(key);
-    return cell ? cell->intValue() : 0;
-}
-
 } // namespace
 
 UILinkHelper* UILinkHelper::shared() {
@@ -46,7 +43,7 @@ UILinkHelper* UILinkHelper::shared() {
 
 int UILinkHelper::gotoTheLayer(int linkId) {
     engine::log("UILinkHelper::gotoTheLayer---%d", linkId);
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     // The design file puts the link table into its own member; a table stored under its name is
     // read only when the file brought none.
     XDataArray* table = config->UIIDsArray;
@@ -55,16 +52,16 @@ int UILinkHelper::gotoTheLayer(int linkId) {
     XDataDictionary* row = table ? config->findDictWithInt(table, "a", linkId) : nullptr;
     if (!row)
         return 0;
-    switch (cellInt(row, "c")) {
+    switch (design::cellInt(row, "c")) {
     case kMainUIButton: {
-        GameHelper::sharedGameHelper()->services().fastOpenMainUIButton(cellInt(row, "d"), cellInt(row, "e"));
+        GameHelper::sharedGameHelper()->services().fastOpenMainUIButton(design::cellInt(row, "d"), design::cellInt(row, "e"));
         break;
     }
     case kFunctionWindow:
-        SceneManager::sharedSceneManager()->gotoFullScreenLayer(cellInt(row, "f"));
+        SceneManager::sharedSceneManager()->gotoFullScreenLayer(design::cellInt(row, "f"));
         break;
     case kOwnWindow:
-        openOneWindows(cellInt(row, "d"));
+        openOneWindows(design::cellInt(row, "d"));
         break;
     case kScriptScreen: {
         const XDataDictElement* function = row->valueForKey("i");
@@ -86,17 +83,13 @@ void UILinkHelper::openOneWindows(int windowId) {
             entry = &window;
     if (!entry)
         return;
-    const GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
+    const GlobalDataHelper* state = screenkit::store();
     if ((entry->needs == Needs::Pet && !state->isHasPet) || (entry->needs == Needs::Mount && !state->isHasHorse))
         return;
     engine::Node* window = WindowRegistry::shared().createWindow(windowId);
     if (!window)
         return;
-    if (entry->centred) {
-        const engine::Director& director = engine::Director::shared();
-        const engine::Size size = director.visibleSize();
-        const engine::Point origin = director.visibleOrigin();
-        window->setPosition(origin.x + size.width * 0.5f, origin.y + size.height * 0.5f);
-    }
+    if (entry->centred)
+        window->setPosition(screenkit::visibleCentre());
     SceneManager::sharedSceneManager()->openFullScreenLayer(window, entry->frameKind);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/XWebViewLayer.h"
 #include "ui/YesNoDialog.h"
 
@@ -16,7 +17,7 @@ bool WebViewLayer::init(const char* url, const engine::Size& size) {
     setPosition(YesNoDialog::visibleCentre());
     url_ = url ? url : "";
     GameHelper::sharedGameHelper()->addTitleLayerBgWithTitle(this, "用,户,协,议", engine::Point(0.f, 13.f), 1.f, 0, 0);
-    if (engine::Sprite* bottom = engine::Sprite::createFromFrameName("com_bottom_bg.png")) {
+    if (engine::Sprite* bottom = screenkit::frameSprite("com_bottom_bg.png")) {
         bottom->setPosition(0.f, 0.f);
         addChild(bottom);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawContext.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ XBanner* XBanner::create() {
 bool XBanner::init() {
     if (!engine::Node::init())
         return false;
-    strip_ = engine::Sprite::createFromFrameName("banner_bg.png");
+    strip_ = screenkit::frameSprite("banner_bg.png");
     if (!strip_)
         strip_ = engine::Sprite::create();
     addChild(strip_);
@@ -29,7 +30,7 @@ int XBanner::lineWidth(const XColorText* text) {
 }
 
 void XBanner::addColorText(const std::string& text) {
-    XColorText* line = XColorText::create(text, 30, "Arial", 2000, engine::Color3(255, 255, 0));
+    XColorText* line = XColorText::create(text, 30, screenkit::kDefaultFont, 2000, engine::Color3(255, 255, 0));
     if (!line)
         return;
     float x = 1650.f;

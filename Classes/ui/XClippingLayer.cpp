@@ -1,6 +1,7 @@
 #include "ui/XClippingLayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -15,6 +16,7 @@
 #include "records/BagObject.h"
 #include "ui/GameHelper.h"
 #include "ui/LittlePointNode.h"
+#include "ui/ScreenKit.h"
 #include "ui/TouchTravel.h"
 
 #include <algorithm>
@@ -25,11 +27,6 @@ namespace {
 
 constexpr const char* kDoubleTapKey = "XClippingLayer.doubleTap";
 constexpr int kFallbackIcon = 41001;
-
-int cellInt(XDataDictionary* row, const char* column, int fallback) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->intValue() : fallback;
-}
 
 } // namespace
 
@@ -117,9 +114,9 @@ void XClippingLayer::layOut(XDataArray* records) {
         if (!record || record->sysId == 0)
             continue;
         const char* qualityColumn = "";
-        XDataDictionary* row = ConfigDataHelper::sharedConfigDataHelper()->goodsRow(record->sysId, &qualityColumn);
-        const int iconNumber = row ? cellInt(row, "b", kFallbackIcon) : kFallbackIcon;
-        const int quality = row ? cellInt(row, qualityColumn, 1) : 1;
+        XDataDictionary* row = design::config()->goodsRow(record->sysId, &qualityColumn);
+        const int iconNumber = row ? design::cellInt(row, "b", kFallbackIcon) : kFallbackIcon;
+        const int quality = row ? design::cellInt(row, qualityColumn, 1) : 1;
         engine::Sprite* icon = engine::Sprite::createFromFile("ui/item/" + std::to_string(iconNumber) + ".png");
         if (!icon)
             icon = engine::Sprite::createFromFile("ui/item/500000.png");
@@ -138,7 +135,7 @@ void XClippingLayer::layOut(XDataArray* records) {
             }
         }
         if (record->bind == 1) {
-            if (engine::Sprite* lock = engine::Sprite::createFromFrameName("item_lock.png")) {
+            if (engine::Sprite* lock = screenkit::frameSprite("item_lock.png")) {
                 lock->setPosition(20.f, 70.f);
                 icon->addChild(lock);
             }
@@ -346,7 +343,7 @@ void XClippingLayer::updateScheduleDoubleTime(float) {
     if (engine::Sprite* icon = cells_->getAs<engine::Sprite>(selectedCell_)) {
         if (engine::Node* frame = container_->childByTag(kSelectionTag)) {
             frame->setPosition(icon->position());
-        } else if (engine::Sprite* selection = engine::Sprite::createFromFrameName("item_selected.png")) {
+        } else if (engine::Sprite* selection = screenkit::frameSprite("item_selected.png")) {
             selection->setPosition(icon->position());
             container_->addChild(selection, 5, kSelectionTag);
         }

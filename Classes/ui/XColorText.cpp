@@ -1,10 +1,12 @@
 #include "ui/XColorText.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/RichTextHelper.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/OffscreenCanvas.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +26,7 @@ bool isEmoticon(const TextInfo& unit) {
 } // namespace
 
 XColorText* XColorText::create(const std::string& text, int fontSize, int width) {
-    return create(text, fontSize, "Arial", width, engine::Color3(255, 255, 255));
+    return create(text, fontSize, screenkit::kDefaultFont, width, engine::Color3(255, 255, 255));
 }
 
 XColorText* XColorText::create(const std::string& text, int fontSize, const std::string& fontName, int width,
@@ -71,7 +73,7 @@ engine::Sprite* XColorText::getSprite() const {
 }
 
 float XColorText::deviceScale() {
-    const float frameWidth = ConfigDataHelper::sharedConfigDataHelper()->frameSize.width;
+    const float frameWidth = design::config()->frameSize.width;
     return frameWidth > 0.f ? frameWidth / kDesignWidth : 1.f;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     static constexpr int kLineSpacing = 2;
     static constexpr int kCharacterSpacing = 1;
 
-    // Font "Arial", white default colour.
+    // Font screenkit::kDefaultFont, white default colour.
     static XColorText* create(const std::string& text, int fontSize, int width);
     static XColorText* create(const std::string& text, int fontSize, const std::string& fontName, int width,
                               const engine::Color3& defaultColor);

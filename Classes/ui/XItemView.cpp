@@ -1,6 +1,7 @@
 #include "ui/XItemView.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GoodsQuality.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -17,6 +18,7 @@
 #include "ui/GameHelper.h"
 #include "ui/ItemInfoTip.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TouchTravel.h"
 
 #include <algorithm>
@@ -25,11 +27,6 @@
 namespace {
 
 constexpr const char* kDoubleTapKey = "updateScheduleDoubleTime";
-
-int cellInt(XDataDictionary* row, const char* column, int fallback) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->intValue() : fallback;
-}
 
 } // namespace
 
@@ -85,12 +82,12 @@ void XItemView::updateView(int itemId, int count) {
     count_ = count;
 
     // Equipment has its row in "901Equipment"; every other id (items and ids of neither kind) in "401Item".
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     const bool equipment = GoodsQuality::kindOfId(itemId) == GoodsQuality::kEquipmentKind;
     const char* qualityColumn = equipment ? "j" : "n";
     XDataDictionary* row = config->findDictWithInt(equipment ? config->equipArray : config->itemArray, "a", itemId);
-    const int iconNumber = row ? cellInt(row, "b", kFallbackIcon) : kFallbackIcon;
-    const int quality = std::clamp(row ? cellInt(row, qualityColumn, 1) : 1, 1, 12);
+    const int iconNumber = row ? design::cellInt(row, "b", kFallbackIcon) : kFallbackIcon;
+    const int quality = std::clamp(row ? design::cellInt(row, qualityColumn, 1) : 1, 1, 12);
 
     if (engine::Sprite* box = engine::Sprite::createFromFile("ui/com/box_bg.png"))
         container_->addChild(box);
@@ -105,7 +102,7 @@ void XItemView::updateView(int itemId, int count) {
 
     const std::string border =
         "bag_border" + std::to_string(GameHelper::sharedGameHelper()->getFinishColorByColorId(quality)) + ".png";
-    if (engine::Sprite* frame = engine::Sprite::createFromFrameName(border)) {
+    if (engine::Sprite* frame = screenkit::frameSprite(border)) {
         frame->setPosition(contentSize().width / 2.f, contentSize().height / 2.f);
         container_->addChild(frame);
     }
@@ -117,7 +114,7 @@ void XItemView::updateView(int itemId, int count) {
             iconSprite->addChild(label);
         }
     }
-    lockMark_ = engine::Sprite::createFromFrameName("item_lock.png");
+    lockMark_ = screenkit::frameSprite("item_lock.png");
     if (lockMark_) {
         lockMark_->setPosition(20.f, 70.f);
         iconSprite->addChild(lockMark_);

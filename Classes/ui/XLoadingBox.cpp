@@ -1,13 +1,15 @@
 #include "ui/XLoadingBox.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "net/SocketHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 XLoadingBox* XLoadingBox::createLongLoading() {
     return engine::createAutoreleased<XLoadingBox>(int(kLong));
@@ -36,15 +38,12 @@ bool XLoadingBox::init(int kind) {
 }
 
 void XLoadingBox::addSpinner() {
-    engine::Sprite* spinner = engine::Sprite::createFromFrameName("quick_loading.png");
+    engine::Sprite* spinner = screenkit::frameSprite("quick_loading.png");
     if (!spinner) {
         // The box still waits and swallows touches without its picture.
         spinner = engine::Sprite::create();
     }
-    engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    spinner->setPosition(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
+    spinner->setPosition(screenkit::visibleCentre());
     spinner->runAction(engine::LoopAction::create(engine::RotateAction::by(0.6f, 360.f)));
     addChild(spinner);
     spinner_ = spinner;
@@ -64,12 +63,11 @@ void XLoadingBox::quickLoadingTimeout() {
 void XLoadingBox::longLoadingTimeout() {
     engine::Retained<XLoadingBox> keep(this);
     removeFromParent(true);
-    if (ConfigDataHelper::sharedConfigDataHelper()->isInGame) {
+    if (design::config()->isInGame) {
         engine::log("XLoadingBox: no reply within %.0f s, closing the connection", double(kLongTimeout));
         SocketHelper::sharedSocketHelper()->exitConnectThread();
     } else {
-        SceneManager::sharedSceneManager()->showQuickTip(
-            LocalizeUtil::sharedLocalizeUtil()->getContentForKey("XLoadingBox_1"));
+        SceneManager::sharedSceneManager()->showQuickTip(texts::get("XLoadingBox_1"));
     }
 }
 

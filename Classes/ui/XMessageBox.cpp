@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 XMessageBox* XMessageBox::create(const std::string& text) {
@@ -24,10 +25,7 @@ bool XMessageBox::init(const std::string& text, float seconds) {
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setReceivesTouches(true);
-    engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    const engine::Point centre(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
+    const engine::Point centre = screenkit::visibleCentre();
     if (engine::Sprite* panel = engine::Sprite::createFromFile("ui/minipop.png")) {
         panel->setPosition(centre);
         addChild(panel);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -34,7 +35,7 @@ void XNameLabel::updateName(const std::string& name, int iconLevel, int extra, i
 }
 
 void XNameLabel::draw(const std::string& name) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(name, "Arial", float(fontSize_));
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(name, screenkit::kDefaultFont, float(fontSize_));
     if (!label)
         return;
     container_->addChild(label, 0, kNameTag);
@@ -44,7 +45,7 @@ void XNameLabel::draw(const std::string& name) {
     std::snprintf(frame, sizeof frame, "wuhun_n_l%d.png", iconLevel_);
     const float w = label->contentSize().width;
     label->setPosition(float(fontSize_ + 2) / 2.f, 0.f);
-    engine::Sprite* icon = engine::Sprite::createFromFrameName(frame);
+    engine::Sprite* icon = screenkit::frameSprite(frame);
     if (!icon) {
         engine::log("XNameLabel: no rank icon %s", frame);
         return;

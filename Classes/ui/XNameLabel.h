@@ -2,10 +2,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
-// A player's or role's name in "Arial", preceded by its rank icon (frame "wuhun_n_l%d.png") when
+// A player's or role's name in screenkit::kDefaultFont, preceded by its rank icon (frame "wuhun_n_l%d.png") when
 // the icon level is 1 or more; icon and name form one block centred on the origin.
 class XNameLabel : public engine::Node {
 public:

@@ -1,10 +1,11 @@
 #include "ui/XNumberField.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNumberInputLayer.h"
 
 #include <cerrno>
@@ -45,8 +46,7 @@ XNumberField* XNumberField::create(int priority, const char* placeholder, const 
 }
 
 XNumberField* XNumberField::create(int priority, float fontSize, int touchWidth) {
-    return create(priority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("XNumberField_1"), "Arial", fontSize,
-                  touchWidth);
+    return create(priority, texts::get("XNumberField_1"), screenkit::kDefaultFont, fontSize, touchWidth);
 }
 
 XNumberField::~XNumberField() {
@@ -56,7 +56,7 @@ XNumberField::~XNumberField() {
 
 bool XNumberField::init(int priority, const char* placeholder, const engine::Size& dimensions,
                         engine::TextAlignment alignment, const char* font, float fontSize, int touchWidth) {
-    if (!engine::SystemFontLabel::init("", font ? font : "Arial", fontSize, dimensions, alignment,
+    if (!engine::SystemFontLabel::init("", font ? font : screenkit::kDefaultFont, fontSize, dimensions, alignment,
                                        engine::VerticalTextAlignment::Top))
         return false;
     textColour_ = color();

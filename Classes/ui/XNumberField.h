@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ public:
                                 engine::TextAlignment alignment, const char* font, float fontSize, int touchWidth);
     static XNumberField* create(int priority, const char* placeholder, const char* font, float fontSize,
                                 int touchWidth);
-    // "Arial", the placeholder of the text "XNumberField_1".
+    // screenkit::kDefaultFont, the placeholder of the text "XNumberField_1".
     static XNumberField* create(int priority, float fontSize, int touchWidth);
     ~XNumberField() override;
     using engine::SystemFontLabel::init;

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/XNumberField.h"
 
@@ -17,13 +18,6 @@ namespace {
 constexpr float kKeyWidth = 120.f;
 constexpr float kKeyHeight = 110.f;
 constexpr float kGap = 10.f;
-
-engine::Point visibleCentre() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
-}
 
 } // namespace
 
@@ -96,7 +90,8 @@ bool XNumberInputLayer::init(XNumberField* field) {
                              size.height);
                 centre = engine::Point(size.width / 2.f, kKeyHeight / 2.f);
             } else if (value == 12) {
-                key = button(" ", "Arial", "numInput_del_n.png", "numInput_del_s.png", kKeyWidth, kKeyHeight);
+                key = button(" ", screenkit::kDefaultFont, "numInput_del_n.png", "numInput_del_s.png", kKeyWidth,
+                             kKeyHeight);
             } else {
                 key = standardButtonWithTitle(kTitles[row][column]);
             }
@@ -110,9 +105,9 @@ bool XNumberInputLayer::init(XNumberField* field) {
     }
     keys->setContentSize(engine::Size(right, top));
     keys->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    keys->setPosition(visibleCentre());
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("com_tip_Layer_bg.png")) {
-        background->setPosition(visibleCentre());
+    keys->setPosition(screenkit::visibleCentre());
+    if (engine::Sprite* background = screenkit::frameSprite("com_tip_Layer_bg.png")) {
+        background->setPosition(screenkit::visibleCentre());
         addChild(background, 0);
     }
     return true;

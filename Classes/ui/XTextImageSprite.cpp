@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -53,7 +54,7 @@ void XTextImageSprite::updateView() {
             x += kMissingGlyphAdvance;
             continue;
         }
-        engine::Sprite* glyph = engine::Sprite::createFromFrameName(name);
+        engine::Sprite* glyph = screenkit::frameSprite(name);
         glyph->setAnchorPoint(engine::Point(0.f, 0.5f));
         glyph->setPosition(x, 0.f);
         container_->addChild(glyph);

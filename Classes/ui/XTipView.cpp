@@ -3,6 +3,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 #include <algorithm>
@@ -21,12 +22,13 @@ bool XTipView::init(float fontSize) {
 }
 
 void XTipView::addTip(const std::string& text) {
-    XColorText* line = XColorText::create(text, int(fontSize_), "Arial", 1000, engine::Color3(255, 255, 0));
+    XColorText* line =
+        XColorText::create(text, int(fontSize_), screenkit::kDefaultFont, 1000, engine::Color3(255, 255, 0));
     if (!line)
         return;
     line->setPosition(float((1000 - line->getFactWidth()) / 2 + 325), 18.f);
     line->setTag(kTextTag);
-    engine::Sprite* strip = engine::Sprite::createFromFrameName("tiptext_bg.png");
+    engine::Sprite* strip = screenkit::frameSprite("tiptext_bg.png");
     if (!strip)
         strip = engine::Sprite::create();
     strip->setPosition(0.f, 0.f);

@@ -1,6 +1,6 @@
 #include "ui/XYesNoTipDialog.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Sprite.h"
@@ -12,16 +12,17 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 namespace {
 
 const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+    return texts::get(key);
 }
 
 engine::MenuItem* circleItem(const char* frameName) {
-    engine::Sprite* picture = engine::Sprite::createFromFrameName(frameName);
+    engine::Sprite* picture = screenkit::frameSprite(frameName);
     if (!picture)
         return nullptr;
     return engine::SpriteMenuItem::create(picture);
@@ -101,7 +102,7 @@ bool XYesNoTipDialog::init(int layoutKind, const std::string& message, const std
     setReceivesTouches(true);
 
     const engine::Point c = YesNoDialog::visibleCentre();
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("dialog_bg.png")) {
+    if (engine::Sprite* background = screenkit::frameSprite("dialog_bg.png")) {
         background->setPosition(c);
         addChild(background);
     }
@@ -124,7 +125,7 @@ bool XYesNoTipDialog::init(int layoutKind, const std::string& message, const std
     } else {
         engine::log("XYesNoTipDialog: no tick box pictures, the choice cannot be remembered here");
     }
-    engine::SystemFontLabel* tickLabel = engine::SystemFontLabel::create(tickText, "Arial", 25.f);
+    engine::SystemFontLabel* tickLabel = engine::SystemFontLabel::create(tickText, screenkit::kDefaultFont, 25.f);
     float labelWidth = 0.f;
     if (tickLabel) {
         tickLabel->setColor(engine::Color3(0, 255, 0));

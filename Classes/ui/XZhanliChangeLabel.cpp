@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/CharMapLabel.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,7 @@ constexpr int kGlyphWidth = 50;
 constexpr int kGlyphHeight = 60;
 
 engine::Node* frameSprite(const char* name) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
+    engine::Sprite* sprite = screenkit::frameSprite(name);
     return sprite ? static_cast<engine::Node*>(sprite) : engine::Node::create();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/YesNoDialog.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -12,12 +12,13 @@
 #include "script/LuaHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 namespace {
 
 const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
+    return texts::get(key);
 }
 
 bool oneButtonKind(int kind) {
@@ -27,15 +28,12 @@ bool oneButtonKind(int kind) {
 } // namespace
 
 engine::Point YesNoDialog::visibleCentre() {
-    engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
+    return screenkit::visibleCentre();
 }
 
 engine::NineSliceButton* YesNoDialog::createButton(const std::string& title, int touchPriority,
                                                    std::function<void(engine::Node* sender)> onClick) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(title, "Arial", 28.f);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(title, screenkit::kDefaultFont, 28.f);
     if (!label)
         return nullptr;
     label->setColor(engine::Color3(255, 255, 255));
@@ -116,7 +114,7 @@ bool YesNoDialog::init(int kind, const std::string& message, const std::string& 
     setReceivesTouches(true);
 
     const engine::Point c = visibleCentre();
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("dialog_bg.png")) {
+    if (engine::Sprite* background = screenkit::frameSprite("dialog_bg.png")) {
         background->setPosition(c);
         addChild(background);
     }
@@ -180,7 +178,7 @@ void YesNoDialog::showWithPlainMessage(int z) {
         rich->removeFromParent(true);
     const engine::Point c = visibleCentre();
     if (engine::SystemFontLabel* plain =
-            engine::SystemFontLabel::create(message_, "Arial", 25.f, engine::Size(500.f, 150.f),
+            engine::SystemFontLabel::create(message_, screenkit::kDefaultFont, 25.f, engine::Size(500.f, 150.f),
                                             engine::TextAlignment::Left, engine::VerticalTextAlignment::Center)) {
         plain->setPosition(c.x, c.y + 40.f);
         addChild(plain, 0, kMessageTag);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "ui/ScreenKit.h"
 
 #include <functional>
 #include <string>
@@ -87,7 +88,7 @@ public:
     engine::NineSliceButton* yesButton() const;
     engine::NineSliceButton* noButton() const;
 
-    // The standard dialog button: an "Arial" 28 white title on "ui/com/btn_n.png" (highlighted:
+    // The standard dialog button: an screenkit::kDefaultFont 28 white title on "ui/com/btn_n.png" (highlighted:
     // "ui/com/btn_s.png") of 140 x 60, firing on a release inside. Also used by the tip dialog.
     static engine::NineSliceButton* createButton(const std::string& title, int touchPriority,
                                                  std::function<void(engine::Node* sender)> onClick);

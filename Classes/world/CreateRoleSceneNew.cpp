@@ -1,8 +1,9 @@
 #include "world/CreateRoleSceneNew.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
 #include "data/StringSplitHelper.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -14,11 +15,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/AndroidSDKHelper.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/XLoadingBox.h"
 #include "ui/YesNoDialog.h"
@@ -138,6 +139,7 @@ CreateRoleSceneNew::~CreateRoleSceneNew() {
 bool CreateRoleSceneNew::init() {
     if (!engine::Scene::init())
         return false;
+    replies_.on(10, 1, this, &CreateRoleSceneNew::onCreated).whenRefused("CreateRoleSceneNew: role creation refused");
     for (const char* atlas : kAtlases)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(atlas);
     for (const CarouselPlace& place : kPlaces) {
@@ -153,20 +155,19 @@ bool CreateRoleSceneNew::init() {
     const float cx = origin.x + visible.width / 2.f, cy = origin.y + visible.height / 2.f, bottom = origin.y;
     const engine::Point centre(cx, cy);
 
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("nCreaterole_bg.png")) {
+    if (engine::Sprite* background = screenkit::frameSprite("nCreaterole_bg.png")) {
         background->setPosition(centre);
         addChild(background, 0);
     }
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const CarouselPlace& place = kPlaces[carouselPosition(slot, selectedSlot_)];
         engine::Node* node = engine::Node::create();
-        if (engine::Sprite* platformSprite = engine::Sprite::createFromFrameName("nCreateroleRes_platform.png")) {
+        if (engine::Sprite* platformSprite = screenkit::frameSprite("nCreateroleRes_platform.png")) {
             platformSprite->setPosition(0.f, -70.f);
             platformSprite->setOpacity(place.opacity);
             node->addChild(platformSprite, 0, kPlatformTag);
         }
-        if (engine::Sprite* figure =
-                engine::Sprite::createFromFrameName(frameName("nCreateroleRes_role%d.png", slot))) {
+        if (engine::Sprite* figure = screenkit::frameSprite(frameName("nCreateroleRes_role%d.png", slot))) {
             figure->setPosition(place.figureOffset.x, 200.f + place.figureOffset.y);
             figure->setOpacity(place.opacity);
             node->addChild(figure, 0, kFigureTag);
@@ -188,16 +189,16 @@ bool CreateRoleSceneNew::init() {
            kRightArrowTag);
     button("nCreateroleRes_Btn.png", nullptr, centre + slotPositions_[5] + engine::Point(0.f, 130.f), kLeftFigureTag);
     button("nCreateroleRes_Btn.png", nullptr, centre + slotPositions_[1] + engine::Point(0.f, 130.f), kRightFigureTag);
-    if (engine::Sprite* title = engine::Sprite::createFromFrameName(frameName("nCreateroleRes_Text_%d.png", 1))) {
+    if (engine::Sprite* title = screenkit::frameSprite(frameName("nCreateroleRes_Text_%d.png", 1))) {
         title->setPosition(cx - 150.f, cy + 230.f);
         addChild(title, 5, kJobTitleTag);
     }
-    if (engine::Sprite* text = engine::Sprite::createFromFrameName(frameName("nCreateroleRes_Desc_%d.png", 1))) {
+    if (engine::Sprite* text = screenkit::frameSprite(frameName("nCreateroleRes_Desc_%d.png", 1))) {
         text->setPosition(cx + 200.f, cy - 10.f);
         addChild(text, 5, kJobDescriptionTag);
     }
     showJobTexts();
-    if (engine::Sprite* banner = engine::Sprite::createFromFrameName("nCreateroleRes_banner.png")) {
+    if (engine::Sprite* banner = screenkit::frameSprite("nCreateroleRes_banner.png")) {
         banner->setAnchorPoint(engine::Point(0.5f, 1.f));
         banner->setPosition(cx, bottom + 105.f);
         addChild(banner, 0);
@@ -208,7 +209,8 @@ bool CreateRoleSceneNew::init() {
 
     // The name field: a tap on it opens the keyboard (its menu is asked before the buttons).
     nameLimit_ = helper->isYinni() ? kYinniNameLimit : kNameLimit;
-    nameField_ = engine::TextField::create("", engine::Size(200.f, 40.f), engine::TextAlignment::Center, "Arial", 30);
+    nameField_ = engine::TextField::create("", engine::Size(200.f, 40.f), engine::TextAlignment::Center,
+                                           screenkit::kDefaultFont, 30);
     nameField_->setDelegate(this);
     engine::TextField* field = nameField_;
     engine::LabelMenuItem* fieldItem =
@@ -227,7 +229,7 @@ bool CreateRoleSceneNew::init() {
 }
 
 void CreateRoleSceneNew::readNameLists() {
-    XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->randomNameArray;
+    XDataArray* table = design::config()->randomNameArray;
     for (int sex = 0; sex < 2; ++sex) {
         XDataDictionary* row =
             table && sex < table->count() ? dynamic_cast<XDataDictionary*>(table->objectAtIndex(sex)) : nullptr;
@@ -256,7 +258,7 @@ void CreateRoleSceneNew::showJobTexts() {
 
 void CreateRoleSceneNew::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
-    MessageCenter::shared()->addNetObserver(this, 100001);
+    replies_.enter();
     AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(this);
     AndroidSDK::AndroidSDKHelper::shared()->showSdkFloatButton(false);
     randomName();
@@ -265,7 +267,7 @@ void CreateRoleSceneNew::onEnterTransitionDidFinish() {
 void CreateRoleSceneNew::onExit() {
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("new_createrole_bg2");
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture("new_createrole_res");
-    MessageCenter::shared()->removeNetObserver(this, 100001);
+    replies_.exit();
     if (AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate() == this)
         AndroidSDK::AndroidSDKHelper::shared()->setAndroidSDKHelperDelegate(nullptr);
     AndroidSDK::AndroidSDKHelper::shared()->showSdkFloatButton(true);
@@ -346,15 +348,14 @@ bool CreateRoleSceneNew::onTextFieldInsertText(engine::TextField* field, const c
 
 void CreateRoleSceneNew::yesClicked() {
     const std::string name = nameField_ ? nameField_->string() : std::string();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     SceneManager* scenes = SceneManager::sharedSceneManager();
     switch (checkName(name, nameLimit_)) {
     case NameCheck::Empty:
-        scenes->showQuickTip(texts->getContentForKey("CreateRole_1"));
+        scenes->showQuickTip(texts::get("CreateRole_1"));
         return;
     case NameCheck::Refused:
     case NameCheck::TooLong:
-        scenes->showQuickTip(texts->getContentForKey("CreateRole_2"));
+        scenes->showQuickTip(texts::get("CreateRole_2"));
         return;
     case NameCheck::Accepted:
         break;
@@ -363,22 +364,16 @@ void CreateRoleSceneNew::yesClicked() {
     request.set_name(name);
     request.set_sex(sexOfSlot(selectedSlot_));
     request.set_job(jobOfSlot(selectedSlot_));
-    SocketHelper::sharedSocketHelper()->sendMessage(10, 1, request, SocketHelper::kLongLoading);
+    SocketHelper::sharedSocketHelper()->sendMessage(10, 1, request, Loading::Long);
     scenes->showLongLoading();
 }
 
-void CreateRoleSceneNew::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 10 || response->getEvent2() != 1)
-        return;
-    // A refused creation comes back as a server notice re-posted with the error flag: its tip is
-    // shown and the box closed by the global handler, and the scene stays usable.
-    if (response->getState() == 1) {
-        engine::log("CreateRoleSceneNew: role creation refused");
-        return;
-    }
+// A refused creation comes back as a server notice re-posted with the error flag: its tip is shown
+// and the box closed by the global handler, the reply table drops it and the scene stays usable.
+void CreateRoleSceneNew::onCreated(const ResponseData&) {
     if (XLoadingBox* box = XLoadingBox::createLongLoading())
         addChild(box, kReplyBoxZ);
-    ConfigDataHelper::sharedConfigDataHelper()->isRoleCreated = true;
+    design::config()->isRoleCreated = true;
 }
 
 void CreateRoleSceneNew::onAndroidLogoutCallback() {

@@ -4,7 +4,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextField.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 #include "platform/KitDelegate.h"
 
 #include <random>
@@ -21,10 +21,7 @@ class Node;
 // table "randomName", and the start button that sends (10, 1). The reply's login data starts the
 // game through the global handlers; a refused creation (a server notice re-posted as (10, 1) with
 // the error flag) leaves the scene usable. The back button returns to a new login scene.
-class CreateRoleSceneNew : public engine::Scene,
-                           public NetObserver,
-                           public platform::KitDelegate,
-                           public engine::TextFieldDelegate {
+class CreateRoleSceneNew : public engine::Scene, public platform::KitDelegate, public engine::TextFieldDelegate {
 public:
     static constexpr int kSlotCount = 6;
     static constexpr int kLeftArrowTag = 700;
@@ -53,7 +50,6 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void updateViewForMessage(ResponseData* response) override;
     void onAndroidLogoutCallback() override;
     bool onTextFieldInsertText(engine::TextField* field, const char* text, int length) override;
 
@@ -85,6 +81,10 @@ public:
     engine::Node* roleNode(int slot) const;
 
 private:
+    // The accepted creation (10, 1): the long loading box until the login data starts the game.
+    void onCreated(const ResponseData& reply);
+
+    Replies replies_;
     void readNameLists();
     void showJobTexts();
     void backToLogin();

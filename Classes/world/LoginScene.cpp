@@ -1,8 +1,9 @@
 #include "world/LoginScene.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadGuard.h"
 #include "engine/base/NotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/XLoadingBox.h"
 #include "world/CreateRoleSceneNew.h"
@@ -38,20 +40,13 @@
 namespace {
 
 constexpr const char* kResourceVersionKey = "Key_Curr_Res_Version";
-constexpr const char* kFont = "Arial";
+constexpr const char* kFont = screenkit::kDefaultFont;
 constexpr float kEffectScale = 1.428f;
 const char* const kAtlases[] = {"new_createrole_bg", "new_login", "server_select", "login_effect", "com_ui"};
 const char* const kUnloadedAtlases[] = {"server_select", "new_createrole_bg", "login_effect"};
 
 GlobalDataObject* globalSwitches() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
-}
-
-engine::Point visibleCentre() {
-    engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    return engine::Point(origin.x + size.width / 2.f, origin.y + size.height / 2.f);
+    return screenkit::store()->globalDataObject;
 }
 
 } // namespace
@@ -79,18 +74,17 @@ bool LoginScene::init() {
     const engine::Point origin = director.visibleOrigin();
     const engine::Size size = director.visibleSize();
     const float left = origin.x, bottom = origin.y, right = origin.x + size.width, top = origin.y + size.height;
-    const engine::Point c = visibleCentre();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
+    const engine::Point c = screenkit::visibleCentre();
     GameHelper* helper = GameHelper::sharedGameHelper();
 
-    engine::SystemFontLabel* version = engine::SystemFontLabel::create(
-        texts->formatContentForKey("LoginScene_1", {helper->getClientVersion()}), kFont, 24);
+    engine::SystemFontLabel* version =
+        engine::SystemFontLabel::create(texts::format("LoginScene_1", {helper->getClientVersion()}), kFont, 24);
     version->setAnchorPoint(engine::Point(1.f, 0.5f));
     version->setPosition(right - 20.f, top - 20.f);
     addChild(version, 4);
     const int resourceVersion = engine::UserDefaults::shared().getInteger(kResourceVersionKey, 0);
     engine::SystemFontLabel* resource =
-        engine::SystemFontLabel::create(texts->formatContentForKey("Download_11", {resourceVersion}), kFont, 24);
+        engine::SystemFontLabel::create(texts::format("Download_11", {resourceVersion}), kFont, 24);
     resource->setAnchorPoint(engine::Point(1.f, 0.5f));
     resource->setPosition(right - 20.f, top - 45.f);
     addChild(resource, 400);
@@ -99,11 +93,11 @@ bool LoginScene::init() {
     openId->setPosition(left + 20.f, bottom + 20.f);
     addChild(openId, 4, kOpenIdLabelTag);
 
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("create_bg.jpg")) {
+    if (engine::Sprite* background = screenkit::frameSprite("create_bg.jpg")) {
         background->setPosition(c);
         addChild(background, -1);
     }
-    if (engine::Sprite* cloud = engine::Sprite::createFromFrameName("login_effect_cloud_01.png")) {
+    if (engine::Sprite* cloud = screenkit::frameSprite("login_effect_cloud_01.png")) {
         cloud->setScale(kEffectScale);
         cloud->setPosition(c.x, c.y + 350.f);
         addChild(cloud, 0);
@@ -114,14 +108,14 @@ bool LoginScene::init() {
     engine::Node* panel = engine::Node::create();
     panel->setPosition(c);
     addChild(panel, 0, kServerPanelTag);
-    if (engine::Sprite* plate = engine::Sprite::createFromFrameName("nlogin_name.png")) {
+    if (engine::Sprite* plate = screenkit::frameSprite("nlogin_name.png")) {
         plate->setPosition(0.f, 150.f);
         panel->addChild(plate);
     }
     const GameHelper::MenuHandler clicked = GameHelper::menuHandler(&LoginScene::yesClicked);
     helper->AddSpriteFrameMenu("nlogin_startgame_n.png", "nlogin_startgame_s.png", 59, panel, this, clicked,
                                engine::Point(0.f, -200.f), kStartButtonTag, 0);
-    if (engine::Sprite* frame = engine::Sprite::createFromFrameName("nlogin_frame.png")) {
+    if (engine::Sprite* frame = screenkit::frameSprite("nlogin_frame.png")) {
         frame->setPosition(0.f, -50.f);
         panel->addChild(frame);
     }
@@ -162,7 +156,7 @@ void LoginScene::onEnterTransitionDidFinish() {
             "LoginScene.showOpenId",
             [this](float) {
                 if (auto* label = dynamic_cast<engine::SystemFontLabel*>(childByTag(kOpenIdLabelTag)))
-                    label->setString(ConfigDataHelper::sharedConfigDataHelper()->openId);
+                    label->setString(design::config()->openId);
             },
             0.3f);
     });
@@ -224,7 +218,7 @@ void LoginScene::updateCurrServerInfo() {
     default:
         break;
     }
-    status->setString(LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key));
+    status->setString(texts::get(key));
     status->setColor(colour);
 }
 
@@ -232,7 +226,7 @@ void LoginScene::yesClicked(engine::MenuItem* sender) {
     if (!sender)
         return;
     GameAudioManager::sharedManager()->playEffects(1);
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     auto showLogin = [] { AndroidSDK::AndroidSDKHelper::shared()->showLogin(); };
     if (sender->tag() == kStartButtonTag) {
         loginIntent_ = kIntentConnect;
@@ -245,8 +239,7 @@ void LoginScene::yesClicked(engine::MenuItem* sender) {
             if (ServerSelectNewLayer* screen = ServerSelectNewLayer::create())
                 addChild(screen, kServerScreenZ);
         } else {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                LocalizeUtil::sharedLocalizeUtil()->getContentForKey("LoginScene_16"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("LoginScene_16"));
             loginIntent_ = kIntentStay;
             showLogin();
         }
@@ -256,7 +249,7 @@ void LoginScene::yesClicked(engine::MenuItem* sender) {
 void LoginScene::onAndroidLoginSuccess(const std::string& uid, const std::string& key, const std::string& gameId) {
     // The open key is a credential: only its length is logged.
     engine::log("android---%s---(key of %zu bytes)-----%s", uid.c_str(), key.size(), gameId.c_str());
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     config->setOpenKey(key.c_str());
     config->setGameId(gameId.c_str());
     LoginHelper::shared()->genOpenId(uid.c_str());
@@ -277,7 +270,7 @@ void LoginScene::connect() {
 }
 
 void LoginScene::requestServerList() {
-    const std::string& openId = ConfigDataHelper::sharedConfigDataHelper()->openId;
+    const std::string& openId = design::config()->openId;
     const std::string query = ServerApi::serverListQuery(openId.empty() ? "unknowopenid" : openId);
     engine::log("requestServerList url=%s", ServerApi::loggedAddress(query).c_str());
     ServerApi::get(query, "requestServerList", this,
@@ -314,7 +307,7 @@ void LoginScene::onServerListReply(engine::HttpResponse* response) {
 }
 
 void LoginScene::requestEnterServer() {
-    const std::string& openId = ConfigDataHelper::sharedConfigDataHelper()->openId;
+    const std::string& openId = design::config()->openId;
     const std::string query = "mod=gamemsg&op=gamestate&openid=" + engine::percentEncode(openId) + "&zoneid=" +
                               std::to_string(SocketHelper::sharedSocketHelper()->getCurrServer()->getServerNum());
     engine::log("requestEnterServer url=%s", ServerApi::loggedAddress(query).c_str());
@@ -346,7 +339,7 @@ void LoginScene::onEnterServerReply(engine::HttpResponse* response) {
     if (ret != 0) {
         engine::log("Result: ret = %d", ret);
         scenes->hideLongLoading();
-        scenes->showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("LoginScene_17"));
+        scenes->showQuickTip(texts::get("LoginScene_17"));
         return;
     }
     const Json::Value& msg = reply["msg"];
@@ -359,7 +352,7 @@ void LoginScene::onEnterServerReply(engine::HttpResponse* response) {
     else
         hasCode = false;
     if (hasCode && (code == 4 || code == 5)) {
-        scenes->showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getStringForKey(code == 4 ? "0_0" : "10_12"));
+        scenes->showQuickTip(texts::server(code == 4 ? "0_0" : "10_12"));
         scenes->hideLongLoading();
         return;
     }
@@ -413,7 +406,7 @@ void LoginScene::showConnectTip() {
     const char* key = connectEvent_ == SocketHelper::kEventConnectFailed     ? "LoginScene_3"
                       : connectEvent_ == SocketHelper::kEventConnectTimedOut ? "LoginScene_4"
                                                                              : "LoginScene_5";
-    scenes->showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key));
+    scenes->showQuickTip(texts::get(key));
 }
 
 void LoginScene::updateViewForMessage(ResponseData* response) {
@@ -439,8 +432,7 @@ void LoginScene::updateViewForMessage(ResponseData* response) {
         } else if (reply.state() == 1) {
             gotoCreateRole();
         } else if (reply.state() == 4) {
-            SceneManager::sharedSceneManager()->showQuickTip(
-                LocalizeUtil::sharedLocalizeUtil()->getContentForKey("LoginScene_9"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("LoginScene_9"));
         }
         break;
     }

@@ -1,6 +1,7 @@
 #include "world/NPCRole.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/StringSplitHelper.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 #include "world/BaseRole.h"
 
 #include <cstdio>
@@ -35,16 +37,6 @@ std::string formatTwo(const char* pattern, int a, int b) {
     char text[128];
     std::snprintf(text, sizeof text, pattern, a, b);
     return text;
-}
-
-std::string cellText(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row->valueForKey(column);
-    return cell ? cell->getString() : std::string();
-}
-
-int cellInt(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row->valueForKey(column);
-    return cell ? cell->intValue() : 0;
 }
 
 void loop(engine::Node* target, const std::vector<engine::SpriteFrame*>& frames, float delay) {
@@ -68,26 +60,27 @@ bool NPCRole::NPCInit(int npcId) {
         return false;
     engine::TextureLibrary& textures = engine::TextureLibrary::shared();
     textures.setDefaultPixelFormat(engine::PixelFormat::RGBA4444);
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     XDataDictionary* row = config->npcArray ? config->findDictWithInt(config->npcArray, "a", npcId) : nullptr;
     if (!row) {
         engine::log("NPCRole: no NPC row for id %d, the figure stays empty", npcId);
     } else {
-        id_ = cellInt(row, "a");
-        engine::SystemFontLabel* label = engine::SystemFontLabel::create(cellText(row, "b"), "Arial", 30);
+        id_ = design::cellInt(row, "a");
+        engine::SystemFontLabel* label =
+            engine::SystemFontLabel::create(design::cellText(row, "b"), screenkit::kDefaultFont, 30);
         label->setPosition(0, 140);
         label->setColor(engine::Color3(0, 240, 255));
         addChild(label, 12);
 
-        kind_ = cellInt(row, "c");
-        const std::string listText = cellText(row, "e");
+        kind_ = design::cellInt(row, "c");
+        const std::string listText = design::cellText(row, "e");
         if (!listText.empty() && listText != "0")
             listE_.reset(StringSplitHelper::sharedHelper()->split(listText, ","));
-        model_ = cellInt(row, "f");
-        headId_ = cellInt(row, "g");
-        mirrored_ = cellInt(row, "o");
-        talkText_ = cellText(row, "h");
-        name_ = cellText(row, "b");
+        model_ = design::cellInt(row, "f");
+        headId_ = design::cellInt(row, "g");
+        mirrored_ = design::cellInt(row, "o");
+        talkText_ = design::cellText(row, "h");
+        name_ = design::cellText(row, "b");
 
         if (engine::Sprite* shadow = engine::Sprite::createFromFile("FightScene/yinying.png")) {
             shadow->setScaleX(1.2f);

@@ -1,7 +1,8 @@
 #include "world/NPCTalkLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@
 #include "task.pb.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/TextureHelper.h"
 #include "ui/XColorText.h"
@@ -48,13 +50,6 @@ Visible visible() {
     return {o.x, o.y, s.width, s.height, o.x + s.width / 2.f, o.y + s.height / 2.f};
 }
 
-engine::Sprite* frameSprite(const char* name) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(name))
-        return sprite;
-    engine::log("NPCTalkLayer: no frame %s", name);
-    return engine::Sprite::create();
-}
-
 // The NPC's portrait picture; null for a head id of 0 or below, or when the picture is missing.
 engine::Sprite* npcHead(int headId) {
     if (headId <= 0)
@@ -65,14 +60,14 @@ engine::Sprite* npcHead(int headId) {
 }
 
 std::string questText(int questId, const char* column) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     XDataDictionary* row = config->findDictWithInt(config->questArray, "a", questId);
     XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
     return cell ? cell->getString() : std::string();
 }
 
 StrokeLabel* nameLabel(const std::string& name) {
-    StrokeLabel* label = StrokeLabel::create(name + ":", "Arial", 30.f, 1.8f, engine::Color3(0, 0, 0));
+    StrokeLabel* label = StrokeLabel::create(name + ":", screenkit::kDefaultFont, 30.f, 1.8f, engine::Color3(0, 0, 0));
     label->setColor(engine::Color3(255, 255, 0));
     return label;
 }
@@ -133,13 +128,13 @@ void NPCTalkLayer::initNormal(NPCRole* npc) {
     const Visible v = visible();
     engine::FrameAtlas& atlas = engine::FrameAtlas::shared();
     atlas.loadAtlas(kNormalAtlas);
-    engine::Sprite* panel = frameSprite("npcNormaltalk_bg.png");
+    engine::Sprite* panel = screenkit::frameOrBlank("npcNormaltalk_bg.png");
     panel->setPosition(v.cx, v.cy);
     addChild(panel, 0);
-    engine::Sprite* plate = frameSprite("npcNormaltalk_minhgzi.png");
+    engine::Sprite* plate = screenkit::frameOrBlank("npcNormaltalk_minhgzi.png");
     plate->setPosition(v.cx - 20.f, v.cy + 125.f);
     addChild(plate, 4);
-    engine::Sprite* lower = frameSprite("npcNormaltalk_xiamian.png");
+    engine::Sprite* lower = screenkit::frameOrBlank("npcNormaltalk_xiamian.png");
     lower->setPosition(v.cx, v.cy - 135.f);
     addChild(lower, 1);
     atlas.removeFramesOfAtlas(kNormalAtlas);
@@ -153,9 +148,9 @@ void NPCTalkLayer::initNormal(NPCRole* npc) {
     nameLabel_->setPosition(plate->position());
     addChild(nameLabel_, 4);
     setWords(npc->talkText(), engine::Point(v.cx + 120.f, v.cy + 10.f), 400);
-    GameHelper::sharedGameHelper()->AddTextMenu(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey("NPCTalkLayer_1"), kButtonPriority, this, this,
-        GameHelper::menuHandler(&NPCTalkLayer::function_close), int(v.cx + 230.f), int(v.cy - 128.f), 0, 0, 5);
+    GameHelper::sharedGameHelper()->AddTextMenu(texts::get("NPCTalkLayer_1"), kButtonPriority, this, this,
+                                                GameHelper::menuHandler(&NPCTalkLayer::function_close),
+                                                int(v.cx + 230.f), int(v.cy - 128.f), 0, 0, 5);
 }
 
 void NPCTalkLayer::initTask(NPCRole* npc) {
@@ -187,7 +182,7 @@ void NPCTalkLayer::setWords(const std::string& text, const engine::Point& positi
     words_ = text;
     if (text_)
         text_->removeFromParent(true);
-    text_ = XColorText::create(text, 30, "Arial", width, engine::Color3(255, 255, 255));
+    text_ = XColorText::create(text, 30, screenkit::kDefaultFont, width, engine::Color3(255, 255, 255));
     if (text_) {
         text_->setPosition(position);
         addChild(text_, 3);
@@ -279,13 +274,13 @@ void NPCTalkLayer::myTalk(bool second, int questId) {
     const Visible v = visible();
     if (background_)
         background_->setFlippedX(false);
-    RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    RoleObject* role = screenkit::role();
     if (head_) {
         head_->removeFromParent(true);
         head_ = nullptr;
         char frame[48];
         std::snprintf(frame, sizeof frame, "dialog_head_%d_%d.png", role->job, role->sex);
-        head_ = frameSprite(frame);
+        head_ = screenkit::frameOrBlank(frame);
         head_->setAnchorPoint(engine::Point(1.f, 0.f));
         head_->setPosition(v.ox + v.w, v.oy);
         head_->setScale(1.4f);
@@ -299,7 +294,7 @@ void NPCTalkLayer::myTalk(bool second, int questId) {
     if (mode_ == kQuestTalk)
         words = questText(questId, second ? "n" : "l");
     else if (mode_ == kGuildTalk)
-        words = LocalizeUtil::sharedLocalizeUtil()->getContentForKey("NPCTalkLayer_3");
+        words = texts::get("NPCTalkLayer_3");
     const engine::Point b = background_ ? background_->position() : engine::Point(v.cx, v.oy);
     setWords(words, engine::Point(b.x - 130.f, b.y + 75.f), 800);
 }
@@ -309,11 +304,11 @@ void NPCTalkLayer::sendAndWait(int command) {
         game::GTask::Msg_160_1 body;
         body.set_taskid(questId_);
         body.set_gridindex(-1);
-        SocketHelper::sharedSocketHelper()->sendMessage(160, 1, body, SocketHelper::kQuickLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(160, 1, body, Loading::Quick);
     } else {
         game::GTask::Msg_160_2 body;
         body.set_taskid(questId_);
-        SocketHelper::sharedSocketHelper()->sendMessage(160, 2, body, SocketHelper::kQuickLoading);
+        SocketHelper::sharedSocketHelper()->sendMessage(160, 2, body, Loading::Quick);
     }
     waiting_ = true;
     if (!closeTimerArmed_) {
@@ -350,7 +345,7 @@ void NPCTalkLayer::function_select() {
     case 3:
         unschedule(kFallbackKey);
         close();
-        if (GlobalDataHelper::sharedGlobalDataHelper()->guideId > 0) {
+        if (screenkit::store()->guideId > 0) {
             QuestServices::services().mainUINewFunctionOpen();
             return;
         }

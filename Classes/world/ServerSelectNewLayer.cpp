@@ -1,7 +1,8 @@
 #include "world/ServerSelectNewLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/net/HttpResponse.h"
@@ -13,6 +14,7 @@
 #include "net/SocketHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "world/LoginScene.h"
 #include "world/ServerApi.h"
 
@@ -22,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kFont = "Arial";
-constexpr float kFontSize = 28.f;
 constexpr float kTabStep = 146.f;
 // The strip of tabs: 800 x 150 around (0, 255); the first tab's centre 100 in from its left edge.
 constexpr float kStripWidth = 800.f;
@@ -49,20 +49,6 @@ StatusLook statusLook(int status) {
     }
 }
 
-engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, float x, float y, int z = 0) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, kFont, kFontSize);
-    label->setPosition(x, y);
-    parent->addChild(label, z);
-    return label;
-}
-
-void addFrame(engine::Node* parent, const char* frame, float x, float y, int z = 0) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(frame)) {
-        sprite->setPosition(x, y);
-        parent->addChild(sprite, z);
-    }
-}
-
 } // namespace
 
 ServerSelectNewLayer* ServerSelectNewLayer::create() {
@@ -80,21 +66,20 @@ bool ServerSelectNewLayer::init() {
     const engine::Point origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
     setPosition(origin.x + visible.width / 2.f, origin.y + visible.height / 2.f);
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     GameHelper* helper = GameHelper::sharedGameHelper();
 
-    addFrame(this, "com_layer_bg.png", 0.f, 6.f);
-    addFrame(this, "server_select_bg.png", 0.f, 0.f);
-    addLabel(this, texts->getContentForKey("ServerSelectNLayer_1"), -80.f, 180.f);
+    screenkit::sprite(this, "com_layer_bg.png", {0.f, 6.f});
+    screenkit::sprite(this, "server_select_bg.png", {0.f, 0.f});
+    screenkit::label(this, texts::get("ServerSelectNLayer_1"), {-80.f, 180.f});
     const GameHelper::MenuHandler chosen = GameHelper::menuHandler(&ServerSelectNewLayer::serverMenuClicked);
     recentButton_ =
         helper->AddSpriteFrameMenu("server_select_lineR.png", "server_select_lineR_s.png", kInnerPriority, this, this,
                                    chosen, engine::Point(120.f, 175.f), kRecentButtonTag, kRecentButtonTag);
     if (recentButton_)
         recentButton_->setVisible(false);
-    recentName_ = addLabel(this, "", 120.f, 180.f);
-    recentStatus_ = addLabel(this, "", 300.f, 180.f);
-    addLabel(this, texts->getContentForKey("ServerSelectNLayer_2"), -330.f, 180.f);
+    recentName_ = screenkit::label(this, "", {120.f, 180.f});
+    recentStatus_ = screenkit::label(this, "", {300.f, 180.f});
+    screenkit::label(this, texts::get("ServerSelectNLayer_2"), {-330.f, 180.f});
 
     rangeTable_.reset(engine::TableView::create(this, engine::Size(250.f, 420.f)));
     rangeTable_->setDirection(engine::ScrollDirection::Vertical);
@@ -162,26 +147,24 @@ engine::TableCell* ServerSelectNewLayer::tableCellAtIndex(engine::TableView* tab
     if (!cell)
         cell = engine::TableCell::create();
     cell->removeAllChildren();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     const int i = static_cast<int>(index);
     if (table == groupTable_.get()) {
         const float x = kTabStep / 2.f;
-        addFrame(cell, "server_select_big_n.png", x, 60.f);
+        screenkit::sprite(cell, "server_select_big_n.png", {x, 60.f});
         if (i == selectedGroup_)
-            addFrame(cell, "server_select_big_s.png", x, 60.f, 2);
+            screenkit::sprite(cell, "server_select_big_s.png", {x, 60.f}, 2);
         // The first four groups have names of their own; later ones show their numbers.
         const std::string name =
-            i < 4 ? std::string(texts->getContentForKey(("ServerSelectNLayer_" + std::to_string(11 + i)).c_str()))
-                  : texts->formatContentForKey("ServerSelectNLayer_3", {i * kGroupSize + 1, (i + 1) * kGroupSize});
-        addLabel(cell, name, x, 65.f, 5);
+            i < 4 ? std::string(texts::get(("ServerSelectNLayer_" + std::to_string(11 + i)).c_str()))
+                  : texts::format("ServerSelectNLayer_3", {i * kGroupSize + 1, (i + 1) * kGroupSize});
+        screenkit::label(cell, name, {x, 65.f}, {}, 5);
         return cell;
     }
-    addFrame(cell, "server_select_lineL.png", 125.f, 20.f);
+    screenkit::sprite(cell, "server_select_lineL.png", {125.f, 20.f});
     if (i == selectedRange_)
-        addFrame(cell, "server_select_lineL_s.png", 125.f, 20.f);
-    addLabel(cell,
-             texts->formatContentForKey("ServerSelectNLayer_3", {i * kRangeSize + 1, i * kRangeSize + kRangeSize}),
-             125.f, 25.f);
+        screenkit::sprite(cell, "server_select_lineL_s.png", {125.f, 20.f});
+    screenkit::label(cell, texts::format("ServerSelectNLayer_3", {i * kRangeSize + 1, i * kRangeSize + kRangeSize}),
+                     {125.f, 25.f});
     return cell;
 }
 
@@ -224,7 +207,7 @@ void ServerSelectNewLayer::showStatus(const ServerObject& server, engine::System
         name->setColor(look.colour);
     }
     if (status) {
-        status->setString(LocalizeUtil::sharedLocalizeUtil()->getContentForKey(look.key));
+        status->setString(texts::get(look.key));
         status->setColor(look.colour);
         status->setVisible(look.shown);
     }
@@ -233,11 +216,9 @@ void ServerSelectNewLayer::showStatus(const ServerObject& server, engine::System
 void ServerSelectNewLayer::updateRightServerList(int index) {
     engine::log("index = %d", index);
     rightPane_->removeAllChildren();
-    engine::SystemFontLabel* header =
-        addLabel(rightPane_,
-                 LocalizeUtil::sharedLocalizeUtil()->formatContentForKey(
-                     "ServerSelectNLayer_10", {index * kRangeSize + 1, index * kRangeSize + 10}),
-                 45.f, 110.f);
+    engine::SystemFontLabel* header = screenkit::label(
+        rightPane_, texts::format("ServerSelectNLayer_10", {index * kRangeSize + 1, index * kRangeSize + 10}),
+        {45.f, 110.f});
     header->setAnchorPoint(engine::Point(0.f, 0.5f));
     const int n = static_cast<int>(allServers_.size());
     const int first = index * kRangeSize + kGroupSize * selectedGroup_;
@@ -250,9 +231,9 @@ void ServerSelectNewLayer::updateRightServerList(int index) {
         helper->AddSpriteFrameMenu("server_select_lineR.png", "server_select_lineR_s.png", kInnerPriority, rightPane_,
                                    this, chosen, engine::Point(x - 20.f, y + 40.f), p + kServerButtonBase,
                                    kServerMenuTag);
-        engine::SystemFontLabel* name = addLabel(rightPane_, "", x - 120.f, y + 45.f);
+        engine::SystemFontLabel* name = screenkit::label(rightPane_, "", {x - 120.f, y + 45.f});
         name->setAnchorPoint(engine::Point(0.f, 0.5f));
-        engine::SystemFontLabel* status = addLabel(rightPane_, "", x + 80.f, y + 45.f);
+        engine::SystemFontLabel* status = screenkit::label(rightPane_, "", {x + 80.f, y + 45.f});
         showStatus(*allServers_[static_cast<size_t>(p)], name, status);
     }
 }
@@ -275,8 +256,7 @@ void ServerSelectNewLayer::serverMenuClicked(engine::MenuItem* sender) {
     }
     // A server under maintenance cannot be entered: it does not become the current server.
     if (entry->getStatus() == kMaintenanceStatus) {
-        SceneManager::sharedSceneManager()->showQuickTip(
-            LocalizeUtil::sharedLocalizeUtil()->getContentForKey("ServerSelectLayer_1"));
+        SceneManager::sharedSceneManager()->showQuickTip(texts::get("ServerSelectLayer_1"));
         return;
     }
     ServerObject copy;
@@ -294,8 +274,7 @@ void ServerSelectNewLayer::closeMenuClicked(engine::MenuItem*) {
 
 void ServerSelectNewLayer::requestMyServerList() {
     const std::string query =
-        "mod=gamemsg&op=send&openid=" + engine::percentEncode(ConfigDataHelper::sharedConfigDataHelper()->openId) +
-        "&num=2";
+        "mod=gamemsg&op=send&openid=" + engine::percentEncode(design::config()->openId) + "&num=2";
     engine::log("url = %s", ServerApi::loggedAddress(query).c_str());
     ServerApi::get(query, "getMyServerListUrl", this,
                    [this](engine::HttpResponse* response) { onMyServerListReply(response); });
@@ -307,7 +286,6 @@ void ServerSelectNewLayer::onMyServerListReply(engine::HttpResponse* response) {
     if (ServerApi::failed(response, "ServerSelectLayer_2"))
         return;
     SceneManager* scenes = SceneManager::sharedSceneManager();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     Json::Value reply;
     if (ServerApi::parseReply(response->body(), reply)) {
         const int ret = ServerApi::replyCode(reply);
@@ -322,7 +300,7 @@ void ServerSelectNewLayer::onMyServerListReply(engine::HttpResponse* response) {
             }
         } else if (ret != kNoRecentServer) {
             const std::string msg = reply["msg"].isString() ? reply["msg"].asString() : std::string();
-            scenes->showQuickTip(texts->formatContentForKey("ServerSelectLayer_3", {ret}));
+            scenes->showQuickTip(texts::format("ServerSelectLayer_3", {ret}));
             engine::log("Result: ret = %d, msg = %s", ret, msg.c_str());
         }
     } else {
@@ -333,7 +311,7 @@ void ServerSelectNewLayer::onMyServerListReply(engine::HttpResponse* response) {
 }
 
 void ServerSelectNewLayer::requestServerList() {
-    const std::string query = ServerApi::serverListQuery(ConfigDataHelper::sharedConfigDataHelper()->openId);
+    const std::string query = ServerApi::serverListQuery(design::config()->openId);
     engine::log("url = %s", ServerApi::loggedAddress(query).c_str());
     ServerApi::get(query, "getserverlist", this,
                    [this](engine::HttpResponse* response) { onServerListReply(response); });
@@ -345,13 +323,12 @@ void ServerSelectNewLayer::onServerListReply(engine::HttpResponse* response) {
     if (ServerApi::failed(response, "ServerSelectLayer_4"))
         return;
     SceneManager* scenes = SceneManager::sharedSceneManager();
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     engine::log("result = %s", response->body().c_str());
     Json::Value reply;
     if (ServerApi::parseReply(response->body(), reply)) {
         const int ret = ServerApi::replyCode(reply);
         if (ret != 0) {
-            scenes->showQuickTip(texts->formatContentForKey("ServerSelectLayer_5", {ret}));
+            scenes->showQuickTip(texts::format("ServerSelectLayer_5", {ret}));
             engine::log("Result: ret = %d", ret);
         } else {
             const std::string servers = reply["server"].isString() ? reply["server"].asString() : std::string();

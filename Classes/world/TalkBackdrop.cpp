@@ -1,17 +1,18 @@
 #include "world/TalkBackdrop.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 
 namespace {
 
 engine::Sprite* frameSprite(const char* name, const char* owner) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(name))
+    if (engine::Sprite* sprite = screenkit::frameSprite(name))
         return sprite;
     engine::log("%s: no frame %s", owner, name);
     return engine::Sprite::create();
@@ -39,8 +40,7 @@ engine::Sprite* TalkBackdrop::addTo(engine::Node* layer, const char* hintKey, co
     band->setOpacity(220);
     band->setPosition(cx, o.y + s.height);
     layer->addChild(band, 0);
-    engine::SystemFontLabel* hint =
-        engine::SystemFontLabel::create(LocalizeUtil::sharedLocalizeUtil()->getContentForKey(hintKey), "Arial", 28.f);
+    engine::SystemFontLabel* hint = engine::SystemFontLabel::create(texts::get(hintKey), screenkit::kDefaultFont, 28.f);
     hint->setAnchorPoint(engine::Point(1.f, 0.5f));
     hint->setPosition(o.x + s.width - 80.f, o.y + s.height - 35.f);
     layer->addChild(hint);

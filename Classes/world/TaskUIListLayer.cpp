@@ -3,13 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 
 bool TaskUIListLayer::init() {
     if (!engine::Layer::init())
         return false;
     setPosition(YesNoDialog::visibleCentre());
-    background_ = engine::Sprite::createFromFrameName("activeTipsBg.png");
+    background_ = screenkit::frameSprite("activeTipsBg.png");
     if (!background_) {
         engine::log("TaskUIListLayer: no frame activeTipsBg.png");
         background_ = engine::Sprite::create();

@@ -1,6 +1,6 @@
 #include "world/TutorialTalkLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/TextureHelper.h"
 #include "ui/XColorText.h"
@@ -44,8 +45,8 @@ bool TutorialTalkLayer::initWithString(const std::string& text, std::function<vo
     portrait->setScale(1.8f);
     portrait->setPosition(o.x, o.y);
     addChild(portrait, 1);
-    StrokeLabel* name = StrokeLabel::create(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("TutorialTalkLayer_1"),
-                                            "Arial", 30.f, 1.8f, engine::Color3(0, 0, 0));
+    StrokeLabel* name = StrokeLabel::create(texts::get("TutorialTalkLayer_1"), screenkit::kDefaultFont, 30.f, 1.8f,
+                                            engine::Color3(0, 0, 0));
     name->setColor(engine::Color3(255, 255, 0));
     name->setPosition(o.x + 355.f, o.y + 125.f);
     addChild(name, 4);
@@ -56,8 +57,8 @@ bool TutorialTalkLayer::initWithString(const std::string& text, std::function<vo
                                             [this](engine::MenuItem* sender) { closeMenuClicked(sender); });
     if (!button_)
         button_ = engine::MenuItem::create([this](engine::MenuItem* sender) { closeMenuClicked(sender); });
-    engine::SystemFontLabel* caption = engine::SystemFontLabel::create(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey("TutorialTalkLayer_2"), "Arial-BoldMT", 28.f);
+    engine::SystemFontLabel* caption =
+        engine::SystemFontLabel::create(texts::get("TutorialTalkLayer_2"), "Arial-BoldMT", 28.f);
     caption->setPosition(90.f, 30.f);
     button_->addChild(caption);
     button_->setPosition(p.x + 410.f, p.y + 80.f);
@@ -87,7 +88,7 @@ void TutorialTalkLayer::setText(const std::string& text) {
     engine::Director& director = engine::Director::shared();
     const engine::Point o = director.visibleOrigin();
     const float cx = o.x + director.visibleSize().width / 2.f;
-    words_ = XColorText::create(text, 30, "Arial", 550, engine::Color3(255, 255, 255));
+    words_ = XColorText::create(text, 30, screenkit::kDefaultFont, 550, engine::Color3(255, 255, 255));
     if (words_) {
         words_->setPosition(cx + 40.f, o.y + 75.f);
         addChild(words_, 3);
@@ -100,7 +101,7 @@ bool TutorialTalkLayer::onTouchBegan(engine::Touch*) {
 
 void TutorialTalkLayer::closeMenuClicked(engine::MenuItem*) {
     engine::Retained<TutorialTalkLayer> keep(this);
-    if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial) {
+    if (screenkit::store()->isTutorial) {
         if (TutorialLayer* guide = TutorialLayer::current())
             guide->pointToButton(kTutorialBtnPosState_MainUi, 0);
     }

@@ -2,7 +2,6 @@
 
 #include "records/FamilyTaskEveryObj.h"
 #include "ui/ScreenKit.h"
-#include "world/LoginHelper.h"
 #include "ui/WindowRegistry.h"
 #include "world/AutoTaskNode.h"
 #include "world/LoginHelper.h"

@@ -7,12 +7,6 @@
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
-#include "records/RecordLists.h"
-#include "ui/AnimationHelper.h"
-#include "ui/GameHelper.h"
-#include "ui/SceneManager.h"
-#include "ui/TextureHelper.h"
-#include "ui/UILinkHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -27,11 +21,11 @@
 #include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
+#include "records/RecordLists.h"
 #include "records/RoleObject.h"
 #include "records/TaskObject.h"
 #include "records/ZhongJiObject.h"
 #include "task.pb.h"
-#include "records/TaskObject.h"
 #include "ui/AnimationHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
@@ -252,7 +246,8 @@ void ZhongJiLayer::RightPlate() {
                 item->setTag(kGoTagBase + j);
                 goMenu->addChild(item);
             }
-            XDataDictionary* questRow = design::findRow(config()->zhongJiTaskArray, "a", field(quests, std::size_t(j), 0));
+            XDataDictionary* questRow =
+                design::findRow(config()->zhongJiTaskArray, "a", field(quests, std::size_t(j), 0));
             screenkit::label(plate, cellText(questRow, "d"), engine::Point(50.f, y),
                              {28.f, done ? kYellow : engine::Color3(255, 0, 0), kLeft});
         }

@@ -7,18 +7,17 @@
 #include "net/NetObserver.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "records/ServerObject.h"
 
 #include "tests/battle/FightSceneFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tools/testserver/Frames.h"
 #include "tools/testserver/TestServer.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -26,35 +25,34 @@ using battletest::addStep;
 
 class FightServerTest : public battletest::FightSceneFixture {
 protected:
-    void connect(testserver::TestServer& server) {
-        ASSERT_TRUE(server.start());
-        target.setHost("127.0.0.1");
-        target.setPort(server.port());
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->setServerInfo(&target);
-        ASSERT_EQ(0, socket->startConnectThread());
-        ASSERT_TRUE(socket->isConnected());
+    void connect(testserver::Script script) {
+        connection = std::make_unique<testsupport::ServerConnection>(std::move(script));
+        ASSERT_TRUE(connection->open(driver));
     }
     void TearDown() override {
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->exitConnectThread();
-        for (int i = 0; i < 500 && socket->liveReceiveThreads() > 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        connection.reset();
         driver.steps(2);
         FightSceneFixture::TearDown();
     }
-    // Runs frames (and lets the receive thread work) until the condition holds or 5 s pass.
-    bool pump(const std::function<bool()>& condition) {
-        for (int i = 0; i < 5000; ++i) {
-            if (condition())
-                return true;
-            driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    }
+    testserver::TestServer& server() { return connection->server(); }
+    // Hands out what the receive thread queues until the condition holds.
+    bool arrives(const std::function<bool()>& condition) { return testsupport::awaitReplies(driver, condition); }
 
-    ServerObject target;
+    std::unique_ptr<testsupport::ServerConnection> connection;
+};
+
+// Counts the replies of one module and command that reach the dispatch tick.
+class ReplyCounter : public NetObserver {
+public:
+    ReplyCounter(int module, int command) : id_(module * 10000 + command) {
+        MessageCenter::shared()->addNetObserver(this, id_);
+    }
+    ~ReplyCounter() override { MessageCenter::shared()->removeNetObserver(this, id_); }
+    void updateViewForMessage(ResponseData*) override { ++count; }
+    int count = 0;
+
+private:
+    int id_;
 };
 
 std::string passRequest(int battleType) {
@@ -70,14 +68,13 @@ std::string passReply(int status) {
 }
 
 TEST_F(FightServerTest, FightsOfTypesThreeToFiveAskTheServerBeforePassing) {
-    testserver::TestServer server(testserver::Script()
-                                      .expect(70, 20, passRequest(4))
-                                      .reply(70, 20, std::string("\x08", 1)) // cut short: does not parse
-                                      .reply(70, 20, passReply(0))
-                                      .expect(70, 20, passRequest(5))
-                                      .reply(70, 20, passReply(1)),
-                                  false);
-    connect(server);
+    ReplyCounter passReplies(70, 20);
+    connect(testserver::Script()
+                .expect(70, 20, passRequest(4))
+                .reply(70, 20, std::string("\x08", 1)) // cut short: does not parse
+                .reply(70, 20, passReply(0))
+                .expect(70, 20, passRequest(5))
+                .reply(70, 20, passReply(1)));
 
     game::GScene::Msg_70_8_ message = report(4, 1);
     addStep(message, 1, 1, 0, {2});
@@ -88,16 +85,11 @@ TEST_F(FightServerTest, FightsOfTypesThreeToFiveAskTheServerBeforePassing) {
     fight->menuCallback();
     EXPECT_EQ(SceneManager::sharedSceneManager()->quickLoadingModule, 70);
     EXPECT_EQ(SceneManager::sharedSceneManager()->quickLoadingCommand, 20);
-    ASSERT_TRUE(server.waitForRequests(1));
-    ASSERT_TRUE(pump([&] { return log.contains("parse game::GScene::Msg_70_20_ error"); }));
-    EXPECT_EQ(fight->state(), FightScene::kFighting);
-    for (int i = 0; i < 200; ++i) { // the status-0 reply arrives and changes nothing
-        driver.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(fight->state(), FightScene::kFighting);
-    fight->menuCallback(); // the button works once
-    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_TRUE(arrives([&] { return passReplies.count == 2; }));
+    EXPECT_TRUE(log.contains("parse game::GScene::Msg_70_20_ error"));
+    EXPECT_EQ(fight->state(), FightScene::kFighting); // the status-0 reply changes nothing
+    fight->menuCallback();                            // the button works once
+    EXPECT_EQ(server().requests().size(), 1u);
     // The fight plays on to its end.
     until([&] { return fight->stepsPlayed() == 2; });
     until([&] { return !fightShown(); });
@@ -108,8 +100,8 @@ TEST_F(FightServerTest, FightsOfTypesThreeToFiveAskTheServerBeforePassing) {
     ASSERT_NE(second, nullptr);
     until([&] { return second->state() == FightScene::kFighting; });
     second->menuCallback();
-    ASSERT_TRUE(pump([&] { return second->state() == FightScene::kEnded; }));
-    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+    ASSERT_TRUE(arrives([&] { return second->state() == FightScene::kEnded; }));
+    EXPECT_TRUE(server().failures().empty()) << server().failures().front();
 }
 
 TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
@@ -118,14 +110,12 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     game::GScene::Msg_70_8_ notReplay = report(9, 1, 0);
     game::GScene::Msg_70_9 request;
     request.set_fileid(7000000001LL);
-    testserver::TestServer server(testserver::Script()
-                                      .reply(70, 8, replay.SerializeAsString()) // before the question is answered
-                                      .expect(70, 9, request.SerializeAsString())
-                                      .reply(70, 8, std::string("\xff\xff\xff", 3))
-                                      .reply(70, 8, notReplay.SerializeAsString())
-                                      .reply(70, 8, replay.SerializeAsString()),
-                                  false);
-    connect(server);
+    connect(testserver::Script()
+                .reply(70, 8, replay.SerializeAsString()) // before the question is answered
+                .expect(70, 9, request.SerializeAsString())
+                .reply(70, 8, std::string("\xff\xff\xff", 3))
+                .reply(70, 8, notReplay.SerializeAsString())
+                .reply(70, 8, replay.SerializeAsString()));
 
     // No: nothing is sent and the prompt goes.
     ZhanbaoLayer* declined = ZhanbaoLayer::createWithText("watch?", 5);
@@ -139,15 +129,14 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     engine::Retained<ZhanbaoLayer> held(prompt);
     scene->addChild(prompt);
     EXPECT_NE(scene->childByTag(SceneManager::kYesNoDialogTag), nullptr);
-    ASSERT_TRUE(pump([&] { return log.contains("answers no replay request of this prompt"); }));
+    ASSERT_TRUE(arrives([&] { return log.contains("answers no replay request of this prompt"); }));
     EXPECT_FALSE(fightShown());
     EXPECT_EQ(prompt->parent(), scene.get());
 
     prompt->menuCallback();
     EXPECT_TRUE(prompt->isWaiting());
     EXPECT_EQ(SceneManager::sharedSceneManager()->quickLoadingCommand, 9);
-    ASSERT_TRUE(server.waitForRequests(1));
-    ASSERT_TRUE(pump([&] { return fightShown(); }));
+    ASSERT_TRUE(arrives([&] { return fightShown(); }));
     EXPECT_TRUE(log.contains("parse game::GScene::Msg_70_8_ error"));
     EXPECT_EQ(log.count("answers no replay request of this prompt"), 2u);
     EXPECT_EQ(prompt->parent(), nullptr);
@@ -155,7 +144,7 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->battleData()->isVideo, 1);
     EXPECT_EQ(fight->battleData()->stepCount(), 1);
-    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+    EXPECT_TRUE(server().failures().empty()) << server().failures().front();
 }
 
 // Stands for the map screen: hands each fight report it observes to the scene manager.
@@ -207,13 +196,12 @@ TEST_F(FightServerTest, PushedReportPlaysEveryRoutineAndReturnsToTheMap) {
         else
             step(1, 36100 + d, {3, 4, 5});
     }
-    testserver::TestServer server(testserver::Script().reply(70, 8, message.SerializeAsString()), false);
     int ended = 0;
     engine::NotificationCenter::shared().addObserver(this, FightScene::kEndNotification,
                                                      [&](engine::RefCounted*) { ++ended; });
     MapScreenStandIn map;
-    connect(server);
-    ASSERT_TRUE(pump([&] { return fightShown(); }));
+    connect(testserver::Script().reply(70, 8, message.SerializeAsString()));
+    ASSERT_TRUE(arrives([&] { return fightShown(); }));
     auto* fight = dynamic_cast<FightScene*>(scene->childByTag(SceneManager::kFightSceneTag));
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->battleData()->stepCount(), 22);
@@ -229,7 +217,7 @@ TEST_F(FightServerTest, PushedReportPlaysEveryRoutineAndReturnsToTheMap) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(engine::Director::shared().scheduler().timeScale(), 1.f);
     engine::NotificationCenter::shared().removeObserver(this, FightScene::kEndNotification);
-    EXPECT_TRUE(server.failures().empty()) << server.failures().front();
+    EXPECT_TRUE(server().failures().empty()) << server().failures().front();
 }
 
 } // namespace

@@ -350,22 +350,21 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
     EXPECT_NE(console.find("session: milestone resource reached at frame "), std::string::npos) << console;
     EXPECT_EQ(console.find("config num = "), std::string::npos) << console;
     const size_t lastLine = console.rfind('\n', console.size() - 2);
-    EXPECT_EQ(console.compare(lastLine + 1, 34, "session: reached 8 of 8 milestones"), 0)
-        << console;
+    EXPECT_EQ(console.compare(lastLine + 1, 34, "session: reached 8 of 8 milestones"), 0) << console;
     EXPECT_NE(console.find("; screenshots in " + folder + "shots/\n"), std::string::npos) << console;
     const std::string log = readFile(folder + "host.log");
 
     // The quest panel follows the quest: offered, taken, done, handed in (the next one offered).
     size_t at = 0;
-    for (const char* panel : {"[主线] 初试身手 (可接)", "[主线] 初试身手 (进行中)", "[主线] 初试身手 (可交付)",
-                              "[主线] 拜师学艺 (可接)"}) {
+    for (const char* panel :
+         {"[主线] 初试身手 (可接)", "[主线] 初试身手 (进行中)", "[主线] 初试身手 (可交付)", "[主线] 拜师学艺 (可接)"}) {
         at = log.find(std::string("openTaskPanelLayer: ") + panel, at);
         ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
     }
 
     // Nothing the session shows lacks its picture or its text.
-    for (const char* missing : {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found",
-                                "no text for ", "--没有"})
+    for (const char* missing :
+         {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found", "no text for ", "--没有"})
         for (size_t at = log.find(missing); at != std::string::npos; at = log.find(missing, at + 1))
             ADD_FAILURE() << log.substr(log.rfind('\n', at) + 1, log.find('\n', at) - log.rfind('\n', at) - 1);
 
@@ -449,10 +448,10 @@ TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
     // run.sh knows every option game-host has.
     const char* build = std::getenv("GAME_BUILD_DIR");
     ASSERT_TRUE(build);
-    const auto help = testsupport::ChildProcess::run({std::string(build) + "/host/game-host", "--help"},
-                                                     folder.path(), {}, 30);
-    const auto runHelp = testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/run.sh", "--help"},
-                                                        folder.path(), {}, 30);
+    const auto help =
+        testsupport::ChildProcess::run({std::string(build) + "/host/game-host", "--help"}, folder.path(), {}, 30);
+    const auto runHelp =
+        testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/run.sh", "--help"}, folder.path(), {}, 30);
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("  --", 0) == 0 && line.rfind("  --help", 0) != 0) {
