@@ -319,7 +319,6 @@ const std::map<std::string, std::string>& notBuiltYet() {
         {"createWorldBossMapLayer", "WorldBossMapLayer"},
         {"openDungeonSelect", "FuBenSelectLayer"},
         {"openFriendApplyList", "FriendApplyLayer"},
-        {"TTFFightLayer::createBoard", "TTFBazhuLayer2"},
     };
     return hooks;
 }
