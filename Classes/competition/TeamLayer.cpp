@@ -220,8 +220,6 @@ void TeamLayer::onExit() {
     replies_.exit();
     unschedule("tick");
     counting_ = false;
-    if (auto* frame = dynamic_cast<FullScreenLayer*>(SceneManager::sharedSceneManager()->getFullScreenLayer()))
-        frame->addCloseClickEvent(nullptr, nullptr);
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(kSheet);
     engine::Layer::onExit();
 }
