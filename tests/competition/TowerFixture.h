@@ -44,14 +44,16 @@ protected:
                {"TeamLayer_15", "还需%lld秒"},   {"TeamLayer_16", "离开"},        {"TeamLayer_17", "踢出"},
                {"TeamLayer_18", "空位"},         {"TeamLayer_19", "邀请"},        {"TeamLayer_20", "队伍解散"},
                {"TeamLayer_21", "被踢出"},       {"TeamLayer_23", "已满"},        {"TeamLayer_24", "本队"},
-               {"TeamLayer_25", "加入"}});
+               {"TeamLayer_25", "加入"},           {"TTFBazhuLayer_1", "挑战"},     {"TTFBazhuLayer_2", "已是霸主"},
+               {"TTFBazhuLayer_3", "放弃%d层?"}, {"TTFBazhuLayer_4", "确定"}});
         frames({"pve_bg.png", "pve_TTFLayer.png", "pve_TTFLayer_02.png", "pve_WASLayer.png", "pve_WASLayer_02.png",
                 "pve_lock_1.png", "pve_lock_2.png", "com_tongguan.png", "pve_xuanzhong.png", "com_num_icon.png",
                 "com_bottom_bg.png", "com_btn_back_n.png", "com_btn_back_s.png", "com_line_short.png",
                 "mui_zhan_bg.png", "friend_head_1_1.png", "friend_head_2_2.png", "com_left_bg.png",
                 "com_title_bg_short.png", "com_input_bg.png", "team_infobg.png", "team_duizhang.png",
                 "team_icon_dao.png", "team_icon_zhiye.png", "com_zhandou.png", "TTF_bazhu_bg.png",
-                "TTF_touxiang_bg.png", "TTF_btn_bazhubang_n.png", "TTF_btn_bazhubang_s.png", "TTF_cengshu_bg.png"},
+                "TTF_touxiang_bg.png", "TTF_btn_bazhubang_n.png", "TTF_btn_bazhubang_s.png", "TTF_cengshu_bg.png",
+                "bazhu_bg.jpg"},
                60, 60);
         picture("ui/pack/box_bg.png", 90, 90);
         screenkit::role()->rid = kSelf;
