@@ -172,8 +172,7 @@ bool TowerSelectLayer::init() {
     replies_.on(100, 2, this, &TowerSelectLayer::onTeamData);
     replies_.on(240, 0, this, &TowerSelectLayer::onEntry);
     replies_.on(240, 5, this, &TowerSelectLayer::onBuy);
-    if (tower_.boardKey)
-        replies_.on(240, 7, this, &TowerSelectLayer::onBoard);
+    replies_.on(240, 7, this, &TowerSelectLayer::onBoard);
     return true;
 }
 
@@ -286,9 +285,13 @@ void TowerSelectLayer::onBuy(const game::MTower::Msg_240_5_& reply) {
 }
 
 void TowerSelectLayer::onBoard(const game::MTower::Msg_240_7_& reply) {
+    // The board keeps one seat per overlord floor; a longer list is cut (logged).
+    constexpr int kMostEntries = TTFBazhuLayer2::kSeatFloors * 4;
+    if (reply.bazhulist_size() > kMostEntries)
+        engine::log("TowerSelectLayer: %d overlord seats, the first %d read", reply.bazhulist_size(), kMostEntries);
     auto* seats = new XDataArray();
-    for (const game::MTower::MLayerBaZhu& entry : reply.bazhulist())
-        seats->addObject(new LayerBazhuObject(entry));
+    for (int i = 0; i < reply.bazhulist_size() && i < kMostEntries; ++i)
+        seats->addObject(new LayerBazhuObject(reply.bazhulist(i)));
     if (TTFBazhuLayer2* board = TTFBazhuLayer2::create(seats, TTFBazhuLayer2::kViewOnly))
         SceneManager::sharedSceneManager()->addGameSceneLayer(board, kBoardTagAndZ);
 }
