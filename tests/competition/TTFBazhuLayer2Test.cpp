@@ -3,6 +3,7 @@
 #include "competition/LayerBazhuObject.h"
 #include "data/XDataArray.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "records/RoleBattleObject.h"
@@ -240,12 +241,16 @@ TEST_F(TTFBazhuLayer2Test, SeatsArePlacedByTheirFloor) {
 }
 
 TEST_F(TTFBazhuLayer2Test, BackRemovesTheBoardAndItsSheet) {
-    TTFBazhuLayer2* board = openBoard(fiveSeats(), TTFBazhuLayer2::kViewOnly);
-    ASSERT_NE(nullptr, board);
-    engine::Node* back = testsupport::nodeWithTag(board, TTFBazhuLayer2::kBackTag);
+    // Over a screen without the sheet the board loads it, and unloads it when it goes.
+    engine::FrameAtlas::shared().removeFrameNamed("mui_zhan_bg.png");
+    engine::Retained<TTFBazhuLayer2> board(openBoard(fiveSeats(), TTFBazhuLayer2::kViewOnly));
+    ASSERT_NE(nullptr, board.get());
+    EXPECT_TRUE(board->loadedSheet());
+    engine::Node* back = testsupport::nodeWithTag(board.get(), TTFBazhuLayer2::kBackTag);
     ASSERT_NE(nullptr, back);
     tap(back->childByTag(TTFBazhuLayer2::kBackTag));
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<TTFBazhuLayer2>(scene()));
+    EXPECT_FALSE(board->loadedSheet());
 }
 
 class TTFBazhuGoldenTest : public testsupport::ScreenTest {
