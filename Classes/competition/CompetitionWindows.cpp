@@ -6,7 +6,9 @@
 #include "competition/RankPersonLayer.h"
 #include "competition/RankPetHorseLayer.h"
 #include "competition/RankPetLayer.h"
+#include "competition/TTFBazhuLayer2.h"
 #include "competition/TTFFightLayer.h"
+#include "competition/TowerSelectLayer.h"
 #include "competition/ZhangmenrenLayer.h"
 #include "records/GlobalDataHelper.h"
 #include "ui/ScreenKit.h"
@@ -35,4 +37,10 @@ void CompetitionWindows::registerAll() {
     registry.registerPart(WindowRegistry::kTowerFightLayer,
                           [](engine::Node*, int floor) -> engine::Node* { return TTFFightLayer::createAtFloor(floor); });
     screenkit::registerScreen<ZhangmenrenLayer>(ZhangmenrenLayer::kFrameKind);
+    // The tower selection screens and the overlord board of the floor scene.
+    screenkit::registerScreen<TTFLayer>();
+    screenkit::registerScreen<WASLayer>();
+    TTFFightLayer::createBoard = [](XDataArray* seats, int kind) -> engine::Node* {
+        return TTFBazhuLayer2::create(seats, kind);
+    };
 }

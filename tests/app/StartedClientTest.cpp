@@ -1,6 +1,9 @@
 // The client started as the game starts it: the start-up registration of every subsystem, the first scene push of
 // the server through the real queue and dispatch making the game scene with its live main interface and city map.
 // What the pushes and screens reach through the named hooks is read from the real owners on screen.
+#include "competition/TowerSelectLayer.h"
+#include "records/RoleBattleObject.h"
+#include "ui/SceneManager.h"
 #include "app/GameScene.h"
 #include "app/GameWindows.h"
 #include "data/GlobalDataObject.h"
@@ -215,6 +218,22 @@ TEST_F(StartedClientTest, TheGuidePointsAtTheLiveInterfacesButtons) {
     EXPECT_NE(nullptr, hand.get());
 }
 
+// The assistant's daily tasks and the function menu open the towers by their function ids.
+TEST_F(StartedClientTest, TheTowerScreensOpenByTheirFunctionIds) {
+    ASSERT_NE(nullptr, enterGame());
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    scenes->gotoFullScreenLayer(TTFLayer::kFunctionId);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<TTFLayer>(engine::Director::shared().runningScene()));
+    scenes->closeFullScreenLayer();
+    store()->roleBattleObject->tongTianLayer = 60;
+    scenes->gotoFullScreenLayer(WASLayer::kFunctionId);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<WASLayer>(engine::Director::shared().runningScene()));
+    scenes->closeFullScreenLayer();
+    driver.step();
+}
+
 TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
     ASSERT_NE(nullptr, enterGame());
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
@@ -319,7 +338,6 @@ const std::map<std::string, std::string>& notBuiltYet() {
         {"createWorldBossMapLayer", "WorldBossMapLayer"},
         {"openDungeonSelect", "FuBenSelectLayer"},
         {"openFriendApplyList", "FriendApplyLayer"},
-        {"TTFFightLayer::createBoard", "TTFBazhuLayer2"},
     };
     return hooks;
 }

@@ -652,6 +652,7 @@ TEST_F(TTFFightLayerTest, OpenersAndScreensOfOtherFolders) {
     ASSERT_NE(nullptr, tower);
     EXPECT_TRUE(log.contains("no window for id ActiveHangLayer"));
     // The overlord board comes from the board's own folder.
+    TTFFightLayer::createBoard.clear();
     tap(tower->boardButton());
     EXPECT_EQ(1u, sent(240, 7).size());
     game::MTower::Msg_240_7_ board;
