@@ -1,5 +1,6 @@
 #include "competition/CompetitionWindows.h"
 
+#include "competition/ArenaLayer.h"
 #include "competition/NewRankPersonLayer.h"
 #include "competition/RankGangLayer.h"
 #include "competition/RankKunLunLayer.h"
@@ -35,4 +36,6 @@ void CompetitionWindows::registerAll() {
     registry.registerPart(WindowRegistry::kTowerFightLayer,
                           [](engine::Node*, int floor) -> engine::Node* { return TTFFightLayer::createAtFloor(floor); });
     screenkit::registerScreen<ZhangmenrenLayer>(ZhangmenrenLayer::kFrameKind);
+    // The arena; its cross-server arena is opened from it and returns to it.
+    screenkit::registerScreen<ArenaLayer>(ArenaLayer::kFrameKind);
 }
