@@ -22,7 +22,8 @@ namespace arenatest {
 
 class ArenaFixture : public testsupport::ScreenTest {
 protected:
-    ArenaFixture() {
+    // Plain pictures of every frame the screens place, unless the test paints its own.
+    explicit ArenaFixture(bool plainPictures = true) {
         texts({{"Arena_1", "rank %d"},          {"Arena_2", "current"},        {"Arena_3", "rank %d only"},
                {"Arena_4", "ranks %d-%d"},      {"Arena_5", "beyond"},         {"Arena_6", "daily"},
                {"Arena_7", "cleared"},          {"Arena_8", "bought"},         {"Arena_10", "buy %d for %d?"},
@@ -36,6 +37,14 @@ protected:
                {"Arena_33", "Request"},         {"Arena_36", "points %d"},     {"Arena_37", "next %d"},
                {"Arena_39", "buy one?"},        {"Arena_40", "List"},          {"Arena_41", "none"},
                {"GangAwardList_2", "Prev"},     {"GangAwardList_3", "Next"},   {"RoleInfoLayer_1", "Info"}});
+        if (plainPictures)
+            addPlainPictures();
+        addTables();
+        screenkit::role()->rid = 1;
+        screenkit::role()->level = 50;
+    }
+
+    void addPlainPictures() {
         frames({"arenaNew_name.png", "arenaNew_win.png", "arenaNew_lost.png", "arenaNew_btn_challenge.png",
                 "arenaNew_btn_shop.png", "arenaNew_btn_plus_n.png", "arenaNew_btn_plus_s.png",
                 "arenaNew_remain_textBg.png", "arenaNew_kf_jfshop.png", "com_line_short.png", "rank_btn_1_n.png",
@@ -48,6 +57,11 @@ protected:
         frames({"com_left_bg.png"}, 476, 560);
         picture("ui/com/btn_gongneng_n.png", 80, 80);
         picture("ui/com/btn_gongneng_s.png", 80, 80);
+        for (int i = 0; i < 5; ++i)
+            picture("ui/item/" + std::to_string(501 + i) + ".png", 60, 60);
+    }
+
+    static void addTables() {
         XDataArray* bands = designrows::namedTable("竞技场奖励");
         const int ranges[][2] = {{1, 1}, {2, 50}, {51, 100}, {101, 200}, {201, 5000}};
         for (int i = 0; i < 5; ++i)
@@ -59,8 +73,6 @@ protected:
         XDataArray* items = designrows::namedTable("401Item");
         for (int i = 0; i < 5; ++i)
             designrows::addRow(items, {{"a", std::to_string(9001 + i)}, {"b", std::to_string(501 + i)}});
-        for (int i = 0; i < 5; ++i)
-            picture("ui/item/" + std::to_string(501 + i) + ".png", 60, 60);
         XDataArray* brackets = designrows::namedTable("跨服竞技场排名");
         const int rows[][4] = {{1, 1, 1, 500}, {2, 2, 10, 300}, {3, 11, 100, 100}};
         for (const auto& row : rows)
@@ -69,8 +81,6 @@ protected:
         designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "88"}, {"b", "30"}});
         designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "169"}, {"b", "40"}});
         designrows::addRow(designrows::namedTable("GlobalData"), {{"a", "1"}, {"l", "1"}});
-        screenkit::role()->rid = 1;
-        screenkit::role()->level = 50;
     }
 
     static game::GCompete::MCompeteRole opponent(std::int64_t id, int order, int job = 1, int sex = 1) {

@@ -249,6 +249,7 @@ TEST_F(KuaFuArenaLayerTest, TheBuyGoesOnceAndAsksForTheArenaAgain) {
     EXPECT_EQ(2u, sent(710, 0).size());
     cross->yesNoDialogClicked(dialog);
     EXPECT_EQ(2u, sent(710, 9).size());
+    dialog->closeDialog();
     SceneManager::sharedSceneManager()->hideQuickLoading();
     tap(item(cross, KuaFuArenaLayer::kRequestTag));
     EXPECT_EQ(1u, sent(710, 11).size());
