@@ -7,6 +7,10 @@
 #include "competition/RoleInfoLayer.h"
 
 #include "battle/FightScene.h"
+#include "main/AssistantTaskLayer.h"
+#include "tests/world/MapFileBuilder.h"
+#include "world/BigMapLayer.h"
+#include "world/MapManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Values.h"
@@ -63,6 +67,47 @@ TEST_F(ArenaLayerTest, FunctionOpensTheArenaInItsFrameAndAsksForIt) {
     driver.step();
     ASSERT_EQ(1u, sent(190, 5).size());
     EXPECT_TRUE(sent(190, 5)[0].body.empty());
+}
+
+TEST_F(ArenaLayerTest, TheAssistantsDailyTaskPageReachesTheArena) {
+    designrows::addRow(designrows::namedTable(AssistantTaskLayer::kTaskTable),
+                       {{"a", "0"}, {"b", "7"}, {"c", "1"}, {"j", "46001"}, {"n", "Arena"}});
+    screenkit::store()->isactiveTaskBool = true;
+    connect();
+    AssistantTaskLayer* page = AssistantTaskLayer::create();
+    ASSERT_NE(nullptr, page);
+    scene()->addChild(page);
+    driver.step();
+    engine::MenuItem* go = item(page, AssistantTaskLayer::kGoTag);
+    ASSERT_NE(nullptr, go);
+    page->menuCallBack(go);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<ArenaLayer>(scene()));
+    EXPECT_EQ(1u, sent(190, 0).size());
+}
+
+TEST_F(ArenaLayerTest, TheCityHidesOtherPlayersWhileTheArenaIsOpen) {
+    // A small city on the game scene.
+    MapFileBuilder file;
+    file.header(13301, "City", 100, 100, 4, 4).cells(std::vector<int>(16, 1));
+    file.int16(0);
+    assets.write("map/13301/phoneConfig", file.bytes());
+    BigMapLayer* city = BigMapLayer::create(13301, 50, 50);
+    ASSERT_NE(nullptr, city);
+    engine::Node* game = scene();
+    MapManager::sharedMapManager()->setGameScene(game);
+    game->addChild(city, 0, BaseMapLayer::kGameSceneTag);
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
+    MapManager::sharedMapManager()->setMapLayer(city);
+    city->setAllOthersLoaded(true);
+
+    connect();
+    ASSERT_NE(nullptr, open<ArenaLayer>());
+    EXPECT_FALSE(city->showOthers());
+    SceneManager::sharedSceneManager()->closeFullScreenLayer();
+    driver.step();
+    EXPECT_TRUE(city->showOthers());
+    EXPECT_FALSE(city->allOthersLoaded());
 }
 
 TEST_F(ArenaLayerTest, DrawsFiveOfSixOpponentsByTheRanks) {
