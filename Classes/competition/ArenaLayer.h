@@ -45,7 +45,6 @@ public:
     static constexpr int kCrossButtonTag = 204;
     static constexpr int kRewardsTag = 500;
     static constexpr int kBuyDialogTag = 400;
-    static constexpr int kGuideId = 4210;
 
     static ArenaLayer* create();
     bool init() override;

@@ -361,6 +361,16 @@ TEST_F(ArenaLayerTest, TheInfoPopupLocksTheButtons) {
     EXPECT_EQ(1u, sent(190, 1).size());
 }
 
+TEST_F(ArenaLayerTest, TheGuideHandLeadsToTheFirstChallenge) {
+    ArenaLayer* arena = openArena(2, 5);
+    ASSERT_NE(nullptr, arena);
+    arena->TutorialFinish();
+    EXPECT_EQ(1, arena->guideState());
+    tap(figure(arena, 0));
+    EXPECT_EQ(2, arena->guideState());
+    EXPECT_EQ(1u, sent(190, 1).size());
+}
+
 TEST_F(ArenaLayerTest, TheCrossServerEntryGate) {
     struct Case {
         int rank;

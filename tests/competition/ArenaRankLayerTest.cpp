@@ -113,8 +113,8 @@ TEST_F(ArenaRankLayerTest, TheOwnRowCannotBeChallengedAndSelectingShowsDetails) 
 TEST_F(ArenaRankLayerTest, TheChallengeAsksAtThePriceAndGoesOnce) {
     connect();
     // The list stands in its sub-screen frame, which the challenge closes.
-    engine::Node* frame = engine::Node::create();
-    scene()->addChild(frame);
+    engine::Retained<engine::Node> frame(engine::Node::create());
+    scene()->addChild(frame.get());
     ArenaRankLayer* ranking = ArenaRankLayer::create(entries(3));
     ASSERT_NE(nullptr, ranking);
     frame->addChild(ranking);

@@ -97,6 +97,19 @@ TEST_F(KuaFuArenaLayerTest, NineOpponentsTheNinthOnTheEighthPlace) {
     endFight();
 }
 
+TEST_F(KuaFuArenaLayerTest, AShortScreenSqueezesTheStage) {
+    engine::Director::shared().setFrameSize(1280.f, 720.f);
+    KuaFuArenaLayer* cross = openCross(4);
+    ASSERT_NE(nullptr, cross);
+    const float squeeze = 720.f / 854.f;
+    EXPECT_FLOAT_EQ(squeeze, cross->stage()->scaleY());
+    ASSERT_NE(nullptr, figure(cross, 3));
+    EXPECT_EQ(engine::Point(-460.f, -30.f), figure(cross, 3)->position());
+    EXPECT_EQ(engine::Point(0.f, 310.f), figure(cross, 0)->position());
+    EXPECT_FLOAT_EQ(0.5f * squeeze, figure(cross, 3)->scaleX());
+    EXPECT_FLOAT_EQ(0.5f, figure(cross, 3)->scaleY());
+}
+
 TEST_F(KuaFuArenaLayerTest, TheFigureTable) {
     struct Case {
         const char* what;
