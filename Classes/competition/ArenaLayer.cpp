@@ -54,15 +54,6 @@ void showTip(const std::string& text) {
     SceneManager::sharedSceneManager()->showQuickTip(text);
 }
 
-// The edges of the visible area relative to its centre.
-struct Edges {
-    float left, right, top, bottom, height;
-};
-Edges edges() {
-    const engine::Size size = engine::Director::shared().visibleSize();
-    return {-size.width / 2.f, size.width / 2.f, size.height / 2.f, -size.height / 2.f, size.height};
-}
-
 FunctionLayer* findFunctionLayer(engine::Node* node) {
     if (!node)
         return nullptr;
@@ -72,14 +63,6 @@ FunctionLayer* findFunctionLayer(engine::Node* node) {
         if (FunctionLayer* layer = findFunctionLayer(child))
             return layer;
     return nullptr;
-}
-
-void drift(engine::Node* parent, const char* frame, const Point& from, const Point& to, float seconds) {
-    engine::Sprite* cloud = screenkit::sprite(parent, frame, from, 1);
-    if (!cloud)
-        return;
-    cloud->runAction(engine::LoopAction::create(engine::SequenceAction::create(
-        {engine::MoveAction::to(seconds, to), engine::MoveAction::to(seconds, from)})));
 }
 
 arena::Figure figureOf(const CompeteRoleObject& role) {
@@ -99,7 +82,7 @@ bool ArenaLayer::init() {
     for (const char* sheet : kSheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
     setPosition(screenkit::visibleCentre());
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     squeeze_ = arena::squeeze(e.height);
     slots_ = arena::arenaSlots(e.height);
     stage_ = engine::Node::create();
@@ -127,15 +110,14 @@ void ArenaLayer::addBackground() {
 }
 
 void ArenaLayer::OnUIDeal() {
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     addBackground();
     addChild(stage_.get());
     GameHelper::sharedGameHelper()->AddImageMenu("ui/com/btn_gongneng_n.png", "ui/com/btn_gongneng_s.png",
                                                  kButtonPriority, this, this,
                                                  GameHelper::menuHandler(&ArenaLayer::menuCallBack),
                                                  Point(e.left + 50.f, e.top - 50.f), kRewardsTag, 0, 2);
-    drift(this, "arenaNew_cloud1.png", Point(-1500.f, 0.f), Point(1500.f, 0.f), 20.f);
-    drift(this, "arenaNew_cloud2.png", Point(800.f, 100.f), Point(-800.f, 100.f), 10.f);
+    arena::addClouds(this);
 }
 
 void ArenaLayer::onEnter() {
@@ -203,7 +185,7 @@ void ArenaLayer::drawStage() {
 }
 
 void ArenaLayer::drawBottom() {
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     removeChildByTag(kBottomTag);
     engine::Layer* panel = engine::Layer::create();
     addChild(panel, 3, kBottomTag);
@@ -232,7 +214,7 @@ void ArenaLayer::drawBottom() {
 }
 
 void ArenaLayer::drawPanels() {
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     GameHelper* helper = GameHelper::sharedGameHelper();
     const auto handler = GameHelper::menuHandler(&ArenaLayer::menuCallBack);
     removeChildByTag(kRightTag);
@@ -277,7 +259,7 @@ void ArenaLayer::picItem(engine::Node*) {
         return;
     const std::string path = "ui/item/" + std::to_string(icon) + ".png";
     if (engine::Sprite* picture = TextureHelper::shared()->getSpriteFromFile(path.c_str())) {
-        const Edges e = edges();
+        const arena::Edges e = arena::visibleEdges();
         picture->setPosition(e.left + 50.f, e.top - 50.f);
         addChild(picture, 2, kRewardIconTag);
     }
@@ -319,7 +301,7 @@ void ArenaLayer::menuCallBack(engine::MenuItem* sender) {
         openCrossServer();
     } else if (tag == kRewardsTag) {
         if (ArenaBoxLayer* box = ArenaBoxLayer::create()) {
-            const Edges e = edges();
+            const arena::Edges e = arena::visibleEdges();
             box->setPosition(e.left + 250.f, e.top - 370.f);
             addChild(box, 15);
         }

@@ -7,12 +7,15 @@
 #include "data/StringSplitHelper.h"
 #include "data/Texts.h"
 #include "engine/base/FileUtils.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "scene.pb.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/XNameLabel.h"
 
@@ -50,6 +53,22 @@ std::vector<XDataDictionary*> tableRows(const char* name) {
 
 float squeeze(float visibleHeight) {
     return visibleHeight < kDesignHeight ? visibleHeight / kDesignHeight : 1.f;
+}
+
+Edges visibleEdges() {
+    const engine::Size size = engine::Director::shared().visibleSize();
+    return {-size.width / 2.f, size.width / 2.f, size.height / 2.f, -size.height / 2.f, size.height};
+}
+
+void addClouds(engine::Node* parent) {
+    auto drift = [parent](const char* frame, const engine::Point& from, const engine::Point& to, float seconds) {
+        engine::Sprite* cloud = screenkit::sprite(parent, frame, from, 1);
+        if (cloud)
+            cloud->runAction(engine::LoopAction::create(engine::SequenceAction::create(
+                {engine::MoveAction::to(seconds, to), engine::MoveAction::to(seconds, from)})));
+    };
+    drift("arenaNew_cloud1.png", {-1500.f, 0.f}, {1500.f, 0.f}, 20.f);
+    drift("arenaNew_cloud2.png", {800.f, 100.f}, {-800.f, 100.f}, 10.f);
 }
 
 Range drawRange(int count, int playerRank, int firstOpponentRank) {

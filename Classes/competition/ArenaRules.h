@@ -42,6 +42,14 @@ constexpr int buyPrice(int boughtToday) { return boughtToday < 5 ? 5 : 10; }
 // The stage's vertical squeeze at a visible height: 1, or height / 854 below 854.
 float squeeze(float visibleHeight);
 
+// The edges of the visible area relative to its centre, where the arena screens stand.
+struct Edges {
+    float left, right, top, bottom, height;
+};
+Edges visibleEdges();
+// The two clouds that drift across both arenas for ever.
+void addClouds(engine::Node* parent);
+
 // The indexes of the opponent list that are drawn, highest first onto slot 0; first > last draws none.
 struct Range {
     int first = 0;

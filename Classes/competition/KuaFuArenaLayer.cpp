@@ -39,22 +39,6 @@ using engine::Point;
 constexpr const char* kSheets[] = {"arenaNew", "big_role", "fashion_role", "chibangxingxiang"};
 const engine::Color3 kWhite(255, 255, 255);
 
-struct Edges {
-    float left, right, top, bottom, height;
-};
-Edges edges() {
-    const engine::Size size = engine::Director::shared().visibleSize();
-    return {-size.width / 2.f, size.width / 2.f, size.height / 2.f, -size.height / 2.f, size.height};
-}
-
-void drift(engine::Node* parent, const char* frame, const Point& from, const Point& to, float seconds) {
-    engine::Sprite* cloud = screenkit::sprite(parent, frame, from, 1);
-    if (!cloud)
-        return;
-    cloud->runAction(engine::LoopAction::create(engine::SequenceAction::create(
-        {engine::MoveAction::to(seconds, to), engine::MoveAction::to(seconds, from)})));
-}
-
 arena::Figure figureOf(const MKFCompeteRoleObject& role) {
     return {role.name, role.order, role.level, role.job, role.sex, role.magicStatus, role.fashionId, role.wingModel,
             role.soulLevel};
@@ -79,7 +63,7 @@ bool KuaFuArenaLayer::init() {
     for (const char* sheet : kSheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
     setPosition(screenkit::visibleCentre());
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     squeeze_ = arena::squeeze(e.height);
     places_ = arena::crossSlots(e.height);
     stage_ = engine::Node::create();
@@ -109,8 +93,7 @@ void KuaFuArenaLayer::addBackground() {
 void KuaFuArenaLayer::OnUIDeal() {
     addBackground();
     addChild(stage_.get());
-    drift(this, "arenaNew_cloud1.png", Point(-1500.f, 0.f), Point(1500.f, 0.f), 20.f);
-    drift(this, "arenaNew_cloud2.png", Point(800.f, 100.f), Point(-800.f, 100.f), 10.f);
+    arena::addClouds(this);
 }
 
 void KuaFuArenaLayer::onEnter() {
@@ -176,7 +159,7 @@ void KuaFuArenaLayer::drawStage() {
 }
 
 void KuaFuArenaLayer::drawRecords() {
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     removeChildByTag(kRecordsTag);
     engine::Layer* layer = engine::Layer::create();
     layer->setPosition(e.left, e.bottom);
@@ -199,7 +182,7 @@ void KuaFuArenaLayer::drawRecords() {
 }
 
 void KuaFuArenaLayer::drawPanel() {
-    const Edges e = edges();
+    const arena::Edges e = arena::visibleEdges();
     GameHelper* helper = GameHelper::sharedGameHelper();
     const auto handler = GameHelper::menuHandler(&KuaFuArenaLayer::menuCallBack);
     removeChildByTag(kPanelTag);

@@ -384,8 +384,9 @@ TEST_F(ArenaLayerTest, TheCrossServerEntryGate) {
         tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kCrossButtonTag));
         KuaFuArenaLayer* cross = testsupport::firstNodeOfType<KuaFuArenaLayer>(scene());
         EXPECT_EQ(c.enters, cross != nullptr);
-        if (!c.enters)
+        if (!c.enters) {
             EXPECT_TRUE(tipShown("rank too low"));
+        }
         if (cross) {
             EXPECT_EQ(nullptr, testsupport::firstNodeOfType<ArenaLayer>(scene()));
             EXPECT_EQ(ArenaLayer::kCrossTag, cross->tag());
@@ -506,8 +507,9 @@ TEST_F(ArenaLayerTest, TheAcceptanceTable) {
             wait.replaySent();
         EXPECT_EQ(c.accepted, wait.accept(report(c.type, c.video)))
             << c.challenge << c.replay << " type " << c.type << " video " << c.video;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_FALSE(wait.accept(report(c.type, c.video)));
+        }
     }
     arena::FightWait cross(arena::kCrossBattleType);
     cross.challengeSent();
