@@ -66,8 +66,8 @@ FunctionLayer* findFunctionLayer(engine::Node* node) {
 }
 
 arena::Figure figureOf(const CompeteRoleObject& role) {
-    return {role.name, role.order, role.level, role.job, role.sex, role.magicStatus, role.fashionId, role.wingModel,
-            role.soulLevel};
+    return {role.name,        role.order,     role.level,     role.job,      role.sex,
+            role.magicStatus, role.fashionId, role.wingModel, role.soulLevel};
 }
 
 } // namespace
@@ -113,10 +113,9 @@ void ArenaLayer::OnUIDeal() {
     const arena::Edges e = arena::visibleEdges();
     addBackground();
     addChild(stage_.get());
-    GameHelper::sharedGameHelper()->AddImageMenu("ui/com/btn_gongneng_n.png", "ui/com/btn_gongneng_s.png",
-                                                 kButtonPriority, this, this,
-                                                 GameHelper::menuHandler(&ArenaLayer::menuCallBack),
-                                                 Point(e.left + 50.f, e.top - 50.f), kRewardsTag, 0, 2);
+    GameHelper::sharedGameHelper()->AddImageMenu(
+        "ui/com/btn_gongneng_n.png", "ui/com/btn_gongneng_s.png", kButtonPriority, this, this,
+        GameHelper::menuHandler(&ArenaLayer::menuCallBack), Point(e.left + 50.f, e.top - 50.f), kRewardsTag, 0, 2);
     arena::addClouds(this);
 }
 
@@ -163,10 +162,17 @@ void ArenaLayer::TutorialFinish() {
 
 void ArenaLayer::update(int part) {
     switch (part) {
-    case 1: drawStage(); break;
-    case 2: drawBottom(); break;
-    case 3: drawPanels(); break;
-    default: break;
+    case 1:
+        drawStage();
+        break;
+    case 2:
+        drawBottom();
+        break;
+    case 3:
+        drawPanels();
+        break;
+    default:
+        break;
     }
 }
 
@@ -233,8 +239,7 @@ void ArenaLayer::drawPanels() {
     XDataDictionary* global = design::rowAt(design::table("GlobalData"), 0);
     const RoleObject* role = screenkit::role();
     if (design::cellInt(global, "l") == 1 && role && role->level >= helper->getConstantPriceFromID(169))
-        helper->AddTextMenu(texts::get("Arena_31"), kButtonPriority, right, this, handler, 200, 80,
-                            kCrossButtonTag, 0);
+        helper->AddTextMenu(texts::get("Arena_31"), kButtonPriority, right, this, handler, 200, 80, kCrossButtonTag, 0);
 
     removeChildByTag(kTopTag);
     engine::Node* top = screenkit::sprite(this, "arenaNew_award_bg.png", Point(e.left + 320.f, e.top - 50.f), 4);
@@ -411,8 +416,8 @@ void ArenaLayer::onClearTime(const game::GCompete::Msg_190_2_& reply) {
 void ArenaLayer::onRanking(const game::GCompete::Msg_190_4_& reply) {
     ArenaRankLayer::Entries entries;
     for (const game::GCompete::MCompeteRole& role : reply.orderlist())
-        entries.push_back({{"id", std::to_string(role.id())}, {"level", std::to_string(role.level())},
-                           {"name", role.name()}});
+        entries.push_back(
+            {{"id", std::to_string(role.id())}, {"level", std::to_string(role.level())}, {"name", role.name()}});
     ArenaRankLayer* list = ArenaRankLayer::create(entries);
     if (!list)
         return;

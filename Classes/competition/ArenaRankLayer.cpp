@@ -127,11 +127,11 @@ void ArenaRankLayer::update(int page) {
     removeChildByTag(kPagingTag);
     engine::Layer* paging = engine::Layer::create();
     addChild(paging, 10, kPagingTag);
-    if (engine::MenuItem* previous = helper->AddTextMenu(texts::get("GangAwardList_2"), kTablePriority, paging,
-                                                         this, handler, -380, -220, kPreviousTag, 0))
+    if (engine::MenuItem* previous = helper->AddTextMenu(texts::get("GangAwardList_2"), kTablePriority, paging, this,
+                                                         handler, -380, -220, kPreviousTag, 0))
         previous->setEnabled(page_ > 0);
-    if (engine::MenuItem* next = helper->AddTextMenu(texts::get("GangAwardList_3"), kTablePriority, paging,
-                                                     this, handler, -100, -220, kNextTag, 0))
+    if (engine::MenuItem* next = helper->AddTextMenu(texts::get("GangAwardList_3"), kTablePriority, paging, this,
+                                                     handler, -100, -220, kNextTag, 0))
         next->setEnabled(page_ < kLastPage && count >= (page_ + 1) * kRowsPerPage);
     if (engine::Sprite* back = screenkit::sprite(paging, "com_count_bg.png", Point(-240.f, -220.f)))
         back->setScaleX(0.5f);
@@ -230,7 +230,8 @@ void ArenaRankLayer::tableCellTouched(engine::TableView* table, engine::TableCel
     if (row != selected_) {
         if (engine::TableCell* old = table->cellAtIndex(static_cast<unsigned>(selected_)))
             if (auto* overlay = dynamic_cast<engine::Sprite*>(old->childByTag(kOverlayTag)))
-                if (engine::SpriteFrame* frame = TextureHelper::shared()->getSpriteFrameByName(badgeFrame(selected_).c_str()))
+                if (engine::SpriteFrame* frame =
+                        TextureHelper::shared()->getSpriteFrameByName(badgeFrame(selected_).c_str()))
                     overlay->showFrame(frame);
         if (auto* overlay = dynamic_cast<engine::Sprite*>(cell->childByTag(kOverlayTag)))
             if (engine::SpriteFrame* frame = TextureHelper::shared()->getSpriteFrameByName("rank_btn_4_s.png"))
@@ -257,8 +258,9 @@ void ArenaRankLayer::menuCallBack(engine::MenuItem* sender) {
         }
     } else if (!crossServer_ && tag >= kChallengeTag && tag < kChallengeTag + 100) {
         const int price = GameHelper::sharedGameHelper()->getConstantPriceFromID(88);
-        if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-                texts::format("Arena_30", {price}), this, YesNoDialog::action(&ArenaRankLayer::yesNoDialogClicked), 11)) {
+        if (XYesNoTipDialog* dialog =
+                XYesNoTipDialog::createYesNoDialog(texts::format("Arena_30", {price}), this,
+                                                   YesNoDialog::action(&ArenaRankLayer::yesNoDialogClicked), 11)) {
             dialog->setTag(tag);
             dialog->show();
         }

@@ -6,8 +6,8 @@
 #include "data/RichTextHelper.h"
 #include "data/StringSplitHelper.h"
 #include "data/Texts.h"
-#include "engine/base/FileUtils.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -88,8 +88,8 @@ std::vector<engine::Point> arenaSlots(float visibleHeight) {
 
 std::vector<engine::Point> crossSlots(float visibleHeight) {
     const float low = visibleHeight < kDesignHeight ? -30.f : -70.f;
-    return {{0.f, 310.f}, {-330.f, 200.f}, {330.f, 200.f}, {-460.f, low},
-            {-230.f, low}, {0.f, low},     {230.f, low},   {460.f, low}};
+    return {{0.f, 310.f},  {-330.f, 200.f}, {330.f, 200.f}, {-460.f, low},
+            {-230.f, low}, {0.f, low},      {230.f, low},   {460.f, low}};
 }
 
 engine::Point slotAt(const std::vector<engine::Point>& slots, int k) {
@@ -129,7 +129,8 @@ engine::Node* addSoulEffect(engine::Node* parent, int soulLevel, const engine::P
 }
 
 engine::MenuItem* addFigure(engine::Node* stage, engine::Node* target, const Handler& handler, int index,
-                            const engine::Point& at, const Figure& figure, float squeezeY, const PlateOffsets& offsets) {
+                            const engine::Point& at, const Figure& figure, float squeezeY,
+                            const PlateOffsets& offsets) {
     if (!stage)
         return nullptr;
     GameHelper* helper = GameHelper::sharedGameHelper();
@@ -194,10 +195,17 @@ RecordLine recordLine(const CompeteRecordObject& record, std::int64_t serverMs) 
     const std::string result = texts::get(line.won ? "Arena_17" : "Arena_18");
     std::string movement;
     switch (record.orderStatus) {
-    case 0: movement = texts::get("Arena_19"); break;
-    case 1: movement = texts::get("Arena_20"); break;
-    case 2: movement = texts::get("Arena_21"); break;
-    default: break;
+    case 0:
+        movement = texts::get("Arena_19");
+        break;
+    case 1:
+        movement = texts::get("Arena_20");
+        break;
+    case 2:
+        movement = texts::get("Arena_21");
+        break;
+    default:
+        break;
     }
     const std::string name = RichTextHelper::escapeText(record.targetName);
     if (record.type == 1)
@@ -212,8 +220,8 @@ RecordLine recordLine(const CompeteRecordObject& record, std::int64_t serverMs) 
 std::string firstPlaceLine(const CompeteFirstRObject* first) {
     if (!first || first->challengeName.empty())
         return std::string();
-    return texts::format("Arena_12", {RichTextHelper::escapeText(first->challengeName),
-                                      RichTextHelper::escapeText(first->targetName)});
+    return texts::format(
+        "Arena_12", {RichTextHelper::escapeText(first->challengeName), RichTextHelper::escapeText(first->targetName)});
 }
 
 void addNewestLast(Records& records, std::unique_ptr<CompeteRecordObject> record) {

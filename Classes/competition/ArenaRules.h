@@ -37,7 +37,9 @@ constexpr const char* kBracketTable = "跨服竞技场排名";
 
 // The price of one more challenge: 5 for the first four bought today, 10 from the fifth on. The
 // server charges it and refuses a buy it cannot cover; the dialog only names it.
-constexpr int buyPrice(int boughtToday) { return boughtToday < 5 ? 5 : 10; }
+constexpr int buyPrice(int boughtToday) {
+    return boughtToday < 5 ? 5 : 10;
+}
 
 // The stage's vertical squeeze at a visible height: 1, or height / 854 below 854.
 float squeeze(float visibleHeight);
@@ -98,7 +100,7 @@ engine::Node* addSoulEffect(engine::Node* parent, int soulLevel, const engine::P
 // A fight record as one line of the bottom panel.
 bool isWon(int type, int battleResult);
 struct RecordLine {
-    std::string text;   // "." for a record of another type
+    std::string text; // "." for a record of another type
     bool won = false;
 };
 RecordLine recordLine(const CompeteRecordObject& record, std::int64_t serverMs);
@@ -121,7 +123,7 @@ int iconBand(int rank);
 struct Bands {
     int current = -1;
     int next = -1;
-    bool beyond = false;   // the rank lies past every band
+    bool beyond = false; // the rank lies past every band
 };
 Bands bandsFor(int rank);
 

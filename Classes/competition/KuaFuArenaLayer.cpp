@@ -40,8 +40,8 @@ constexpr const char* kSheets[] = {"arenaNew", "big_role", "fashion_role", "chib
 const engine::Color3 kWhite(255, 255, 255);
 
 arena::Figure figureOf(const MKFCompeteRoleObject& role) {
-    return {role.name, role.order, role.level, role.job, role.sex, role.magicStatus, role.fashionId, role.wingModel,
-            role.soulLevel};
+    return {role.name,        role.order,     role.level,     role.job,      role.sex,
+            role.magicStatus, role.fashionId, role.wingModel, role.soulLevel};
 }
 
 void addRichText(engine::Node* parent, const std::string& text, int size, const Point& at, int z = 0) {
@@ -142,10 +142,17 @@ void KuaFuArenaLayer::updateViewWhenEndFight(int battleType) {
 
 void KuaFuArenaLayer::update(int part) {
     switch (part) {
-    case 1: drawStage(); break;
-    case 2: drawRecords(); break;
-    case 3: drawPanel(); break;
-    default: break;
+    case 1:
+        drawStage();
+        break;
+    case 2:
+        drawRecords();
+        break;
+    case 3:
+        drawPanel();
+        break;
+    default:
+        break;
     }
 }
 

@@ -24,19 +24,44 @@ class ArenaFixture : public testsupport::ScreenTest {
 protected:
     // Plain pictures of every frame the screens place, unless the test paints its own.
     explicit ArenaFixture(bool plainPictures = true) {
-        texts({{"Arena_1", "rank %d"},          {"Arena_2", "current"},        {"Arena_3", "rank %d only"},
-               {"Arena_4", "ranks %d-%d"},      {"Arena_5", "beyond"},         {"Arena_6", "daily"},
-               {"Arena_7", "cleared"},          {"Arena_8", "bought"},         {"Arena_10", "buy %d for %d?"},
-               {"Arena_11", "no buys left"},    {"Arena_12", "%s beat %s"},    {"Arena_13", "recently"},
-               {"Arena_14", "long ago"},        {"Arena_17", "won"},           {"Arena_18", "lost"},
-               {"Arena_19", "kept"},            {"Arena_20", "rose"},          {"Arena_21", "fell"},
-               {"Arena_22", "%s you met %s, %s, %s"}, {"Arena_23", "%s %s met you, %s, %s"},
-               {"Arena_24", "My rank"},         {"Arena_25", "Reward"},        {"Arena_26", "Rank"},
-               {"Arena_27", "Name"},            {"Arena_28", "Mine"},          {"Arena_29", "Fight"},
-               {"Arena_30", "Fight for %d?"},   {"Arena_31", "Cross"},         {"Arena_32", "rank too low"},
-               {"Arena_33", "Request"},         {"Arena_36", "points %d"},     {"Arena_37", "next %d"},
-               {"Arena_39", "buy one?"},        {"Arena_40", "List"},          {"Arena_41", "none"},
-               {"GangAwardList_2", "Prev"},     {"GangAwardList_3", "Next"},   {"RoleInfoLayer_1", "Info"}});
+        texts({{"Arena_1", "rank %d"},
+               {"Arena_2", "current"},
+               {"Arena_3", "rank %d only"},
+               {"Arena_4", "ranks %d-%d"},
+               {"Arena_5", "beyond"},
+               {"Arena_6", "daily"},
+               {"Arena_7", "cleared"},
+               {"Arena_8", "bought"},
+               {"Arena_10", "buy %d for %d?"},
+               {"Arena_11", "no buys left"},
+               {"Arena_12", "%s beat %s"},
+               {"Arena_13", "recently"},
+               {"Arena_14", "long ago"},
+               {"Arena_17", "won"},
+               {"Arena_18", "lost"},
+               {"Arena_19", "kept"},
+               {"Arena_20", "rose"},
+               {"Arena_21", "fell"},
+               {"Arena_22", "%s you met %s, %s, %s"},
+               {"Arena_23", "%s %s met you, %s, %s"},
+               {"Arena_24", "My rank"},
+               {"Arena_25", "Reward"},
+               {"Arena_26", "Rank"},
+               {"Arena_27", "Name"},
+               {"Arena_28", "Mine"},
+               {"Arena_29", "Fight"},
+               {"Arena_30", "Fight for %d?"},
+               {"Arena_31", "Cross"},
+               {"Arena_32", "rank too low"},
+               {"Arena_33", "Request"},
+               {"Arena_36", "points %d"},
+               {"Arena_37", "next %d"},
+               {"Arena_39", "buy one?"},
+               {"Arena_40", "List"},
+               {"Arena_41", "none"},
+               {"GangAwardList_2", "Prev"},
+               {"GangAwardList_3", "Next"},
+               {"RoleInfoLayer_1", "Info"}});
         if (plainPictures)
             addPlainPictures();
         addTables();
@@ -48,8 +73,8 @@ protected:
         frames({"arenaNew_name.png", "arenaNew_win.png", "arenaNew_lost.png", "arenaNew_btn_challenge.png",
                 "arenaNew_btn_shop.png", "arenaNew_btn_plus_n.png", "arenaNew_btn_plus_s.png",
                 "arenaNew_remain_textBg.png", "arenaNew_kf_jfshop.png", "com_line_short.png", "rank_btn_1_n.png",
-                "rank_btn_2_n.png", "rank_btn_3_n.png", "rank_btn_4_n.png", "rank_btn_4_s.png",
-                "com_count_bg.png", "com_title_bg_short.png"});
+                "rank_btn_2_n.png", "rank_btn_3_n.png", "rank_btn_4_n.png", "rank_btn_4_s.png", "com_count_bg.png",
+                "com_title_bg_short.png"});
         frames({"big_role_1_1.png", "big_role_2_2.png", "fashion_role_7.png", "chibangxingxiang_3.png"}, 120, 240);
         frames({"arenaNew_bg.png", "arenaNew_kf_bg.png"}, 1280, 960);
         frames({"arenaNew_award_bg.png"}, 400, 120);
@@ -76,8 +101,10 @@ protected:
         XDataArray* brackets = designrows::namedTable("跨服竞技场排名");
         const int rows[][4] = {{1, 1, 1, 500}, {2, 2, 10, 300}, {3, 11, 100, 100}};
         for (const auto& row : rows)
-            designrows::addRow(brackets, {{"a", std::to_string(row[0])}, {"b", std::to_string(row[1])},
-                                          {"c", std::to_string(row[2])}, {"d", std::to_string(row[3])}});
+            designrows::addRow(brackets, {{"a", std::to_string(row[0])},
+                                          {"b", std::to_string(row[1])},
+                                          {"c", std::to_string(row[2])},
+                                          {"d", std::to_string(row[3])}});
         designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "88"}, {"b", "30"}});
         designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "169"}, {"b", "40"}});
         designrows::addRow(designrows::namedTable("GlobalData"), {{"a", "1"}, {"l", "1"}});

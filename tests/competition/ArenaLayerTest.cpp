@@ -1,5 +1,5 @@
-#include "competition/ArenaBoxLayer.h"
 #include "competition/ArenaLayer.h"
+#include "competition/ArenaBoxLayer.h"
 #include "competition/ArenaRankLayer.h"
 #include "competition/ArenaRules.h"
 #include "competition/CompeteObjects.h"
@@ -7,21 +7,21 @@
 #include "competition/RoleInfoLayer.h"
 
 #include "battle/FightScene.h"
-#include "main/AssistantTaskLayer.h"
-#include "tests/world/MapFileBuilder.h"
-#include "world/BigMapLayer.h"
-#include "world/MapManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/NineSliceButton.h"
+#include "main/AssistantTaskLayer.h"
 #include "records/RoleBattleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/competition/ArenaFixture.h"
+#include "tests/world/MapFileBuilder.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FullScreenLayer.h"
-#include "engine/ui/NineSliceButton.h"
 #include "ui/XYesNoTipDialog.h"
+#include "world/BigMapLayer.h"
+#include "world/MapManager.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ protected:
 
     // The arena opened as function 7000, answered with the opponents (first ranked `firstRank`, one
     // rank apart) and the records.
-    ArenaLayer* openArena(int opponents, int firstRank, const std::vector<game::GCompete::MCompeteRecord>& records = {}) {
+    ArenaLayer* openArena(int opponents, int firstRank,
+                          const std::vector<game::GCompete::MCompeteRecord>& records = {}) {
         connect();
         ArenaLayer* arena = open<ArenaLayer>();
         if (!arena)

@@ -1,7 +1,7 @@
+#include "competition/KuaFuArenaLayer.h"
 #include "competition/ArenaLayer.h"
 #include "competition/ArenaRankLayer.h"
 #include "competition/CompeteObjects.h"
-#include "competition/KuaFuArenaLayer.h"
 #include "competition/KuaFuRoleInfoLayer.h"
 
 #include "battle/FightScene.h"
@@ -178,8 +178,8 @@ TEST_F(KuaFuArenaLayerTest, BracketPoints) {
         int points;
         int next;
     };
-    const Case cases[] = {{0, 0, 0}, {1, 500, 500}, {2, 300, 500}, {10, 300, 500}, {11, 100, 300},
-                          {100, 100, 300}, {101, 0, 0}};
+    const Case cases[] = {{0, 0, 0},      {1, 500, 500},   {2, 300, 500}, {10, 300, 500},
+                          {11, 100, 300}, {100, 100, 300}, {101, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
         EXPECT_EQ(c.points, KuaFuArenaLayer::calculateCurPoint(c.rank));
