@@ -1,5 +1,6 @@
 #include "competition/CompetitionWindows.h"
 
+#include "competition/ArenaLayer.h"
 #include "competition/NewRankPersonLayer.h"
 #include "competition/RankGangLayer.h"
 #include "competition/RankKunLunLayer.h"
@@ -43,4 +44,6 @@ void CompetitionWindows::registerAll() {
     TTFFightLayer::createBoard = [](XDataArray* seats, int kind) -> engine::Node* {
         return TTFBazhuLayer2::create(seats, kind);
     };
+    // The arena; its cross-server arena is opened from it and returns to it.
+    screenkit::registerScreen<ArenaLayer>(ArenaLayer::kFrameKind);
 }
