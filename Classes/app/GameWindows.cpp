@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/MapModelDownloadLayer.h"
 #include "battle/BattleWindows.h"
+#include "character/CharacterWindows.h"
 #include "competition/CompetitionWindows.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -22,6 +23,7 @@ void GameWindows::registerAll() {
     WorldWindows::registerAll();
     MainWindows::registerAll();
     BattleWindows::registerAll();
+    CharacterWindows::registerAll();
     SocialWindows::registerAll();
     CompetitionWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,

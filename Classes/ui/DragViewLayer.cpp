@@ -112,9 +112,9 @@ bool DragViewLayer::onTouchBegan(engine::Touch* touch) {
             delegate->DoubleTouchEvent(heldSlot_.get(), heldItem_.get());
         return true;
     }
-    if (state_ != kIdle)
+    if (state_ != kIdle || !mainNode_)
         return false;
-    beginPoint_ = mainNode_->worldToLocal(location);
+    beginPoint_ = mainNode_.get()->worldToLocal(location);
     currentLocation_ = location;
     pressedInGrid_ = hasGrid_ && gridArea_.containsPoint(beginPoint_);
     if (DragDropSprite* item = searchItem(location, pressedInGrid_, kDragDropItem, nullptr)) {
@@ -142,7 +142,7 @@ bool DragViewLayer::onTouchBegan(engine::Touch* touch) {
 
 void DragViewLayer::onTouchMoved(engine::Touch* touch) {
     currentLocation_ = touch->location();
-    const engine::Point point = mainNode_->worldToLocal(currentLocation_);
+    const engine::Point point = mainNode_.get()->worldToLocal(currentLocation_);
     if ((state_ == kItemPressed || state_ == kLockedPressed) && pressedInGrid_ &&
         distance(point, beginPoint_) > kMoveThreshold) {
         unschedule(kHoldKey);
@@ -169,13 +169,13 @@ void DragViewLayer::holdElapsed() {
         engine::Retained<DragDropSprite> keep(item);
         const engine::Point world = gridNode_->localToWorld(item->position());
         gridNode_->removeChild(item, false);
-        item->setPosition(mainNode_->worldToLocal(world));
-        mainNode_->addChild(item, kDraggedZ);
+        item->setPosition(mainNode_.get()->worldToLocal(world));
+        mainNode_.get()->addChild(item, kDraggedZ);
     } else if (item->parent()) {
         item->parent()->changeChildZOrder(item, kDraggedZ);
     }
     if (nearHome)
-        item->setPosition(mainNode_->worldToLocal(currentLocation_));
+        item->setPosition(mainNode_.get()->worldToLocal(currentLocation_));
     state_ = kDragging;
 }
 
@@ -210,7 +210,7 @@ void DragViewLayer::onTouchEnded(engine::Touch* touch) {
             delegate->ViewMoveEvent(engine::Point(kSwipeSettleSeconds, 0.f), -1);
         break;
     case kDragging:
-        droppedInGrid_ = hasGrid_ && gridArea_.containsPoint(mainNode_->worldToLocal(endLocation_));
+        droppedInGrid_ = hasGrid_ && gridArea_.containsPoint(mainNode_.get()->worldToLocal(endLocation_));
         drop();
         break;
     case kLockedPressed: {

@@ -101,7 +101,9 @@ private:
     bool pressedInGrid_ = false;
     bool droppedInGrid_ = false;
     engine::Retained<engine::ObjectArray> mainItems_;
-    engine::Retained<engine::Node> mainNode_;
+    // The main area's node is the screen that holds this layer: watched, not kept, so that the
+    // screen and its drag layer are freed together.
+    engine::WeakNodeRef mainNode_;
     engine::Retained<engine::ObjectArray> gridItems_;
     engine::Retained<engine::Node> gridNode_;
     engine::Retained<DragDropSprite> heldItem_;

@@ -230,6 +230,15 @@ void SceneManager::addXNumberInputLayer(engine::Node* layer) {
         scene->addChild(layer, kNumberInputZ);
 }
 
+void SceneManager::showItemInfo(int touchPriority, int side, BagObject* record, engine::Node* parent) {
+    if (!parent || !record)
+        return;
+    const tBaseTipPosition position = side == kBaseTipRight ? kBaseTipRight : kBaseTipLeft;
+    if (BaseTipLayer* tip = ItemInfoTip::createForRecord(touchPriority, position, record, 0, 1,
+                                                         ItemInfoTip::pageKindOf(record->sysId)))
+        parent->addChild(tip, kItemInfoZ);
+}
+
 void SceneManager::showItemInfoFromId(int touchPriority, int side, int itemId, engine::Node* parent) {
     if (!parent)
         return;

@@ -178,6 +178,9 @@ public:
     // added to the parent at z 2000. Nothing without a parent or an item page.
     static constexpr int kItemInfoZ = 2000;
     void showItemInfoFromId(int touchPriority, int side, int itemId, engine::Node* parent);
+    // The item tip of a bag record, without buttons, showing what only a whole record tells (a timed
+    // fashion's countdown, the suit); the tip copies the record. Added to the parent at z 2000.
+    void showItemInfo(int touchPriority, int side, BagObject* record, engine::Node* parent);
     // Opens the feature window of a function id: most in a full-screen frame of the kind the id
     // wants (the windows come from the window registry), a few through a script, a request, the
     // help page or the customer-service page. Ids without a window do nothing.

@@ -364,3 +364,24 @@ TEST_F(DragViewLayerTest, StrokeOfALabelLiesUnderItAndLeavesItAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen is the main node of the drag layer it holds as a child: taking the screen away frees both.
+TEST_F(DragViewLayerTest, AScreenHoldingItsOwnDragLayerIsFreedWithIt) {
+    engine::Node* screen = engine::Node::create();
+    scene()->addChild(screen);
+    engine::Retained<engine::ObjectArray> items(engine::ObjectArray::create());
+    DragViewLayer* drag = DragViewLayer::create(screen, items.get());
+    ASSERT_NE(nullptr, drag);
+    screen->addChild(drag);
+    engine::WeakNodeRef watchScreen(screen);
+    engine::WeakNodeRef watchDrag(drag);
+    driver.step();
+    screen->removeFromParent();
+    driver.step();
+    EXPECT_FALSE(watchScreen);
+    EXPECT_FALSE(watchDrag);
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#include "character/CharacterWindows.h"
+
+#include "character/PackLayer.h"
+#include "character/PackQuickTipLayer.h"
+#include "character/ShowPropScrollViewLayer.h"
+#include "ui/ScreenKit.h"
+#include "ui/WindowRegistry.h"
+
+void CharacterWindows::registerAll() {
+    WindowRegistry& registry = WindowRegistry::shared();
+    screenkit::registerScreen<PackLayer>();
+    registry.registerTab(PackLayer::kTabId, []() -> engine::Node* { return PackLayer::create(); });
+    // The item tip of every screen: the value is the content flag.
+    registry.registerItemPage([](int buttons, int contentFlag, BagObject* record, int pageKind) -> engine::Node* {
+        return ShowPropScrollViewLayer::createWithButton(contentFlag, buttons, record, pageKind);
+    });
+    registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
+        return PackQuickTipLayer::create(kind, gridIndex);
+    });
+}
