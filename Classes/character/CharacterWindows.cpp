@@ -2,6 +2,7 @@
 
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
+#include "character/PersonLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -17,4 +18,7 @@ void CharacterWindows::registerAll() {
     registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
         return PackQuickTipLayer::create(kind, gridIndex);
     });
+    // The character sheet and its growth pages.
+    screenkit::registerScreen<PersonLayer>();
+    registry.registerTab(PersonLayer::kTabId, []() -> engine::Node* { return PersonLayer::create(); });
 }
