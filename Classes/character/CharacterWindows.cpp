@@ -2,7 +2,9 @@
 
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
+#include "character/PersonJingMaiLayer.h"
 #include "character/PersonLayer.h"
+#include "character/PersonNeiGongLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -21,4 +23,7 @@ void CharacterWindows::registerAll() {
     // The character sheet and its growth pages.
     screenkit::registerScreen<PersonLayer>();
     registry.registerTab(PersonLayer::kTabId, []() -> engine::Node* { return PersonLayer::create(); });
+    registry.registerTab(PersonJingMaiLayer::kTabId, []() -> engine::Node* { return PersonJingMaiLayer::create(); });
+    screenkit::registerScreen<PersonNeiGongLayer>();
+    registry.registerTab(PersonNeiGongLayer::kTabId, []() -> engine::Node* { return PersonNeiGongLayer::create(); });
 }
