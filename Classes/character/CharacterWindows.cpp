@@ -1,5 +1,6 @@
 #include "character/CharacterWindows.h"
 
+#include "character/FashionMainLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/PersonJingMaiLayer.h"
@@ -26,4 +27,5 @@ void CharacterWindows::registerAll() {
     registry.registerTab(PersonJingMaiLayer::kTabId, []() -> engine::Node* { return PersonJingMaiLayer::create(); });
     screenkit::registerScreen<PersonNeiGongLayer>();
     registry.registerTab(PersonNeiGongLayer::kTabId, []() -> engine::Node* { return PersonNeiGongLayer::create(); });
+    registry.registerTab(FashionMainLayer::kTabId, []() -> engine::Node* { return FashionMainLayer::create(); });
 }
