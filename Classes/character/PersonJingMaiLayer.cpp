@@ -91,6 +91,13 @@ bool PersonJingMaiLayer::init() {
     selection_ = screenkit::sprite(this, "person_jm_select.png", anchor(0), 5);
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addHelpButton(this, 16, {kRightX + 200.f, 250.f}, 27, 1);
+    // The meridian buttons stay on the page: the plates are rebuilt from their own taps.
+    for (int meridian = 0; meridian < kMeridians; ++meridian) {
+        const std::string circle = "person_jm_circle_" + std::to_string(meridian) + ".png";
+        helper->AddSpriteFrameMenu(circle.c_str(), circle.c_str(), kButtonPriority, this, this,
+                                   GameHelper::menuHandler(&PersonJingMaiLayer::menuCallBack), anchor(meridian),
+                                   kMeridianTagBase + meridian, kMeridianTagBase + meridian, 2);
+    }
     for (int point = 0; point < kPoints; ++point)
         helper->AddSpriteFrameMenu("btn_c_add_n.png", "btn_c_add_s.png", kButtonPriority, this, this,
                                    GameHelper::menuHandler(&PersonJingMaiLayer::menuCallBack), {kRaiseX, rowY(point)},
@@ -131,14 +138,9 @@ void PersonJingMaiLayer::SelectIndex(int meridian) {
 
 void PersonJingMaiLayer::LeftPlate() {
     engine::Node* left = plate(kLeftPlateTag);
-    GameHelper* helper = GameHelper::sharedGameHelper();
     for (int meridian = 0; meridian < kMeridians; ++meridian) {
         const engine::Point at = anchor(meridian);
         screenkit::label(left, bonusText(meridian), {at.x, at.y - 60.f}, {24.f})->setTag(kBonusTagBase + meridian);
-        const std::string circle = "person_jm_circle_" + std::to_string(meridian) + ".png";
-        helper->AddSpriteFrameMenu(circle.c_str(), circle.c_str(), kButtonPriority, left, this,
-                                   GameHelper::menuHandler(&PersonJingMaiLayer::menuCallBack), at,
-                                   kMeridianTagBase + meridian, kMeridianTagBase + meridian);
         char percent[32];
         std::snprintf(percent, sizeof percent, "%.0f\xef\xbc\x85", completion(meridian));
         screenkit::label(left, percent, {at.x, at.y - 15.f}, {24.f}, 2)->setTag(kCompletionTagBase + meridian);

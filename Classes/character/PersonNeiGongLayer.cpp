@@ -63,6 +63,11 @@ bool PersonNeiGongLayer::init() {
     screenkit::twoPanelBackdrop(this, -10);
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addHelpButton(this, 14, {kRightX + 200.f, 250.f}, 27, 1);
+    // The row buttons stay on the page: a plate is rebuilt from their own taps.
+    for (int kind = 0; kind < kKinds; ++kind)
+        helper->AddSpriteFrameMenu("tableview_cell_bg_n.png", "tableview_cell_bg_n.png", kRowPriority, this, this,
+                                   GameHelper::menuHandler(&PersonNeiGongLayer::menuCallBack), {kLeftX, rowY(kind)},
+                                   kRowTagBase + kind, kRowTagBase + kind, 0);
     if (engine::Sprite* highlight = screenkit::sprite(this, "tableview_cell_bg2_s.png", {kLeftX, rowY(0)}, 10))
         highlight->setTag(kHighlightTag);
     screenkit::textButton(this, texts::get("PersonNeiGongLayer_9"), kCultivateAt, kCultivateTag, this,
@@ -107,9 +112,6 @@ void PersonNeiGongLayer::LeftPlate() {
     const bool yinni = helper->isYinni();
     for (int kind = 0; kind < kKinds; ++kind) {
         const float y = rowY(kind);
-        helper->AddSpriteFrameMenu("tableview_cell_bg_n.png", "tableview_cell_bg_n.png", kRowPriority, left, this,
-                                   GameHelper::menuHandler(&PersonNeiGongLayer::menuCallBack), {kLeftX, y},
-                                   kRowTagBase + kind, kRowTagBase + kind);
         const NeigongObject* entry = entryOf(kind);
         XDataDictionary* row = entry ? levelRow(entry->neigongId) : nullptr;
         if (!row)
