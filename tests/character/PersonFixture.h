@@ -17,7 +17,10 @@
 #include "tests/support/ScreenFixture.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenKit.h"
+#include "ui/SceneManager.h"
 #include "ui/StrokeLabel.h"
+#include "ui/XTipView.h"
+#include "tests/ui/OverlayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,15 @@ protected:
             }
             store()->equipDataArray->addObject(piece);
         }
+    }
+
+    // The texts of the quick tips shown now.
+    static std::vector<std::string> quickTips() {
+        std::vector<std::string> shown;
+        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
+            for (const auto& strip : view->strips())
+                shown.push_back(toolkit::tipText(strip.get()));
+        return shown;
     }
 
     std::string textOf(int tag, engine::Node* root = nullptr) const {

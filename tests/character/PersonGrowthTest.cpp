@@ -15,7 +15,8 @@ using namespace persontest;
 class GrowthTest : public PersonTest {
 protected:
     GrowthTest() {
-        frames({"forge_an_5.png", "forge_an_6.png", "forge_an_7.png", "forge_an_8.png", "forge_an_9.png"});
+        frames({"person_jm_circle_0.png", "person_jm_circle_1.png", "person_jm_circle_2.png", "person_jm_circle_3.png",
+                "person_jm_circle_4.png", "person_jm_circle_5.png", "forge_an_5.png", "forge_an_6.png", "forge_an_7.png", "forge_an_8.png", "forge_an_9.png"});
         texts({{"PersonNeiGongLayer_5", "攻击"},
                {"PersonNeiGongLayer_6", "防御"},
                {"PersonNeiGongLayer_7", "生命"},
@@ -280,6 +281,14 @@ TEST_F(JingMaiTest, ARaiseSendsTheIndexAndAFailureShowsOnlyTheTip) {
     ASSERT_TRUE(first.ParseFromString(raises[0].body));
     EXPECT_TRUE(first.has_luoindex());
     EXPECT_EQ(0, first.luoindex());
+    // A failure shows only the tip (and closes the loading box).
+    game::GRole::Msg_20_5_ failed;
+    failed.set_state(-1);
+    reply(20, 5, failed);
+    EXPECT_EQ(0, PersonJingMaiLayer::pointLevel(0, 0));
+    EXPECT_EQ(std::vector<std::string>{"经络丹不足"}, quickTips());
+    EXPECT_FALSE(effectShows(page, PersonJingMaiLayer::bonusText(0)));
+
     tap(dynamic_cast<engine::MenuItem*>(page->childByTag(102)->childByTag(102)));
     tap(dynamic_cast<engine::MenuItem*>(raise(page, 1)));
     raises = sent(20, 5);
@@ -287,13 +296,6 @@ TEST_F(JingMaiTest, ARaiseSendsTheIndexAndAFailureShowsOnlyTheTip) {
     game::GRole::Msg_20_5 second;
     ASSERT_TRUE(second.ParseFromString(raises[1].body));
     EXPECT_EQ(13, second.luoindex());
-
-    game::GRole::Msg_20_5_ failed;
-    failed.set_state(-1);
-    reply(20, 5, failed);
-    EXPECT_EQ(0, PersonJingMaiLayer::pointLevel(2, 1));
-    EXPECT_NE(nullptr, byText("经络丹不足"));
-    EXPECT_FALSE(effectShows(page, PersonJingMaiLayer::bonusText(2)));
 
     // A raise: the global handler raised the point; the page redraws and shows the new bonus rising.
     game::GRole::Msg_20_5_ raised;
