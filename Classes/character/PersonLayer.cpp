@@ -109,8 +109,8 @@ void PersonLayer::drawLeftPanel() {
     }
     caption(this, "1110_8", {kLeftX - 60.f, 190.f});
     value(this, "Lv" + std::to_string(role->level), {kLeftX - 20.f, 190.f});
-    caption(this, "1110_9", {kLeftX + 60.f, 190.f});
-    value(this, jobName(role->job), {kLeftX + 100.f, 190.f});
+    caption(this, "1110_9", {kLeftX + 80.f, 190.f});
+    value(this, jobName(role->job), {kLeftX + 120.f, 190.f});
     screenkit::sprite(this, "mui_zhan_bg.png", {kLeftX - 60.f, 140.f});
     if (auto* strength = engine::CharMapLabel::create(std::to_string(screenkit::store()->strengthValue),
                                                       "fonts/zl_num_small.png", 20, 26, '0')) {
