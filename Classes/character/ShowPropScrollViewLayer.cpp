@@ -84,8 +84,9 @@ bool ShowPropScrollViewLayer::init(int contentFlag, int buttons, BagObject* item
     kind_ = kind;
     contentFlag_ = contentFlag;
     item_.copyFrom(item);
-    if (!item->hasAddAtt)
-        item_.eaObject->copyFrom(item->eaObject);
+    // The equipment state too when the record is not marked as equipment: the sale question reads its
+    // strengthening either way.
+    item_.eaObject->copyFrom(item->eaObject);
 
     float height = PackShowPropLayer::kHeight;
     if (kind_ == kItemPage) {

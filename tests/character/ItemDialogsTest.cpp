@@ -203,6 +203,27 @@ TEST_F(QuickTipTest, OneTipPerItemTaggedByItsIdAndOneForTheFullBag) {
     EXPECT_TRUE(log.contains("PackQuickTipLayer: type = 1, gIdx = 3"));
 }
 
+TEST_F(QuickTipTest, AFullBagRaisesOneTipThatOpensTheBag) {
+    setBag(2, 48, {goods(0, kOre, 1, 2)});
+    game::GBag::Msg_80_6_ gained;
+    *gained.add_newbagdata() = goods(1, kOre, 2, 1);
+    reply(80, 6, gained);
+    game::GBag::Msg_80_6_ more;
+    *more.add_newbagdata() = goods(1, kOre, 2, 3);
+    reply(80, 6, more);
+    std::vector<PackQuickTipLayer*> full;
+    for (PackQuickTipLayer* tip : tips())
+        if (tip->kind() == 3)
+            full.push_back(tip);
+    ASSERT_EQ(1u, full.size());
+    EXPECT_EQ(PackQuickTipLayer::kTagBase, full[0]->tag());
+    tap(button(full[0], 13));
+    EXPECT_NE(nullptr,
+              testsupport::firstNodeOfType<PackLayer>(SceneManager::sharedSceneManager()->getFullScreenLayer()));
+    const std::vector<PackQuickTipLayer*> left = tips();
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](PackQuickTipLayer* tip) { return tip->kind() == 3; }));
+}
+
 TEST_F(QuickTipTest, SkillMaterialUpgradesTheFirstSkillTheRoleMayRaise) {
     constexpr int kMaterial = 46001;
     addRow(design::config()->itemArray, {{"a", std::to_string(kMaterial)}, {"b", "1"}, {"c", "残页"}, {"d", "131"}});
