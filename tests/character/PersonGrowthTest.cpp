@@ -307,3 +307,32 @@ TEST_F(JingMaiTest, ARaiseSendsTheIndexAndAFailureShowsOnlyTheTip) {
 }
 
 } // namespace
+
+#include "ui/GameHelper.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
+
+namespace {
+
+TEST_F(NeiGongTest, TheGuideStepPointsAtTheButtonAndCultivatingHandsItToTheCloseButton) {
+    TutorialLayer* guide = TutorialLayer::create();
+    scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);
+    SceneManager::sharedSceneManager()->setTutorialLayer(guide);
+    GameHelper::sharedGameHelper()->services().mapLayerType = [] { return 1; };
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
+    store()->isTutorial = true;
+    store()->TutorialButtonId = PersonNeiGongLayer::kGuideStep;
+    store()->NextTutorialButtonId = 1150;
+    store()->isInFullScreenLayer = false;
+    PersonNeiGongLayer* page = openPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(1, page->guideState());
+    EXPECT_EQ(0, store()->TutorialButtonId);
+    list({entry(101, 0), entry(201, 0), entry(301, 0), entry(401, 0)});
+    tap(buttonWithText("修炼", page));
+    EXPECT_EQ(2, page->guideState());
+    EXPECT_EQ(1u, sent(20, 3).size());
+    MapManager::sharedMapManager()->kind = kMapLayerUnknown;
+}
+
+} // namespace
