@@ -214,7 +214,15 @@ void PersonJingMaiLayer::onLevels(const ResponseData& response) {
     }
     XDataArray* list = screenkit::store()->jingMaiArray;
     recordlists::clear(list);
-    recordlists::appendInts(list, reply.jingluolist());
+    const int count = std::min(reply.jingluolist_size(), kMeridians * kPoints);
+    if (count < reply.jingluolist_size())
+        engine::log("PersonJingMaiLayer: %d point levels, the %d after the first %d ignored", reply.jingluolist_size(),
+                    reply.jingluolist_size() - count, count);
+    for (int i = 0; i < count; ++i) {
+        auto* level = new XDataObject();
+        level->intValue = reply.jingluolist(i);
+        list->addObject(level);
+    }
     screenkit::store()->isGetJingMaiDate = true;
     SelectIndex(0);
 }

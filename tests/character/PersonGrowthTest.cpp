@@ -262,6 +262,10 @@ TEST_F(JingMaiTest, TheTabAsksForTheLevelsAndAShortListShowsMissingPointsAtZero)
     tap(dynamic_cast<engine::MenuItem*>(page->childByTag(105)->childByTag(105)));
     EXPECT_EQ(5, page->selectedMeridian());
     EXPECT_EQ((std::vector<std::string>{"0/5", "0/5", "0/5", "0/5", "0/5", "0/5"}), barTexts(page->childByTag(20000)));
+    // A list longer than the 36 points keeps the 36.
+    levels(std::vector<int>(50, 2));
+    EXPECT_EQ(36, store()->jingMaiArray->count());
+    EXPECT_TRUE(log.contains("PersonJingMaiLayer: 50 point levels, the 14 after the first 36 ignored"));
     SceneManager::sharedSceneManager()->closeFullScreenLayer();
     driver.step();
     EXPECT_FALSE(atlasLoaded(PersonJingMaiLayer::kSheet));
