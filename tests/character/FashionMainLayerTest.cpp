@@ -95,6 +95,10 @@ protected:
 
 TEST_F(FashionTest, TheButtonsFollowTheLightAndTheBagAndTheWingWindowShowsThePage) {
     fiveFashions();
+    auto* attack = new MKVObject();
+    attack->key = 1;
+    attack->value = 10;
+    store()->fashionAttrArray->addObject(attack);
     FashionMainLayer* page = openPage();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ((std::vector<int>{kLit, kInBag, kWorn, kShop, kNotSold}), page->shownFashions());
@@ -131,6 +135,14 @@ TEST_F(FashionTest, TheButtonsFollowTheLightAndTheBagAndTheWingWindowShowsThePag
     reply(40, 8, push);
     EXPECT_EQ(FashionMainLayer::kWearTagBase + 1, action(page, 1)->tag());
     EXPECT_EQ(1, recordlists::at<FashionObject>(store()->fashionArray, 1)->lightUpState);
+    // Light-up bonuses: the value of the same key is stored and its label redrawn.
+    ASSERT_NE(nullptr, page->childByTag(FashionMainLayer::kBonusValueTagBase));
+    game::GEquip::Msg_40_8_ bonus;
+    auto* entry = bonus.add_fashionlightupattrlist();
+    entry->set_key(1);
+    entry->set_value(25);
+    reply(40, 8, bonus);
+    EXPECT_EQ(25, attack->value);
     replyBytes(40, 8, "\xff\xff");
     EXPECT_TRUE(log.contains("game::GEquip::Msg_40_8_ error"));
 }
