@@ -1,10 +1,14 @@
 #include "character/CharacterWindows.h"
 
+#include "character/FashionMainLayer.h"
 #include "character/ForgingJiChengLayer.h"
 #include "character/ForgingQiangHuaLayer.h"
 #include "character/ForgingShengPinLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
+#include "character/PersonJingMaiLayer.h"
+#include "character/PersonLayer.h"
+#include "character/PersonNeiGongLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -26,4 +30,11 @@ void CharacterWindows::registerAll() {
     registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
         return PackQuickTipLayer::create(kind, gridIndex);
     });
+    // The character sheet and its growth pages.
+    screenkit::registerScreen<PersonLayer>();
+    registry.registerTab(PersonLayer::kTabId, []() -> engine::Node* { return PersonLayer::create(); });
+    registry.registerTab(PersonJingMaiLayer::kTabId, []() -> engine::Node* { return PersonJingMaiLayer::create(); });
+    screenkit::registerScreen<PersonNeiGongLayer>();
+    registry.registerTab(PersonNeiGongLayer::kTabId, []() -> engine::Node* { return PersonNeiGongLayer::create(); });
+    registry.registerTab(FashionMainLayer::kTabId, []() -> engine::Node* { return FashionMainLayer::create(); });
 }
