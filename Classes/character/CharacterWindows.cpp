@@ -5,6 +5,7 @@
 #include "character/ForgingShengPinLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
+#include "character/PersonZhenXingLayer2.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -26,4 +27,7 @@ void CharacterWindows::registerAll() {
     registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
         return PackQuickTipLayer::create(kind, gridIndex);
     });
+    // The formation page: window 1190 (the function frame and the tower floor screen) and tab 75.
+    screenkit::registerScreen<PersonZhenXingLayer2>();
+    registry.registerTab(PersonZhenXingLayer2::kTabId, []() -> engine::Node* { return PersonZhenXingLayer2::create(); });
 }
