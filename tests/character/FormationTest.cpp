@@ -2,6 +2,7 @@
 // path, requests read from the test server and replies through the queue and dispatch tick.
 
 #include "character/FormationRules.h"
+#include "character/PersonZhenXingLayer.h"
 #include "character/PersonZhenXingLayer2.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
@@ -300,6 +301,98 @@ TEST_F(FormationPageTest, ApplyCountsDown) {
     driver.advance(2.f);
     EXPECT_EQ(apply, buttonWithText("申请"));
 
+}
+
+// The drag-layer form, which nothing opens: put on the running scene by the test.
+class DragFormationTest : public FormationPageTest {
+protected:
+    DragFormationTest() {
+        frames({"zhenxing_pos_0.png", "zhenxing_pos_1.png", "zhenxing_pos_2.png"}, 120, 70);
+        frames({"zx_box_2.png"}, 100, 60);
+    }
+    PersonZhenXingLayer* openDragPage() {
+        connect();
+        drag_ = PersonZhenXingLayer::create();
+        if (drag_) {
+            scene()->addChild(drag_, 50);
+            driver.step();
+        }
+        return drag_;
+    }
+    engine::Point pointOf(int code) const {
+        DragDropSprite* cell = drag_->cell(formation::indexOfCode(code));
+        return testsupport::TouchInjector::screenPointFor(drag_->localToWorld(cell->position()));
+    }
+    // Press on the box, hold until the drag starts, move and let go.
+    void holdAndDrag(int from, int to) {
+        touch.begin(pointOf(from));
+        driver.advance(DragViewLayer::kHoldSeconds + 0.1f);
+        touch.move(pointOf(to));
+        touch.end(pointOf(to));
+        driver.advance(0.2f);
+    }
+    engine::Node* boxOn(int code) const {
+        const engine::Point at = drag_->cell(formation::indexOfCode(code))->position();
+        for (engine::Node* child : drag_->children())
+            if (child->tag() >= PersonZhenXingLayer::kRoleBoxTag && child->position() == at)
+                return child;
+        return nullptr;
+    }
+    PersonZhenXingLayer* drag_ = nullptr;
+};
+
+TEST_F(DragFormationTest, SoloDrops) {
+    ASSERT_NE(nullptr, openDragPage());
+    ASSERT_NE(nullptr, boxOn(13));
+    ASSERT_NE(nullptr, boxOn(12));
+
+    // Onto its own cell, or the locked row: back, nothing sent.
+    holdAndDrag(13, 32);
+    EXPECT_EQ(DragViewLayer::kIdle, drag_->dragLayer()->state());
+    EXPECT_NE(nullptr, boxOn(13));
+    EXPECT_TRUE(sent(20, 20).empty());
+
+    // The role onto the pet swaps both; the accepted reply stores and redraws.
+    holdAndDrag(13, 12);
+    ASSERT_EQ(1u, sent(20, 20).size());
+    EXPECT_EQ(12, lastSolo().rolelocation());
+    EXPECT_EQ(13, lastSolo().petlocation());
+    reply(20, 20, game::GRole::Msg_20_20());
+    EXPECT_EQ(12, screenkit::store()->roleBattleObject->roleLocation);
+    EXPECT_EQ(13, screenkit::store()->roleBattleObject->petLocation);
+    EXPECT_EQ(PersonZhenXingLayer::kRoleBoxTag, boxOn(12)->tag());
+
+    // A refusal undoes the drop and the working codes come back from the stored ones.
+    holdAndDrag(12, 22);
+    ASSERT_EQ(2u, sent(20, 20).size());
+    EXPECT_EQ(22, lastSolo().rolelocation());
+    replyBytes(20, 20, "", Replies::kRefusedState);
+    EXPECT_EQ(12, drag_->workingCodes().role);
+    EXPECT_EQ(13, drag_->workingCodes().pet);
+    driver.advance(0.3f);
+    EXPECT_EQ(PersonZhenXingLayer::kRoleBoxTag, boxOn(12)->tag());
+    EXPECT_EQ(DragViewLayer::kIdle, drag_->dragLayer()->state());
+}
+
+TEST_F(DragFormationTest, TeamDrops) {
+    setTeam({{kPlayer, 22, 12}, {kSecond, 23, 13}, {kThird, 21, 11}});
+    ASSERT_NE(nullptr, openDragPage());
+    holdAndDrag(11, 23);
+    const auto requests = sent(100, 9);
+    ASSERT_EQ(1u, requests.size());
+    game::GTeam::Msg_100_9 request;
+    ASSERT_TRUE(request.ParseFromString(requests[0].body));
+    EXPECT_EQ("800_21_23|66_22_12|700_11_13", request.formation());
+}
+
+TEST_F(DragFormationTest, NotTheLeader) {
+    setTeam({{kSecond, 22, 0}, {kPlayer, 23, 0}});
+    ASSERT_NE(nullptr, openDragPage());
+    holdAndDrag(23, 21);
+    EXPECT_TRUE(sent(100, 9).empty());
+    EXPECT_EQ(std::vector<std::string>{"你不是队长，不能操作!"}, tips());
+    driver.advance(0.3f);
+    EXPECT_NE(nullptr, boxOn(23));
 }
 
 TEST_F(FormationPageTest, ApplyOnceTheWaitIsOver) {
