@@ -13,7 +13,9 @@ int indexOfCode(int code) {
     return index >= 0 && index < kCellCount ? index : 0;
 }
 
-bool isLockedSoloCode(int code) { return code >= 30 && code <= 39; }
+bool isLockedSoloCode(int code) {
+    return code >= 30 && code <= 39;
+}
 
 engine::Point cellPosition(int index, const engine::Point& first) {
     const float row = static_cast<float>(index / 3);

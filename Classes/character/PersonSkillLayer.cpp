@@ -25,7 +25,7 @@
 namespace {
 
 const engine::Point kCellPlaces[PersonSkillLayer::kCells] = {
-    {-404.f, 206.f}, {-294.f, 206.f}, {-184.f, 206.f}, {-74.f, 206.f}, {-404.f, 96.f},
+    {-404.f, 206.f}, {-294.f, 206.f}, {-184.f, 206.f}, {-74.f, 206.f},  {-404.f, 96.f},
     {-294.f, 96.f},  {-184.f, 96.f},  {-74.f, 96.f},   {-404.f, -14.f}, {-74.f, -14.f}};
 constexpr int kLearnMenu = 788;
 constexpr int kPageMenu = 800;
@@ -69,7 +69,9 @@ GameHelper::MenuHandler pageHandler() {
 
 } // namespace
 
-engine::Point PersonSkillLayer::barSlotPosition(int slot) { return {-375.f + 150.f * float(slot), -212.f}; }
+engine::Point PersonSkillLayer::barSlotPosition(int slot) {
+    return {-375.f + 150.f * float(slot), -212.f};
+}
 
 bool PersonSkillLayer::init() {
     if (!engine::Layer::init())
@@ -79,15 +81,16 @@ bool PersonSkillLayer::init() {
     screenkit::sprite(this, "com_line_long.png", {-238.f, -140.f}, -1);
     GameHelper* helper = GameHelper::sharedGameHelper();
     for (int g = 0; g < kCells; ++g) {
-        helper->AddImageMenu("ui/skill/box_bg.png", "ui/skill/box_bg.png", 15, this, this, pageHandler(), kCellPlaces[g],
-                             kCellButtonTag + g, 0);
+        helper->AddImageMenu("ui/skill/box_bg.png", "ui/skill/box_bg.png", 15, this, this, pageHandler(),
+                             kCellPlaces[g], kCellButtonTag + g, 0);
         engine::SystemFontLabel* added =
             screenkit::label(this, "", kCellPlaces[g] + engine::Point(30.f, 30.f), {30.f, {255, 119, 0}}, 5);
         if (added) {
             added->setTag(kAddLevelTag + g);
             added->setVisible(false);
         }
-        if (engine::Node* sign = screenkit::sprite(this, "ico_zhan_up.png", kCellPlaces[g] + engine::Point(-30.f, 30.f), 5)) {
+        if (engine::Node* sign =
+                screenkit::sprite(this, "ico_zhan_up.png", kCellPlaces[g] + engine::Point(-30.f, 30.f), 5)) {
             sign->setTag(kUpgradeSignTag + g);
             sign->setVisible(false);
         }
@@ -260,9 +263,9 @@ void PersonSkillLayer::showSkillInfoView(int skillIndex, int preview) {
     if (preview == 0 && skill->skillLevel < 10) {
         costItem_ = costItemOf(skillRow(skill->id + skill->skillLevel));
         screenkit::label(detail_, texts::get("PersonSkillLayer_7"), {100.f, -160.f}, {24.f, caption, screenkit::kLeft});
-        const std::string icon = "ui/item/" + std::to_string(design::cellInt(
-                                                  design::findRow(design::config()->itemArray, "a", costItem_), "b")) +
-                                 ".png";
+        const std::string icon =
+            "ui/item/" +
+            std::to_string(design::cellInt(design::findRow(design::config()->itemArray, "a", costItem_), "b")) + ".png";
         helper->AddImageMenu("ui/pack/box_bg.png", "ui/pack/box_bg.png", 15, detail_, this, pageHandler(),
                              {260.f, -160.f}, kCostBoxTag, 0);
         if (engine::Sprite* picture = engine::Sprite::createFromFile(icon)) {

@@ -27,11 +27,11 @@ public:
     static constexpr int kFunctionId = 1130;
     static constexpr int kCells = 10;
     static constexpr int kBarSlots = 6;
-    static constexpr int kCellButtonTag = 350; // + cell
-    static constexpr int kIconTag = 380;       // + cell
-    static constexpr int kAddLevelTag = 500;   // + cell
+    static constexpr int kCellButtonTag = 350;  // + cell
+    static constexpr int kIconTag = 380;        // + cell
+    static constexpr int kAddLevelTag = 500;    // + cell
     static constexpr int kUpgradeSignTag = 600; // + cell
-    static constexpr int kBarIconTag = 660;    // + slot
+    static constexpr int kBarIconTag = 660;     // + slot
     static constexpr int kLearnTag = 1201;
     static constexpr int kCostBoxTag = 1202;
     static constexpr int kNextTag = 1203;

@@ -39,9 +39,13 @@ TeamRoleObject* memberAt(const TeamDataObject* team, int k) {
     return dynamic_cast<TeamRoleObject*>(team->menberList->objectAtIndex(k));
 }
 
-int memberCount(const TeamDataObject* team) { return team && team->menberList ? team->menberList->count() : 0; }
+int memberCount(const TeamDataObject* team) {
+    return team && team->menberList ? team->menberList->count() : 0;
+}
 
-bool hasPet(const TeamRoleObject* member) { return member->teampet && member->teampet->model > 0; }
+bool hasPet(const TeamRoleObject* member) {
+    return member->teampet && member->teampet->model > 0;
+}
 
 } // namespace
 
@@ -76,7 +80,8 @@ bool PersonZhenXingLayer::init() {
         cells_->add(slot);
     }
     for (int i = 6; i < formation::kCellCount; ++i)
-        if (engine::Node* lock = screenkit::sprite(this, "zhenxing_lock.png", formation::cellPosition(i, kFirstCell), 2))
+        if (engine::Node* lock =
+                screenkit::sprite(this, "zhenxing_lock.png", formation::cellPosition(i, kFirstCell), 2))
             lock->setTag(kLockTag);
     updateZhenXing();
     replies_.on(20, 20, this, &PersonZhenXingLayer::onSoloFormation);

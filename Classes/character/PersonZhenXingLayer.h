@@ -17,10 +17,10 @@ class Msg_100_14_;
 class PersonZhenXingLayer : public engine::Layer, public DragViewLayerDelegate {
 public:
     static constexpr int kFunctionId = 1190;
-    static constexpr int kRoleBoxTag = 3000;  // + member index in a team
-    static constexpr int kPetBoxTag = 3100;   // + member index in a team (3001 alone)
-    static constexpr int kSoloRole = 100;     // the cell number of the role's box alone
-    static constexpr int kSoloPet = 101;      // and of the pet's
+    static constexpr int kRoleBoxTag = 3000; // + member index in a team
+    static constexpr int kPetBoxTag = 3100;  // + member index in a team (3001 alone)
+    static constexpr int kSoloRole = 100;    // the cell number of the role's box alone
+    static constexpr int kSoloPet = 101;     // and of the pet's
     static constexpr const char* kAtlas = "zhenxing";
     static constexpr const char* kGuideAtlas = "ui/task/HoldAndDragRight.plist";
     static constexpr const char* kGuideTexture = "ui/task/HoldAndDragRight.pvr.gz";

@@ -46,9 +46,13 @@ TeamRoleObject* memberAt(const TeamDataObject* team, int k) {
     return dynamic_cast<TeamRoleObject*>(team->menberList->objectAtIndex(k));
 }
 
-int memberCount(const TeamDataObject* team) { return team && team->menberList ? team->menberList->count() : 0; }
+int memberCount(const TeamDataObject* team) {
+    return team && team->menberList ? team->menberList->count() : 0;
+}
 
-bool hasPet(const TeamRoleObject* member) { return member->teampet && member->teampet->model > 0; }
+bool hasPet(const TeamRoleObject* member) {
+    return member->teampet && member->teampet->model > 0;
+}
 
 } // namespace
 
@@ -60,7 +64,8 @@ bool PersonZhenXingLayer2::init() {
     setPosition(screenkit::visibleCentre());
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, -2);
     screenkit::sprite(this, "zhenxing_bg.png", {0.f, 0.f}, -1, 2.f);
-    screenkit::label(this, texts::get("PersonZhenXingLayer2_1"), {-450.f, -260.f}, {24.f, {255, 255, 255}, screenkit::kLeft});
+    screenkit::label(this, texts::get("PersonZhenXingLayer2_1"), {-450.f, -260.f},
+                     {24.f, {255, 255, 255}, screenkit::kLeft});
     for (int i = 0; i < formation::kCellCount; ++i) {
         // A cell without its picture stays an empty sprite (the frame policy logged it).
         engine::Sprite* sprite = engine::Sprite::createFromFrame(screenkit::frameNamed(cellFrame(i, false)));
@@ -75,7 +80,8 @@ bool PersonZhenXingLayer2::init() {
     }
     // One lock over each cell of the third row.
     for (int i = 6; i < formation::kCellCount; ++i)
-        if (engine::Node* lock = screenkit::sprite(this, "zhenxing_lock.png", formation::cellPosition(i, kFirstCell), 2)) {
+        if (engine::Node* lock =
+                screenkit::sprite(this, "zhenxing_lock.png", formation::cellPosition(i, kFirstCell), 2)) {
             lock->setTag(kLockTag);
             locks_.push_back(lock);
         }
@@ -131,9 +137,13 @@ engine::Sprite* PersonZhenXingLayer2::cell(int index) const {
     return index >= 0 && index < int(cells_.size()) ? cells_[index] : nullptr;
 }
 
-engine::Node* PersonZhenXingLayer2::figureOn(int code) const { return childByTag(code + kFigureTagOffset); }
+engine::Node* PersonZhenXingLayer2::figureOn(int code) const {
+    return childByTag(code + kFigureTagOffset);
+}
 
-bool PersonZhenXingLayer2::inTeam() const { return screenkit::store()->teamdata != nullptr; }
+bool PersonZhenXingLayer2::inTeam() const {
+    return screenkit::store()->teamdata != nullptr;
+}
 
 bool PersonZhenXingLayer2::isLeader() const {
     const TeamRoleObject* first = memberAt(screenkit::store()->teamdata, 0);
@@ -202,7 +212,8 @@ void PersonZhenXingLayer2::updateZhenXingTeam() {
         }
         placeFigure(figure, member->formationLocation);
         if (hasPet(member)) {
-            const std::string name = texts::format("PersonZhenXingLayer2_4", {member->getname(), member->teampet->getname()});
+            const std::string name =
+                texts::format("PersonZhenXingLayer2_4", {member->getname(), member->teampet->getname()});
             placeFigure(Pet::create(nullptr, name.c_str(), member->teampet->model), member->teampet->formationLocation);
         }
     }
@@ -222,8 +233,8 @@ long long PersonZhenXingLayer2::applySecondsLeft() const {
 }
 
 void PersonZhenXingLayer2::setApplyCaption(long long seconds) {
-    const std::string caption = seconds >= 0 && !applyButton_->isEnabled() ? std::to_string(seconds)
-                                                                           : texts::get("PersonZhenXingLayer2_3");
+    const std::string caption =
+        seconds >= 0 && !applyButton_->isEnabled() ? std::to_string(seconds) : texts::get("PersonZhenXingLayer2_3");
     GameHelper::sharedGameHelper()->updateTextMenu(this, kApplyButton, kApplyMenu, caption.c_str());
 }
 
@@ -239,7 +250,8 @@ void PersonZhenXingLayer2::updateTeamviewMenu() {
     applyButton_->setEnabled(seconds <= 0);
     setApplyCaption(seconds);
     if (seconds > 0)
-        schedule(kTickKey, [this](float) { tick(); }, 1.f);
+        schedule(
+            kTickKey, [this](float) { tick(); }, 1.f);
 }
 
 void PersonZhenXingLayer2::tick() {
@@ -301,12 +313,13 @@ void PersonZhenXingLayer2::teamOpera() {
         screenkit::label(content, "Lv" + std::to_string(member->level), {-130.f, y - 20.f},
                          {28.f, {255, 255, 255}, screenkit::kLeft}, 1);
         if (k > 0)
-            helper->AddTextMenu(texts::get("PersonZhenXingLayer2_8"), 15, content, this,
-                                [](engine::Node* target, engine::MenuItem* sender) {
-                                    if (auto* page = dynamic_cast<PersonZhenXingLayer2*>(target))
-                                        page->menuCallback(sender);
-                                },
-                                150, int(y), kKickButton + k, 300 + k);
+            helper->AddTextMenu(
+                texts::get("PersonZhenXingLayer2_8"), 15, content, this,
+                [](engine::Node* target, engine::MenuItem* sender) {
+                    if (auto* page = dynamic_cast<PersonZhenXingLayer2*>(target))
+                        page->menuCallback(sender);
+                },
+                150, int(y), kKickButton + k, 300 + k);
     }
     popup->addSubLayer(content);
     popup->setTag(kMemberListTag);
@@ -386,7 +399,8 @@ void PersonZhenXingLayer2::dropTeam(int source, int target) {
     std::vector<formation::MemberCells> members;
     for (int k = 0; k < memberCount(team); ++k)
         if (const TeamRoleObject* member = memberAt(team, k))
-            members.push_back({member->rid, member->formationLocation, hasPet(member) ? member->teampet->formationLocation : 0});
+            members.push_back(
+                {member->rid, member->formationLocation, hasPet(member) ? member->teampet->formationLocation : 0});
     const std::string text = formation::teamFormation(members, source, target);
     if (text.empty()) {
         cancleChange();

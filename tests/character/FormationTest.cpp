@@ -5,8 +5,8 @@
 #include "character/PersonZhenXingLayer.h"
 #include "character/PersonZhenXingLayer2.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/MenuItem.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/PetObject.h"
@@ -51,11 +51,10 @@ TEST(FormationRules, SoloMoves) {
         bool moved;
         formation::SoloCodes after;
     } cases[] = {
-        {true, 12, true, {12, 13}},  // the role onto the pet swaps both
-        {true, 22, true, {22, 12}},  // onto a free cell only the role moves
-        {false, 13, true, {12, 13}}, // the pet onto the role swaps both
-        {false, 21, true, {13, 21}},
-        {true, 32, false, {13, 12}}, // the third row is locked
+        {true, 12, true, {12, 13}},                                // the role onto the pet swaps both
+        {true, 22, true, {22, 12}},                                // onto a free cell only the role moves
+        {false, 13, true, {12, 13}},                               // the pet onto the role swaps both
+        {false, 21, true, {13, 21}},  {true, 32, false, {13, 12}}, // the third row is locked
         {false, 31, false, {13, 12}},
     };
     for (const Case& c : cases) {
@@ -118,9 +117,12 @@ std::string caption(engine::Node* button) {
 class FormationPageTest : public testsupport::ScreenTest {
 protected:
     FormationPageTest() {
-        texts({{"PersonZhenXingLayer2_1", "拖动调整"}, {"PersonZhenXingLayer2_2", "队员"},
-               {"PersonZhenXingLayer2_3", "申请"}, {"PersonZhenXingLayer2_4", "%s的%s"},
-               {"PersonZhenXingLayer2_5", "队伍"}, {"PersonZhenXingLayer2_8", "请离"},
+        texts({{"PersonZhenXingLayer2_1", "拖动调整"},
+               {"PersonZhenXingLayer2_2", "队员"},
+               {"PersonZhenXingLayer2_3", "申请"},
+               {"PersonZhenXingLayer2_4", "%s的%s"},
+               {"PersonZhenXingLayer2_5", "队伍"},
+               {"PersonZhenXingLayer2_8", "请离"},
                {"PersonZhenXingLayer2_9", "你不是队长"}});
         frames({"zhenxing_pos_0_0.png", "zhenxing_pos_0_1.png", "zhenxing_pos_1_0.png", "zhenxing_pos_1_1.png",
                 "zhenxing_pos_2_0.png", "zhenxing_pos_2_1.png"},
@@ -300,7 +302,6 @@ TEST_F(FormationPageTest, ApplyCountsDown) {
     state->serverTime = now;
     driver.advance(2.f);
     EXPECT_EQ(apply, buttonWithText("申请"));
-
 }
 
 // The drag-layer form, which nothing opens: put on the running scene by the test.

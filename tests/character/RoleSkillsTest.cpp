@@ -43,7 +43,9 @@ void holdBooks(int count) {
 class RoleSkillsTest : public testsupport::ScreenTest {
 protected:
     RoleSkillsTest() {
-        texts({{"PersonSkillLayer_4", "未学习"}, {"PersonSkillLayer_8", "学习"}, {"PersonSkillLayer_9", "升级"},
+        texts({{"PersonSkillLayer_4", "未学习"},
+               {"PersonSkillLayer_8", "学习"},
+               {"PersonSkillLayer_9", "升级"},
                {"PersonSkillLayer_2", "主动"}});
         frames({"7.png", "8.png", "com_left_bg.png", "item_selected.png", "ico_zhan_up.png"});
         frames({"btn_icon_right.png", "btn_icon_left.png"});
@@ -51,9 +53,16 @@ protected:
         picture("ui/pack/box_bg.png", 90, 90);
         XDataArray* table = design::config()->skillInfoArray;
         for (int n = 0; n <= 10; ++n) {
-            designrows::addRow(table, {{"a", std::to_string(kSword + n)}, {"c", "剑诀"}, {"f", "1"}, {"r", "7"},
-                                       {"ar", std::to_string(10 + 5 * n)}, {"w", std::to_string(kBook) + "_1"}});
-            designrows::addRow(table, {{"a", std::to_string(kShield + n)}, {"c", "盾诀"}, {"r", "8"}, {"ar", "1"},
+            designrows::addRow(table, {{"a", std::to_string(kSword + n)},
+                                       {"c", "剑诀"},
+                                       {"f", "1"},
+                                       {"r", "7"},
+                                       {"ar", std::to_string(10 + 5 * n)},
+                                       {"w", std::to_string(kBook) + "_1"}});
+            designrows::addRow(table, {{"a", std::to_string(kShield + n)},
+                                       {"c", "盾诀"},
+                                       {"r", "8"},
+                                       {"ar", "1"},
                                        {"w", std::to_string(kBook) + "_1"}});
         }
         screenkit::store()->isGetRoleSkillData = true;
@@ -86,14 +95,13 @@ TEST_F(RoleSkillsTest, AbleToUpgrade) {
         int books;
         bool able;
     } cases[] = {
-        {1, 0, 30, 1, true},   // row 1001 asks level 15
-        {1, 0, 14, 1, false},  // the role is too low
-        {1, 0, 30, 0, false},  // no cost item held
-        {3, 2, 34, 1, false},  // the added level counts: row 1005 asks 35
-        {3, 2, 35, 1, true},
-        {11, 0, 90, 5, false}, // no cost row 1011
-        {10, 0, 59, 5, false}, // row 1010 asks 60
-        {10, 1, 1, 5, true},   // no row 1011 to ask a level; the cost row 1010 is held
+        {1, 0, 30, 1, true},                          // row 1001 asks level 15
+        {1, 0, 14, 1, false},                         // the role is too low
+        {1, 0, 30, 0, false},                         // no cost item held
+        {3, 2, 34, 1, false},                         // the added level counts: row 1005 asks 35
+        {3, 2, 35, 1, true},   {11, 0, 90, 5, false}, // no cost row 1011
+        {10, 0, 59, 5, false},                        // row 1010 asks 60
+        {10, 1, 1, 5, true},                          // no row 1011 to ask a level; the cost row 1010 is held
     };
     for (const Case& c : cases) {
         screenkit::store()->bagDataArray->removeAllObjects(true);
