@@ -9,6 +9,7 @@
 #include "character/PersonJingMaiLayer.h"
 #include "character/PersonLayer.h"
 #include "character/PersonNeiGongLayer.h"
+#include "character/PersonZhenXingLayer2.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -37,4 +38,7 @@ void CharacterWindows::registerAll() {
     screenkit::registerScreen<PersonNeiGongLayer>();
     registry.registerTab(PersonNeiGongLayer::kTabId, []() -> engine::Node* { return PersonNeiGongLayer::create(); });
     registry.registerTab(FashionMainLayer::kTabId, []() -> engine::Node* { return FashionMainLayer::create(); });
+    // The formation page: window 1190 (the function frame and the tower floor screen) and tab 75.
+    screenkit::registerScreen<PersonZhenXingLayer2>();
+    registry.registerTab(PersonZhenXingLayer2::kTabId, []() -> engine::Node* { return PersonZhenXingLayer2::create(); });
 }

@@ -1,4 +1,5 @@
 #include "competition/TTFFightLayer.h"
+#include "character/PersonZhenXingLayer2.h"
 
 #include "records/BagObject.h"
 #include "records/RoleBattleObject.h"
@@ -637,7 +638,8 @@ TEST_F(TTFFightLayerTest, ControlsWithoutAButtonYet) {
     engine::Node formation;
     formation.setTag(TTFFightLayer::kFormationTag);
     tower->menuCallback(&formation);
-    EXPECT_TRUE(log.contains("no window for id 1190"));
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<PersonZhenXingLayer2>(scene()));
     engine::Node icon;
     icon.setTag(TTFFightLayer::kFightIconTag);
     tower->menuCallback(&icon);
