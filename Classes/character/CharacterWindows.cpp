@@ -1,5 +1,6 @@
 #include "character/CharacterWindows.h"
 
+#include "character/ForgingHeChengLayer.h"
 #include "character/ForgingJiChengLayer.h"
 #include "character/ForgingQiangHuaLayer.h"
 #include "character/ForgingShengPinLayer.h"
@@ -26,4 +27,9 @@ void CharacterWindows::registerAll() {
     registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
         return PackQuickTipLayer::create(kind, gridIndex);
     });
+
+    // Composition: tab 15 of the forging window, and the window 1320 of the item tip's synthesis
+    // button.
+    screenkit::registerTab<ForgingHeChengLayer>();
+    registry.registerWindow(ForgingHeChengLayer::kWindowId, []() -> engine::Node* { return ForgingHeChengLayer::create(); });
 }
