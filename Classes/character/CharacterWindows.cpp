@@ -2,6 +2,8 @@
 
 #include "character/ForgingHeChengLayer.h"
 #include "character/ForgingJiChengLayer.h"
+#include "character/ForgingJingLianLayer.h"
+#include "character/ForgingJingXiLayer.h"
 #include "character/ForgingQiangHuaLayer.h"
 #include "character/ForgingShengPinLayer.h"
 #include "character/PackLayer.h"
@@ -32,4 +34,7 @@ void CharacterWindows::registerAll() {
     // button.
     screenkit::registerTab<ForgingHeChengLayer>();
     registry.registerWindow(ForgingHeChengLayer::kWindowId, []() -> engine::Node* { return ForgingHeChengLayer::create(); });
+    // Refining and skill wash.
+    screenkit::registerTab<ForgingJingLianLayer>();
+    screenkit::registerTab<ForgingJingXiLayer>();
 }
