@@ -6,6 +6,7 @@
 #include "character/ForgingJingXiLayer.h"
 #include "character/ForgingQiangHuaLayer.h"
 #include "character/ForgingShengPinLayer.h"
+#include "character/ForgingXiLianLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
@@ -37,4 +38,7 @@ void CharacterWindows::registerAll() {
     // Refining and skill wash.
     screenkit::registerTab<ForgingJingLianLayer>();
     screenkit::registerTab<ForgingJingXiLayer>();
+    // Attribute re-roll, also the link window of its own.
+    screenkit::registerTab<ForgingXiLianLayer>();
+    registry.registerWindow(ForgingXiLianLayer::kLinkWindow, []() -> engine::Node* { return ForgingXiLianLayer::create(); });
 }
