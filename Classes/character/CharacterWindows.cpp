@@ -4,6 +4,7 @@
 #include "character/ForgingJiChengLayer.h"
 #include "character/ForgingJingLianLayer.h"
 #include "character/ForgingJingXiLayer.h"
+#include "character/ForgingMakeLayer.h"
 #include "character/ForgingQiangHuaLayer.h"
 #include "character/ForgingShengPinLayer.h"
 #include "character/ForgingXiLianLayer.h"
@@ -40,5 +41,8 @@ void CharacterWindows::registerAll() {
     screenkit::registerTab<ForgingJingXiLayer>();
     // Attribute re-roll, also the link window of its own.
     screenkit::registerTab<ForgingXiLianLayer>();
+    // Making: tab 74 and the window 1340.
+    screenkit::registerTab<ForgingMakeLayer>();
+    registry.registerWindow(ForgingMakeLayer::kWindowId, []() -> engine::Node* { return ForgingMakeLayer::create(); });
     registry.registerWindow(ForgingXiLianLayer::kLinkWindow, []() -> engine::Node* { return ForgingXiLianLayer::create(); });
 }
