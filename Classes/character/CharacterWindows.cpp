@@ -35,7 +35,8 @@ void CharacterWindows::registerAll() {
     // Composition: tab 15 of the forging window, and the window 1320 of the item tip's synthesis
     // button.
     screenkit::registerTab<ForgingHeChengLayer>();
-    registry.registerWindow(ForgingHeChengLayer::kWindowId, []() -> engine::Node* { return ForgingHeChengLayer::create(); });
+    registry.registerWindow(ForgingHeChengLayer::kWindowId,
+                            []() -> engine::Node* { return ForgingHeChengLayer::create(); });
     // Refining and skill wash.
     screenkit::registerTab<ForgingJingLianLayer>();
     screenkit::registerTab<ForgingJingXiLayer>();
@@ -44,5 +45,6 @@ void CharacterWindows::registerAll() {
     // Making: tab 74 and the window 1340.
     screenkit::registerTab<ForgingMakeLayer>();
     registry.registerWindow(ForgingMakeLayer::kWindowId, []() -> engine::Node* { return ForgingMakeLayer::create(); });
-    registry.registerWindow(ForgingXiLianLayer::kLinkWindow, []() -> engine::Node* { return ForgingXiLianLayer::create(); });
+    registry.registerWindow(ForgingXiLianLayer::kLinkWindow,
+                            []() -> engine::Node* { return ForgingXiLianLayer::create(); });
 }

@@ -124,8 +124,8 @@ bool ForgingHeChengLayer::init() {
                           &ForgingHeChengLayer::ButtonSelector);
     screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
     pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
-    costLabel_ = screenkit::label(this, "0", {-208.f, -235.f},
-                                  {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
+    costLabel_ =
+        screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     if (costLabel_)
         costLabel_->setTag(kCostTag);
     replies_.on(90, 3, this, &ForgingHeChengLayer::onComposed);
@@ -135,8 +135,8 @@ bool ForgingHeChengLayer::init() {
 void ForgingHeChengLayer::countButton(const char* normal, const char* selected, const engine::Point& at, int tag) {
     engine::Node* face = screenkit::frameOrBlank(normal);
     engine::Node* pressed = screenkit::frameOrBlank(selected);
-    engine::MenuItem* item =
-        engine::SpriteMenuItem::create(face, pressed, nullptr, [this](engine::MenuItem* sender) { menuCallBack(sender); });
+    engine::MenuItem* item = engine::SpriteMenuItem::create(face, pressed, nullptr,
+                                                            [this](engine::MenuItem* sender) { menuCallBack(sender); });
     if (!item)
         return;
     item->setTag(tag);

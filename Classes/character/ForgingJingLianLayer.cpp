@@ -99,8 +99,8 @@ bool ForgingJingLianLayer::init() {
                           &ForgingJingLianLayer::function_menuitem);
     screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
     pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
-    costLabel_ = screenkit::label(this, "0", {-208.f, -235.f},
-                                  {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
+    costLabel_ =
+        screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     replies_.on(90, 10, this, &ForgingJingLianLayer::onRefined);
     return true;
 }

@@ -252,7 +252,8 @@ void ForgingMakeLayer::updataNeedItemView(const std::vector<std::pair<int, int>>
             enough_ = false;
         if (XDataDictionary* item = pack::itemRow(id)) {
             engine::log("num = %d", have);
-            materialSprite(design::cellInt(item, "b"), have, amount, design::cellInt(item, "n"), cellAt(k), kCellTag + k);
+            materialSprite(design::cellInt(item, "b"), have, amount, design::cellInt(item, "n"), cellAt(k),
+                           kCellTag + k);
         }
     }
 }

@@ -68,7 +68,8 @@ int rerollCost(int sysId) {
     if (!row)
         return 0;
     const auto records = pack::records(design::cellText(row, "q"));
-    const int cost = records.empty() ? 0 : static_cast<int>(pack::field(records[0], design::cellInt(equipment, "j") - 1));
+    const int cost =
+        records.empty() ? 0 : static_cast<int>(pack::field(records[0], design::cellInt(equipment, "j") - 1));
     engine::log("cost = %d", cost);
     return cost;
 }
@@ -99,8 +100,8 @@ bool ForgingXiLianLayer::init() {
             lines_[i]->setVisible(false);
         engine::MenuItem* open = engine::SpriteMenuItem::create(screenkit::frameOrBlank("forge_btn_suo_n.png"));
         engine::MenuItem* locked = engine::SpriteMenuItem::create(screenkit::frameOrBlank("forge_btn_suo_s.png"));
-        engine::ToggleMenuItem* toggle =
-            engine::ToggleMenuItem::create({open, locked}, [this](engine::MenuItem* sender) { function_menuitem(sender->tag()); });
+        engine::ToggleMenuItem* toggle = engine::ToggleMenuItem::create(
+            {open, locked}, [this](engine::MenuItem* sender) { function_menuitem(sender->tag()); });
         toggle->setTag(i);
         toggle->setPosition(-178.f, lineY(i));
         toggle->setVisible(false);

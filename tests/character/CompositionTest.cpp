@@ -13,9 +13,9 @@ namespace {
 
 using namespace bagtest;
 
-constexpr int kShard = 40501;  // 5 per result, makes kJade for 100 silver
+constexpr int kShard = 40501; // 5 per result, makes kJade for 100 silver
 constexpr int kJade = 40601;
-constexpr int kScrap = 40502;  // 2 per result, makes one of a list of pieces
+constexpr int kScrap = 40502;         // 2 per result, makes one of a list of pieces
 constexpr int kOtherJobPiece = 91101; // job 2, sex 1
 constexpr int kOwnPiece = 91102;      // job 3, sex 1
 constexpr int kAnyonePiece = 91103;   // every job, either sex
@@ -31,15 +31,25 @@ protected:
                 "icon_yinliang.png", "com_title_bg_short.png", "forge_an_5.png"});
         ConfigDataHelper* config = design::config();
         auto item = [&](int id, int perResult, const char* result, int silver) {
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "2"}, {"c", "碎片"}, {"j", std::to_string(perResult)},
-                                       {"k", result}, {"n", "3"}, {"v", std::to_string(silver)}});
+            addRow(config->itemArray, {{"a", std::to_string(id)},
+                                       {"b", "2"},
+                                       {"c", "碎片"},
+                                       {"j", std::to_string(perResult)},
+                                       {"k", result},
+                                       {"n", "3"},
+                                       {"v", std::to_string(silver)}});
         };
         item(kShard, 5, "40601", 100);
         item(kJade, 0, "", 0);
         item(kScrap, 2, "91101_1,91102_1,91103_1", 10);
         auto piece = [&](int id, int job, int sex) {
-            addRow(config->equipArray, {{"a", std::to_string(id)}, {"b", "3"}, {"c", "甲"}, {"d", "10"},
-                                        {"e", std::to_string(job)}, {"j", "4"}, {"q", std::to_string(sex)}});
+            addRow(config->equipArray, {{"a", std::to_string(id)},
+                                        {"b", "3"},
+                                        {"c", "甲"},
+                                        {"d", "10"},
+                                        {"e", std::to_string(job)},
+                                        {"j", "4"},
+                                        {"q", std::to_string(sex)}});
         };
         piece(kOtherJobPiece, 2, 1);
         piece(kOwnPiece, 3, 1);
@@ -95,11 +105,11 @@ TEST_F(CompositionTest, MergedStacksAndTheResultOfAList) {
         std::string cell;
         int job, sex, expected;
     } results[] = {
-        {"91101_1,91102_1,91103_1", 3, 1, kOwnPiece},      // another job's piece is passed over
-        {"91104_1,91103_1", 3, 1, kAnyonePiece},           // "e" 5 with "q" 0 fits everyone
-        {"91101_1,40601_1,91102_1", 2, 2, kJade},          // an item is taken when reached
-        {"91101_1,91104_1,99999_1", 3, 1, -1},             // none fits; an id without a row
-        {"40601", 3, 1, kJade},                            // one id without ","
+        {"91101_1,91102_1,91103_1", 3, 1, kOwnPiece}, // another job's piece is passed over
+        {"91104_1,91103_1", 3, 1, kAnyonePiece},      // "e" 5 with "q" 0 fits everyone
+        {"91101_1,40601_1,91102_1", 2, 2, kJade},     // an item is taken when reached
+        {"91101_1,91104_1,99999_1", 3, 1, -1},        // none fits; an id without a row
+        {"40601", 3, 1, kJade},                       // one id without ","
     };
     for (const ResultCase& c : results)
         EXPECT_EQ(c.expected, forge::compositionResult(c.cell, c.job, c.sex)) << c.cell;
@@ -173,7 +183,8 @@ TEST_F(CompositionTest, TheSynthesisWindowComposesAndClearsOnTheReply) {
 }
 
 TEST_F(CompositionTest, TheForgingTabAndAResultWithoutARow) {
-    addRow(design::config()->itemArray, {{"a", "40503"}, {"b", "2"}, {"j", "1"}, {"k", "99999"}, {"n", "1"}, {"v", "5"}});
+    addRow(design::config()->itemArray,
+           {{"a", "40503"}, {"b", "2"}, {"j", "1"}, {"k", "99999"}, {"n", "1"}, {"v", "5"}});
     setBag(20, 48, {goods(0, 40503, 21, 4)});
     setWorn({});
     // The forging window whose strip the design gives, on its composition tab.

@@ -17,7 +17,7 @@ namespace {
 
 using namespace bagtest;
 
-constexpr int kScroll = 45001;    // two materials, 30 gold or 500 silver
+constexpr int kScroll = 45001; // two materials, 30 gold or 500 silver
 constexpr int kOtherScroll = 45002;
 constexpr int kIron = 45101;
 constexpr int kWood = 45102;
@@ -25,8 +25,12 @@ constexpr int kWood = 45102;
 class MakingTest : public BagTest {
 protected:
     MakingTest() {
-        texts({{"ForHeCheng_1", "花费"}, {"ForMake_4", "制作"}, {"ForMake_5", "制作成功"}, {"ForMake_6", "请选择卷轴"},
-               {"ForJingLian_10", "材料不足"}, {"appDefine_1", "确定花费%d?"}});
+        texts({{"ForHeCheng_1", "花费"},
+               {"ForMake_4", "制作"},
+               {"ForMake_5", "制作成功"},
+               {"ForMake_6", "请选择卷轴"},
+               {"ForJingLian_10", "材料不足"},
+               {"appDefine_1", "确定花费%d?"}});
         frames({"lianlu.png", "com_bg_juanzhou.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png",
                 "forge_an_5.png", "btn_circle_n.png", "btn_circle_s.png"});
         picture("fonts/number.png", 260, 26);
@@ -34,10 +38,10 @@ protected:
         ConfigDataHelper* config = design::config();
         for (int id : {kScroll, kOtherScroll, kIron, kWood})
             addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "5"}, {"c", "卷轴"}, {"n", "2"}});
-        addRow(config->makeItemArray, {{"a", std::to_string(kScroll)}, {"c", "1"}, {"d", "30"}, {"e", "500"},
-                                       {"f", "45101_3,45102_2"}});
-        addRow(config->makeItemArray, {{"a", std::to_string(kOtherScroll)}, {"c", "1"}, {"d", "40"}, {"e", "600"},
-                                       {"f", "45101_1"}});
+        addRow(config->makeItemArray,
+               {{"a", std::to_string(kScroll)}, {"c", "1"}, {"d", "30"}, {"e", "500"}, {"f", "45101_3,45102_2"}});
+        addRow(config->makeItemArray,
+               {{"a", std::to_string(kOtherScroll)}, {"c", "1"}, {"d", "40"}, {"e", "600"}, {"f", "45101_1"}});
         engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(ForgingMakeLayer::kGoldTipKind), false);
     }
 
@@ -74,7 +78,9 @@ TEST_F(MakingTest, MaterialPairs) {
 
 TEST_F(MakingTest, MaterialAndGoldModes) {
     connect();
-    setBag(20, 48, {goods(0, kScroll, 801, 1), goods(1, kIron, 802, 3), goods(2, kWood, 803, 1), goods(3, kOtherScroll, 804, 1)});
+    setBag(
+        20, 48,
+        {goods(0, kScroll, 801, 1), goods(1, kIron, 802, 3), goods(2, kWood, 803, 1), goods(3, kOtherScroll, 804, 1)});
     setWorn({});
     ForgingMakeLayer* page = openWindow1340();
     ASSERT_NE(nullptr, page);

@@ -14,12 +14,12 @@ namespace {
 
 using namespace bagtest;
 
-constexpr int kOrangeBlade = 92001; // level 47, quality 5, body part 1
+constexpr int kOrangeBlade = 92001;  // level 47, quality 5, body part 1
 constexpr int kOrangeArmour = 92002; // level 47, quality 5, body part 4
-constexpr int kPurpleBlade = 92003; // level 47, quality 4
-constexpr int kLowOrange = 92004;   // level 25, quality 5
-constexpr int kOwnSkill = 7001;     // job 3
-constexpr int kOtherSkill = 7002;   // job 2
+constexpr int kPurpleBlade = 92003;  // level 47, quality 4
+constexpr int kLowOrange = 92004;    // level 25, quality 5
+constexpr int kOwnSkill = 7001;      // job 3
+constexpr int kOtherSkill = 7002;    // job 2
 
 game::MGoodObj orange(int grid, int sysId, long long unit, int refining, int skill = 0) {
     game::MGoodObj good = goods(grid, sysId, unit);
@@ -31,10 +31,19 @@ game::MGoodObj orange(int grid, int sysId, long long unit, int refining, int ski
 class RefiningTest : public BagTest {
 protected:
     RefiningTest() {
-        texts({{"ForHeCheng_1", "花费"}, {"ForJingLian_1", "精炼%d/%d"}, {"ForJingLian_4", "精炼"},
-               {"ForJingLian_6", "精炼成功"}, {"ForJingLian_7", "精炼失败"}, {"ForJingLian_8", "%s+%s"},
-               {"ForJingLian_9", "下级%s+%s"}, {"ForJingLian_10", "石头不足"}, {"ForJingLian_11", "请选择"},
-               {"ForJingXi_1", "技能"}, {"ForJingXi_2", "洗练"}, {"ForJingXi_3", "洗练成功"}, {"ForJingXi_4", "洗练失败"},
+        texts({{"ForHeCheng_1", "花费"},
+               {"ForJingLian_1", "精炼%d/%d"},
+               {"ForJingLian_4", "精炼"},
+               {"ForJingLian_6", "精炼成功"},
+               {"ForJingLian_7", "精炼失败"},
+               {"ForJingLian_8", "%s+%s"},
+               {"ForJingLian_9", "下级%s+%s"},
+               {"ForJingLian_10", "石头不足"},
+               {"ForJingLian_11", "请选择"},
+               {"ForJingXi_1", "技能"},
+               {"ForJingXi_2", "洗练"},
+               {"ForJingXi_3", "洗练成功"},
+               {"ForJingXi_4", "洗练失败"},
                {"ForJingXi_5", "%s(他职)"}});
         frames({"lianlu.png", "com_bg_zhuangbei.png", "icon_yinliang.png", "com_title_bg_short.png", "forge_an_5.png",
                 "7001.png", "7002.png"});
@@ -42,20 +51,30 @@ protected:
         picture("ui/item/46413.png", 90, 90);
         ConfigDataHelper* config = design::config();
         auto equipment = [&](int id, int level, int part, int quality) {
-            addRow(config->equipArray, {{"a", std::to_string(id)}, {"b", "2"}, {"c", "刀"}, {"d", std::to_string(level)},
-                                        {"e", "5"}, {"f", std::to_string(part)}, {"j", std::to_string(quality)}});
+            addRow(config->equipArray, {{"a", std::to_string(id)},
+                                        {"b", "2"},
+                                        {"c", "刀"},
+                                        {"d", std::to_string(level)},
+                                        {"e", "5"},
+                                        {"f", std::to_string(part)},
+                                        {"j", std::to_string(quality)}});
         };
         equipment(kOrangeBlade, 47, 1, 5);
         equipment(kOrangeArmour, 47, 4, 5);
         equipment(kPurpleBlade, 47, 1, 4);
         equipment(kLowOrange, 25, 1, 5);
-        addRow(config->itemArray, {{"a", std::to_string(forge::kRefiningStone)}, {"b", "46413"}, {"c", "精炼石"}, {"n", "5"}});
+        addRow(config->itemArray,
+               {{"a", std::to_string(forge::kRefiningStone)}, {"b", "46413"}, {"c", "精炼石"}, {"n", "5"}});
         XDataArray* table = namedTable(forge::kRefiningTable);
         const char* lowest[] = {"0", "0", "30", "40", "50"};
         for (int n = 0; n < 5; ++n) {
             const std::string v = std::to_string(10 * n);
-            addRow(table, {{"a", std::to_string(n)}, {"b", lowest[n]}, {"e", std::to_string(n + 1)},
-                           {"g", std::to_string(100 * (n + 1))}, {"h", n == 0 ? "1" : "1_" + v}, {"p", "2_" + v}});
+            addRow(table, {{"a", std::to_string(n)},
+                           {"b", lowest[n]},
+                           {"e", std::to_string(n + 1)},
+                           {"g", std::to_string(100 * (n + 1))},
+                           {"h", n == 0 ? "1" : "1_" + v},
+                           {"p", "2_" + v}});
         }
         addRow(config->skillInfoArray, {{"a", std::to_string(kOwnSkill)}, {"b", "3"}, {"c", "雷霆"}, {"r", "7001"}});
         addRow(config->skillInfoArray, {{"a", std::to_string(kOtherSkill)}, {"b", "2"}, {"c", "寒冰"}, {"r", "7002"}});
@@ -87,7 +106,9 @@ protected:
 };
 
 TEST_F(RefiningTest, LimitsAndBonusColumns) {
-    struct LimitCase { int level, limit; } limits[] = {{47, 3}, {40, 3}, {39, 2}, {25, 1}, {5, 1}, {99, 4}};
+    struct LimitCase {
+        int level, limit;
+    } limits[] = {{47, 3}, {40, 3}, {39, 2}, {25, 1}, {5, 1}, {99, 4}};
     for (const LimitCase& c : limits)
         EXPECT_EQ(c.limit, forge::refiningLimit(c.level)) << c.level;
     const char* columns[] = {"", "h", "j", "m", "p", "i", "l", "o", "k", "n", ""};
@@ -100,8 +121,9 @@ TEST_F(RefiningTest, LimitsAndBonusColumns) {
 
 TEST_F(RefiningTest, RefiningShowsBonusesAndLetsThePieceGoAtItsLimit) {
     connect();
-    setBag(20, 48, {orange(0, kOrangeBlade, 301, 0), orange(1, kOrangeArmour, 302, 2), orange(2, kPurpleBlade, 303, 0),
-                    orange(3, kLowOrange, 304, 1)});
+    setBag(20, 48,
+           {orange(0, kOrangeBlade, 301, 0), orange(1, kOrangeArmour, 302, 2), orange(2, kPurpleBlade, 303, 0),
+            orange(3, kLowOrange, 304, 1)});
     setWorn({});
     auto* page = openTab<ForgingJingLianLayer>(ForgingJingLianLayer::kFunctionId);
     ASSERT_NE(nullptr, page);
@@ -120,8 +142,9 @@ TEST_F(RefiningTest, RefiningShowsBonusesAndLetsThePieceGoAtItsLimit) {
     EXPECT_TRUE(sent(90, 10).empty());
 
     // Body part 4 reads column "p"; two stacks of stones count together.
-    setBag(20, 48, {orange(0, kOrangeBlade, 301, 0), orange(1, kOrangeArmour, 302, 2),
-                    goods(5, forge::kRefiningStone, 401, 2), goods(6, forge::kRefiningStone, 402, 2)});
+    setBag(20, 48,
+           {orange(0, kOrangeBlade, 301, 0), orange(1, kOrangeArmour, 302, 2), goods(5, forge::kRefiningStone, 401, 2),
+            goods(6, forge::kRefiningStone, 402, 2)});
     doubleTapAt(cellOf(page, 1));
     EXPECT_EQ("精炼2/3", shownLine(page, ForgingJingLianLayer::kLevelLine));
     EXPECT_EQ("暴击+20", shownLine(page, ForgingJingLianLayer::kBonusLine));
@@ -168,8 +191,9 @@ TEST_F(RefiningTest, RefiningShowsBonusesAndLetsThePieceGoAtItsLimit) {
 
 TEST_F(RefiningTest, SkillWashShowsTheSkillInTheColourOfItsJob) {
     connect();
-    setBag(20, 48, {orange(0, kOrangeBlade, 501, 0, kOwnSkill), orange(1, kPurpleBlade, 502, 0),
-                    goods(2, forge::kRefiningStone, 503, 1)});
+    setBag(20, 48,
+           {orange(0, kOrangeBlade, 501, 0, kOwnSkill), orange(1, kPurpleBlade, 502, 0),
+            goods(2, forge::kRefiningStone, 503, 1)});
     setWorn({});
     auto* page = openTab<ForgingJingXiLayer>(ForgingJingXiLayer::kFunctionId);
     ASSERT_NE(nullptr, page);

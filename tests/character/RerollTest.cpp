@@ -34,9 +34,15 @@ game::MGoodObj sealWith(int grid, long long unit, std::vector<std::array<int, 4>
 class RerollTest : public BagTest {
 protected:
     RerollTest() {
-        texts({{"ForHeCheng_1", "花费"}, {"ForXiLian_1", "洗炼"}, {"ForXiLian_2", "洗炼成功"}, {"ForXiLian_3", "%s+%d(%d星)"},
-               {"ForJingLian_11", "请选择"}, {"appDefine_1", "确定花费%d?"}, {"UseGoldBuyItem_3", "%s%d元宝,锁%d"},
-               {"UseGoldBuyItem_2", "元宝不足"}, {"GangActXiulian_7", "未知"}});
+        texts({{"ForHeCheng_1", "花费"},
+               {"ForXiLian_1", "洗炼"},
+               {"ForXiLian_2", "洗炼成功"},
+               {"ForXiLian_3", "%s+%d(%d星)"},
+               {"ForJingLian_11", "请选择"},
+               {"appDefine_1", "确定花费%d?"},
+               {"UseGoldBuyItem_3", "%s%d元宝,锁%d"},
+               {"UseGoldBuyItem_2", "元宝不足"},
+               {"GangActXiulian_7", "未知"}});
         frames({"lianlu.png", "com_bg_zhuangbei.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png",
                 "forge_an_5.png", "xilian_bg.png", "forge_btn_suo_n.png", "forge_btn_suo_s.png"});
         picture("fonts/number.png", 260, 26);
@@ -44,7 +50,8 @@ protected:
             picture(name, 90, 90);
         ConfigDataHelper* config = design::config();
         addRow(config->equipArray, {{"a", std::to_string(kSeal)}, {"b", "2"}, {"c", "印"}, {"d", "45"}, {"j", "3"}});
-        addRow(config->itemArray, {{"a", std::to_string(kStone)}, {"b", "7"}, {"c", "洗炼石"}, {"n", "3"}, {"ac", "10"}, {"af", "8"}});
+        addRow(config->itemArray,
+               {{"a", std::to_string(kStone)}, {"b", "7"}, {"c", "洗炼石"}, {"n", "3"}, {"ac", "10"}, {"af", "8"}});
         XDataArray* cost = namedTable(forge::kCostTable);
         for (int band = 0; band < 5; ++band)
             addRow(cost, {{"a", std::to_string(band)}, {"q", "100_200_300"}});
@@ -73,11 +80,14 @@ protected:
 };
 
 TEST_F(RerollTest, StonesAndStarColours) {
-    struct StoneCase { int quality, stone; } stones[] = {{1, 46061}, {2, 46061}, {3, 46062}, {4, 46063}, {6, 46063}};
+    struct StoneCase {
+        int quality, stone;
+    } stones[] = {{1, 46061}, {2, 46061}, {3, 46062}, {4, 46063}, {6, 46063}};
     for (const StoneCase& c : stones)
         EXPECT_EQ(c.stone, forge::rerollStone(c.quality)) << c.quality;
-    struct ColourCase { int star, r, g, b; } colours[] = {
-        {3, 4, 255, 0}, {4, 51, 204, 255}, {7, 222, 69, 199}, {10, 255, 119, 0}};
+    struct ColourCase {
+        int star, r, g, b;
+    } colours[] = {{3, 4, 255, 0}, {4, 51, 204, 255}, {7, 222, 69, 199}, {10, 255, 119, 0}};
     for (const ColourCase& c : colours) {
         const forge::Colour colour = forge::starColour(c.star);
         EXPECT_EQ(std::vector<int>({c.r, c.g, c.b}), std::vector<int>({colour.r, colour.g, colour.b})) << c.star;
@@ -86,8 +96,9 @@ TEST_F(RerollTest, StonesAndStarColours) {
 
 TEST_F(RerollTest, LocksAreConfirmedAndTravelWithTheReroll) {
     connect();
-    setBag(20, 48, {sealWith(0, 601, {{1, 30, 7, 0}, {2, 5, 10, 0}, {9, 1, 3, 0}}), goods(4, kStone, 602, 2),
-                    goods(6, kStone, 603, 5)});
+    setBag(20, 48,
+           {sealWith(0, 601, {{1, 30, 7, 0}, {2, 5, 10, 0}, {9, 1, 3, 0}}), goods(4, kStone, 602, 2),
+            goods(6, kStone, 603, 5)});
     setWorn({});
     ForgingXiLianLayer* page = openFromLink();
     ASSERT_NE(nullptr, page);
