@@ -1,5 +1,6 @@
 #include "character/CharacterWindows.h"
 
+#include "character/ForgingGemstoneLayer.h"
 #include "character/ForgingHeChengLayer.h"
 #include "character/ForgingJiChengLayer.h"
 #include "character/ForgingJingLianLayer.h"
@@ -32,6 +33,8 @@ void CharacterWindows::registerAll() {
         return PackQuickTipLayer::create(kind, gridIndex);
     });
 
+    // Gem inlay.
+    screenkit::registerTab<ForgingGemstoneLayer>();
     // Composition: tab 15 of the forging window, and the window 1320 of the item tip's synthesis
     // button.
     screenkit::registerTab<ForgingHeChengLayer>();
