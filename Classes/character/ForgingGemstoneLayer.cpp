@@ -153,7 +153,7 @@ bool ForgingGemstoneLayer::init() {
     XClippingLayer* lists[] = {equipList_, gemList_};
     for (int i = 0; i < 2; ++i) {
         lists[i]->setPriority(kListPriority);
-        lists[i]->setPosition(238.f - listSize.width / 2.f, listY[i] - listSize.height / 2.f);
+        lists[i]->setPosition(238.f, listY[i]);
         lists[i]->delegate = this;
         addChild(lists[i], kListZ, i + 1);
         lists[i]->setTag(i + 1);
