@@ -3,6 +3,7 @@
 
 #include "character/ForgingHeChengLayer.h"
 #include "character/ForgingRightEquipLayer.h"
+#include "character/ShowPropScrollViewLayer.h"
 #include "engine/ui/CharMapLabel.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
@@ -36,6 +37,7 @@ protected:
                                        {"c", "碎片"},
                                        {"j", std::to_string(perResult)},
                                        {"k", result},
+                                       {"l", "1"},
                                        {"n", "3"},
                                        {"v", std::to_string(silver)}});
         };
@@ -180,6 +182,21 @@ TEST_F(CompositionTest, TheSynthesisWindowComposesAndClearsOnTheReply) {
     EXPECT_EQ(1, page->maximum());
     doubleTapAt(page->localToWorld({-238.f, 120.f}));
     EXPECT_EQ(-1, page->selectedIndex());
+}
+
+TEST_F(CompositionTest, TheItemTipsSynthesisButtonOpensThePage) {
+    setBag(20, 48, {goods(0, kShard, 31, 6)});
+    setWorn({});
+    PackLayer* bag = openBag();
+    ASSERT_NE(nullptr, bag);
+    tapAt(cell(bag, 0)); // a sellable item that composes: use-less tip with synthesis and sale
+    auto* tip = testsupport::firstNodeOfType<ShowPropScrollViewLayer>(bag);
+    ASSERT_NE(nullptr, tip);
+    tap(buttonWithText("合成", tip));
+    driver.step();
+    auto* page = testsupport::firstNodeOfType<ForgingHeChengLayer>(scene());
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(1, page->candidates()->count());
 }
 
 TEST_F(CompositionTest, TheForgingTabAndAResultWithoutARow) {
