@@ -1,9 +1,15 @@
 #include "character/CharacterWindows.h"
 
 #include "character/FashionMainLayer.h"
+#include "character/ForgingGemstoneLayer.h"
+#include "character/ForgingHeChengLayer.h"
 #include "character/ForgingJiChengLayer.h"
+#include "character/ForgingJingLianLayer.h"
+#include "character/ForgingJingXiLayer.h"
+#include "character/ForgingMakeLayer.h"
 #include "character/ForgingQiangHuaLayer.h"
 #include "character/ForgingShengPinLayer.h"
+#include "character/ForgingXiLianLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
 #include "character/PersonJingMaiLayer.h"
@@ -41,4 +47,22 @@ void CharacterWindows::registerAll() {
     // The formation page: window 1190 (the function frame and the tower floor screen) and tab 75.
     screenkit::registerScreen<PersonZhenXingLayer2>();
     registry.registerTab(PersonZhenXingLayer2::kTabId, []() -> engine::Node* { return PersonZhenXingLayer2::create(); });
+
+    // Gem inlay.
+    screenkit::registerTab<ForgingGemstoneLayer>();
+    // Composition: tab 15 of the forging window, and the window 1320 of the item tip's synthesis
+    // button.
+    screenkit::registerTab<ForgingHeChengLayer>();
+    registry.registerWindow(ForgingHeChengLayer::kWindowId,
+                            []() -> engine::Node* { return ForgingHeChengLayer::create(); });
+    // Refining and skill wash.
+    screenkit::registerTab<ForgingJingLianLayer>();
+    screenkit::registerTab<ForgingJingXiLayer>();
+    // Attribute re-roll, also the link window of its own.
+    screenkit::registerTab<ForgingXiLianLayer>();
+    // Making: tab 74 and the window 1340.
+    screenkit::registerTab<ForgingMakeLayer>();
+    registry.registerWindow(ForgingMakeLayer::kWindowId, []() -> engine::Node* { return ForgingMakeLayer::create(); });
+    registry.registerWindow(ForgingXiLianLayer::kLinkWindow,
+                            []() -> engine::Node* { return ForgingXiLianLayer::create(); });
 }
