@@ -103,14 +103,6 @@ void fillMainInterfaceHooks() {
     SceneManager::MainInterface& hooks = SceneManager::mainInterface();
     if (hooks.changeButtonType)
         return;
-    hooks.showChatTab = [](engine::Node* node, int tab) {
-        if (auto* main = dynamic_cast<MainUILayer*>(node)) {
-            if (MainUIChatNode* chat = main->getMainUIChatNode())
-                chat->updateDisplayChatArray(tab);
-        } else if (auto* chat = dynamic_cast<MainUIChatNode*>(node)) {
-            chat->updateDisplayChatArray(tab);
-        }
-    };
     hooks.closeFunctionMenu = [](engine::Node* node) {
         if (auto* main = dynamic_cast<MainUILayer*>(node))
             main->openGongNengMenu(false, true);

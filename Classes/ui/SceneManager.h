@@ -102,7 +102,8 @@ public:
                                                                    "MainUILayer"};
         // Shows the chat window's tab on a chat preview: the main interface's own (the node is the
         // main interface) or a full-screen frame's (the node is the preview).
-        Hook<void(engine::Node* node, int tab)> showChatTab{"SceneManager::MainInterface::showChatTab", "MainUILayer"};
+        Hook<void(engine::Node* node, int tab)> showChatTab{"SceneManager::MainInterface::showChatTab",
+                                                            "MainUIChatNode"};
     };
     static MainInterface& mainInterface();
 

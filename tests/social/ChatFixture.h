@@ -14,6 +14,7 @@
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,18 +75,28 @@ protected:
         reply(60, 2, line);
     }
 
-    std::vector<std::string> tips() const {
+    // The texts of the multi-line rich texts under the node, one string each.
+    static std::vector<std::string> richTexts(engine::Node* root) {
         std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                strip->walk([&](engine::Node* n) {
-                    if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-                        shown.push_back(label->string());
-                    if (auto* rich = dynamic_cast<XColorText*>(n))
-                        for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                            shown.push_back(rich->label(i)->string());
-                });
+        if (!root)
+            return shown;
+        root->walk([&](engine::Node* n) {
+            if (auto* rich = dynamic_cast<XColorText*>(n)) {
+                std::string line;
+                for (std::size_t i = 0; i < rich->labelCount(); ++i)
+                    line += rich->label(i)->string();
+                shown.push_back(line);
+            }
+        });
         return shown;
+    }
+    static bool shows(engine::Node* root, const std::string& text) {
+        const auto shown = richTexts(root);
+        return std::find(shown.begin(), shown.end(), text) != shown.end();
+    }
+    // Whether a quick tip shows the text.
+    bool tipShown(const std::string& text) const {
+        return shows(SceneManager::sharedSceneManager()->quickTipView(), text);
     }
 
     // The name link of a line node (its clickable run), or null.

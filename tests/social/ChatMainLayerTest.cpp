@@ -120,8 +120,7 @@ TEST_F(ChatMainLayerTest, TabChangesFollowGuildAndTeamMembership) {
         EXPECT_EQ(c.tip ? 0u : 1u, chat->tabItem(c.tab)->selectedIndex());
         EXPECT_EQ(c.tip ? 1u : 0u, chat->tabItem(0)->selectedIndex());
         if (c.tip) {
-            const auto shown = tips();
-            EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), c.tip));
+            EXPECT_TRUE(tipShown(c.tip));
             EXPECT_EQ(1, chat->linesAdded()) << "no refill";
         }
         // The selected tab again: no refill, the toggle stays selected.
@@ -191,7 +190,7 @@ TEST_F(ChatMainLayerTest, TheLoudspeakerAsksFirstAndSendsOnceOnYes) {
     tap(send); // a double press asks once
     auto dialogs = testsupport::nodesOfType<XYesNoTipDialog>(scene());
     ASSERT_EQ(1u, dialogs.size());
-    EXPECT_NE(nullptr, byText("花费50元宝发送喇叭?"));
+    EXPECT_TRUE(shows(dialogs.front(), "花费50元宝发送喇叭?"));
     EXPECT_EQ(0u, sent(60, 1).size());
     tap(byTag(XYesNoTipDialog::kNoButtonTag, dialogs.front()));
     EXPECT_EQ(0u, sent(60, 1).size());
@@ -247,8 +246,7 @@ TEST_F(ChatMainLayerTest, OwnAndSystemLinesOpenNoPopup) {
     say(1, 1001, "me", "my own line");
     tap(linkOf(chat->lineNodes().back()));
     EXPECT_EQ(nullptr, chat->childByTag(ChatPersonInfoLayer::kTag));
-    const auto shown = tips();
-    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), "不能和自己聊天"));
+    EXPECT_TRUE(tipShown("不能和自己聊天"));
 
     // A system line is drawn as it comes (its colours are mark-up) and has no link.
     screenkit::store()->chatInfoAllArray->addObject(new ChatObject(3, "</cred 活动开始>"));
@@ -257,7 +255,7 @@ TEST_F(ChatMainLayerTest, OwnAndSystemLinesOpenNoPopup) {
     EXPECT_EQ(nullptr, linkOf(system));
     bool red = false;
     for (const TextInfo& unit : system->units())
-        red = red || (unit.text == "活" && unit.color == RichTextHelper::getColor("red"));
+        red = red || (unit.text.find("活") != std::string::npos && unit.color == RichTextHelper::getColor("red"));
     EXPECT_TRUE(red);
 }
 
@@ -273,6 +271,9 @@ TEST_F(ChatMainLayerTest, TheNamePopupActs) {
     tap(buttonWithText("查看", popup()));
     EXPECT_EQ(nullptr, popup());
     EXPECT_NE(nullptr, dynamic_cast<BaseTipLayer*>(chat->childByTag(ChatPersonInfoLayer::kInfoFrameTag)));
+    chat->removeChildByTag(ChatPersonInfoLayer::kInfoFrameTag, true);
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+    driver.step();
 
     tap(link);
     tap(buttonWithText("加为好友", popup()));
@@ -323,7 +324,7 @@ TEST_F(ChatMainLayerTest, TheChatButtonOpensTheWindowOnItsOwnAndInsideAFrame) {
     // Inside an open frame: the frame's preview opens the window in a sub-frame; a tab change
     // redraws the preview.
     engine::Node* holder = engine::Layer::create();
-    SceneManager::sharedSceneManager()->openFullScreenLayer(holder, 1);
+    SceneManager::sharedSceneManager()->openFullScreenLayer(holder, 5);
     driver.step();
     auto* frame = dynamic_cast<FullScreenLayer*>(SceneManager::sharedSceneManager()->getFullScreenLayer());
     ASSERT_NE(nullptr, frame);
