@@ -33,7 +33,7 @@ protected:
                {"ChatInputEditText_1", "点击输入"}});
         frame("com_layer_bg.png", 1100, 700, engine::Color4(40, 30, 20, 255));
         frame("chat_mini_bg.png", 940, 440, engine::Color4(20, 20, 30, 255));
-        frame("chat_input_bg.png", 800, 60, engine::Color4(70, 60, 50, 255));
+        frame("chat_input_bg.png", 900, 60, engine::Color4(70, 60, 50, 255));
         frame("com_tab_n.png", 110, 90, engine::Color4(90, 70, 50, 255));
         frame("com_tab_s.png", 110, 90, engine::Color4(160, 120, 60, 255));
         frame("chat_person_bg.png", 300, 400, engine::Color4(50, 50, 60, 255));
