@@ -121,7 +121,7 @@ bool ChatMainLayer::init(bool aboveFullScreen, int tab) {
     channelType_ = typeArray[tab_];
     const GlobalDataObject* switches = store()->globalDataObject;
     capacity_ = switches && switches->maxChatNum > 0 ? switches->maxChatNum : 20;
-    const int coverPriority = aboveFullScreen ? 45 : 46;
+    coverPriority_ = aboveFullScreen ? 45 : 46;
     linkPriority_ = aboveFullScreen ? 46 : 47;
     const int scrollPriority = aboveFullScreen ? 47 : 48;
 
@@ -166,11 +166,6 @@ bool ChatMainLayer::init(bool aboveFullScreen, int tab) {
     // Lines.
     content_.reset(engine::Layer::create());
     content_->setContentSize(engine::Size(float(kViewWidth), float(capacity_ * kLineHeight)));
-    if (CoverScrollViewLayer* cover = CoverScrollViewLayer::create(
-            coverPriority, engine::Rect(188.f, 188.f, float(kViewWidth), float(kViewHeight)))) {
-        cover->setPosition(0.f, 0.f);
-        addChild(cover);
-    }
     scroll_ = SliderScrollViewNode::create(engine::Size(float(kViewWidth), float(kViewHeight)), content_.get(),
                                            scrollPriority, float(capacity_ * kLineHeight), 1, nullptr,
                                            kSliderScrollViewDirectionVertical);
@@ -211,6 +206,15 @@ bool ChatMainLayer::init(bool aboveFullScreen, int tab) {
 
 void ChatMainLayer::onEnter() {
     engine::Layer::onEnter();
+    // The cover takes every touch but those on the line view, wherever the frame has put the window.
+    if (!childByTag(kCoverTag) && scroll_) {
+        const engine::Point corner = scroll_->localToWorld(engine::Point(0.f, 0.f));
+        if (CoverScrollViewLayer* cover = CoverScrollViewLayer::create(
+                coverPriority_, engine::Rect(corner.x, corner.y, float(kViewWidth), float(kViewHeight)))) {
+            cover->setPosition(0.f, 0.f);
+            addChild(cover, 0, kCoverTag);
+        }
+    }
     MessageCenter::shared()->addNetObserver(this, kChannelObserver, kPrivateObserver);
 }
 

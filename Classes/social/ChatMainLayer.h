@@ -47,6 +47,7 @@ public:
     static constexpr int kPersonPopupTag = 700;
     static constexpr int kInfoFrameTag = 800;
     static constexpr int kFirstTabTag = 600;
+    static constexpr int kCoverTag = 889;
 
     static ChatMainLayer* create(bool aboveFullScreen, int tab);
     ~ChatMainLayer() override;
@@ -122,4 +123,5 @@ private:
     std::vector<engine::Retained<engine::ToggleMenuItem>> tabs_;
     engine::WeakNodeRef loudspeakerDialog_;
     int linkPriority_ = 47;
+    int coverPriority_ = 46;
 };

@@ -31,14 +31,14 @@ protected:
                {"ChatMain_15", "没有帮会"}, {"ChatMain_16", "没有队伍"}, {"ChatPsInfo_1", "查看"},
                {"ChatPsInfo_2", "加为好友"}, {"ChatPsInfo_3", "私聊"},    {"ChatPsInfo_4", "拉黑"},
                {"ChatInputEditText_1", "点击输入"}});
-        frame("com_layer_bg.png", 1100, 700, engine::Color4(40, 30, 20, 255));
+        frame("com_layer_bg.png", 1100, 640, engine::Color4(40, 30, 20, 255));
         frame("chat_mini_bg.png", 940, 440, engine::Color4(20, 20, 30, 255));
-        frame("chat_input_bg.png", 900, 60, engine::Color4(70, 60, 50, 255));
-        frame("com_tab_n.png", 110, 90, engine::Color4(90, 70, 50, 255));
-        frame("com_tab_s.png", 110, 90, engine::Color4(160, 120, 60, 255));
+        frame("chat_input_bg.png", 860, 60, engine::Color4(70, 60, 50, 255));
+        frame("com_tab_n.png", 96, 90, engine::Color4(90, 70, 50, 255));
+        frame("com_tab_s.png", 96, 90, engine::Color4(160, 120, 60, 255));
         frame("chat_person_bg.png", 300, 400, engine::Color4(50, 50, 60, 255));
         frames({"chat_btn_biaoqing_n.png", "chat_btn_biaoqing_s.png", "chat_em_bg_n.png", "chat_em_bg_s.png",
-                "ani_005_0.png", "ani_005_1.png", "chat_bg.png", "funcbtn_5000.png"});
+                "chat_bg.png", "funcbtn_5000.png"});
         screenkit::role()->rid = 1001;
     }
 
