@@ -1,4 +1,6 @@
+#include "app/ScriptStartup.h"
 #include "data/RichTextHelper.h"
+#include "engine/script/ScriptEngine.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "friend.pb.h"
@@ -18,6 +20,7 @@
 #include "ui/XYesNoTipDialog.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 namespace {
 
@@ -342,6 +345,25 @@ TEST_F(ChatMainLayerTest, TheChatButtonOpensTheWindowOnItsOwnAndInsideAFrame) {
     inFrame->setSelectTab(0);
     EXPECT_NE(std::string::npos, preview->shownText(1).find("</e005>")) << preview->shownText(1);
     EXPECT_NE(std::string::npos, preview->shownText(0).find("</cred 开服>")) << preview->shownText(0);
+}
+
+TEST_F(ChatMainLayerTest, ScriptsOpenTheWindowAndSwitchItsTab) {
+    lua_State* L = ScriptStartup::startScriptEngine()->state();
+    screenkit::store()->teamdata = nullptr;
+    ASSERT_EQ(0, luaL_dostring(L, R"lua(
+local chat = ChatMainLayer:create(false, 0)
+chatType = tolua.type(chat)
+chat:setSelectTab(4)
+chat:updateSelectTab()
+width = ChatMainLayer:getCharlen("阿牛好")
+)lua")) << lua_tostring(L, -1);
+    lua_getglobal(L, "chatType");
+    EXPECT_STREQ("ChatMainLayer", lua_tostring(L, -1));
+    lua_getglobal(L, "width");
+    EXPECT_EQ(3, lua_tointeger(L, -1));
+    lua_pop(L, 2);
+    EXPECT_EQ(4, screenkit::store()->chatTabIndex);
+    engine::ScriptEngine::purgeSharedEngine();
 }
 
 } // namespace
