@@ -223,7 +223,8 @@ std::string RichTextHelper::escapeChatText(const std::string& text) {
         if (text.compare(i, 3, "</e") != 0 || text[i + 6] != '>')
             continue;
         const char* digits = text.data() + i + 3;
-        if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1])) ||
+        if (!std::isdigit(static_cast<unsigned char>(digits[0])) ||
+            !std::isdigit(static_cast<unsigned char>(digits[1])) ||
             !std::isdigit(static_cast<unsigned char>(digits[2])))
             continue;
         const int id = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');

@@ -127,7 +127,8 @@ std::string MainUIChatNode::lineText(const ChatObject& line) {
         channel >= 0 ? LocalizeUtil::sharedLocalizeUtil()->getContentForKey(kLabels[channel]) : "";
     if (line.system)
         return label + " " + line.chatData;
-    return label + " </cyel" + RichTextHelper::escapeText(line.name) + ">: " + RichTextHelper::escapeChatText(line.chatData);
+    return label + " </cyel" + RichTextHelper::escapeText(line.name) +
+           ">: " + RichTextHelper::escapeChatText(line.chatData);
 }
 
 void MainUIChatNode::updateDisplayChatArray(int channel) {

@@ -2,8 +2,8 @@
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/FrameAtlas.h"
+#include "engine/scene/Sprite.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
@@ -28,7 +28,8 @@ ChatLoudSpeakerNode::~ChatLoudSpeakerNode() {
 bool ChatLoudSpeakerNode::init() {
     if (!engine::Node::init())
         return false;
-    schedule(kTick, [this](float dt) { updateText(dt); }, 1.f);
+    schedule(
+        kTick, [this](float dt) { updateText(dt); }, 1.f);
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
     engine::FrameAtlas& atlas = engine::FrameAtlas::shared();
     engine::Sprite* background = nullptr;

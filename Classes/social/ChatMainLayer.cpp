@@ -457,9 +457,9 @@ void ChatMainLayer::showChatEm() {
     background_->addChild(panel, 10, kEmotePanelTag);
     std::vector<engine::MenuItem*> buttons;
     for (int k = 1; k <= kEmotes; ++k) {
-        engine::SpriteMenuItem* button = engine::SpriteMenuItem::create(
-            frameSprite("chat_em_bg_n.png"), frameSprite("chat_em_bg_s.png"), nullptr,
-            [this](engine::MenuItem* item) { menuCallback(item); });
+        engine::SpriteMenuItem* button =
+            engine::SpriteMenuItem::create(frameSprite("chat_em_bg_n.png"), frameSprite("chat_em_bg_s.png"), nullptr,
+                                           [this](engine::MenuItem* item) { menuCallback(item); });
         char id[8];
         std::snprintf(id, sizeof id, "%03d", k);
         if (engine::Sprite* emote = AnimationHelper::sharedAnimationHelper()->getAnimateSpriteWithEmId(id)) {

@@ -5,6 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "friend.pb.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
@@ -27,7 +28,10 @@ bool ChatPersonInfoLayer::init(long long roleId, const std::string* name) {
     setSwallowsTouches(true);
     setReceivesTouches(true);
     background_ = screenkit::sprite(this, "chat_person_bg.png", {0.f, 0.f});
-    screenkit::label(this, name_, {0.f, 158.f});
+    if (engine::SystemFontLabel* title = engine::SystemFontLabel::create(name_, "Arial", 28.f)) {
+        title->setPosition(0.f, 158.f);
+        addChild(title);
+    }
     struct Action {
         int tag;
         const char* key;

@@ -8,10 +8,12 @@
 
 void SocialWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
-    registry.registerPart(WindowRegistry::kChatWindow, [](engine::Node*, int tab) { return ChatMainLayer::create(false, tab); });
+    registry.registerPart(WindowRegistry::kChatWindow,
+                          [](engine::Node*, int tab) { return ChatMainLayer::create(false, tab); });
     registry.registerPart(WindowRegistry::kChatWindowInFrame,
                           [](engine::Node*, int tab) { return ChatMainLayer::create(true, tab); });
-    registry.registerPart(WindowRegistry::kChatLoudSpeaker, [](engine::Node*, int) { return ChatLoudSpeakerNode::create(); });
+    registry.registerPart(WindowRegistry::kChatLoudSpeaker,
+                          [](engine::Node*, int) { return ChatLoudSpeakerNode::create(); });
     registry.registerPart(kMarriedTipPart, [](engine::Node*, int) { return MarriedTipLayer::create(); });
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });

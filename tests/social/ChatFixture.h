@@ -23,13 +23,26 @@ namespace chattest {
 class ChatTest : public testsupport::ScreenTest {
 protected:
     ChatTest() {
-        texts({{"ChatMain_1", "[私]"},     {"ChatMain_2", "[世]"},      {"ChatMain_3", "[帮]"},
-               {"ChatMain_4", "[队]"},     {"ChatMain_5", "[喇]"},      {"ChatMain_6", "综合"},
-               {"ChatMain_7", "帮会"},     {"ChatMain_8", "私聊"},      {"ChatMain_9", "队伍"},
-               {"ChatMain_10", "喇叭"},    {"ChatMain_11", "[世]"},     {"ChatMain_12", "发送"},
-               {"ChatMain_13", "不能和自己聊天"}, {"ChatMain_14", "花费%d元宝发送喇叭?"},
-               {"ChatMain_15", "没有帮会"}, {"ChatMain_16", "没有队伍"}, {"ChatPsInfo_1", "查看"},
-               {"ChatPsInfo_2", "加为好友"}, {"ChatPsInfo_3", "私聊"},    {"ChatPsInfo_4", "拉黑"},
+        texts({{"ChatMain_1", "[私]"},
+               {"ChatMain_2", "[世]"},
+               {"ChatMain_3", "[帮]"},
+               {"ChatMain_4", "[队]"},
+               {"ChatMain_5", "[喇]"},
+               {"ChatMain_6", "综合"},
+               {"ChatMain_7", "帮会"},
+               {"ChatMain_8", "私聊"},
+               {"ChatMain_9", "队伍"},
+               {"ChatMain_10", "喇叭"},
+               {"ChatMain_11", "[世]"},
+               {"ChatMain_12", "发送"},
+               {"ChatMain_13", "不能和自己聊天"},
+               {"ChatMain_14", "花费%d元宝发送喇叭?"},
+               {"ChatMain_15", "没有帮会"},
+               {"ChatMain_16", "没有队伍"},
+               {"ChatPsInfo_1", "查看"},
+               {"ChatPsInfo_2", "加为好友"},
+               {"ChatPsInfo_3", "私聊"},
+               {"ChatPsInfo_4", "拉黑"},
                {"ChatInputEditText_1", "点击输入"}});
         frame("com_layer_bg.png", 1100, 640, engine::Color4(40, 30, 20, 255));
         frame("chat_mini_bg.png", 940, 440, engine::Color4(20, 20, 30, 255));

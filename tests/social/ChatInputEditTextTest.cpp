@@ -1,5 +1,5 @@
-#include "engine/input/InputMethod.h"
 #include "social/ChatInputEditText.h"
+#include "engine/input/InputMethod.h"
 #include "social/ChatMainLayer.h"
 #include "tests/social/ChatFixture.h"
 #include "tests/support/InputMethodInjector.h"

@@ -24,8 +24,7 @@ protected:
     int secondsShown() {
         const std::string now = shown();
         int seconds = 0;
-        while (banner() && shown() == now && seconds < 30)
-        {
+        while (banner() && shown() == now && seconds < 30) {
             driver.advance(1.f);
             ++seconds;
         }

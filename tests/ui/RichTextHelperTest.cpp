@@ -197,8 +197,8 @@ TEST(RichTextHelper, ChatTextKeepsOnlyTheFortyEmotesAsMarkUp) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.escaped, RichTextHelper::escapeChatText(c.text)) << c.text;
-    const auto units = RichTextHelper::shared()->TextAnalysisToBlack(
-        RichTextHelper::escapeChatText("</cred FAKE></e005>"), kWhite);
+    const auto units =
+        RichTextHelper::shared()->TextAnalysisToBlack(RichTextHelper::escapeChatText("</cred FAKE></e005>"), kWhite);
     ASSERT_EQ(2u, units.size());
     EXPECT_EQ("</cred FAKE>", units[0].text);
     EXPECT_EQ(TextInfo::kAnimation, units[1].kind);
