@@ -7,6 +7,7 @@
 #include "competition/RankPersonLayer.h"
 #include "competition/RankPetHorseLayer.h"
 #include "competition/RankPetLayer.h"
+#include "competition/RoleInfoLayer.h"
 #include "competition/TTFBazhuLayer2.h"
 #include "competition/TTFFightLayer.h"
 #include "competition/TowerSelectLayer.h"
@@ -17,6 +18,8 @@
 
 void CompetitionWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
+    registry.registerRolePart(WindowRegistry::kRoleInfoPopup,
+                              [](long long roleId) { return RoleInfoLayer::create(roleId, 1, 0, false); });
     // The rankings window's left tabs (its pages 1610 to 1630 are strips of these).
     registry.registerTab(39, []() -> engine::Node* { return NewRankPersonLayer::create(1); });
     registry.registerTab(40, []() -> engine::Node* { return RankPersonLayer::create(2); });

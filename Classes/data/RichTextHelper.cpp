@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -211,6 +212,30 @@ std::string RichTextHelper::escapeText(const std::string& text) {
             out += kEscape;
         out += c;
     }
+    return out;
+}
+
+std::string RichTextHelper::escapeChatText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i + 7 <= text.size(); ++i) {
+        if (text.compare(i, 3, "</e") != 0 || text[i + 6] != '>')
+            continue;
+        const char* digits = text.data() + i + 3;
+        if (!std::isdigit(static_cast<unsigned char>(digits[0])) ||
+            !std::isdigit(static_cast<unsigned char>(digits[1])) ||
+            !std::isdigit(static_cast<unsigned char>(digits[2])))
+            continue;
+        const int id = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+        if (id < 1 || id > kChatEmotes)
+            continue;
+        out += escapeText(text.substr(plain, i - plain));
+        out.append(text, i, 7);
+        plain = i + 7;
+        i += 6;
+    }
+    out += escapeText(text.substr(plain));
     return out;
 }
 

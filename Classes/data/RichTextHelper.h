@@ -46,6 +46,10 @@ public:
     // Text that shows literally inside mark-up: every composer of mark-up passes names, chat
     // lines and notices from players or the server through this.
     static std::string escapeText(const std::string& text);
+    // The same for a chat text, except the emote animations "</e001>" to "</e040>", which stay
+    // mark-up so that a player's emotes are drawn; every other tag shows as characters.
+    static std::string escapeChatText(const std::string& text);
+    static constexpr int kChatEmotes = 40;
 
     // Logs one line per unit.
     void printTestText(const std::vector<TextInfo>& units) const;

@@ -125,10 +125,10 @@ std::string MainUIChatNode::lineText(const ChatObject& line) {
     const int channel = previewChannel(line.type);
     const std::string label =
         channel >= 0 ? LocalizeUtil::sharedLocalizeUtil()->getContentForKey(kLabels[channel]) : "";
-    const std::string text = RichTextHelper::escapeText(line.chatData);
     if (line.system)
-        return label + " " + text;
-    return label + " </cyel" + RichTextHelper::escapeText(line.name) + ">: " + text;
+        return label + " " + line.chatData;
+    return label + " </cyel" + RichTextHelper::escapeText(line.name) +
+           ">: " + RichTextHelper::escapeChatText(line.chatData);
 }
 
 void MainUIChatNode::updateDisplayChatArray(int channel) {

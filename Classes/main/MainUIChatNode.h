@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "net/NetObserver.h"
+#include "ui/WindowRegistry.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ class MainUIChatNode : public engine::Node, public NetObserver {
 public:
     static constexpr int kLineTag = 45600;
     // The chat window of a channel, on its own or inside an open full-screen frame.
-    static constexpr const char* kChatWindowPart = "ChatMainLayer";
-    static constexpr const char* kChatWindowInFramePart = "ChatMainLayerInFrame";
+    static constexpr const char* kChatWindowPart = WindowRegistry::kChatWindow;
+    static constexpr const char* kChatWindowInFramePart = WindowRegistry::kChatWindowInFrame;
 
     static MainUIChatNode* create(int priority, bool fullScreen);
     ~MainUIChatNode() override;
@@ -29,7 +30,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The mark-up of a line as the preview shows it; names and texts enter only escaped.
+    // The mark-up of a line as the preview shows it: a player's name escaped, the text escaped
+    // around its emotes; a system line, composed by the notice handler, as it comes.
     static std::string lineText(const ChatObject& line);
     // The last texts drawn, newest first (tests and the chat window read them).
     const std::string& shownText(int i) const { return shown_[i]; }

@@ -7,6 +7,7 @@
 #include "main/AssistantTaskLayer.h"
 #include "main/AssistantWorldExpLayer.h"
 #include "main/CMDLayer.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUITLHeadNode.h"
 #include "main/SettingBaseLayer.h"
@@ -15,6 +16,9 @@
 #include "main/SettingOtherLayer.h"
 #include "main/SettingPushLayer.h"
 #include "main/UserreportLayer.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/FullScreenLayer.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 void MainWindows::registerAll() {
@@ -27,6 +31,22 @@ void MainWindows::registerAll() {
         if (head)
             head->updateMainRoleInfo();
         return head;
+    });
+    // The chat window's tab change redraws the main interface's preview and a frame's.
+    SceneManager::mainInterface().showChatTab = [](engine::Node* node, int tab) {
+        MainUIChatNode* chat = dynamic_cast<MainUIChatNode*>(node);
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            chat = main->getMainUIChatNode();
+        if (chat)
+            chat->updateDisplayChatArray(tab);
+    };
+    // The chat preview of a full-screen frame (the value is its touch priority), drawn at once; it
+    // opens the chat window inside the frame.
+    registry.registerPart(FullScreenLayer::kChatPreviewPart, [](engine::Node*, int priority) -> engine::Node* {
+        MainUIChatNode* chat = MainUIChatNode::create(priority, true);
+        if (chat)
+            chat->updateDisplayChatArray(GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex);
+        return chat;
     });
     // The settings pages, which the settings bar opens by function id.
     registry.registerWindow(2010, [] { return SettingBaseLayer::create(); });

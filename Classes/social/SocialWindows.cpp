@@ -1,11 +1,19 @@
 #include "social/SocialWindows.h"
 
+#include "social/ChatLoudSpeakerNode.h"
+#include "social/ChatMainLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/WindowRegistry.h"
 
 void SocialWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
+    registry.registerPart(WindowRegistry::kChatWindow,
+                          [](engine::Node*, int tab) { return ChatMainLayer::create(false, tab); });
+    registry.registerPart(WindowRegistry::kChatWindowInFrame,
+                          [](engine::Node*, int tab) { return ChatMainLayer::create(true, tab); });
+    registry.registerPart(WindowRegistry::kChatLoudSpeaker,
+                          [](engine::Node*, int) { return ChatLoudSpeakerNode::create(); });
     registry.registerPart(kMarriedTipPart, [](engine::Node*, int) { return MarriedTipLayer::create(); });
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });

@@ -100,6 +100,10 @@ public:
         // Shows the buttons of a map kind (0 the city); false when the node is no main interface.
         Hook<bool(engine::Node* main, int state)> changeButtonType{"SceneManager::MainInterface::changeButtonType",
                                                                    "MainUILayer"};
+        // Shows the chat window's tab on a chat preview: the main interface's own (the node is the
+        // main interface) or a full-screen frame's (the node is the preview).
+        Hook<void(engine::Node* node, int tab)> showChatTab{"SceneManager::MainInterface::showChatTab",
+                                                            "MainUIChatNode"};
     };
     static MainInterface& mainInterface();
 

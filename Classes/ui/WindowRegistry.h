@@ -33,6 +33,9 @@ public:
     static constexpr const char* kSubFullScreenFrame = "SubFullScreenLayer";
     static constexpr const char* kFuncFullScreenFrame = "FuncFullScreenLayer";
     static constexpr const char* kChatLoudSpeaker = "ChatLoudSpeakerNode";
+    // The chat window of the tab given as the value: on its own, or above an open full-screen window.
+    static constexpr const char* kChatWindow = "ChatMainLayer";
+    static constexpr const char* kChatWindowInFrame = "ChatMainLayerInFrame";
     static constexpr const char* kAutoTaskBox = "AutoTaskNode";
     static constexpr const char* kFightFadeOut = "FightLoadingLayer";
     // Scenes that the application shell hands over to: the login scene after the resource
@@ -49,6 +52,8 @@ public:
     static constexpr const char* kPackQuickTip = "PackQuickTipLayer";
     // Another player's couple tip (a role part), the content of a side popup frame.
     static constexpr const char* kMarriedRankTip = "MarriedRankTipLayer";
+    // Another player's info popup (a role part; right-hand tip side, embedded in a side frame).
+    static constexpr const char* kRoleInfoPopup = "RoleInfoLayer";
 
     static WindowRegistry& shared();
 

@@ -13,6 +13,7 @@
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
@@ -22,6 +23,8 @@
 #include "tests/data/DesignRows.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/MapLayerFixture.h"
+#include "social/ChatLoudSpeakerNode.h"
+#include "social/ChatMainLayer.h"
 #include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"
@@ -31,6 +34,7 @@
 #include "world/ZhongJiLayer.h"
 #include "records/ZhongJiObject.h"
 
+#include "chat.pb.h"
 #include "horse.pb.h"
 #include "object.pb.h"
 #include "pet.pb.h"
@@ -273,6 +277,34 @@ TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
     EXPECT_EQ(3, goals->rewardCellCount());
     EXPECT_EQ((std::vector<std::string>{"44001x2", "40002x5", "50001x3"}), cells);
     goals->removeFromParent();
+}
+
+// The main interface's chat button opens the chat window on the last tab; lines and loudspeaker pushes
+// reach the window, the preview and the banner through the global handlers.
+TEST_F(StartedClientTest, TheChatButtonOpensTheChatWindowOnTheLastTab) {
+    ASSERT_NE(nullptr, enterGame());
+    MainUIChatNode* preview = hud()->getMainUIChatNode();
+    ASSERT_NE(nullptr, preview);
+    store()->chatTabIndex = 4;
+    preview->chatMenuCallback();
+    driver.step();
+    auto* chat = testsupport::firstNodeOfType<ChatMainLayer>(engine::Director::shared().runningScene());
+    ASSERT_NE(nullptr, chat);
+    EXPECT_EQ(4, chat->tab());
+    game::GChat::Msg_60_1_ line;
+    line.set_rid(777);
+    line.set_type(4);
+    line.set_name("阿牛");
+    line.set_chatdata("hello</e005>");
+    deliver(60, 1, line);
+    driver.step();
+    EXPECT_EQ(1, chat->linesAdded());
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<ChatLoudSpeakerNode>(engine::Director::shared().runningScene()));
+    chat->setSelectTab(0);
+    EXPECT_EQ(0, store()->chatTabIndex);
+    EXPECT_NE(std::string::npos, preview->shownText(0).find("hello</e005>")) << preview->shownText(0);
+    SceneManager::sharedSceneManager()->closeFullScreenLayer();
+    driver.step();
 }
 
 TEST_F(StartedClientTest, ReachingLevelTenEnablesTheTipRow) {

@@ -85,6 +85,14 @@ TEST_F(MainUIChatNodeTest, NamesAndTextsWithMarkUpStayLiteral) {
     EXPECT_EQ(text, "[All] </cyel" + RichTextHelper::escapeText("<cred>Boss") +
                         ">: " + RichTextHelper::escapeText("free </cgreen>gold"));
     delete tricky;
+    // Emotes stay animated; a system line, composed by the notice handler, keeps its colours.
+    ChatObject* emote = line(1, "Ann", "</cred x></e007>");
+    EXPECT_EQ(MainUIChatNode::lineText(*emote),
+              "[All] </cyelAnn>: " + RichTextHelper::escapeText("</cred x>") + "</e007>");
+    delete emote;
+    ChatObject* system = line(1, "", "</cred 开服>", true);
+    EXPECT_EQ(MainUIChatNode::lineText(*system), "[All] </cred 开服>");
+    delete system;
 }
 
 TEST_F(MainUIChatNodeTest, ChatMessagesRedrawTheSelectedChannel) {

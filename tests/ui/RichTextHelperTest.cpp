@@ -181,4 +181,27 @@ TEST(RichTextHelper, EscapedTextShowsLiterallyAndAddsNoRuns) {
     EXPECT_TRUE(helper->TextAnalysisToUnit("\x01", kWhite).empty());
 }
 
+TEST(RichTextHelper, ChatTextKeepsOnlyTheFortyEmotesAsMarkUp) {
+    struct Case {
+        std::string text;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"hi</e001>", "hi</e001>"},
+        {"</e040></e041>", "</e040>" + RichTextHelper::escapeText("</e041>")},
+        {"</e000></e00a>", RichTextHelper::escapeText("</e000></e00a>")},
+        {"</cred FAKE></e005>", RichTextHelper::escapeText("</cred FAKE>") + "</e005>"},
+        {"</p091></n>", RichTextHelper::escapeText("</p091></n>")},
+        {"</e01", RichTextHelper::escapeText("</e01")},
+        {"x</e0", RichTextHelper::escapeText("x</e0")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.escaped, RichTextHelper::escapeChatText(c.text)) << c.text;
+    const auto units =
+        RichTextHelper::shared()->TextAnalysisToBlack(RichTextHelper::escapeChatText("</cred FAKE></e005>"), kWhite);
+    ASSERT_EQ(2u, units.size());
+    EXPECT_EQ("</cred FAKE>", units[0].text);
+    EXPECT_EQ(TextInfo::kAnimation, units[1].kind);
+}
+
 } // namespace
