@@ -1,6 +1,7 @@
 #include "main/MainUIBtnData.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
+#include "ui/ScreenKit.h"
 
 #include <algorithm>
 #include <string>
@@ -17,18 +19,8 @@ const MainUIBtnData::Ids MainUIBtnData::kAllTopRow{3100, 3600, 4400, 4900, 4200,
 
 namespace {
 
-int cellInt(XDataDictionary* row, const char* key, int fallback = 0) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : fallback;
-}
-
-XDataArray* namedTable(const char* name) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
-}
-
 int roleLevel() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->level;
+    return screenkit::role()->level;
 }
 
 } // namespace
@@ -43,7 +35,7 @@ MainUIBtnData::Ids MainUIBtnData::rowIds(XDataArray* table, int row) {
         table ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, "a", row) : nullptr;
     if (!cells)
         return ids;
-    const int count = cellInt(cells, "c");
+    const int count = design::cellInt(cells, "c");
     // The i-th id sits in the one-letter column of code 100 + i ("d" for the first).
     for (int i = 0; i < count && 100 + i <= 'z'; ++i) {
         const std::string key(1, char(100 + i));
@@ -61,7 +53,7 @@ bool MainUIBtnData::initWithData() {
     GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
     nowNotArray(global->guideId < 1 ? global->finishGuideId : global->guideId);
 
-    XDataArray* zoom = namedTable(kZoomMenuTable);
+    XDataArray* zoom = design::table(kZoomMenuTable);
     zoomRow2 = rowIds(zoom, 2);
     zoomRow1 = rowIds(zoom, 1);
     zoomRow3 = rowIds(zoom, 3);
@@ -71,7 +63,7 @@ bool MainUIBtnData::initWithData() {
     if (global->hasLimitTimeActionInOpenActivity())
         openLimitTimeAcTopBtn();
 
-    XDataArray* tabs = namedTable(kTabLayerTable);
+    XDataArray* tabs = design::table(kTabLayerTable);
     petMenuList = rowIds(tabs, 2);
     list1400 = rowIds(tabs, 7);
     list1700 = rowIds(tabs, 6);
@@ -82,10 +74,10 @@ bool MainUIBtnData::initWithData() {
     if (XDataArray* activities = ConfigDataHelper::sharedConfigDataHelper()->asActiveTaskArray) {
         for (int i = 0; i < activities->count(); ++i) {
             auto* row = dynamic_cast<XDataDictionary*>(activities->objectAtIndex(i));
-            if (!row || cellInt(row, "b") == 1)
+            if (!row || design::cellInt(row, "b") == 1)
                 continue;
-            const int id = cellInt(row, "c");
-            const int level = cellInt(row, "e");
+            const int id = design::cellInt(row, "c");
+            const int level = design::cellInt(row, "e");
             if (roleLevel() < level) {
                 waitingActivities.emplace_back(id, level);
             } else {
@@ -115,7 +107,7 @@ void MainUIBtnData::nowNotArray(int step) {
             engine::log("nowNotArray error");
             continue;
         }
-        const int f = cellInt(row, "b");
+        const int f = design::cellInt(row, "b");
         if (f < 1000)
             continue;
         if (f == 1350 && level > 50)
@@ -143,7 +135,7 @@ MainUIBtnData::Ids MainUIBtnData::nowOpenfunctionArray() const {
     XDataArray* guide = config->guideArray;
     const int last = std::min(appliedGuideStep, guide ? guide->count() : 0);
     for (int s = 1; s <= last; ++s) {
-        const int f = cellInt(config->findDictWithInt(guide, "a", s), "b");
+        const int f = design::cellInt(config->findDictWithInt(guide, "a", s), "b");
         if (f >= 1000)
             ids.push_back(f);
     }

@@ -2,6 +2,7 @@
 
 #include "battle/ZhanbaoLayer.h"
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/RichTextHelper.h"
 #include "data/XDataArray.h"
@@ -27,6 +28,7 @@
 #include "ui/GameHelper.h"
 #include "ui/HelpLayer.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
@@ -71,7 +73,7 @@ engine::Node* light() {
 std::string* getstring(int id, const std::vector<std::string>& parameters) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     // The notice table has a member of its own: the design loader keeps it there, not by its name.
-    XDataDictionary* row = config ? mainui::rowWith(config->worldNoticeArray, "a", id) : nullptr;
+    XDataDictionary* row = config ? design::findRow(config->worldNoticeArray, "a", id) : nullptr;
     if (!row)
         return nullptr;
     XDataDictElement* cell = row->valueForKey("b");
@@ -90,13 +92,7 @@ std::string* getstring(int id, const std::vector<std::string>& parameters) {
 }
 
 MainUITipsNode* MainUITipsNode::create(int priority, bool giftMode) {
-    auto* node = new MainUITipsNode();
-    if (!node->init(priority, giftMode)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUITipsNode>(priority, giftMode);
 }
 
 MainUITipsNode::~MainUITipsNode() {
@@ -180,15 +176,15 @@ void MainUITipsNode::updateTipsUI() {
     std::vector<engine::MenuItem*> items;
     engine::WeakNodeRef self(this);
     for (const Tip& tip : tips) {
-        engine::Sprite* normal = engine::Sprite::createFromFrameName("tipbtn_bg.png");
-        engine::Sprite* selected = engine::Sprite::createFromFrameName("tipbtn_bg.png");
+        engine::Sprite* normal = screenkit::frameSprite("tipbtn_bg.png");
+        engine::Sprite* selected = screenkit::frameSprite("tipbtn_bg.png");
         auto* item = engine::SpriteMenuItem::create(normal ? normal : engine::Sprite::create(), selected, nullptr,
                                                     [self](engine::MenuItem* sender) {
                                                         if (auto* node = self.as<MainUITipsNode>())
                                                             node->menuCallback(sender);
                                                     });
         item->setTag(tip.tag);
-        if (engine::Sprite* icon = engine::Sprite::createFromFrameName(tip.icon)) {
+        if (engine::Sprite* icon = screenkit::frameSprite(tip.icon)) {
             icon->setPosition(40.f, 40.f);
             item->addChild(icon, 0);
         }

@@ -16,6 +16,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RewardDataObject.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
@@ -47,8 +48,8 @@ MainUiRewardTimeNode::~MainUiRewardTimeNode() {
 bool MainUiRewardTimeNode::init(int priority) {
     if (!engine::Node::init())
         return false;
-    engine::Sprite* normal = engine::Sprite::createFromFrameName("funcbtn_3700.png");
-    engine::Sprite* selected = engine::Sprite::createFromFrameName("funcbtn_3700.png");
+    engine::Sprite* normal = screenkit::frameSprite("funcbtn_3700.png");
+    engine::Sprite* selected = screenkit::frameSprite("funcbtn_3700.png");
     if (!normal) {
         engine::log("MainUiRewardTimeNode: no frame funcbtn_3700.png");
         normal = engine::Sprite::create();
@@ -60,7 +61,7 @@ bool MainUiRewardTimeNode::init(int priority) {
         if (auto* node = self.as<MainUiRewardTimeNode>())
             node->onlineRewardMenuCallback();
     });
-    timeLabel_ = engine::SystemFontLabel::create("", "Arial", 25.f);
+    timeLabel_ = engine::SystemFontLabel::create("", screenkit::kDefaultFont, 25.f);
     timeLabel_->setPosition(50.f, 0.f);
     item->addChild(timeLabel_);
     menu_ = engine::Menu::create({item});
