@@ -51,7 +51,7 @@ bool UserreportLayer::init() {
     for (int i = 0; i < 4; ++i)
         kindTitles_[i] = SettingPageHelper::text(("UserreportLayer_" + std::to_string(i + 2)).c_str());
 
-    SettingPageHelper::addFrameSprite(this, "com_bottom_bg.png", SettingPageHelper::visibleCentre(), 0);
+    SettingPageHelper::addFrameSprite(this, "com_bottom_bg.png", screenkit::visibleCentre(), 0);
     screenkit::label(this, SettingPageHelper::text("UserreportLayer_6"), engine::Point(200, 690),
                      {28.f, kGold, screenkit::kLeft}, 1);
     screenkit::label(this, SettingPageHelper::text("UserreportLayer_7"), engine::Point(200, 630),
