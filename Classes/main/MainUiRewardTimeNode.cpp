@@ -11,7 +11,6 @@
 #include "main/MainUIBaseMenuNodeNew.h"
 #include "main/MainUILayerSupport.h"
 #include "main/OnlineRewardLayer.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RewardDataObject.h"
@@ -23,37 +22,24 @@
 namespace {
 
 constexpr const char* kTickKey = "onlineRewardTick";
-constexpr int kIds[] = {2500001, 2500002, 2500009};
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 } // namespace
 
 MainUiRewardTimeNode* MainUiRewardTimeNode::create(int priority) {
-    auto* node = new MainUiRewardTimeNode();
-    if (!node->init(priority)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-MainUiRewardTimeNode::~MainUiRewardTimeNode() {
-    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    return screenkit::create<MainUiRewardTimeNode>(priority);
 }
 
 bool MainUiRewardTimeNode::init(int priority) {
     if (!engine::Node::init())
         return false;
-    engine::Sprite* normal = screenkit::frameSprite("funcbtn_3700.png");
+    replies_.on(250, 2, this, &MainUiRewardTimeNode::onClaimed);
+    replies_.on(250, 9, this, &MainUiRewardTimeNode::onRewards);
+    engine::Sprite* normal = screenkit::frameOrBlank("funcbtn_3700.png");
     engine::Sprite* selected = screenkit::frameSprite("funcbtn_3700.png");
-    if (!normal) {
-        engine::log("MainUiRewardTimeNode: no frame funcbtn_3700.png");
-        normal = engine::Sprite::create();
-    }
     if (selected)
         selected->setPosition(2.f, -3.f);
     engine::WeakNodeRef self(this);
@@ -145,43 +131,30 @@ void MainUiRewardTimeNode::onlineRewardMenuCallback() {
         manager->addMainUILayer(popup, kPopupTag);
 }
 
-void MainUiRewardTimeNode::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 250)
+void MainUiRewardTimeNode::onClaimed(const game::GAward::Msg_250_2_& message) {
+    setDone(message.awardlist_size() == 0);
+}
+
+void MainUiRewardTimeNode::onRewards(const game::GAward::Msg_250_9_& message) {
+    GlobalDataHelper* g = store();
+    if (g->awardList)
+        g->awardList->removeAllObjects(true);
+    if (message.awardlist_size() == 0) {
+        setDone(true);
         return;
-    const std::string body = response->getBuffer();
-    if (response->getEvent2() == 2) {
-        game::GAward::Msg_250_2_ message;
-        if (!message.ParseFromString(body)) {
-            engine::log("parse game::GAward::Msg_250_2_ error");
-            return;
-        }
-        setDone(message.awardlist_size() == 0);
-    } else if (response->getEvent2() == 9) {
-        game::GAward::Msg_250_9_ message;
-        if (!message.ParseFromString(body)) {
-            engine::log("parse game::GAward::Msg_250_9_ error");
-            return;
-        }
-        GlobalDataHelper* g = store();
-        if (g->awardList)
-            g->awardList->removeAllObjects(true);
-        if (message.awardlist_size() == 0) {
-            setDone(true);
-            return;
-        }
-        g->onLineAwardDaojishi = message.daojishi();
-        for (int i = 0; i < message.awardlist_size() && g->awardList; ++i)
-            g->awardList->addObject(new RewardDataObject(message.awardlist(i)));
-        setDone(false);
     }
+    g->onLineAwardDaojishi = message.daojishi();
+    for (int i = 0; i < message.awardlist_size() && g->awardList; ++i)
+        g->awardList->addObject(new RewardDataObject(message.awardlist(i)));
+    setDone(false);
 }
 
 void MainUiRewardTimeNode::onEnter() {
     engine::Node::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    replies_.enter();
 }
 
 void MainUiRewardTimeNode::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    replies_.exit();
     engine::Node::onExit();
 }

@@ -174,10 +174,10 @@ TEST_F(OnlineRewardTest, AwardMessagesHideAndShowTheIcon) {
     EXPECT_TRUE(icon->isDone());
 
     // Once gone, the icon stops observing.
-    const NetObserver* observer = icon;
+    const std::size_t observing = MessageCenter::shared()->observersFor(2500009).size();
+    ASSERT_GT(observing, 0u);
     icon->removeMyself();
-    const std::vector<NetObserver*> left = MessageCenter::shared()->observersFor(2500009);
-    EXPECT_EQ(std::find(left.begin(), left.end(), observer), left.end());
+    EXPECT_EQ(MessageCenter::shared()->observersFor(2500009).size(), observing - 1);
 }
 
 TEST_F(OnlineRewardTest, PressOpensThePopupOnceAndNotOverTheSignInPage) {
