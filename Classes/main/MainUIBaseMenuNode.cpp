@@ -1,6 +1,7 @@
 #include "main/MainUIBaseMenuNode.h"
 
 #include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ProgressView.h"
@@ -116,7 +117,7 @@ void MainUIBaseMenuNode::hideTagNumber() {
 void MainUIBaseMenuNode::addNextOpenLable() {
     if (!menu_)
         return;
-    const char* text = LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUIBaseMenuNode_1");
+    const char* text = texts::get("MainUIBaseMenuNode_1");
     engine::SystemFontLabel* label = engine::SystemFontLabel::create(text ? text : "", screenkit::kDefaultFont, 24.f);
     label->setColor(engine::Color3(255, 127, 0));
     label->setPosition(0.f, -50.f);

@@ -31,8 +31,7 @@ MainUIBtnData::MainUIBtnData() {
 
 MainUIBtnData::Ids MainUIBtnData::rowIds(XDataArray* table, int row) {
     Ids ids;
-    XDataDictionary* cells =
-        table ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, "a", row) : nullptr;
+    XDataDictionary* cells = table ? design::findRow(table, "a", row) : nullptr;
     if (!cells)
         return ids;
     const int count = design::cellInt(cells, "c");
@@ -50,7 +49,7 @@ MainUIBtnData::Ids MainUIBtnData::rowIds(XDataArray* table, int row) {
 }
 
 bool MainUIBtnData::initWithData() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     nowNotArray(global->guideId < 1 ? global->finishGuideId : global->guideId);
 
     XDataArray* zoom = design::table(kZoomMenuTable);
@@ -71,7 +70,7 @@ bool MainUIBtnData::initWithData() {
 
     openedActivities.clear();
     waitingActivities.clear();
-    if (XDataArray* activities = ConfigDataHelper::sharedConfigDataHelper()->asActiveTaskArray) {
+    if (XDataArray* activities = design::config()->asActiveTaskArray) {
         for (int i = 0; i < activities->count(); ++i) {
             auto* row = dynamic_cast<XDataDictionary*>(activities->objectAtIndex(i));
             if (!row || design::cellInt(row, "b") == 1)
@@ -93,7 +92,7 @@ bool MainUIBtnData::initWithData() {
 void MainUIBtnData::nowNotArray(int step) {
     notOpened.clear();
     appliedGuideStep = step;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     XDataArray* guide = config->guideArray;
     const int rows = guide ? guide->count() : 0;
     const int level = roleLevel();
@@ -112,7 +111,7 @@ void MainUIBtnData::nowNotArray(int step) {
             continue;
         if (f == 1350 && level > 50)
             continue;
-        if (f == 1901 && GlobalDataHelper::sharedGlobalDataHelper()->levelForFunctionToOpen(1901) < level)
+        if (f == 1901 && screenkit::store()->levelForFunctionToOpen(1901) < level)
             continue;
         add(f);
         // A sub-function's step keeps its parent menu closed too.
@@ -131,7 +130,7 @@ bool MainUIBtnData::isNotOpened(int functionId) const {
 
 MainUIBtnData::Ids MainUIBtnData::nowOpenfunctionArray() const {
     Ids ids;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     XDataArray* guide = config->guideArray;
     const int last = std::min(appliedGuideStep, guide ? guide->count() : 0);
     for (int s = 1; s <= last; ++s) {
@@ -160,7 +159,7 @@ int MainUIBtnData::updataAsActiveTaskArray(int level) {
 }
 
 void MainUIBtnData::openActipTopBtn() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     if (global->hasOpenActionIcon)
         return;
     topRow.push_back(4200);
@@ -168,7 +167,7 @@ void MainUIBtnData::openActipTopBtn() {
 }
 
 void MainUIBtnData::openLimitTimeAcTopBtn() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     if (global->hasOpenLimitTimeActionIcon)
         return;
     // With the activity button in place the whole row is laid anew (4900 after 4400); the list is
@@ -184,11 +183,11 @@ void MainUIBtnData::openLimitTimeAcTopBtn() {
 
 void MainUIBtnData::openAllTopBtn() {
     topRow = kAllTopRow;
-    GlobalDataHelper::sharedGlobalDataHelper()->hasOpenActionIcon = true;
+    screenkit::store()->hasOpenActionIcon = true;
 }
 
 void MainUIBtnData::closeLimitTimeAcTopBtn() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     if (!global->hasOpenLimitTimeActionIcon)
         return;
     auto it = std::find(topRow.begin(), topRow.end(), 4900);

@@ -2,6 +2,7 @@
 
 #include "data/LocalizeUtil.h"
 #include "data/RichTextHelper.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -32,7 +33,7 @@ constexpr const char* kLabels[] = {"MainUIChatNode_1", "MainUIChatNode_2", "Main
                                    "MainUIChatNode_5"};
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 // The preview's channel of a line's own channel (lines: 0 private, 1 all, 2 guild, 3 team,
@@ -118,8 +119,7 @@ bool MainUIChatNode::init(int priority, bool fullScreen) {
 
 std::string MainUIChatNode::lineText(const ChatObject& line) {
     const int channel = previewChannel(line.type);
-    const std::string label =
-        channel >= 0 ? LocalizeUtil::sharedLocalizeUtil()->getContentForKey(kLabels[channel]) : "";
+    const std::string label = channel >= 0 ? texts::get(kLabels[channel]) : "";
     const std::string text = RichTextHelper::escapeText(line.chatData);
     if (line.system)
         return label + " " + text;

@@ -4,6 +4,7 @@
 #include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -717,8 +718,7 @@ engine::Point MainUILayer::menuDictionaryPos(int functionId) const {
 
 void MainUILayer::updateExperienceBar() {
     long long required = 1000;
-    if (XDataDictionary* row =
-            design::findRow(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, "a", role()->level))
+    if (XDataDictionary* row = design::findRow(design::config()->roleExpArray, "a", role()->level))
         if (XDataDictElement* cell = row->valueForKey("b"))
             required = cell->longlongValue();
     if (required <= 0)
@@ -801,7 +801,7 @@ void MainUILayer::MenuItemsCallback_backbtn(engine::MenuItem*) {
         return;
     stopAutoTask();
     stopMainRoleMove();
-    const char* text = LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUILayer_5");
+    const char* text = texts::get("MainUILayer_5");
     YesNoDialog* dialog =
         YesNoDialog::createYesNoDialog(text ? text : "", this, [](engine::Node* target, engine::Node*) {
             if (auto* layer = dynamic_cast<MainUILayer*>(target))

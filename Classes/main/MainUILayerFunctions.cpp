@@ -440,7 +440,7 @@ int MainUILayer::getTargetPosIconTag() const {
     GlobalDataHelper* g = global();
     int finished = 0;
     XDataArray* goals = g->ZhongJiAwardArray;
-    XDataArray* rows = ConfigDataHelper::sharedConfigDataHelper()->zhongJiDataArray;
+    XDataArray* rows = design::config()->zhongJiDataArray;
     const int paired = std::min(goals ? goals->count() : 0, rows ? rows->count() : 0);
     for (int i = 0; i < paired; ++i) {
         auto* goal = dynamic_cast<ZhongJiObject*>(goals->objectAtIndex(i));

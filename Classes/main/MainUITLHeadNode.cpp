@@ -37,7 +37,7 @@ namespace {
 constexpr int kRolePush = 200015;
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 template <class... Args> std::string format(const char* pattern, Args... args) {
@@ -246,7 +246,7 @@ void MainUITLHeadNode::updateMainRoleInfo() {
     else if (auto* text = dynamic_cast<engine::SystemFontLabel*>(fightPower_))
         text->setString(fightPowerText_);
 
-    XDataDictionary* row = design::findRow(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, "a", role->level);
+    XDataDictionary* row = design::findRow(design::config()->roleExpArray, "a", role->level);
     std::int64_t required = cellInt64(row, "b", 1000);
     if (required <= 0)
         required = 1000;
@@ -289,7 +289,7 @@ void MainUITLHeadNode::updateMainPetInfo() {
         petAvatarFrame_ = avatar;
     // Row (level - 1) of the pet table by position; 40 for a level without a row.
     std::int64_t required = 40;
-    XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->petBaseAttrArray;
+    XDataArray* table = design::config()->petBaseAttrArray;
     if (table && pet->level >= 1 && pet->level <= table->count()) {
         required = cellInt64(dynamic_cast<XDataDictionary*>(table->objectAtIndex(pet->level - 1)), "b", 40);
         if (required <= 0)

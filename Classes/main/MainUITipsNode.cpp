@@ -5,6 +5,7 @@
 #include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/RichTextHelper.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -42,7 +43,7 @@ constexpr const char* kAtlas = "tipbtn";
 constexpr int kIds[] = {500008, 1200055, 600004, 2700011, 2700015, 2700002, 2700013, 500021, 400013};
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 int todayOfMonth() {
@@ -71,7 +72,7 @@ engine::Node* light() {
 } // namespace
 
 std::string* getstring(int id, const std::vector<std::string>& parameters) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     // The notice table has a member of its own: the design loader keeps it there, not by its name.
     XDataDictionary* row = config ? design::findRow(config->worldNoticeArray, "a", id) : nullptr;
     if (!row)
@@ -301,8 +302,7 @@ void MainUITipsNode::menuCallback(engine::MenuItem* sender) {
     }
     case 102: {
         const std::string text = noticeText();
-        if (YesNoDialog* dialog = YesNoDialog::createNoDialog(
-                text, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUITipsNode_1")))
+        if (YesNoDialog* dialog = YesNoDialog::createNoDialog(text, texts::get("MainUITipsNode_1")))
             dialog->show();
         fightFileId_ = -1;
         updateTipsUI();

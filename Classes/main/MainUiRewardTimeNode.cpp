@@ -2,6 +2,7 @@
 
 #include "award.pb.h"
 #include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -93,7 +94,7 @@ void MainUiRewardTimeNode::onlineRewardTick() {
         timeLabel_->setString(text);
         closeLightAnimation();
     } else {
-        timeLabel_->setString(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUiRewardTimeNode_1"));
+        timeLabel_->setString(texts::get("MainUiRewardTimeNode_1"));
         openLightAnimation();
     }
 }
