@@ -294,8 +294,9 @@ TEST_F(OnlineRewardTest, ClaimRepliesShowTipsAndMoveToTheNextStage) {
 
 // The claim button sends the body-less 250/2 over a real connection.
 TEST_F(OnlineRewardTest, ClaimButtonSendsTheRequest) {
-    testserver::TestServer server(testserver::Script().expectNoBody(250, 2).hold());
-    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
+    testsupport::ServerConnection connection(testserver::Script().expectNoBody(250, 2).hold(), true);
+    ASSERT_TRUE(connection.open(driver));
+    testserver::TestServer& server = connection.server();
 
     addHudStandIn();
     setRewards({{46001, 2}}, 0);
@@ -310,12 +311,6 @@ TEST_F(OnlineRewardTest, ClaimButtonSendsTheRequest) {
     });
     ASSERT_TRUE(sent);
     EXPECT_TRUE(server.failures().empty());
-
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
-    socket->exitConnectThread();
-    socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
-    driver.steps(2);
-    server.stop();
 }
 
 } // namespace
