@@ -10,6 +10,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/TextureHelper.h"
 #include "ui/YesNoDialog.h"
@@ -43,7 +44,7 @@ MapModelDownloadLayer* MapModelDownloadLayer::create() {
 bool MapModelDownloadLayer::init() {
     if (!engine::Layer::init())
         return false;
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("gang");
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addTitleLayerBgWithTitle(this, "下,载,有,礼", engine::Point(0.f, 13.f), 1.f, -1, 0);

@@ -19,15 +19,9 @@ AssistantAssessLayer* AssistantAssessLayer::create() {
 bool AssistantAssessLayer::init() {
     if (!engine::Layer::init())
         return false;
-    const mainui::Edges e = mainui::edges();
-    setPosition(e.Cx, e.Cy);
+    setPosition(screenkit::visibleCentre());
     selected_ = 0;
-    for (float x : {-238.f, 238.f}) {
-        if (engine::Sprite* panel = screenkit::frameSprite("com_left_bg.png")) {
-            panel->setPosition(x, 0.f);
-            addChild(panel);
-        }
-    }
+    screenkit::twoPanelBackdrop(this);
     table_ = engine::TableView::create(this, engine::Size(450.f, 520.f));
     table_->setDirection(engine::ScrollDirection::Vertical);
     table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);

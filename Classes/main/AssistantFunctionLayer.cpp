@@ -48,8 +48,7 @@ bool AssistantFunctionLayer::init() {
     if (functionCount_ == 0)
         engine::log("AssistantFunctionLayer: the table %s has no rows", kTable);
     gridRows_ = (functionCount_ + kColumns - 1) / kColumns;
-    const mainui::Edges e = mainui::edges();
-    setPosition(e.Cx, e.Cy);
+    setPosition(screenkit::visibleCentre());
     openedIds_.clear();
     for (int i = 0; i < functionCount_; ++i)
         openedIds_.push_back(design::cellText(row(i), "a"));
@@ -91,7 +90,7 @@ bool AssistantFunctionLayer::isOpen(int index) const {
     XDataDictionary* found = row(index);
     if (!found)
         return false;
-    const int id = mainui::cellInt(found, "a");
+    const int id = design::cellInt(found, "a");
     return std::any_of(openedIds_.begin(), openedIds_.end(),
                        [id](const std::string& opened) { return std::atoi(opened.c_str()) == id; });
 }
@@ -129,14 +128,14 @@ void AssistantFunctionLayer::cellItem(engine::Node* cell, int gridRow, int n) {
         engine::Sprite* background = screenkit::frameOrBlank(selected ? kSelectedSlotFrame : kSlotFrame);
         background->setPosition(at);
         cell->addChild(background, 0, kSlotTag + i);
-        const std::string icon = "funcbtn_" + std::to_string(mainui::cellInt(row(index), "a")) + ".png";
+        const std::string icon = "funcbtn_" + std::to_string(design::cellInt(row(index), "a")) + ".png";
         screenkit::sprite(cell, icon, at);
     }
 }
 
 void AssistantFunctionLayer::addRating(engine::Node* pane, XDataDictionary* found, const char* caption,
                                        const char* stars, float y) {
-    const int count = mainui::cellInt(found, stars);
+    const int count = design::cellInt(found, stars);
     if (count == 0)
         return;
     GameHelper::sharedGameHelper()->addBMLabel(pane, design::cellText(found, caption).c_str(), {65.f, y}, 0.7f);
@@ -158,7 +157,7 @@ void AssistantFunctionLayer::rightPlate(int index) {
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addBMLabel(pane, texts::get("AssistantFun_2"), {240.f, 240.f}, 0.8f);
     helper->addBMLabel(pane, texts::get("AssistantFun_3"), {240.f, 0.f}, 0.8f);
-    const int level = mainui::cellInt(found, "b");
+    const int level = design::cellInt(found, "b");
 
     if (!isOpen(index)) {
         selectedIsOpen_ = false;
@@ -189,7 +188,7 @@ void AssistantFunctionLayer::rightPlate(int index) {
     addRating(pane, found, "d", "e", kFirstRatingY);
     addRating(pane, found, "f", "g", kSecondRatingY);
     for (int i = 0; i < 4; ++i) {
-        const int goodsId = mainui::cellInt(found, kItemColumns[i]);
+        const int goodsId = design::cellInt(found, kItemColumns[i]);
         if (goodsId == 0) {
             if (engine::Sprite* lock = engine::Sprite::createFromFile(kLockedItemPicture)) {
                 lock->setPosition(kItemX[i], kItemY);

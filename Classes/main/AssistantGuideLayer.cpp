@@ -16,17 +16,6 @@
 
 namespace {
 
-engine::Sprite* addFrame(engine::Node* parent, const std::string& name, float x, float y, int tag = -1) {
-    engine::Sprite* sprite = screenkit::frameSprite(name);
-    if (!sprite) {
-        engine::log("AssistantGuideLayer: no frame %s", name.c_str());
-        return nullptr;
-    }
-    sprite->setPosition(x, y);
-    parent->addChild(sprite, 0, tag);
-    return sprite;
-}
-
 std::string key(const char* prefix, int number) {
     return prefix + std::to_string(number);
 }
@@ -42,13 +31,12 @@ bool AssistantGuideLayer::init() {
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
     sheetLoaded_ = true;
-    const mainui::Edges e = mainui::edges();
-    setPosition(e.Cx, e.Cy);
+    setPosition(screenkit::visibleCentre());
     // A player whose level is too low for the next main quest starts on the second topic.
     const MainTaskData* quest = TaskManager::sharedTask()->nowMainTask;
     selected_ = quest && !quest->isReachLevel ? 1 : 0;
 
-    addFrame(this, "com_bottom_bg.png", 0.f, 0.f);
+    screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
     topics_ = engine::TableView::create(this, engine::Size(450.f, 520.f));
     topics_->setDirection(engine::ScrollDirection::Vertical);
     topics_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
@@ -62,11 +50,7 @@ bool AssistantGuideLayer::init() {
 }
 
 void AssistantGuideLayer::OnUIDeal() {
-    engine::Sprite* panel = screenkit::frameSprite("com_left_bg.png");
-    if (!panel) {
-        engine::log("AssistantGuideLayer: no frame com_left_bg.png");
-        panel = engine::Sprite::create();
-    }
+    engine::Sprite* panel = screenkit::frameOrBlank("com_left_bg.png");
     panel->setPosition(238.f, 0.f);
     addChild(panel, 0, kRightPanelTag);
     if (AssistantGuideRightLayer* pane = AssistantGuideRightLayer::create(selected_ + 1)) {
@@ -84,7 +68,8 @@ unsigned AssistantGuideLayer::numberOfCellsInTableView(engine::TableView*) {
 }
 
 void AssistantGuideLayer::addSelection(engine::Node* cell) {
-    addFrame(cell, kSelectionFrame, 222.f, 52.f, kSelectionTag);
+    if (engine::Sprite* selection = screenkit::sprite(cell, kSelectionFrame, {222.f, 52.f}))
+        selection->setTag(kSelectionTag);
 }
 
 engine::TableCell* AssistantGuideLayer::tableCellAtIndex(engine::TableView* table, unsigned index) {
@@ -93,8 +78,8 @@ engine::TableCell* AssistantGuideLayer::tableCellAtIndex(engine::TableView* tabl
         cell = engine::TableCell::create();
     cell->removeAllChildren(true);
     const int topic = int(index);
-    addFrame(cell, "assistant_guide_n.png", 215.f, 52.f);
-    addFrame(cell, key("assistant_guide_", topic) + ".png", 50.f, 52.f);
+    screenkit::sprite(cell, "assistant_guide_n.png", {215.f, 52.f});
+    screenkit::sprite(cell, key("assistant_guide_", topic) + ".png", {50.f, 52.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
     const engine::Point titleAt(helper->isYinni() ? 235.f : 165.f, 70.f);
     helper->addBMLabel(cell, texts::get(key("AssistantGui_", topic + 1).c_str()), titleAt, 0.8f);

@@ -45,11 +45,11 @@ bool AssistantGuideRightLayer::initGuide(int topic) {
         return false;
     topic_ = topic;
     targets_.clear();
-    const int level = mainui::role()->level;
+    const int level = screenkit::role()->level;
     XDataArray* rows = targetTable();
     for (int i = 0; rows && i < rows->count(); ++i) {
         XDataDictionary* row = tableRow(i);
-        if (row && mainui::cellInt(row, "b") == topic && mainui::cellInt(row, "f") <= level)
+        if (row && design::cellInt(row, "b") == topic && design::cellInt(row, "f") <= level)
             targets_.push_back(i);
     }
     OnUIDeal();
@@ -106,7 +106,7 @@ engine::TableCell* AssistantGuideRightLayer::tableCellAtIndex(engine::TableView*
     label->setAnchorPoint({0.f, 0.5f});
     label->setPosition(30.f, 38.f);
     cell->addChild(label);
-    if (StartPointNode* stars = StartPointNode::create(2, 5, 40, mainui::cellInt(row, "d"))) {
+    if (StartPointNode* stars = StartPointNode::create(2, 5, 40, design::cellInt(row, "d"))) {
         stars->setPosition(230.f, 38.f);
         cell->addChild(stars);
     }
@@ -124,7 +124,7 @@ void AssistantGuideRightLayer::openTarget(XDataDictionary* row) {
         return;
     // Closing the full-screen window takes this pane with it: it stays alive until the touch is done.
     engine::Retained<AssistantGuideRightLayer> keep(this);
-    const int link = mainui::cellInt(row, "e");
+    const int link = design::cellInt(row, "e");
     if (link == 0) {
         walkToDungeonPortal();
         return;

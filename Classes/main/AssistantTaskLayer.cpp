@@ -4,16 +4,11 @@
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "data/XDataArray.h"
-#include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
-#include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
-#include "main/MainUILayerSupport.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/ActiveObject.h"
 #include "records/GlobalDataHelper.h"
@@ -30,28 +25,10 @@
 
 namespace {
 
-constexpr int kDailyTaskId = 2500012;
 constexpr const char* kSheet = "assistant";
 // The functions the go buttons open, by the row's place in the list.
 constexpr int kTargets[] = {7000, 7500, 9100, 7200, 7300, 9200, 7100, 7700, 7900};
 constexpr const char* kRewardColumns[] = {"j", "k", "l", "m"};
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& frame, float x, float y, float scale = 1.f) {
-    engine::Sprite* sprite = screenkit::frameSprite(frame);
-    if (!sprite)
-        return nullptr;
-    sprite->setPosition(x, y);
-    sprite->setScale(scale);
-    parent->addChild(sprite);
-    return sprite;
-}
-
-engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& content, float x, float y) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, 25.f);
-    label->setPosition(x, y);
-    parent->addChild(label);
-    return label;
-}
 
 void onMenu(engine::Node* target, engine::MenuItem* sender) {
     if (auto* page = dynamic_cast<AssistantTaskLayer*>(target))
@@ -62,10 +39,6 @@ void onMenu(engine::Node* target, engine::MenuItem* sender) {
 
 AssistantTaskLayer* AssistantTaskLayer::create() {
     return screenkit::create<AssistantTaskLayer>();
-}
-
-AssistantTaskLayer::~AssistantTaskLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kDailyTaskId);
 }
 
 int AssistantTaskLayer::targetOfRow(int row) {
@@ -87,29 +60,25 @@ int AssistantTaskLayer::doneCount(int sortId, int target) {
 bool AssistantTaskLayer::init() {
     if (!engine::Layer::init())
         return false;
-    const mainui::Edges e = mainui::edges();
-    setPosition(e.Cx, e.Cy);
+    setPosition(screenkit::visibleCentre());
     selected_ = 0;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
 
-    XDataArray* rows = mainui::namedTable(kTaskTable);
+    XDataArray* rows = design::table(kTaskTable);
     if (!rows)
         engine::log("AssistantTaskLayer: no design table %s", kTaskTable);
-    for (int i = 0; rows && i < rows->count(); ++i) {
-        auto* row = dynamic_cast<XDataDictionary*>(rows->objectAtIndex(i));
-        if (!row)
-            continue;
+    for (XDataDictionary* row : design::rows(rows)) {
         Task task;
-        task.sortId = mainui::cellInt(row, "a");
-        task.icon = mainui::cellInt(row, "b");
-        task.target = mainui::cellInt(row, "c");
+        task.sortId = design::cellInt(row, "a");
+        task.icon = design::cellInt(row, "b");
+        task.target = design::cellInt(row, "c");
         task.description = design::cellText(row, "e");
         task.firstCaption = design::cellText(row, "f");
-        task.firstStars = mainui::cellInt(row, "g");
+        task.firstStars = design::cellInt(row, "g");
         task.secondCaption = design::cellText(row, "h");
-        task.secondStars = mainui::cellInt(row, "i");
+        task.secondStars = design::cellInt(row, "i");
         for (int slot = 0; slot < kRewardSlots; ++slot)
-            task.rewards[std::size_t(slot)] = mainui::cellInt(row, kRewardColumns[slot]);
+            task.rewards[std::size_t(slot)] = design::cellInt(row, kRewardColumns[slot]);
         task.name = design::cellText(row, "n");
         tasks_.push_back(task);
     }
@@ -120,13 +89,13 @@ bool AssistantTaskLayer::init() {
     table_->setTouchPriority(kListPriority);
     table_->setDelegate(this);
     table_->setPosition(-450.f, -260.f);
+    replies_.on(250, 12, this, &AssistantTaskLayer::onDailyTasks);
     OnUIDeal();
     return true;
 }
 
 void AssistantTaskLayer::OnUIDeal() {
-    addSprite(this, "com_left_bg.png", -238.f, 0.f);
-    addSprite(this, "com_left_bg.png", 238.f, 0.f);
+    screenkit::twoPanelBackdrop(this);
     addChild(table_);
     table_->reloadData();
     rightPlate(0);
@@ -147,8 +116,8 @@ void AssistantTaskLayer::rightPlate(int row) {
     const Task& task = tasks_[std::size_t(row)];
     GameHelper* helper = GameHelper::sharedGameHelper();
 
-    addSprite(pane, "com_line_short.png", 240.f, 200.f);
-    addSprite(pane, "com_line_short.png", 240.f, -30.f);
+    screenkit::sprite(pane, "com_line_short.png", {240.f, 200.f});
+    screenkit::sprite(pane, "com_line_short.png", {240.f, -30.f});
     helper->addBMLabel(pane, texts::get("AssistantFun_2"), {240.f, 240.f}, 0.8f);
     helper->addBMLabel(pane, texts::get("AssistantFun_3"), {240.f, 0.f}, 0.8f);
 
@@ -220,20 +189,20 @@ engine::TableCell* AssistantTaskLayer::tableCellAtIndex(engine::TableView* table
     if (index >= tasks_.size())
         return cell;
     const Task& task = tasks_[index];
-    addSprite(cell, "assistant_item_bg.png", 200.f, 35.f);
-    addSprite(cell, "funcbtn_btn_bg.png", 50.f, 35.f, 0.7f);
-    addSprite(cell, "funcbtn_" + std::to_string(task.icon) + ".png", 50.f, 35.f, 0.7f);
+    screenkit::sprite(cell, "assistant_item_bg.png", {200.f, 35.f});
+    screenkit::sprite(cell, "funcbtn_btn_bg.png", {50.f, 35.f}, 0, 0.7f);
+    screenkit::sprite(cell, "funcbtn_" + std::to_string(task.icon) + ".png", {50.f, 35.f}, 0, 0.7f);
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addBMLabel(cell, task.name.c_str(), {150.f, 35.f}, 0.7f);
     const int done = doneCount(task.sortId, task.target);
     char progress[32];
     std::snprintf(progress, sizeof progress, "%d/%d", done, task.target);
-    addLabel(cell, progress, 250.f, 35.f);
+    screenkit::label(cell, progress, {250.f, 35.f}, {25.f});
     if (done < task.target)
         helper->AddTextMenu(texts::get("AssistantAct_2"), kButtonPriority, cell, this, onMenu, 370, 35,
                             kGoTag + int(index), 0);
     else
-        addLabel(cell, texts::get("AssistantAct_1"), 370.f, 35.f)->setColor(engine::Color3(0, 255, 0));
+        screenkit::label(cell, texts::get("AssistantAct_1"), {370.f, 35.f}, {25.f, engine::Color3(0, 255, 0)});
     return cell;
 }
 
@@ -244,14 +213,7 @@ void AssistantTaskLayer::tableCellTouched(engine::TableView*, engine::TableCell*
     rightPlate(selected_);
 }
 
-void AssistantTaskLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 250 || response->getEvent2() != 12)
-        return;
-    game::GAward::Msg_250_12_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GAward::Msg_250_12_ error");
-        return;
-    }
+void AssistantTaskLayer::onDailyTasks(const game::GAward::Msg_250_12_& message) {
     GlobalDataHelper* state = screenkit::store();
     state->isactiveTaskBool = true;
     recordlists::refill<ActiveObject>(state->activeTaskArray, message.dailytasklist());
@@ -260,13 +222,13 @@ void AssistantTaskLayer::updateViewForMessage(ResponseData* response) {
 
 void AssistantTaskLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kDailyTaskId);
+    replies_.enter();
     if (!screenkit::store()->isactiveTaskBool)
-        SocketHelper::sharedSocketHelper()->sendMessage(250, 12, 1);
+        SocketHelper::sharedSocketHelper()->sendMessage(250, 12, Loading::Long);
 }
 
 void AssistantTaskLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kDailyTaskId);
+    replies_.exit();
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(kSheet);
     engine::Layer::onExit();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <array>
 #include <string>
@@ -11,15 +11,15 @@
 namespace engine {
 class MenuItem;
 }
+namespace game::GAward {
+class Msg_250_12_;
+}
 
 // The assistant page of daily tasks. The left list shows every daily task with today's progress
 // (from 250/12, kept in the game state and asked for only once) and a button that opens the
 // task's feature; the right pane shows the selected task's description, two star ratings and
 // four reward slots whose items show their tip when touched.
-class AssistantTaskLayer : public engine::Layer,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate,
-                           public NetObserver {
+class AssistantTaskLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     // One row of the daily-task table, copied out of the design data.
     struct Task {
@@ -47,7 +47,6 @@ public:
     static constexpr const char* kSlotPicture = "ui/shop/head_bg.png";
 
     static AssistantTaskLayer* create();
-    ~AssistantTaskLayer() override;
     bool init() override;
 
     void OnUIDeal();
@@ -56,7 +55,6 @@ public:
                                 engine::Node* parent);
     void menuCallBack(engine::MenuItem* sender);
 
-    void updateViewForMessage(ResponseData* response) override;
     void onEnter() override;
     void onExit() override;
 
@@ -76,6 +74,9 @@ public:
     engine::Node* detail() const { return childByTag(kDetailTag); }
 
 private:
+    void onDailyTasks(const game::GAward::Msg_250_12_& message);
+
+    Replies replies_;
     engine::TableView* table_ = nullptr;
     int selected_ = 0;
     std::vector<Task> tasks_;

@@ -1,6 +1,6 @@
 #include "main/AssistantWorldExpLayer.h"
 
-#include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictionary.h"
@@ -10,10 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "findExp.pb.h"
-#include "main/MainUILayerSupport.h"
 #include "net/GlobalHandlerViews.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
@@ -29,26 +26,13 @@
 
 namespace {
 
-constexpr int kIds[] = {3000001, 3000003, 3000002};
 constexpr const char* kSheets[] = {"com_btn", "assistant_worldexp", "active_icon"};
 constexpr int kPrices[] = {10, 50, 100};
 constexpr const char* kOptionTexts[] = {"AssWorldExp_7", "AssWorldExp_8", "AssWorldExp_9", "AssWorldExp_10"};
 
-void addSprite(engine::Node* parent, const char* frame, float x, float y, int z = 0) {
-    if (engine::Sprite* sprite = screenkit::frameSprite(frame)) {
-        sprite->setPosition(x, y);
-        parent->addChild(sprite, z);
-    }
-}
-
-engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, float size, float x, float y,
-                                  bool corner = false, int z = 0) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, size);
-    if (corner)
-        label->setAnchorPoint({0.f, 0.f});
-    label->setPosition(x, y);
-    parent->addChild(label, z);
-    return label;
+// The style of a number set from its lower-left corner.
+screenkit::LabelStyle cornerStyle(float size) {
+    return {size, engine::Color3(255, 255, 255), engine::Point(0.f, 0.f)};
 }
 
 void refreshWelfareBlink() {
@@ -59,10 +43,6 @@ void refreshWelfareBlink() {
 
 AssistantWorldExpLayer* AssistantWorldExpLayer::create() {
     return screenkit::create<AssistantWorldExpLayer>();
-}
-
-AssistantWorldExpLayer::~AssistantWorldExpLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
 }
 
 std::string AssistantWorldExpLayer::amountText(std::int64_t amount) {
@@ -79,9 +59,8 @@ bool AssistantWorldExpLayer::init() {
         return false;
     for (const char* sheet : kSheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
-    addSprite(this, "com_layer_bg.png", 0.f, 6.f);
-    const mainui::Edges e = mainui::edges();
-    setPosition(e.Cx, e.Cy);
+    screenkit::sprite(this, "com_layer_bg.png", {0.f, 6.f});
+    setPosition(screenkit::visibleCentre());
     worldType_ = -1;
     worldLevel_ = -1;
     // The paged list: two entries a page, a page 900 wide; paging snaps by whole pages.
@@ -89,6 +68,9 @@ bool AssistantWorldExpLayer::init() {
     list_->setDirection(engine::ScrollDirection::Horizontal);
     list_->setTouchPriority(29);
     list_->setPosition(-450.f, -235.f);
+    replies_.on(300, 1, this, &AssistantWorldExpLayer::onWorldData);
+    replies_.on(300, 3, this, &AssistantWorldExpLayer::onClaimed);
+    replies_.on(300, 2, this, &AssistantWorldExpLayer::onFoundBack);
     OnUIDeal();
     return true;
 }
@@ -101,10 +83,10 @@ void AssistantWorldExpLayer::OnUIDeal() {
         const engine::Size size = bottom->contentSize();
         GameHelper::sharedGameHelper()->addHelpButton(bottom, 11, {size.width, size.height}, 27, 1);
     }
-    addSprite(this, "com_title_bg_long.png", 0.f, 240.f);
-    addSprite(this, "com_title_bg_long.png", 0.f, -10.f);
+    screenkit::sprite(this, "com_title_bg_long.png", {0.f, 240.f});
+    screenkit::sprite(this, "com_title_bg_long.png", {0.f, -10.f});
     for (float x : {-330.f, -110.f, 110.f, 330.f})
-        addSprite(this, "assistant_worldexp _exp_bg.png", x, 150.f);
+        screenkit::sprite(this, "assistant_worldexp _exp_bg.png", {x, 150.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addBMLabel(this, texts::get("AssWorldExp_1"), {0.f, 240.f}, 1.f);
     helper->addBMLabel(this, texts::get("AssWorldExp_2"), {0.f, -10.f}, 1.f);
@@ -116,7 +98,7 @@ void AssistantWorldExpLayer::update() {
     engine::Layer* part = engine::Layer::create();
     addChild(part, 0, kDynamicTag);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    const bool allowed = mainui::role()->level >= kMinLevel;
+    const bool allowed = screenkit::role()->level >= kMinLevel;
     auto handler = [](engine::Node* target, engine::MenuItem* sender) {
         if (auto* self = dynamic_cast<AssistantWorldExpLayer*>(target))
             self->menuCallBack(sender);
@@ -129,10 +111,10 @@ void AssistantWorldExpLayer::update() {
             icon->setPosition(x, 150.f);
             part->addChild(icon);
         }
-        addSprite(part, "icon_black.png", x, 118.f);
+        screenkit::sprite(part, "icon_black.png", {x, 118.f});
         // An option without an amount at its position shows none.
         if (i < amounts_.size())
-            addLabel(part, amountText(amounts_[i]), 24.f, x, 118.f, false, 2);
+            screenkit::label(part, amountText(amounts_[i]), {x, 118.f}, {24.f}, 2);
         const char* caption = nullptr;
         bool enabled = false;
         switch (states_[i]) {
@@ -158,18 +140,18 @@ void AssistantWorldExpLayer::update() {
 
     total_ = 0;
     if (!allowed) {
-        engine::SystemFontLabel* note = addLabel(part, texts::get("AssWorldExp_13"), 28.f, 0.f, -150.f);
+        engine::SystemFontLabel* note = screenkit::label(part, texts::get("AssWorldExp_13"), {0.f, -150.f}, {28.f});
         note->setColor(engine::Color3(102, 102, 102));
     } else {
         const int count = int(records_.size());
         pages_ = (count + 1) / 2;
         engine::Layer* content = engine::Layer::create();
         if (pages_ > 0) {
-            XDataArray* table = mainui::namedTable("经验找回数值表");
+            XDataArray* table = design::table("经验找回数值表");
             for (int k = 0; k < count; ++k) {
                 const FindBackRecord& record = records_[std::size_t(k)];
                 const float d = 263.f + 900.f * float(k / 2) + 450.f * float(k % 2);
-                addSprite(content, "assistant_worldexp _item_bg.png", d - 33.f, 100.f);
+                screenkit::sprite(content, "assistant_worldexp _item_bg.png", {d - 33.f, 100.f});
                 helper->AddSpriteFrameMenu("assistant_worldexp _btn_70_n.png", "assistant_worldexp _btn_70_s.png",
                                            kButtonPriority, content, this, handler, {d - 75.f, 45.f}, kSilverTag + k,
                                            0);
@@ -177,22 +159,22 @@ void AssistantWorldExpLayer::update() {
                                            kButtonPriority, content, this, handler, {d + 95.f, 45.f}, kGoldTag + k, 0);
                 helper->addBMLabel(content, texts::get("AssWorldExp_14"), {d - 80.f, 160.f}, 0.7f);
                 helper->addBMLabel(content, texts::get("AssWorldExp_15"), {d - 80.f, 125.f}, 0.7f);
-                addLabel(content, std::to_string(record.level), 28.f, d, 145.f, true);
+                screenkit::label(content, std::to_string(record.level), {d, 145.f}, cornerStyle(28.f));
                 if (record.id < 0) {
-                    addLabel(content, std::to_string(record.exp), 28.f, d, 110.f, true);
-                    addSprite(content, "funcbtn_3630.png", d - 200.f, 100.f);
+                    screenkit::label(content, std::to_string(record.exp), {d, 110.f}, cornerStyle(28.f));
+                    screenkit::sprite(content, "funcbtn_3630.png", {d - 200.f, 100.f});
                     total_ += record.exp;
-                } else if (XDataDictionary* row = mainui::rowWith(table, "a", record.id)) {
-                    addLabel(content, std::to_string(record.exp), 28.f, d, 110.f, true);
-                    addSprite(content, "funcbtn_btn_bg.png", d - 200.f, 100.f);
-                    const std::string icon = "funcbtn_" + std::to_string(mainui::cellInt(row, "g")) + ".png";
-                    addSprite(content, icon.c_str(), d - 200.f, 100.f);
+                } else if (XDataDictionary* row = design::findRow(table, "a", record.id)) {
+                    screenkit::label(content, std::to_string(record.exp), {d, 110.f}, cornerStyle(28.f));
+                    screenkit::sprite(content, "funcbtn_btn_bg.png", {d - 200.f, 100.f});
+                    const std::string icon = "funcbtn_" + std::to_string(design::cellInt(row, "g")) + ".png";
+                    screenkit::sprite(content, icon.c_str(), {d - 200.f, 100.f});
                     total_ += record.exp;
                 }
             }
         } else {
-            addSprite(content, "com_lost.png", helper->isYinni() ? -720.f : -570.f, 100.f);
-            addLabel(content, texts::get("AssWorldExp_16"), 32.f, -420.f, 100.f);
+            screenkit::sprite(content, "com_lost.png", {helper->isYinni() ? -720.f : -570.f, 100.f});
+            screenkit::label(content, texts::get("AssWorldExp_16"), {-420.f, 100.f}, {32.f});
         }
         list_->setContainer(content);
         list_->setContentSize(engine::Size(900.f * float(pages_), 200.f));
@@ -228,7 +210,7 @@ void AssistantWorldExpLayer::confirm(int tag, const std::string& message) {
 void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
     if (!sender)
         return;
-    if (mainui::role()->level < kMinLevel) {
+    if (screenkit::role()->level < kMinLevel) {
         SceneManager::sharedSceneManager()->showQuickTip(texts::get("AssWorldExp_3"));
         return;
     }
@@ -236,7 +218,7 @@ void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
     if (tag == kOptionTag) {
         game::GFindExp::Msg_300_3 request;
         request.set_type(0);
-        SocketHelper::sharedSocketHelper()->sendMessage(300, 3, request, 2);
+        SocketHelper::sharedSocketHelper()->sendMessage(300, 3, request, Loading::Quick);
     } else if (tag > kOptionTag && tag <= kOptionTag + 3) {
         confirm(tag, texts::format("AssWorldExp_4", {kPrices[tag - kOptionTag - 1]}));
     } else if (tag >= kSilverTag && tag < kSilverTag + 1000) {
@@ -255,7 +237,7 @@ void AssistantWorldExpLayer::yesNoDialogClicked(int tag) {
     if (tag >= kOptionTag && tag < kOptionTag + 100) {
         game::GFindExp::Msg_300_3 request;
         request.set_type(tag - kOptionTag);
-        socket->sendMessage(300, 3, request, 2);
+        socket->sendMessage(300, 3, request, Loading::Quick);
         return;
     }
     const bool silver = tag >= kSilverTag && tag < kSilverTag + 1000;
@@ -271,15 +253,10 @@ void AssistantWorldExpLayer::yesNoDialogClicked(int tag) {
     request.set_id(records_[k].id);
     request.set_payway(silver ? 1 : 2);
     request.set_time(records_[k].time);
-    socket->sendMessage(300, 2, request, 2);
+    socket->sendMessage(300, 2, request, Loading::Quick);
 }
 
-void AssistantWorldExpLayer::onWorldData(ResponseData* response) {
-    game::GFindExp::Msg_300_1_ message;
-    if (!message.ParseFromString(response->getBuffer())) {
-        engine::log("parse game::GFindExp::Msg_300_1_ error");
-        return;
-    }
+void AssistantWorldExpLayer::onWorldData(const game::GFindExp::Msg_300_1_& message) {
     states_.clear();
     records_.clear();
     amounts_.clear();
@@ -297,52 +274,30 @@ void AssistantWorldExpLayer::onWorldData(ResponseData* response) {
     update();
 }
 
-void AssistantWorldExpLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 300)
-        return;
-    switch (response->getEvent2()) {
-    case 1:
-        onWorldData(response);
-        break;
-    case 3: {
-        game::GFindExp::Msg_300_3_ message;
-        if (message.ParseFromString(response->getBuffer())) {
-            if (message.type() >= 0 && std::size_t(message.type()) < states_.size())
-                states_[std::size_t(message.type())] = 0;
-        } else {
-            engine::log("parse game::GFindExp::Msg_300_3_ error");
-        }
-        update();
-        break;
-    }
-    case 2: {
-        game::GFindExp::Msg_300_2_ message;
-        if (message.ParseFromString(response->getBuffer())) {
-            const int id = message.id();
-            records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                          [id](const FindBackRecord& record) { return record.id == id; }),
-                           records_.end());
-            screenkit::store()->findExpCount = int(records_.size());
-            refreshWelfareBlink();
-        } else {
-            engine::log("parse game::GFindExp::Msg_300_2_ error");
-        }
-        update();
-        break;
-    }
-    default:
-        break;
-    }
+void AssistantWorldExpLayer::onClaimed(const game::GFindExp::Msg_300_3_& message) {
+    if (message.type() >= 0 && std::size_t(message.type()) < states_.size())
+        states_[std::size_t(message.type())] = 0;
+    update();
+}
+
+void AssistantWorldExpLayer::onFoundBack(const game::GFindExp::Msg_300_2_& message) {
+    const int id = message.id();
+    records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                  [id](const FindBackRecord& record) { return record.id == id; }),
+                   records_.end());
+    screenkit::store()->findExpCount = int(records_.size());
+    refreshWelfareBlink();
+    update();
 }
 
 void AssistantWorldExpLayer::onEnter() {
     engine::Layer::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kIds[0], kIds[1], kIds[2]);
-    SocketHelper::sharedSocketHelper()->sendMessage(300, 1, 1);
+    replies_.enter();
+    SocketHelper::sharedSocketHelper()->sendMessage(300, 1, Loading::Long);
 }
 
 void AssistantWorldExpLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    replies_.exit();
     for (const char* sheet : kSheets)
         TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(sheet);
     engine::Layer::onExit();

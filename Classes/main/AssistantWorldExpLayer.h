@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <cstdint>
 #include <string>
@@ -11,12 +11,17 @@ namespace engine {
 class MenuItem;
 class ScrollView;
 } // namespace engine
+namespace game::GFindExp {
+class Msg_300_1_;
+class Msg_300_2_;
+class Msg_300_3_;
+} // namespace game::GFindExp
 
 // The assistant page of the world level. The upper half offers up to four world-experience bonus
 // options (one free, three bought) claimed with 300/3; the lower half is a paged list, two entries a
 // page, of missed experience that can be found back with silver or gold (300/2). Fresh data comes
 // with 300/1 each time the page enters the scene. Below level 30 neither half can be used.
-class AssistantWorldExpLayer : public engine::Layer, public NetObserver {
+class AssistantWorldExpLayer : public engine::Layer {
 public:
     struct FindBackRecord {
         int id = 0;
@@ -37,7 +42,6 @@ public:
     static constexpr int kButtonPriority = 28;
 
     static AssistantWorldExpLayer* create();
-    ~AssistantWorldExpLayer() override;
     bool init() override;
 
     void OnUIDeal();
@@ -45,7 +49,6 @@ public:
     void menuCallBack(engine::MenuItem* sender);
     void yesNoDialogClicked(int tag);
 
-    void updateViewForMessage(ResponseData* response) override;
     void onEnter() override;
     void onExit() override;
 
@@ -60,7 +63,11 @@ public:
     std::int64_t total() const { return total_; }
 
 private:
-    void onWorldData(ResponseData* response);
+    void onWorldData(const game::GFindExp::Msg_300_1_& message);
+    void onClaimed(const game::GFindExp::Msg_300_3_& message);
+    void onFoundBack(const game::GFindExp::Msg_300_2_& message);
+
+    Replies replies_;
     void confirm(int tag, const std::string& text);
 
     engine::ScrollView* list_ = nullptr;

@@ -60,7 +60,7 @@ bool CMDLayer::init() {
     if (!engine::Layer::init())
         return false;
     setReceivesTouches(true);
-    const engine::Point c = SettingPageHelper::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     auto at = [&c](float x, float y) { return engine::Point(c.x + x, c.y + y); };
 
     // Items: id and count.

@@ -1,31 +1,22 @@
 #include "main/MainUIBaseMenuNode.h"
 
 #include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "main/MainUIBaseMenuNodeNew.h"
+#include "ui/ScreenKit.h"
 
 MainUIBaseMenuNode* MainUIBaseMenuNode::create(int priority, int functionId, int icon,
                                                engine::MenuItem::Callback handler, int style) {
-    auto* node = new MainUIBaseMenuNode();
-    if (!node->init(priority, functionId, icon, std::move(handler), style)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUIBaseMenuNode>(priority, functionId, icon, std::move(handler), style);
 }
 
 MainUIBaseMenuNode* MainUIBaseMenuNode::create(int priority, int functionId, int icon, int style) {
     return create(priority, functionId, icon, engine::MenuItem::Callback(), style);
-}
-
-static engine::Sprite* frameOrEmpty(const char* name) {
-    engine::Sprite* sprite = engine::Sprite::createFromFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
 }
 
 bool MainUIBaseMenuNode::init(int priority, int functionId, int icon, engine::MenuItem::Callback handler, int style) {
@@ -35,17 +26,19 @@ bool MainUIBaseMenuNode::init(int priority, int functionId, int icon, engine::Me
     style_ = style;
     engine::MenuItem* item = nullptr;
     if (style == 0)
-        item = engine::SpriteMenuItem::create(frameOrEmpty("funcbtn_btn_bg.png"), frameOrEmpty("funcbtn_btn_bg_s.png"),
-                                              nullptr, std::move(handler));
+        item = engine::SpriteMenuItem::create(screenkit::frameOrBlank("funcbtn_btn_bg.png"),
+                                              screenkit::frameOrBlank("funcbtn_btn_bg_s.png"), nullptr,
+                                              std::move(handler));
     else if (style == 1)
-        item = engine::SpriteMenuItem::create(frameOrEmpty("funcbtn_openFnuc_bg.png"),
-                                              frameOrEmpty("funcbtn_openFnuc_bg.png"), nullptr, std::move(handler));
+        item = engine::SpriteMenuItem::create(screenkit::frameOrBlank("funcbtn_openFnuc_bg.png"),
+                                              screenkit::frameOrBlank("funcbtn_openFnuc_bg.png"), nullptr,
+                                              std::move(handler));
     else
         item = engine::MenuItem::create(std::move(handler));
     item->setTag(functionId);
     addIcon(item, icon);
     if (style == 1) {
-        engine::Sprite* ring = engine::Sprite::createFromFrameName("funcbtn_openFnuc_slider.png");
+        engine::Sprite* ring = screenkit::frameSprite("funcbtn_openFnuc_slider.png");
         progress_ = engine::ProgressView::create(ring ? ring : engine::Sprite::create());
         progress_->setType(engine::ProgressViewType::Radial);
         progress_->setPercentage(0.f);
@@ -124,8 +117,8 @@ void MainUIBaseMenuNode::hideTagNumber() {
 void MainUIBaseMenuNode::addNextOpenLable() {
     if (!menu_)
         return;
-    const char* text = LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUIBaseMenuNode_1");
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text ? text : "", "Arial", 24.f);
+    const char* text = texts::get("MainUIBaseMenuNode_1");
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text ? text : "", screenkit::kDefaultFont, 24.f);
     label->setColor(engine::Color3(255, 127, 0));
     label->setPosition(0.f, -50.f);
     addChild(label, 6);

@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/AnimationHelper.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ engine::Sprite* iconSprite(int icon) {
         engine::log("MainUIBaseMenuNode: no frame %s", name.c_str());
         return nullptr;
     }
-    return engine::Sprite::createFromFrameName(name);
+    return screenkit::frameSprite(name);
 }
 
 void openLight(engine::Node* node, engine::Node*& light) {
@@ -51,7 +52,7 @@ void showBadge(engine::Node* node, engine::Sprite*& badge, engine::SystemFontLab
             badge = engine::Sprite::create();
         badge->setPosition(40.f, 30.f);
         node->addChild(badge, MainUIBaseMenuNodeNew::kBadgeZ);
-        label = engine::SystemFontLabel::create(text, "Arial", 25.f);
+        label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, 25.f);
         label->setPosition(40.f, 30.f);
         node->addChild(label, MainUIBaseMenuNodeNew::kBadgeLabelZ);
     } else if (label) {
@@ -72,13 +73,7 @@ void hideBadge(engine::Sprite* badge, engine::SystemFontLabel* label) {
 } // namespace mainuibutton
 
 MainUIBaseMenuNodeNew* MainUIBaseMenuNodeNew::create(int priority, int functionId, int icon, Handler handler) {
-    auto* node = new MainUIBaseMenuNodeNew();
-    if (!node->init(priority, functionId, icon, std::move(handler))) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUIBaseMenuNodeNew>(priority, functionId, icon, std::move(handler));
 }
 
 std::string MainUIBaseMenuNodeNew::iconFrameName(int icon) {

@@ -1,6 +1,7 @@
 #include "main/MainUIBtnData.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
+#include "ui/ScreenKit.h"
 
 #include <algorithm>
 #include <string>
@@ -17,18 +19,8 @@ const MainUIBtnData::Ids MainUIBtnData::kAllTopRow{3100, 3600, 4400, 4900, 4200,
 
 namespace {
 
-int cellInt(XDataDictionary* row, const char* key, int fallback = 0) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : fallback;
-}
-
-XDataArray* namedTable(const char* name) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
-}
-
 int roleLevel() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->level;
+    return screenkit::role()->level;
 }
 
 } // namespace
@@ -39,11 +31,10 @@ MainUIBtnData::MainUIBtnData() {
 
 MainUIBtnData::Ids MainUIBtnData::rowIds(XDataArray* table, int row) {
     Ids ids;
-    XDataDictionary* cells =
-        table ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, "a", row) : nullptr;
+    XDataDictionary* cells = table ? design::findRow(table, "a", row) : nullptr;
     if (!cells)
         return ids;
-    const int count = cellInt(cells, "c");
+    const int count = design::cellInt(cells, "c");
     // The i-th id sits in the one-letter column of code 100 + i ("d" for the first).
     for (int i = 0; i < count && 100 + i <= 'z'; ++i) {
         const std::string key(1, char(100 + i));
@@ -58,10 +49,10 @@ MainUIBtnData::Ids MainUIBtnData::rowIds(XDataArray* table, int row) {
 }
 
 bool MainUIBtnData::initWithData() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     nowNotArray(global->guideId < 1 ? global->finishGuideId : global->guideId);
 
-    XDataArray* zoom = namedTable(kZoomMenuTable);
+    XDataArray* zoom = design::table(kZoomMenuTable);
     zoomRow2 = rowIds(zoom, 2);
     zoomRow1 = rowIds(zoom, 1);
     zoomRow3 = rowIds(zoom, 3);
@@ -71,7 +62,7 @@ bool MainUIBtnData::initWithData() {
     if (global->hasLimitTimeActionInOpenActivity())
         openLimitTimeAcTopBtn();
 
-    XDataArray* tabs = namedTable(kTabLayerTable);
+    XDataArray* tabs = design::table(kTabLayerTable);
     petMenuList = rowIds(tabs, 2);
     list1400 = rowIds(tabs, 7);
     list1700 = rowIds(tabs, 6);
@@ -79,13 +70,13 @@ bool MainUIBtnData::initWithData() {
 
     openedActivities.clear();
     waitingActivities.clear();
-    if (XDataArray* activities = ConfigDataHelper::sharedConfigDataHelper()->asActiveTaskArray) {
+    if (XDataArray* activities = design::config()->asActiveTaskArray) {
         for (int i = 0; i < activities->count(); ++i) {
             auto* row = dynamic_cast<XDataDictionary*>(activities->objectAtIndex(i));
-            if (!row || cellInt(row, "b") == 1)
+            if (!row || design::cellInt(row, "b") == 1)
                 continue;
-            const int id = cellInt(row, "c");
-            const int level = cellInt(row, "e");
+            const int id = design::cellInt(row, "c");
+            const int level = design::cellInt(row, "e");
             if (roleLevel() < level) {
                 waitingActivities.emplace_back(id, level);
             } else {
@@ -101,7 +92,7 @@ bool MainUIBtnData::initWithData() {
 void MainUIBtnData::nowNotArray(int step) {
     notOpened.clear();
     appliedGuideStep = step;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     XDataArray* guide = config->guideArray;
     const int rows = guide ? guide->count() : 0;
     const int level = roleLevel();
@@ -115,12 +106,12 @@ void MainUIBtnData::nowNotArray(int step) {
             engine::log("nowNotArray error");
             continue;
         }
-        const int f = cellInt(row, "b");
+        const int f = design::cellInt(row, "b");
         if (f < 1000)
             continue;
         if (f == 1350 && level > 50)
             continue;
-        if (f == 1901 && GlobalDataHelper::sharedGlobalDataHelper()->levelForFunctionToOpen(1901) < level)
+        if (f == 1901 && screenkit::store()->levelForFunctionToOpen(1901) < level)
             continue;
         add(f);
         // A sub-function's step keeps its parent menu closed too.
@@ -139,11 +130,11 @@ bool MainUIBtnData::isNotOpened(int functionId) const {
 
 MainUIBtnData::Ids MainUIBtnData::nowOpenfunctionArray() const {
     Ids ids;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     XDataArray* guide = config->guideArray;
     const int last = std::min(appliedGuideStep, guide ? guide->count() : 0);
     for (int s = 1; s <= last; ++s) {
-        const int f = cellInt(config->findDictWithInt(guide, "a", s), "b");
+        const int f = design::cellInt(config->findDictWithInt(guide, "a", s), "b");
         if (f >= 1000)
             ids.push_back(f);
     }
@@ -168,7 +159,7 @@ int MainUIBtnData::updataAsActiveTaskArray(int level) {
 }
 
 void MainUIBtnData::openActipTopBtn() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     if (global->hasOpenActionIcon)
         return;
     topRow.push_back(4200);
@@ -176,7 +167,7 @@ void MainUIBtnData::openActipTopBtn() {
 }
 
 void MainUIBtnData::openLimitTimeAcTopBtn() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     if (global->hasOpenLimitTimeActionIcon)
         return;
     // With the activity button in place the whole row is laid anew (4900 after 4400); the list is
@@ -192,11 +183,11 @@ void MainUIBtnData::openLimitTimeAcTopBtn() {
 
 void MainUIBtnData::openAllTopBtn() {
     topRow = kAllTopRow;
-    GlobalDataHelper::sharedGlobalDataHelper()->hasOpenActionIcon = true;
+    screenkit::store()->hasOpenActionIcon = true;
 }
 
 void MainUIBtnData::closeLimitTimeAcTopBtn() {
-    GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* global = screenkit::store();
     if (!global->hasOpenLimitTimeActionIcon)
         return;
     auto it = std::find(topRow.begin(), topRow.end(), 4900);

@@ -2,6 +2,7 @@
 
 #include "data/LocalizeUtil.h"
 #include "data/RichTextHelper.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/SubFullScreenLayer.h"
 #include "ui/WindowRegistry.h"
 
@@ -31,7 +33,7 @@ constexpr const char* kLabels[] = {"MainUIChatNode_1", "MainUIChatNode_2", "Main
                                    "MainUIChatNode_5"};
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 // The preview's channel of a line's own channel (lines: 0 private, 1 all, 2 guild, 3 team,
@@ -73,13 +75,7 @@ XDataArray* listOf(int channel) {
 } // namespace
 
 MainUIChatNode* MainUIChatNode::create(int priority, bool fullScreen) {
-    auto* node = new MainUIChatNode();
-    if (!node->init(priority, fullScreen)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUIChatNode>(priority, fullScreen);
 }
 
 MainUIChatNode::~MainUIChatNode() {
@@ -90,14 +86,14 @@ bool MainUIChatNode::init(int priority, bool fullScreen) {
     if (!engine::Node::init())
         return false;
     fullScreen_ = fullScreen;
-    if (engine::Sprite* background = engine::Sprite::createFromFrameName("chat_bg.png")) {
+    if (engine::Sprite* background = screenkit::frameSprite("chat_bg.png")) {
         background->setAnchorPoint({0.f, 0.f});
         background->setScaleX(5.f);
         background->setScaleY(5.5f);
         addChild(background);
     }
-    engine::Sprite* normal = engine::Sprite::createFromFrameName("funcbtn_5000.png");
-    engine::Sprite* selected = engine::Sprite::createFromFrameName("funcbtn_5000.png");
+    engine::Sprite* normal = screenkit::frameSprite("funcbtn_5000.png");
+    engine::Sprite* selected = screenkit::frameSprite("funcbtn_5000.png");
     if (selected)
         selected->setPosition(2.f, -3.f);
     engine::WeakNodeRef self(this);
@@ -111,7 +107,7 @@ bool MainUIChatNode::init(int priority, bool fullScreen) {
     menu->setTouchPriority(priority);
     menu->setPosition(0.f, 0.f);
     addChild(menu, 2);
-    if (engine::Sprite* strip = engine::Sprite::createFromFrameName("com_chat_bg.png")) {
+    if (engine::Sprite* strip = screenkit::frameSprite("com_chat_bg.png")) {
         strip->setAnchorPoint({0.f, 0.5f});
         strip->setPosition(0.f, 50.f);
         strip->setScaleX(1.4f);
@@ -123,8 +119,7 @@ bool MainUIChatNode::init(int priority, bool fullScreen) {
 
 std::string MainUIChatNode::lineText(const ChatObject& line) {
     const int channel = previewChannel(line.type);
-    const std::string label =
-        channel >= 0 ? LocalizeUtil::sharedLocalizeUtil()->getContentForKey(kLabels[channel]) : "";
+    const std::string label = channel >= 0 ? texts::get(kLabels[channel]) : "";
     if (line.system)
         return label + " " + line.chatData;
     return label + " </cyel" + RichTextHelper::escapeText(line.name) +

@@ -1,8 +1,10 @@
 #include "main/MainUILayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -33,6 +35,7 @@
 #include "script/LuaHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
@@ -76,13 +79,7 @@ void placeTaskMenuButton(const engine::Point& at, int image, bool tutorialShown)
 // --- Creation ------------------------------------------------------------------------------------
 
 MainUILayer* MainUILayer::create() {
-    auto* layer = new MainUILayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return screenkit::create<MainUILayer>();
 }
 
 engine::Point MainUILayer::visibleLeftBottom() {
@@ -164,14 +161,14 @@ bool MainUILayer::init() {
 
     // The level disc at the bottom left, the clock disc at the bottom right.
     for (int side = 0; side < 2; ++side) {
-        engine::Sprite* disc = engine::Sprite::createFromFrameName("taskPanl_progress_button.png");
+        engine::Sprite* disc = screenkit::frameSprite("taskPanl_progress_button.png");
         if (!disc)
             disc = engine::Sprite::create();
         const engine::Size size = disc->contentSize();
         disc->setAnchorPoint({0.5f, 0.5f});
         disc->setPosition(side == 0 ? e.L + size.width / 2 : e.R - size.width / 2, e.B + size.height / 2);
         addChild(disc);
-        engine::SystemFontLabel* label = engine::SystemFontLabel::create("", "Arial", 18.f);
+        engine::SystemFontLabel* label = engine::SystemFontLabel::create("", screenkit::kDefaultFont, 18.f);
         label->setPosition(size.width / 2, size.height / 2);
         disc->addChild(label);
         (side == 0 ? levelLabel_ : clockLabel_) = label;
@@ -188,7 +185,7 @@ bool MainUILayer::init() {
         1.f);
 
     // The experience bar, and its frame drawn over it.
-    engine::Sprite* barPicture = engine::Sprite::createFromFrameName("taskPanl_progress.png");
+    engine::Sprite* barPicture = screenkit::frameSprite("taskPanl_progress.png");
     expBar_ = engine::ProgressView::create(barPicture ? barPicture : engine::Sprite::create());
     expBar_->setType(engine::ProgressViewType::Bar);
     expBar_->setMidpoint({0.f, 0.f});
@@ -198,7 +195,7 @@ bool MainUILayer::init() {
     expBar_->setPosition(e.L + (windowWidth - expBar_->contentSize().width) / 2,
                          e.B + expBar_->contentSize().height / 2);
     addChild(expBar_);
-    if (engine::Sprite* frame = engine::Sprite::createFromFrameName("taskPanl_progressBg.png")) {
+    if (engine::Sprite* frame = screenkit::frameSprite("taskPanl_progressBg.png")) {
         frame->setAnchorPoint({0.f, 0.5f});
         frame->setPosition(e.L + (windowWidth - frame->contentSize().width) / 2, e.B + frame->contentSize().height / 2);
         addChild(frame);
@@ -322,7 +319,7 @@ void MainUILayer::reloadMainUILayer(bool rebuild) {
     if (!rightToggle_)
         rightToggle_ = plainToggle(this, kRightToggleTag, {e.R - 40.f, e.T - 40.f},
                                    GameHelper::menuHandler(&MainUILayer::hideShowMenuCallback));
-    rightArrow_ = engine::Sprite::createFromFrameName("taskPanl_rightbutton_right.png");
+    rightArrow_ = screenkit::frameSprite("taskPanl_rightbutton_right.png");
     if (!rightArrow_)
         rightArrow_ = engine::Sprite::create();
     rightArrow_->setPosition(40.f, 43.f);
@@ -395,7 +392,7 @@ void MainUILayer::buildQuestPanel() {
     if (!questToggle_)
         questToggle_ = plainToggle(this, kQuestToggleTag, questTogglePosition(),
                                    GameHelper::menuHandler(&MainUILayer::hideShowMenuCallback));
-    questArrow_ = engine::Sprite::createFromFrameName("taskPanl_up_arrow.png");
+    questArrow_ = screenkit::frameSprite("taskPanl_up_arrow.png");
     if (!questArrow_)
         questArrow_ = engine::Sprite::create();
     questArrow_->setPosition(125.f, 18.f);
@@ -721,7 +718,7 @@ engine::Point MainUILayer::menuDictionaryPos(int functionId) const {
 
 void MainUILayer::updateExperienceBar() {
     long long required = 1000;
-    if (XDataDictionary* row = rowWith(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, "a", role()->level))
+    if (XDataDictionary* row = design::findRow(design::config()->roleExpArray, "a", role()->level))
         if (XDataDictElement* cell = row->valueForKey("b"))
             required = cell->longlongValue();
     if (required <= 0)
@@ -745,7 +742,7 @@ void MainUILayer::updateServerTime() {
 // --- Trial buttons and leaving a map ---------------------------------------------------------------
 
 static int trialLevel(int key) {
-    return cellInt(rowWith(namedTable(MainUILayer::kTrialItemTable), "a", key), "b", 15);
+    return design::cellInt(design::findRow(design::table(MainUILayer::kTrialItemTable), "a", key), "b", 15);
 }
 
 void MainUILayer::createExperienceFashionButton() {
@@ -758,7 +755,7 @@ void MainUILayer::createExperienceFashionButton() {
     left_->addChild(node, 2, kFashionTrialButton);
     GameHelper::sharedGameHelper()->setBlinkAction(node, {0.f, 0.f}, 112, 1.5f);
     engine::SystemFontLabel* label =
-        engine::SystemFontLabel::create(std::to_string(trialLevel(1)) + "级", "Arial", 24.f);
+        engine::SystemFontLabel::create(std::to_string(trialLevel(1)) + "级", screenkit::kDefaultFont, 24.f);
     label->setPosition(0.f, -55.f);
     node->addChild(label, 20);
 }
@@ -774,7 +771,7 @@ void MainUILayer::createExperiencePetButton() {
     left_->addChild(node, 2, kPetTrialButton);
     GameHelper::sharedGameHelper()->setBlinkAction(node, {0.f, 0.f}, 112, 1.5f);
     engine::SystemFontLabel* label =
-        engine::SystemFontLabel::create(std::to_string(trialLevel(3)) + "级", "Arial", 24.f);
+        engine::SystemFontLabel::create(std::to_string(trialLevel(3)) + "级", screenkit::kDefaultFont, 24.f);
     label->setPosition(0.f, -55.f);
     node->addChild(label, 20);
 }
@@ -804,7 +801,7 @@ void MainUILayer::MenuItemsCallback_backbtn(engine::MenuItem*) {
         return;
     stopAutoTask();
     stopMainRoleMove();
-    const char* text = LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUILayer_5");
+    const char* text = texts::get("MainUILayer_5");
     YesNoDialog* dialog =
         YesNoDialog::createYesNoDialog(text ? text : "", this, [](engine::Node* target, engine::Node*) {
             if (auto* layer = dynamic_cast<MainUILayer*>(target))

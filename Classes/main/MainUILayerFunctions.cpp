@@ -1,6 +1,7 @@
 // The main interface's dispatch of function ids, its zoom menu, the function lists and the new-function
 // flow, the top row of event buttons and the blink rules.
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
@@ -20,6 +21,7 @@
 #include "ui/FunctionLayer.h"
 #include "ui/GameAudioManager.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
 
@@ -91,8 +93,8 @@ void MainUILayer::openBar(const std::vector<int>& ids, int selected, int parent)
 int MainUILayer::deelWithAllFunction(int id, int sub) {
     SceneManager* manager = SceneManager::sharedSceneManager();
     LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
-    if (XDataDictionary* row = rowWith(namedTable(kOpenLevelTable), "a", id)) {
-        const int level = cellInt(row, "b");
+    if (XDataDictionary* row = design::findRow(design::table(kOpenLevelTable), "a", id)) {
+        const int level = design::cellInt(row, "b");
         if (role()->level < level) {
             XDataDictElement* name = row->valueForKey("c");
             manager->showQuickTip(
@@ -214,7 +216,7 @@ int MainUILayer::deelWithAllFunction(int id, int sub) {
         break;
     case 4600:
         if (engine::Node* assistant = window(4600)) {
-            if (engine::Sprite* ground = engine::Sprite::createFromFrameName("com_layer_bg.png")) {
+            if (engine::Sprite* ground = screenkit::frameSprite("com_layer_bg.png")) {
                 ground->setPosition(0.f, 23.f);
                 assistant->addChild(ground);
             }
@@ -438,12 +440,12 @@ int MainUILayer::getTargetPosIconTag() const {
     GlobalDataHelper* g = global();
     int finished = 0;
     XDataArray* goals = g->ZhongJiAwardArray;
-    XDataArray* rows = ConfigDataHelper::sharedConfigDataHelper()->zhongJiDataArray;
+    XDataArray* rows = design::config()->zhongJiDataArray;
     const int paired = std::min(goals ? goals->count() : 0, rows ? rows->count() : 0);
     for (int i = 0; i < paired; ++i) {
         auto* goal = dynamic_cast<ZhongJiObject*>(goals->objectAtIndex(i));
         auto* row = dynamic_cast<XDataDictionary*>(rows->objectAtIndex(i));
-        if (goal && row && cellInt(row, "e") == 0 && goal->Status == 4)
+        if (goal && row && design::cellInt(row, "e") == 0 && goal->Status == 4)
             ++finished;
     }
     if (g->SevendayStatus == 1 || g->SevendayStatus == 2)
@@ -522,7 +524,8 @@ void MainUILayer::updataTopButton() {
 // A label counting the seconds down once a second; at 0 the row is laid anew.
 void MainUILayer::startMarriageCountdown(MainUIBaseMenuNodeNew* blessing, int seconds) {
     marriageLeft_ = seconds;
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(std::to_string(seconds), "Arial", 24.f);
+    engine::SystemFontLabel* label =
+        engine::SystemFontLabel::create(std::to_string(seconds), screenkit::kDefaultFont, 24.f);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(0.f, -65.f);
     blessing->addChild(label, 10, kCountdownTag);
@@ -607,10 +610,10 @@ void MainUILayer::updataActiveButtonBlink() {
 
 void MainUILayer::updateFuliButtonBlink() {
     GlobalDataHelper* g = global();
-    XDataArray* welfare = namedTable(kWelfareTable);
+    XDataArray* welfare = design::table(kWelfareTable);
     auto reached = [&](int id) {
-        XDataDictionary* row = rowWith(welfare, "a", id);
-        return row && role()->level >= cellInt(row, "b");
+        XDataDictionary* row = design::findRow(welfare, "a", id);
+        return row && role()->level >= design::cellInt(row, "b");
     };
     const bool lit = (reached(3610) && g->isSignInIconNeedToBlink()) ||
                      (reached(3660) && g->roleOneDayObject->luckyGiftCount > 0) ||
@@ -645,7 +648,7 @@ void MainUILayer::updateLimitTimeActivityIcon() {
         nextLimitCheck_ = 0;
     }
     const std::int64_t now = global()->serverTime.value() / 1000;
-    XDataArray* table = namedTable(kLimitTimeIconTable);
+    XDataArray* table = design::table(kLimitTimeIconTable);
     if (!table)
         return;
     std::int64_t next = now + 86400;
@@ -660,7 +663,7 @@ void MainUILayer::updateLimitTimeActivityIcon() {
         const long long from = helper->getTimestamp(start->getString().c_str());
         const long long to = helper->getTimestamp(end->getString().c_str());
         if (from <= now && now <= to) {
-            icon = cellInt(row, "b");
+            icon = design::cellInt(row, "b");
             next = to;
         }
     }

@@ -56,20 +56,6 @@ void pointToNode(const engine::Point& at, int direction, int kind) {
     services().tutorialPointToNode(at, direction, kind);
 }
 
-XDataArray* namedTable(const char* name) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
-}
-
-XDataDictionary* rowWith(XDataArray* table, const char* key, int value) {
-    return table ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, key, value) : nullptr;
-}
-
-int cellInt(XDataDictionary* row, const char* key, int fallback) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : fallback;
-}
-
 int scriptInt(const char* name, bool* present) {
     std::unique_ptr<XDataDictElement> value(LuaHelper::sharedLuaHelper()->getLuaGlobalValue(name));
     if (present)

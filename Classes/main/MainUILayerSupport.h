@@ -59,10 +59,6 @@ void guideBackToMainUI();
 void pointToButton(int anchor, int kind);
 void pointToNode(const engine::Point& at, int direction, int kind);
 
-// A design table by name (null when absent) and an int cell (the fallback when absent).
-XDataArray* namedTable(const char* name);
-XDataDictionary* rowWith(XDataArray* table, const char* key, int value);
-int cellInt(XDataDictionary* row, const char* key, int fallback = 0);
 // A script global as an int; `present` tells whether it is set.
 int scriptInt(const char* name, bool* present = nullptr);
 // The status of the first event award of award id 1 (the first recharge); -1 when there is none.

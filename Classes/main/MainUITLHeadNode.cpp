@@ -1,6 +1,7 @@
 #include "main/MainUITLHeadNode.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -24,6 +25,7 @@
 #include "role.pb.h"
 #include "script/LuaHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/WindowRegistry.h"
 
@@ -35,7 +37,7 @@ namespace {
 constexpr int kRolePush = 200015;
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 template <class... Args> std::string format(const char* pattern, Args... args) {
@@ -48,15 +50,6 @@ bool hasFrame(const std::string& name) {
     return engine::FrameAtlas::shared().frameNamed(name) != nullptr;
 }
 
-// The sprite of a frame, or an empty sprite in its place (logged) so that the panel keeps its
-// layout while a picture is missing.
-engine::Sprite* picture(const std::string& name) {
-    if (hasFrame(name))
-        return engine::Sprite::createFromFrameName(name);
-    engine::log("MainUITLHeadNode: no sprite frame %s", name.c_str());
-    return engine::Sprite::create();
-}
-
 // The share of the total as a percentage, computed the way every bar of the panel does; 0 when
 // the total is not above 0 (a record not filled yet).
 float percentOf(double value, double total) {
@@ -65,16 +58,9 @@ float percentOf(double value, double total) {
     return float(value) * 0.1f / float(total) * 1000.f;
 }
 
-engine::SystemFontLabel* label(engine::Node* parent, const std::string& text, float size, const engine::Point& at) {
-    engine::SystemFontLabel* made = engine::SystemFontLabel::create(text, "Arial", size);
-    made->setPosition(at);
-    parent->addChild(made);
-    return made;
-}
-
 engine::ProgressView* progress(engine::Node* parent, const char* frame, engine::ProgressViewType type,
                                const engine::Point& at) {
-    engine::ProgressView* view = engine::ProgressView::create(picture(frame));
+    engine::ProgressView* view = engine::ProgressView::create(screenkit::frameOrBlank(frame));
     view->setType(type);
     if (type == engine::ProgressViewType::Bar) {
         view->setMidpoint({0.f, 0.5f});
@@ -97,8 +83,8 @@ engine::MenuItem* button(MainUITLHeadNode* panel, engine::Node* parent, const st
             if (auto* node = self.as<MainUITLHeadNode>())
                 (node->*action)();
         };
-    engine::SpriteMenuItem* item =
-        engine::SpriteMenuItem::create(picture(normal), picture(selected), nullptr, std::move(callback));
+    engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
+        screenkit::frameOrBlank(normal), screenkit::frameOrBlank(selected), nullptr, std::move(callback));
     engine::Menu* menu = engine::Menu::create({item});
     menu->setTouchPriority(MainUITLHeadNode::kPriority);
     menu->setPosition(0.f, 0.f);
@@ -113,8 +99,8 @@ bool showPictures(engine::MenuItem* item, const std::string& normal, const std::
         engine::log("MainUITLHeadNode: no sprite frame %s", normal.c_str());
         return false;
     }
-    sprites->setNormalImage(engine::Sprite::createFromFrameName(normal));
-    sprites->setSelectedImage(engine::Sprite::createFromFrameName(selected));
+    sprites->setNormalImage(screenkit::frameSprite(normal));
+    sprites->setSelectedImage(screenkit::frameSprite(selected));
     return true;
 }
 
@@ -136,13 +122,7 @@ std::int64_t cellInt64(XDataDictionary* row, const char* key, std::int64_t fallb
 } // namespace
 
 MainUITLHeadNode* MainUITLHeadNode::create() {
-    auto* node = new MainUITLHeadNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUITLHeadNode>();
 }
 
 MainUITLHeadNode::~MainUITLHeadNode() {
@@ -154,7 +134,7 @@ bool MainUITLHeadNode::init() {
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kVipAtlas);
     const mainui::Edges e = mainui::edges();
-    background_ = picture("mui_head_bg1.png");
+    background_ = screenkit::frameOrBlank("mui_head_bg1.png");
     background_->setPosition(e.L + 210.f, e.T - 80.f);
     addChild(background_, 0, kBackgroundTag);
     buildRolePart();
@@ -177,24 +157,24 @@ void MainUITLHeadNode::buildRolePart() {
     headItem_->setTag(kHeadTag);
     headItem_->parent()->setPosition(21.f, 38.f);
 
-    engine::Sprite* icon = picture("com_zhongzhanli.png");
+    engine::Sprite* icon = screenkit::frameOrBlank("com_zhongzhanli.png");
     icon->setAnchorPoint({0.f, 0.f});
     icon->setPosition(121.f, 106.f);
     background_->addChild(icon);
     if (engine::CharMapLabel* digits = engine::CharMapLabel::create("0", "fonts/zl_num_small.png", 20, 26, '0'))
         fightPower_ = digits;
     else
-        fightPower_ = engine::SystemFontLabel::create("0", "Arial", 26.f);
+        fightPower_ = engine::SystemFontLabel::create("0", screenkit::kDefaultFont, 26.f);
     fightPowerText_ = "0";
     fightPower_->setAnchorPoint({0.f, 0.5f});
     fightPower_->setPosition(161.f, 127.f);
     background_->addChild(fightPower_);
 
     hpBar_ = progress(background_, "mui_pro_hp.png", engine::ProgressViewType::Bar, {124.f, 76.f});
-    hpLabel_ = label(background_, "0", 28.f, {209.f, 88.f});
+    hpLabel_ = screenkit::label(background_, "0", {209.f, 88.f}, {28.f});
     staminaBar_ = progress(background_, "mui_pro_tili.png", engine::ProgressViewType::Bar, {102.f, 47.f});
-    staminaLabel_ = label(background_, "0", 28.f, {182.f, 59.f});
-    levelLabel_ = label(background_, "0", 18.f, {21.f, 48.f});
+    staminaLabel_ = screenkit::label(background_, "0", {182.f, 59.f}, {28.f});
+    levelLabel_ = screenkit::label(background_, "0", {21.f, 48.f}, {18.f});
     levelLabel_->setVisible(false);
 }
 
@@ -208,7 +188,7 @@ void MainUITLHeadNode::buildButtons() {
     vipItem_->setPosition(110.f, 10.f);
     vipItem_->setTag(kButtonItemTag);
     vipItem_->parent()->setTag(kVipMenuTag);
-    engine::Sprite* badge = picture("mui_vip_v0_0.png");
+    engine::Sprite* badge = screenkit::frameOrBlank("mui_vip_v0_0.png");
     badge->setPosition(72.f, 23.f);
     vipItem_->addChild(badge, 10, kVipBadgeTag);
     vipButtonFrame_ = "mui_vip_n_0.png";
@@ -230,11 +210,11 @@ void MainUITLHeadNode::buildPetPart() {
     petRing_ = progress(petNode_, "mui_Pet_2.png", engine::ProgressViewType::Radial, {27.f, 11.f});
     petRing_->setPercentage(kPetRingDefault);
     petAvatarFrame_ = "mui_pet_ava_20901.png";
-    petAvatar_ = picture(petAvatarFrame_);
+    petAvatar_ = screenkit::frameOrBlank(petAvatarFrame_);
     petAvatar_->setAnchorPoint({0.f, 0.f});
     petAvatar_->setPosition(7.f, 10.f);
     petNode_->addChild(petAvatar_);
-    petLevelLabel_ = label(petNode_, "1", 18.f, {22.f, 26.f});
+    petLevelLabel_ = screenkit::label(petNode_, "1", {22.f, 26.f}, {18.f});
 }
 
 int MainUITLHeadNode::vipActive(std::int64_t vipEndMilliseconds, std::int64_t serverMilliseconds) {
@@ -266,7 +246,7 @@ void MainUITLHeadNode::updateMainRoleInfo() {
     else if (auto* text = dynamic_cast<engine::SystemFontLabel*>(fightPower_))
         text->setString(fightPowerText_);
 
-    XDataDictionary* row = mainui::rowWith(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, "a", role->level);
+    XDataDictionary* row = design::findRow(design::config()->roleExpArray, "a", role->level);
     std::int64_t required = cellInt64(row, "b", 1000);
     if (required <= 0)
         required = 1000;
@@ -309,7 +289,7 @@ void MainUITLHeadNode::updateMainPetInfo() {
         petAvatarFrame_ = avatar;
     // Row (level - 1) of the pet table by position; 40 for a level without a row.
     std::int64_t required = 40;
-    XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->petBaseAttrArray;
+    XDataArray* table = design::config()->petBaseAttrArray;
     if (table && pet->level >= 1 && pet->level <= table->count()) {
         required = cellInt64(dynamic_cast<XDataDictionary*>(table->objectAtIndex(pet->level - 1)), "b", 40);
         if (required <= 0)

@@ -2,8 +2,10 @@
 
 #include "battle/ZhanbaoLayer.h"
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/RichTextHelper.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -27,6 +29,7 @@
 #include "ui/GameHelper.h"
 #include "ui/HelpLayer.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
@@ -40,7 +43,7 @@ constexpr const char* kAtlas = "tipbtn";
 constexpr int kIds[] = {500008, 1200055, 600004, 2700011, 2700015, 2700002, 2700013, 500021, 400013};
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 int todayOfMonth() {
@@ -69,9 +72,9 @@ engine::Node* light() {
 } // namespace
 
 std::string* getstring(int id, const std::vector<std::string>& parameters) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     // The notice table has a member of its own: the design loader keeps it there, not by its name.
-    XDataDictionary* row = config ? mainui::rowWith(config->worldNoticeArray, "a", id) : nullptr;
+    XDataDictionary* row = config ? design::findRow(config->worldNoticeArray, "a", id) : nullptr;
     if (!row)
         return nullptr;
     XDataDictElement* cell = row->valueForKey("b");
@@ -90,13 +93,7 @@ std::string* getstring(int id, const std::vector<std::string>& parameters) {
 }
 
 MainUITipsNode* MainUITipsNode::create(int priority, bool giftMode) {
-    auto* node = new MainUITipsNode();
-    if (!node->init(priority, giftMode)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUITipsNode>(priority, giftMode);
 }
 
 MainUITipsNode::~MainUITipsNode() {
@@ -180,15 +177,15 @@ void MainUITipsNode::updateTipsUI() {
     std::vector<engine::MenuItem*> items;
     engine::WeakNodeRef self(this);
     for (const Tip& tip : tips) {
-        engine::Sprite* normal = engine::Sprite::createFromFrameName("tipbtn_bg.png");
-        engine::Sprite* selected = engine::Sprite::createFromFrameName("tipbtn_bg.png");
+        engine::Sprite* normal = screenkit::frameSprite("tipbtn_bg.png");
+        engine::Sprite* selected = screenkit::frameSprite("tipbtn_bg.png");
         auto* item = engine::SpriteMenuItem::create(normal ? normal : engine::Sprite::create(), selected, nullptr,
                                                     [self](engine::MenuItem* sender) {
                                                         if (auto* node = self.as<MainUITipsNode>())
                                                             node->menuCallback(sender);
                                                     });
         item->setTag(tip.tag);
-        if (engine::Sprite* icon = engine::Sprite::createFromFrameName(tip.icon)) {
+        if (engine::Sprite* icon = screenkit::frameSprite(tip.icon)) {
             icon->setPosition(40.f, 40.f);
             item->addChild(icon, 0);
         }
@@ -305,8 +302,7 @@ void MainUITipsNode::menuCallback(engine::MenuItem* sender) {
     }
     case 102: {
         const std::string text = noticeText();
-        if (YesNoDialog* dialog = YesNoDialog::createNoDialog(
-                text, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUITipsNode_1")))
+        if (YesNoDialog* dialog = YesNoDialog::createNoDialog(text, texts::get("MainUITipsNode_1")))
             dialog->show();
         fightFileId_ = -1;
         updateTipsUI();

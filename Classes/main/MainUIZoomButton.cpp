@@ -8,6 +8,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/ToggleMenuItem.h"
+#include "ui/ScreenKit.h"
 
 #include <algorithm>
 
@@ -21,8 +22,8 @@ engine::Point rightBottom() {
 }
 
 engine::MenuItem* toggleState(const char* frame) {
-    engine::Sprite* normal = engine::Sprite::createFromFrameName(frame);
-    engine::Sprite* selected = engine::Sprite::createFromFrameName(frame);
+    engine::Sprite* normal = screenkit::frameSprite(frame);
+    engine::Sprite* selected = screenkit::frameSprite(frame);
     return engine::SpriteMenuItem::create(normal ? normal : engine::Sprite::create(), selected);
 }
 
@@ -37,13 +38,7 @@ int indexIn(const std::vector<MainUIBaseMenuNodeNew*>& row, int id) {
 
 MainUIZoomButton* MainUIZoomButton::create(int priority, MainUIButtonRegistry* registry,
                                            MainUIBaseMenuNodeNew::Handler handler) {
-    auto* node = new MainUIZoomButton();
-    if (!node->init(priority, registry, std::move(handler))) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return screenkit::create<MainUIZoomButton>(priority, registry, std::move(handler));
 }
 
 bool MainUIZoomButton::init(int priority, MainUIButtonRegistry* registry, MainUIBaseMenuNodeNew::Handler handler) {

@@ -2,6 +2,7 @@
 
 #include "award.pb.h"
 #include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -11,48 +12,35 @@
 #include "main/MainUIBaseMenuNodeNew.h"
 #include "main/MainUILayerSupport.h"
 #include "main/OnlineRewardLayer.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RewardDataObject.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 
 namespace {
 
 constexpr const char* kTickKey = "onlineRewardTick";
-constexpr int kIds[] = {2500001, 2500002, 2500009};
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 } // namespace
 
 MainUiRewardTimeNode* MainUiRewardTimeNode::create(int priority) {
-    auto* node = new MainUiRewardTimeNode();
-    if (!node->init(priority)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-MainUiRewardTimeNode::~MainUiRewardTimeNode() {
-    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    return screenkit::create<MainUiRewardTimeNode>(priority);
 }
 
 bool MainUiRewardTimeNode::init(int priority) {
     if (!engine::Node::init())
         return false;
-    engine::Sprite* normal = engine::Sprite::createFromFrameName("funcbtn_3700.png");
-    engine::Sprite* selected = engine::Sprite::createFromFrameName("funcbtn_3700.png");
-    if (!normal) {
-        engine::log("MainUiRewardTimeNode: no frame funcbtn_3700.png");
-        normal = engine::Sprite::create();
-    }
+    replies_.on(250, 2, this, &MainUiRewardTimeNode::onClaimed);
+    replies_.on(250, 9, this, &MainUiRewardTimeNode::onRewards);
+    engine::Sprite* normal = screenkit::frameOrBlank("funcbtn_3700.png");
+    engine::Sprite* selected = screenkit::frameSprite("funcbtn_3700.png");
     if (selected)
         selected->setPosition(2.f, -3.f);
     engine::WeakNodeRef self(this);
@@ -60,7 +48,7 @@ bool MainUiRewardTimeNode::init(int priority) {
         if (auto* node = self.as<MainUiRewardTimeNode>())
             node->onlineRewardMenuCallback();
     });
-    timeLabel_ = engine::SystemFontLabel::create("", "Arial", 25.f);
+    timeLabel_ = engine::SystemFontLabel::create("", screenkit::kDefaultFont, 25.f);
     timeLabel_->setPosition(50.f, 0.f);
     item->addChild(timeLabel_);
     menu_ = engine::Menu::create({item});
@@ -106,7 +94,7 @@ void MainUiRewardTimeNode::onlineRewardTick() {
         timeLabel_->setString(text);
         closeLightAnimation();
     } else {
-        timeLabel_->setString(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("MainUiRewardTimeNode_1"));
+        timeLabel_->setString(texts::get("MainUiRewardTimeNode_1"));
         openLightAnimation();
     }
 }
@@ -144,43 +132,30 @@ void MainUiRewardTimeNode::onlineRewardMenuCallback() {
         manager->addMainUILayer(popup, kPopupTag);
 }
 
-void MainUiRewardTimeNode::updateViewForMessage(ResponseData* response) {
-    if (!response || response->getEvent1() != 250)
+void MainUiRewardTimeNode::onClaimed(const game::GAward::Msg_250_2_& message) {
+    setDone(message.awardlist_size() == 0);
+}
+
+void MainUiRewardTimeNode::onRewards(const game::GAward::Msg_250_9_& message) {
+    GlobalDataHelper* g = store();
+    if (g->awardList)
+        g->awardList->removeAllObjects(true);
+    if (message.awardlist_size() == 0) {
+        setDone(true);
         return;
-    const std::string body = response->getBuffer();
-    if (response->getEvent2() == 2) {
-        game::GAward::Msg_250_2_ message;
-        if (!message.ParseFromString(body)) {
-            engine::log("parse game::GAward::Msg_250_2_ error");
-            return;
-        }
-        setDone(message.awardlist_size() == 0);
-    } else if (response->getEvent2() == 9) {
-        game::GAward::Msg_250_9_ message;
-        if (!message.ParseFromString(body)) {
-            engine::log("parse game::GAward::Msg_250_9_ error");
-            return;
-        }
-        GlobalDataHelper* g = store();
-        if (g->awardList)
-            g->awardList->removeAllObjects(true);
-        if (message.awardlist_size() == 0) {
-            setDone(true);
-            return;
-        }
-        g->onLineAwardDaojishi = message.daojishi();
-        for (int i = 0; i < message.awardlist_size() && g->awardList; ++i)
-            g->awardList->addObject(new RewardDataObject(message.awardlist(i)));
-        setDone(false);
     }
+    g->onLineAwardDaojishi = message.daojishi();
+    for (int i = 0; i < message.awardlist_size() && g->awardList; ++i)
+        g->awardList->addObject(new RewardDataObject(message.awardlist(i)));
+    setDone(false);
 }
 
 void MainUiRewardTimeNode::onEnter() {
     engine::Node::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    replies_.enter();
 }
 
 void MainUiRewardTimeNode::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kIds[0], kIds[1], kIds[2]);
+    replies_.exit();
     engine::Node::onExit();
 }

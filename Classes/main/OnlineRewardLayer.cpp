@@ -1,7 +1,7 @@
 #include "main/OnlineRewardLayer.h"
 
 #include "award.pb.h"
-#include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictionary.h"
@@ -10,8 +10,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "main/MainUILayerSupport.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RewardDataObject.h"
@@ -26,8 +24,6 @@ namespace {
 
 constexpr const char* kTickKey = "onlineRewardTick";
 constexpr const char* kCloseKey = "onlineRewardClose";
-constexpr int kReply1 = 2500001;
-constexpr int kReply2 = 2500002;
 
 bool worldMapGuide() {
     return screenkit::store()->isTutorial && mainui::mapKind() == 1;
@@ -39,19 +35,15 @@ OnlineRewardLayer* OnlineRewardLayer::createWithData(std::int64_t nextTime, XDat
     return screenkit::createWith(&OnlineRewardLayer::initWithData, nextTime, rewards);
 }
 
-OnlineRewardLayer::~OnlineRewardLayer() {
-    MessageCenter::shared()->removeNetObserver(this, kReply1, kReply2);
-}
-
 bool OnlineRewardLayer::initWithData(std::int64_t, XDataArray* rewards) {
     if (!engine::Layer::init())
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    const mainui::Edges e = mainui::edges();
     content_ = engine::Node::create();
-    content_->setPosition(e.Cx, e.Cy);
+    content_->setPosition(screenkit::visibleCentre());
     addChild(content_);
+    replies_.on(250, 2, this, &OnlineRewardLayer::onClaimReply);
 
     if (engine::Sprite* background = screenkit::frameSprite("onlineR_bg.png")) {
         background->setPosition(-50.f, 50.f);
@@ -150,7 +142,7 @@ void OnlineRewardLayer::menuCallback(engine::MenuItem* sender) {
         return;
     switch (sender->tag()) {
     case kClaimTag:
-        SocketHelper::sharedSocketHelper()->sendMessage(250, 2, 2);
+        SocketHelper::sharedSocketHelper()->sendMessage(250, 2, Loading::Quick);
         break;
     case kWaitTag:
     case kCloseTag:
@@ -173,31 +165,20 @@ void OnlineRewardLayer::close() {
     autorelease();
 }
 
-void OnlineRewardLayer::updateViewForMessage(ResponseData* response) {
-    if (!response || closed_)
+void OnlineRewardLayer::onClaimReply(const game::GAward::Msg_250_2_& message) {
+    if (closed_)
         return;
-    if (response->getEvent1() == 250 && response->getEvent2() == 2)
-        onClaimReply(response);
-}
-
-void OnlineRewardLayer::onClaimReply(ResponseData* response) {
-    game::GAward::Msg_250_2_ message;
-    const std::string body = response->getBuffer();
-    if (!message.ParseFromString(body)) {
-        engine::log("parse game::GAward::Msg_250_2_ error");
-        return;
-    }
     GlobalDataHelper* g = screenkit::store();
     GameHelper* helper = GameHelper::sharedGameHelper();
-    XDataArray* items = mainui::namedTable("401Item");
+    XDataArray* items = design::table("401Item");
     std::vector<std::string> tips;
     for (int i = 0; g->awardList && i < g->awardList->count(); ++i) {
         auto* reward = dynamic_cast<RewardDataObject*>(g->awardList->objectAtIndex(i));
         if (!reward)
             continue;
-        XDataDictionary* row = mainui::rowWith(items, "a", reward->goodId);
+        XDataDictionary* row = design::findRow(items, "a", reward->goodId);
         // Goods without a row take the colour of the lowest quality.
-        const int quality = row ? mainui::cellInt(row, "n", 1) : 1;
+        const int quality = row ? design::cellInt(row, "n", 1) : 1;
         tips.push_back(texts::format("OnlineRewardLayer_6", {helper->getItemColorStr(quality),
                                                              helper->getItemNameById(reward->goodId), reward->amount}));
     }
@@ -242,7 +223,7 @@ void OnlineRewardLayer::onEnter() {
             0.f);
         return;
     }
-    MessageCenter::shared()->addNetObserver(this, kReply1, kReply2);
+    replies_.enter();
     if (worldMapGuide()) {
         if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())
             guide->setVisible(false);
@@ -250,7 +231,7 @@ void OnlineRewardLayer::onEnter() {
 }
 
 void OnlineRewardLayer::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kReply1, kReply2);
+    replies_.exit();
     if (worldMapGuide()) {
         if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())
             guide->setVisible(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <cstdint>
 #include <string>
@@ -12,12 +12,15 @@ class XDataArray;
 namespace engine {
 class MenuItem;
 }
+namespace game::GAward {
+class Msg_250_2_;
+}
 
 // The modal popup of the online reward: the rewards of the next stage, the countdown to the moment
 // they can be claimed, and the claim (250/2). It reads the shared online-reward state of the global
 // store at every tick, closes itself when nothing is left to claim and resumes auto-questing when it
 // closes. While shown it swallows every touch; its own buttons take touches first.
-class OnlineRewardLayer : public engine::Layer, public NetObserver {
+class OnlineRewardLayer : public engine::Layer {
 public:
     static constexpr int kCellTag = 110;
     static constexpr int kClaimTag = 100;
@@ -29,7 +32,6 @@ public:
 
     // The time argument is not used: the countdown always reads the shared state.
     static OnlineRewardLayer* createWithData(std::int64_t nextTime, XDataArray* rewards);
-    ~OnlineRewardLayer() override;
     using engine::Layer::init;
     bool initWithData(std::int64_t nextTime, XDataArray* rewards);
 
@@ -37,7 +39,6 @@ public:
     void menuCallback(engine::MenuItem* sender);
     void close();
 
-    void updateViewForMessage(ResponseData* response) override;
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
@@ -50,7 +51,9 @@ private:
     void addCell(int index, int goodsId, int amount);
     void setCountdown(const std::string& text);
     void showButtons(bool claimable);
-    void onClaimReply(ResponseData* response);
+    void onClaimReply(const game::GAward::Msg_250_2_& message);
+
+    Replies replies_;
 
     engine::Node* content_ = nullptr;
     XColorText* text_ = nullptr;

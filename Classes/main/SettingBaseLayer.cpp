@@ -33,7 +33,7 @@ bool SettingBaseLayer::init() {
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("com_btn");
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("settingBase");
-    setPosition(SettingPageHelper::visibleCentre());
+    setPosition(screenkit::visibleCentre());
 
     SettingPageHelper::addFrameSprite(this, "com_bottom_bg.png", engine::Point(0, 0), 0);
     SettingPageHelper::addLabel(this, SettingPageHelper::text("SettingBaseLayer_1"), 32, engine::Point(-205, 0));

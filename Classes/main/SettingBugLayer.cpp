@@ -20,7 +20,7 @@ SettingBugLayer* SettingBugLayer::create() {
 bool SettingBugLayer::init() {
     if (!KeyboardNotificationLayer::init())
         return false;
-    const engine::Point c = SettingPageHelper::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     if (engine::Sprite* background = engine::Sprite::createFromFile("ui/com/com_layer_bg.png")) {
         background->setPosition(c.x, c.y + 6.f);
         addChild(background, -2);
@@ -32,7 +32,7 @@ void SettingBugLayer::onEnter() {
     KeyboardNotificationLayer::onEnter();
     if (field_)
         return;
-    const engine::Point c = SettingPageHelper::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     SettingPageHelper::addLabel(this, SettingPageHelper::text("SettingBugLayer_1"), 32,
                                 engine::Point(c.x, c.y + 200.f));
     field_ = engine::TextField::create(SettingPageHelper::text("SettingBugLayer_2"), engine::Size(700, 300),

@@ -11,6 +11,7 @@
 #include "engine/ui/TableCell.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/SettingPageHelper.h"
+#include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/XYesNoTipDialog.h"
 
@@ -33,7 +34,7 @@ SettingMessageLayer* SettingMessageLayer::create() {
 bool SettingMessageLayer::init() {
     if (!engine::Layer::init())
         return false;
-    setPosition(SettingPageHelper::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     if (XDataArray* table = confirmationTable())
         for (int i = 0; i < table->count(); ++i)
             if (auto* row = dynamic_cast<XDataDictionary*>(table->objectAtIndex(i)))

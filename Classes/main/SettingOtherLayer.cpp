@@ -8,6 +8,7 @@
 #include "ui/GameHelper.h"
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ SettingOtherLayer* SettingOtherLayer::create() {
 bool SettingOtherLayer::init() {
     if (!engine::Layer::init())
         return false;
-    setPosition(SettingPageHelper::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     SettingPageHelper::addFrameSprite(this, "com_bottom_bg.png", engine::Point(0, 0), 0);
     GameHelper* helper = GameHelper::sharedGameHelper();
     for (const LinkButton& button : kButtons) {

@@ -12,10 +12,6 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "ui/ScreenKit.h"
 
-engine::Point SettingPageHelper::visibleCentre() {
-    return screenkit::visibleCentre();
-}
-
 std::string SettingPageHelper::text(const char* key) {
     const char* found = texts::get(key);
     return found ? found : key;

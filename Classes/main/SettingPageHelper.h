@@ -15,12 +15,10 @@ class SystemFontLabel;
 class ToggleMenuItem;
 } // namespace engine
 
-// The pieces the settings pages, the feedback screen and the console share: the visible centre
-// they are placed at, interface texts by key, captions, sprites from frames and the two-state
-// switches that stand in their own menu.
+// The pieces the settings pages, the feedback screen and the console share: interface texts by
+// key, captions, sprites from frames and the two-state switches that stand in their own menu.
 class SettingPageHelper {
 public:
-    static engine::Point visibleCentre();
     // The interface text of the key (the key itself when the text table has none).
     static std::string text(const char* key);
     // The interface text of the key, or the fallback when the text table has none.

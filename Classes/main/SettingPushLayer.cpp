@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ToggleMenuItem.h"
 #include "main/SettingPageHelper.h"
+#include "ui/ScreenKit.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool SettingPushLayer::isSwitchOn(int tag) {
 bool SettingPushLayer::init() {
     if (!engine::Layer::init())
         return false;
-    setPosition(SettingPageHelper::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     if (engine::Sprite* background = engine::Sprite::createFromFile("ui/com/com_layer_bg.png")) {
         background->setPosition(0, 6);
         addChild(background, -2);

@@ -28,16 +28,6 @@ const engine::Color3 kGrey(100, 100, 100);
 const engine::Color3 kWhite(255, 255, 255);
 const engine::Rect kTextArea(290.f, 300.f, 790.f, 350.f);
 
-engine::SystemFontLabel* addCaption(engine::Node* parent, const std::string& text, const engine::Point& point,
-                                    const engine::Color3& colour) {
-    engine::SystemFontLabel* label = SettingPageHelper::addLabel(parent, text, 28, point, 1);
-    if (label) {
-        label->setAnchorPoint(engine::Point(0.f, 0.5f));
-        label->setColor(colour);
-    }
-    return label;
-}
-
 } // namespace
 
 UserreportLayer* UserreportLayer::create() {
@@ -61,11 +51,14 @@ bool UserreportLayer::init() {
     for (int i = 0; i < 4; ++i)
         kindTitles_[i] = SettingPageHelper::text(("UserreportLayer_" + std::to_string(i + 2)).c_str());
 
-    SettingPageHelper::addFrameSprite(this, "com_bottom_bg.png", SettingPageHelper::visibleCentre(), 0);
-    addCaption(this, SettingPageHelper::text("UserreportLayer_6"), engine::Point(200, 690), kGold);
-    addCaption(this, SettingPageHelper::text("UserreportLayer_7"), engine::Point(200, 630), kGold);
+    SettingPageHelper::addFrameSprite(this, "com_bottom_bg.png", screenkit::visibleCentre(), 0);
+    screenkit::label(this, SettingPageHelper::text("UserreportLayer_6"), engine::Point(200, 690),
+                     {28.f, kGold, screenkit::kLeft}, 1);
+    screenkit::label(this, SettingPageHelper::text("UserreportLayer_7"), engine::Point(200, 630),
+                     {28.f, kGold, screenkit::kLeft}, 1);
     for (int i = 0; i < 4; ++i) {
-        addCaption(this, kindTitles_[i], engine::Point(float(350 + 200 * i), 690.f), kWhite);
+        screenkit::label(this, kindTitles_[i], engine::Point(float(350 + 200 * i), 690.f),
+                         {28.f, kWhite, screenkit::kLeft}, 1);
         engine::ToggleMenuItem* toggle = SettingPageHelper::createToggle(
             "btn_circle_n.png", "btn_circle_s.png", [this](engine::MenuItem* sender) { menuCallback(sender); });
         if (!toggle)
@@ -105,7 +98,8 @@ bool UserreportLayer::init() {
     caret_ = SettingPageHelper::addLabel(this, "|", 28, engine::Point(290, 616), 1);
     if (caret_)
         caret_->setVisible(false);
-    addCaption(this, SettingPageHelper::text("UserreportLayer_9"), engine::Point(290, 260), kWhite);
+    screenkit::label(this, SettingPageHelper::text("UserreportLayer_9"), engine::Point(290, 260),
+                     {28.f, kWhite, screenkit::kLeft}, 1);
 
     text_ = engine::UserDefaults::shared().getString(kSavedTextKey);
     characterCount_ = calcCharCount(text_.c_str());

@@ -20,7 +20,7 @@ bool BaseTipLayer::init(int touchPriority, tBaseTipPosition side, bool closeOnOu
     setSwallowsTouches(true);
     setReceivesTouches(true);
 
-    const engine::Point c = YesNoDialog::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     engine::Node* panel = engine::Node::create();
     panel->setPosition(side == kBaseTipLeft ? c.x - kPanelOffset : c.x + kPanelOffset, c.y);
     addChild(panel, 0, kPanelTag);
@@ -74,7 +74,7 @@ int BaseTipLayer::halfWidthFor(float visibleHeight) {
 
 bool BaseTipLayer::onTouchBegan(engine::Touch* touch) {
     const engine::Point p = touch->location();
-    const engine::Point c = YesNoDialog::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     const float w = float(halfWidthFor(engine::Director::shared().visibleSize().height));
     const engine::Rect left(c.x - w, c.y - 268.f, w, 600.f);
     const engine::Rect right(c.x, c.y - 268.f, w, 600.f);

@@ -24,7 +24,7 @@ bool HelpLayer::initWithID(int helpId) {
     setReceivesTouches(true);
 
     engine::Director& director = engine::Director::shared();
-    const engine::Point c = YesNoDialog::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     const engine::Point origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
     GameHelper* helper = GameHelper::sharedGameHelper();

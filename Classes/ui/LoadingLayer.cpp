@@ -60,7 +60,7 @@ bool LoadingLayer::init(int tipKind) {
     setSwallowsTouches(true);
     setReceivesTouches(true);
 
-    const engine::Point c = YesNoDialog::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile("big_loading");
     if (engine::Sprite* picture = screenkit::frameSprite("ad_big2.jpg")) {
         picture->setPosition(c.x, c.y + 60.f);
@@ -175,7 +175,7 @@ void LoadingLayer::changeTipText(const std::string& text) {
     if (!line)
         return;
     line->setTextString(text);
-    const engine::Point c = YesNoDialog::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     line->setPosition(c.x - float(line->getWidth()) / 2.f, c.y - 330.f);
 }
 
@@ -187,7 +187,7 @@ void LoadingLayer::changeTheProgress(float percent) {
     if (bar_)
         bar_->setPercentage(percent);
     if (star_) {
-        const engine::Point c = YesNoDialog::visibleCentre();
+        const engine::Point c = screenkit::visibleCentre();
         star_->setPosition(c.x - 266.f + percent * 533.f / 100.f, c.y - 280.f);
     }
 }

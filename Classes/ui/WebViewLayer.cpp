@@ -14,7 +14,7 @@ WebViewLayer* WebViewLayer::create(const char* url, const engine::Size& size) {
 bool WebViewLayer::init(const char* url, const engine::Size& size) {
     if (!engine::Layer::init())
         return false;
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     url_ = url ? url : "";
     GameHelper::sharedGameHelper()->addTitleLayerBgWithTitle(this, "用,户,协,议", engine::Point(0.f, 13.f), 1.f, 0, 0);
     if (engine::Sprite* bottom = screenkit::frameSprite("com_bottom_bg.png")) {

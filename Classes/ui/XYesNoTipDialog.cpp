@@ -101,7 +101,7 @@ bool XYesNoTipDialog::init(int layoutKind, const std::string& message, const std
     setSwallowsTouches(true);
     setReceivesTouches(true);
 
-    const engine::Point c = YesNoDialog::visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     if (engine::Sprite* background = screenkit::frameSprite("dialog_bg.png")) {
         background->setPosition(c);
         addChild(background);

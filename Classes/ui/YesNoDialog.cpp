@@ -27,10 +27,6 @@ bool oneButtonKind(int kind) {
 
 } // namespace
 
-engine::Point YesNoDialog::visibleCentre() {
-    return screenkit::visibleCentre();
-}
-
 engine::NineSliceButton* YesNoDialog::createButton(const std::string& title, int touchPriority,
                                                    std::function<void(engine::Node* sender)> onClick) {
     engine::SystemFontLabel* label = engine::SystemFontLabel::create(title, screenkit::kDefaultFont, 28.f);
@@ -113,7 +109,7 @@ bool YesNoDialog::init(int kind, const std::string& message, const std::string& 
     setSwallowsTouches(true);
     setReceivesTouches(true);
 
-    const engine::Point c = visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     if (engine::Sprite* background = screenkit::frameSprite("dialog_bg.png")) {
         background->setPosition(c);
         addChild(background);
@@ -176,7 +172,7 @@ void YesNoDialog::showWithPlainMessage(int z) {
     }
     if (engine::Node* rich = childByTag(kMessageTag))
         rich->removeFromParent(true);
-    const engine::Point c = visibleCentre();
+    const engine::Point c = screenkit::visibleCentre();
     if (engine::SystemFontLabel* plain =
             engine::SystemFontLabel::create(message_, screenkit::kDefaultFont, 25.f, engine::Size(500.f, 150.f),
                                             engine::TextAlignment::Left, engine::VerticalTextAlignment::Center)) {

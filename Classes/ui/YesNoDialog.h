@@ -92,8 +92,6 @@ public:
     // "ui/com/btn_s.png") of 140 x 60, firing on a release inside. Also used by the tip dialog.
     static engine::NineSliceButton* createButton(const std::string& title, int touchPriority,
                                                  std::function<void(engine::Node* sender)> onClick);
-    // The centre of the visible area.
-    static engine::Point visibleCentre();
     // Removes `dialog` from its parent and then the holder made for it, unless the holder has
     // meanwhile taken other children (another dialog's holder is never removed). Also used by the
     // tip dialog.

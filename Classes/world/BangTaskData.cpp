@@ -1,7 +1,8 @@
 #include "world/BangTaskData.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -38,8 +39,7 @@ void BangTaskData::changeBangTaskArray(const game::MFamilyTaskData& data) {
         if (task->taskid != data.id())
             continue;
         if (task->status == 2 && data.status() == 3)
-            SceneManager::sharedSceneManager()->showQuickTip(
-                LocalizeUtil::sharedLocalizeUtil()->getContentForKey("TaskBaseData_1"));
+            SceneManager::sharedSceneManager()->showQuickTip(texts::get("TaskBaseData_1"));
         task->changeValue(data);
     }
 }
@@ -79,8 +79,8 @@ std::string BangTaskData::bangNpcTalk(const engine::Point& at) const {
     FamilyTaskEveryObj* step = stepAt(at);
     if (!step)
         return std::string();
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataDictionary* row = config->findDictWithInt(config->gangTaskTargetArray, "a", step->stepId);
+    ConfigDataHelper* config = design::config();
+    XDataDictionary* row = design::findRow(config->gangTaskTargetArray, "a", step->stepId);
     XDataDictElement* words = row ? row->valueForKey("d") : nullptr;
     return words ? words->getString() : std::string();
 }

@@ -1,6 +1,7 @@
 #include "world/BaseMapLayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -21,13 +22,14 @@
 #include "ui/GameHelper.h"
 #include "ui/LoadingLayer.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "world/Astart.h"
 #include "world/MapData.h"
 #include "world/MapManager.h"
 #include "world/TaskManager.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -62,7 +64,7 @@ int cellIndex(long long column, long long row, int columns, int rows) {
 } // namespace
 
 BaseMapLayer* BaseMapLayer::create(int sceneId, int mapId, int x, int y) {
-    return engine::createAutoreleased<BaseMapLayer>(sceneId, mapId, x, y);
+    return screenkit::create<BaseMapLayer>(sceneId, mapId, x, y);
 }
 
 BaseMapLayer::~BaseMapLayer() {
@@ -189,7 +191,7 @@ void BaseMapLayer::onEnter() {
             manager->firstMap = false;
             engine::log("frist map");
             loading_->addImage("ui/com/skills.png");
-            XDataArray* bag = GlobalDataHelper::sharedGlobalDataHelper()->bagDataArray;
+            XDataArray* bag = screenkit::store()->bagDataArray;
             for (int i = 0; bag && i < bag->count(); ++i) {
                 auto* grid = dynamic_cast<BagObject*>(bag->objectAtIndex(i));
                 if (!grid || grid->sysId <= 0)
@@ -247,7 +249,7 @@ void BaseMapLayer::buildTiles() {
     if (!(start.x == 0.f && start.y == 0.f))
         container_->setPosition(cameraFor(start));
 
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    ConfigDataHelper* config = design::config();
     if (config->isReconnecting) {
         config->isReconnecting = false;
         GameHelper::sharedGameHelper()->services().doSomeThingWhenReconnect();
@@ -393,7 +395,7 @@ void BaseMapLayer::otherRoleMoveActionWithTarget(MainRole* figure, const engine:
 }
 
 void BaseMapLayer::stopMainRoleMove() {
-    if (GlobalDataHelper::sharedGlobalDataHelper()->isHang)
+    if (screenkit::store()->isHang)
         return;
     if (player_)
         player_->stopMoveAndIdle();

@@ -1,14 +1,12 @@
 #include "world/BigMapLayer.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/Log.h"
 #include "engine/base/PointArray.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/input/Touch.h"
 #include "net/GlobalHandlerViews.h"
-#include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
 #include "records/HorseObject.h"
@@ -18,6 +16,7 @@
 #include "script/LuaHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 #include "world/MapData.h"
 #include "world/TaskManager.h"
@@ -34,13 +33,9 @@ constexpr const char* kNpcCheckKey = "BigMapLayer::npcCheck";
 constexpr float kPortalTickSeconds = 0.1f;
 constexpr float kPositionReportSeconds = 1.f;
 constexpr float kNpcCheckSeconds = 0.1f;
-constexpr int kId70_0 = 700000;
-constexpr int kId70_2 = 700002;
-constexpr int kId70_4 = 700004;
-constexpr int kId70_6 = 700006;
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 GameHelper::Services& services() {
@@ -70,24 +65,10 @@ int scriptLevel(const char* name) {
     return value ? value->intValue() : 0;
 }
 
-template <class Message> bool parse(Message& message, ResponseData* response, const char* errorLine) {
-    const std::string payload = response->getBuffer();
-    if (!message.ParseFromString(payload)) {
-        engine::log("%s", errorLine);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 BigMapLayer* BigMapLayer::create(int sceneId, int x, int y) {
-    return engine::createAutoreleased<BigMapLayer>(sceneId, x, y);
-}
-
-BigMapLayer::~BigMapLayer() {
-    if (observing_)
-        MessageCenter::shared()->removeNetObserver(this, kId70_0, kId70_2, kId70_4, kId70_6);
+    return screenkit::create<BigMapLayer>(sceneId, x, y);
 }
 
 int BigMapLayer::figureTag(std::int64_t playerId) {
@@ -107,6 +88,10 @@ bool BigMapLayer::init(int sceneId, int x, int y) {
     targetNpcId_ = 0;
     gathering_ = false;
     dungeonPortalPoint_ = engine::Point(0.f, 0.f);
+    replies_.on(70, 0, this, &BigMapLayer::onMessage70_0);
+    replies_.on(70, 2, this, &BigMapLayer::onMessage70_2);
+    replies_.on(70, 4, this, &BigMapLayer::onMessage70_4);
+    replies_.on(70, 6, this, &BigMapLayer::onMessage70_6).parseLog("parse game::GScene::Msg_70_6 error");
     initBigScene();
     return true;
 }
@@ -210,10 +195,7 @@ void BigMapLayer::initBigScene() {
 
 void BigMapLayer::onEnter() {
     BaseMapLayer::onEnter();
-    if (!observing_) {
-        MessageCenter::shared()->addNetObserver(this, kId70_0, kId70_2, kId70_4, kId70_6);
-        observing_ = true;
-    }
+    replies_.enter();
     SocketHelper::sharedSocketHelper()->sendMessage(70, 0);
     schedule(
         kPortalTickKey, [this](float dt) { portalTick(dt); }, kPortalTickSeconds);
@@ -228,10 +210,7 @@ void BigMapLayer::onExit() {
     unschedule(kPortalTickKey);
     unschedule(kPositionReportKey);
     unschedule(kNpcCheckKey);
-    if (observing_) {
-        MessageCenter::shared()->removeNetObserver(this, kId70_0, kId70_2, kId70_4, kId70_6);
-        observing_ = false;
-    }
+    replies_.exit();
     BaseMapLayer::onExit();
 }
 
@@ -353,31 +332,7 @@ Pet* BigMapLayer::otherPet(std::int64_t playerId) const {
     return it == others_.end() ? nullptr : it->second.pet.get();
 }
 
-void BigMapLayer::updateViewForMessage(ResponseData* response) {
-    if (response->getEvent1() != 70)
-        return;
-    switch (response->getEvent2()) {
-    case 0:
-        onMessage70_0(response);
-        break;
-    case 2:
-        onMessage70_2(response);
-        break;
-    case 4:
-        onMessage70_4(response);
-        break;
-    case 6:
-        onMessage70_6(response);
-        break;
-    default:
-        break;
-    }
-}
-
-void BigMapLayer::onMessage70_0(ResponseData* response) {
-    game::GScene::Msg_70_0_ message;
-    if (!parse(message, response, "parse game::GScene::Msg_70_0_ error"))
-        return;
+void BigMapLayer::onMessage70_0(const game::GScene::Msg_70_0_& message) {
     engine::log("msg.scenerolelist_size() = %d", message.scenerolelist_size());
     XDataArray* list = store()->sceneRoleArray;
     list->removeAllObjects(true);
@@ -387,10 +342,7 @@ void BigMapLayer::onMessage70_0(ResponseData* response) {
     allOthersLoaded_ = false;
 }
 
-void BigMapLayer::onMessage70_2(ResponseData* response) {
-    game::GScene::Msg_70_2_ message;
-    if (!parse(message, response, "parse game::GScene::Msg_70_2_ error"))
-        return;
+void BigMapLayer::onMessage70_2(const game::GScene::Msg_70_2_& message) {
     XDataArray* list = store()->sceneRoleArray;
     if (list->count() >= store()->currSceneShowRoleMaxNum)
         return;
@@ -406,10 +358,7 @@ void BigMapLayer::onMessage70_2(ResponseData* response) {
         buildOther(*record);
 }
 
-void BigMapLayer::onMessage70_4(ResponseData* response) {
-    game::GScene::Msg_70_4_ message;
-    if (!parse(message, response, "parse game::GScene::Msg_70_4_ error"))
-        return;
+void BigMapLayer::onMessage70_4(const game::GScene::Msg_70_4_& message) {
     const game::MSceneRole& push = message.scenerole();
     const std::int64_t id = push.id();
     MainRole* figure = otherFigure(id);
@@ -471,10 +420,7 @@ void BigMapLayer::onMessage70_4(ResponseData* response) {
     }
 }
 
-void BigMapLayer::onMessage70_6(ResponseData* response) {
-    game::GScene::Msg_70_6_ message;
-    if (!parse(message, response, "parse game::GScene::Msg_70_6 error"))
-        return;
+void BigMapLayer::onMessage70_6(const game::GScene::Msg_70_6_& message) {
     const std::int64_t id = message.rid();
     int index = -1;
     if (listedRecord(id, &index))
@@ -538,7 +484,8 @@ void BigMapLayer::mainRoleMoveActionWithTarget(const engine::Point& target) {
     if (!player)
         return;
     const engine::Point from = player->position();
-    engine::log("start_x = %d, start_y = %d;   end_x = %d, end_y = %d", truncatedCoordinate(from.x) / MapData::kCellSize,
+    engine::log("start_x = %d, start_y = %d;   end_x = %d, end_y = %d",
+                truncatedCoordinate(from.x) / MapData::kCellSize,
                 truncatedCoordinate(mapSize().height - from.y) / MapData::kCellSize,
                 truncatedCoordinate(target.x) / MapData::kCellSize, truncatedCoordinate(target.y) / MapData::kCellSize);
     engine::log("start: x = %.f, y = %.f  end : x = %.f, y = %.f;", from.x, from.y, target.x, target.y);
@@ -628,9 +575,9 @@ void BigMapLayer::removeCollectingProgress() {
 }
 
 void BigMapLayer::offerMapDownload(const char* textKey) {
-    YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
-        LocalizeUtil::sharedLocalizeUtil()->getContentForKey(textKey), this,
-        [](engine::Node*, engine::Node*) { GameHelper::sharedGameHelper()->services().openMapModelDownload(); });
+    YesNoDialog* dialog = YesNoDialog::createYesNoDialog(texts::get(textKey), this, [](engine::Node*, engine::Node*) {
+        GameHelper::sharedGameHelper()->services().openMapModelDownload();
+    });
     if (!dialog)
         return;
     dialog->setTag(kDownloadDialogTag);

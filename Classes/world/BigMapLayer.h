@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 #include "world/BaseMapLayer.h"
 #include "world/JumpPoint.h"
 #include "world/NPCRole.h"
@@ -14,6 +14,12 @@ class SceneRoleObject;
 namespace game {
 class MSceneRole;
 }
+namespace game::GScene {
+class Msg_70_0_;
+class Msg_70_2_;
+class Msg_70_4_;
+class Msg_70_6_;
+} // namespace game::GScene
 
 // The map of a city: the player's figure and pet, the NPCs and portals of the map data, the other players of the
 // scene kept in step with the server's pushes (70, 0), (70, 2), (70, 4) and (70, 6), a position report (70, 3) once a
@@ -22,7 +28,7 @@ class MSceneRole;
 //
 // The other players live in the global scene-role list; their figures and pets are found through a map from the
 // player's id, never by their tags (id + 10000 and id + 20000 collide between ids X and X + 10000).
-class BigMapLayer : public BaseMapLayer, public NetObserver {
+class BigMapLayer : public BaseMapLayer {
 public:
     static constexpr int kPortalZ = 20;
     static constexpr int kPlayerAddZ = 5;
@@ -34,7 +40,6 @@ public:
     static constexpr int kLastAutoQuestDungeon = 13399;
 
     static BigMapLayer* create(int sceneId, int x, int y);
-    ~BigMapLayer() override;
     using BaseMapLayer::init;
     bool init(int sceneId, int x, int y);
 
@@ -42,7 +47,6 @@ public:
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
     void removeAllNPCTexture() override;
-    void updateViewForMessage(ResponseData* response) override;
 
     // Walks the player's figure, and the player's pet, to a target in file coordinates.
     void mainRoleMoveActionWithTarget(const engine::Point& target);
@@ -113,10 +117,10 @@ private:
     int wingLevelGlobal() const;
     int soulLevelGlobal() const;
 
-    void onMessage70_0(ResponseData* response);
-    void onMessage70_2(ResponseData* response);
-    void onMessage70_4(ResponseData* response);
-    void onMessage70_6(ResponseData* response);
+    void onMessage70_0(const game::GScene::Msg_70_0_& message);
+    void onMessage70_2(const game::GScene::Msg_70_2_& message);
+    void onMessage70_4(const game::GScene::Msg_70_4_& message);
+    void onMessage70_6(const game::GScene::Msg_70_6_& message);
 
     bool allOthersLoaded_ = false;
     bool showOthers_ = true;
@@ -133,5 +137,5 @@ private:
     bool gathering_ = false;
     engine::Retained<NPCRole> questNpc_;
     std::map<std::int64_t, OtherPlayer> others_;
-    bool observing_ = false;
+    Replies replies_;
 };

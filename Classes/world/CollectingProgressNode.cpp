@@ -1,23 +1,21 @@
 #include "world/CollectingProgressNode.h"
 
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "scene.pb.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "world/QuestServices.h"
 #include "world/TaskManager.h"
 
 namespace {
-constexpr int kCollect = 700012;
-constexpr int kTaskPush = 1600004;
 
 engine::Sprite* picture(const char* path) {
     if (engine::Sprite* sprite = TextureHelper::shared()->getSpriteFromFile(path))
@@ -31,8 +29,9 @@ bool CollectingProgressNode::init(int npcId) {
     if (!engine::Node::init())
         return false;
     npcId_ = npcId;
-    caption_.reset(engine::SystemFontLabel::create(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("ColPro_1"),
-                                                   "Arial", 28.f));
+    replies_.on(70, 12, this, &CollectingProgressNode::onCollected);
+    replies_.on(160, 4, this, &CollectingProgressNode::onTaskPush);
+    caption_.reset(engine::SystemFontLabel::create(texts::get("ColPro_1"), screenkit::kDefaultFont, 28.f));
     caption_->setPosition(0.f, 210.f);
     addChild(caption_.get(), 0);
     background_.reset(picture("ui/task/CollectingProgress1.png"));
@@ -52,11 +51,11 @@ bool CollectingProgressNode::init(int npcId) {
 
 void CollectingProgressNode::onEnter() {
     engine::Node::onEnter();
-    MessageCenter::shared()->addNetObserver(this, kCollect, kTaskPush);
+    replies_.enter();
 }
 
 void CollectingProgressNode::onExit() {
-    MessageCenter::shared()->removeNetObserver(this, kCollect, kTaskPush);
+    replies_.exit();
     engine::Node::onExit();
 }
 
@@ -72,16 +71,12 @@ void CollectingProgressNode::stopActions() {
         bar_->stopAllActions();
 }
 
-void CollectingProgressNode::updateViewForMessage(ResponseData* response) {
-    const int id = response->getEvent1() * 10000 + response->getEvent2();
-    if (id == kTaskPush) {
-        if (TaskManager::sharedTask()->autoTaskSelect == TaskManager::kAutoTaskSelect_Main)
-            QuestServices::services().refreshNpcQuestMarks();
-        return;
-    }
-    if (id != kCollect)
-        return;
-    engine::Retained<CollectingProgressNode> keep(this);
+void CollectingProgressNode::onTaskPush(const ResponseData&) {
+    if (TaskManager::sharedTask()->autoTaskSelect == TaskManager::kAutoTaskSelect_Main)
+        QuestServices::services().refreshNpcQuestMarks();
+}
+
+void CollectingProgressNode::onCollected(const ResponseData&) {
     sent_ = false;
     bar_->stopAllActions();
     bar_->setVisible(false);

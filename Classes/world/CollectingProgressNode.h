@@ -5,23 +5,21 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressView.h"
 #include "engine/ui/SystemFontLabel.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
+#include "ui/ScreenKit.h"
 
 // Gathering at an NPC: a caption and a bar over the character that fills in 3 s, after which the gathering is
 // reported with (70, 12). The reply removes the node and lets automatic questing go on.
-class CollectingProgressNode : public engine::Node, public NetObserver {
+class CollectingProgressNode : public engine::Node {
 public:
     static constexpr float kDuration = 3.f;
 
-    static CollectingProgressNode* create(int npcId) {
-        return engine::createAutoreleased<CollectingProgressNode>(npcId);
-    }
+    static CollectingProgressNode* create(int npcId) { return screenkit::create<CollectingProgressNode>(npcId); }
     using engine::Node::init;
     virtual bool init(int npcId);
 
     void onEnter() override;
     void onExit() override;
-    void updateViewForMessage(ResponseData* response) override;
 
     void sendCollectMessage();
     // Stops the bar unless the report was already sent.
@@ -31,6 +29,10 @@ public:
     engine::ProgressView* bar() const { return bar_.get(); }
 
 private:
+    void onCollected(const ResponseData& reply);
+    void onTaskPush(const ResponseData& reply);
+
+    Replies replies_;
     int npcId_ = 0;
     bool sent_ = false;
     engine::Retained<engine::SystemFontLabel> caption_;

@@ -1,7 +1,8 @@
 #include "world/JumpPoint.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/actions/Animate.h"
@@ -10,13 +11,14 @@
 #include "engine/scene/Animation.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/AnimationHelper.h"
+#include "ui/ScreenKit.h"
 
 JumpPoint* JumpPoint::create(int targetId, int kind) {
-    return engine::createAutoreleased<JumpPoint>(targetId, kind);
+    return screenkit::create<JumpPoint>(targetId, kind);
 }
 
 JumpPoint* JumpPoint::create(int targetId) {
-    return engine::createAutoreleased<JumpPoint>(targetId);
+    return screenkit::create<JumpPoint>(targetId);
 }
 
 bool JumpPoint::setUp(int targetId, int kind) {
@@ -44,16 +46,11 @@ bool JumpPoint::JumpPointinit(int targetId, int kind) {
         engine::TextureLibrary::shared().setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
         return false;
     }
-    LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
-    std::string name;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataDictionary* row = kind == kScenePortal && config->copyMapArray
-                               ? config->findDictWithInt(config->copyMapArray, "a", targetId)
-                               : nullptr;
-    XDataDictElement* cell = row ? row->valueForKey("c") : nullptr;
-    name = cell ? cell->getString() : texts->getContentForKey("JumpPoint_1");
-    caption_ = std::string(texts->getContentForKey("AssistantAct_2")) + name;
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(caption_, "Arial", 30);
+    XDataDictionary* row =
+        kind == kScenePortal ? design::findRow(design::config()->copyMapArray, "a", targetId) : nullptr;
+    const std::string name = row && row->valueForKey("c") ? design::cellText(row, "c") : texts::get("JumpPoint_1");
+    caption_ = std::string(texts::get("AssistantAct_2")) + name;
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(caption_, screenkit::kDefaultFont, 30);
     label->setPosition(80, 20);
     addChild(label, 21);
     engine::TextureLibrary::shared().setDefaultPixelFormat(engine::PixelFormat::RGBA8888);

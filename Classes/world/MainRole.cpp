@@ -16,6 +16,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleHangObject.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNameLabel.h"
 #include "world/BaseRole.h"
 #include "world/Pet.h"
@@ -433,7 +434,7 @@ void MainRole::sitdown(int withTip) {
         updateHangInfo();
         return;
     }
-    engine::Sprite* tip = engine::Sprite::createFromFrameName("hang_tip_bg.png");
+    engine::Sprite* tip = screenkit::frameSprite("hang_tip_bg.png");
     if (!tip)
         return;
     tip->setPosition(0, 170);

@@ -7,6 +7,7 @@
 #include "records/GlobalDataHelper.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "world/BaseMapLayer.h"
 #include "world/BigMapLayer.h"
 
@@ -111,8 +112,7 @@ void MapManager::changeMap(int newSceneId, int mapId, int x, int y, tMapLayerTyp
         // No layer of this kind: nothing refers to the old one and no reader takes the kind for a shown map.
         kind = kMapLayerUnknown;
     }
-    if (map && layerKind == kMapLayerCity && previous == kMapLayerDungeon &&
-        GlobalDataHelper::sharedGlobalDataHelper()->guideId > 0) {
+    if (map && layerKind == kMapLayerCity && previous == kMapLayerDungeon && screenkit::store()->guideId > 0) {
         services().mainUINewFunctionOpen();
         resumeAutoTask = false;
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/ScreenKit.h"
 #include "world/BaseRole.h"
 #include "world/MainRole.h"
 
@@ -18,7 +19,7 @@
 #include <vector>
 
 Pet* Pet::create(MainRole* owner, const char* name, int model) {
-    return engine::createAutoreleased<Pet>(owner, name, model);
+    return screenkit::create<Pet>(owner, name, model);
 }
 
 bool Pet::initWithMoster(MainRole* owner, const char* name, int model) {
@@ -32,7 +33,7 @@ bool Pet::initWithMoster(MainRole* owner, const char* name, int model) {
     owner_ = owner;
     followDistance = kFollowDistance;
     speed = owner ? owner->speed : kSpeedWithoutOwner;
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(name ? name : "", "Arial", 30);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(name ? name : "", screenkit::kDefaultFont, 30);
     label->setPosition(0, model == 20906 ? 150 : 100);
     addChild(label, 12);
     if (body_)

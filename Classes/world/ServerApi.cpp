@@ -2,8 +2,8 @@
 
 #include "data/GameSettings.h"
 #include "data/GlobalDataObject.h"
-#include "data/LocalizeUtil.h"
 #include "data/StringSplitHelper.h"
+#include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -11,6 +11,7 @@
 #include "engine/net/PercentEncoding.h"
 #include "records/GlobalDataHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 #include <json/json.h>
 
@@ -42,7 +43,7 @@ std::string ServerApi::serverListOperation() {
 }
 
 std::string ServerApi::serverListQuery(const std::string& openId) {
-    GlobalDataObject* switches = GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
+    GlobalDataObject* switches = screenkit::store()->globalDataObject;
     const int perPage = switches ? switches->maxServersNumPerPage : 50;
     return serverListOperation() + "page=1&number=" + std::to_string(perPage) +
            "&openid=" + engine::percentEncode(openId);
@@ -54,7 +55,7 @@ bool ServerApi::failed(engine::HttpResponse* response, const char* tipKey) {
     SceneManager* scenes = SceneManager::sharedSceneManager();
     scenes->hideLongLoading();
     if (tipKey)
-        scenes->showQuickTip(LocalizeUtil::sharedLocalizeUtil()->getContentForKey(tipKey));
+        scenes->showQuickTip(texts::get(tipKey));
     engine::log("response failed");
     engine::log("error buffer: %s", response->errorText().c_str());
     return true;

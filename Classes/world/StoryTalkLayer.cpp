@@ -1,7 +1,8 @@
 #include "world/StoryTalkLayer.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
+#include "data/Texts.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,7 @@
 #include "records/PetObject.h"
 #include "records/RoleObject.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/TextureHelper.h"
 #include "ui/XColorText.h"
@@ -37,14 +39,14 @@ Visible visible() {
 }
 
 engine::Sprite* frameSprite(const char* name) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(name))
+    if (engine::Sprite* sprite = screenkit::frameSprite(name))
         return sprite;
     engine::log("StoryTalkLayer: no frame %s", name);
     return engine::Sprite::create();
 }
 
 RoleObject* role() {
-    return GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    return screenkit::store()->mainRoleObject;
 }
 
 } // namespace
@@ -58,11 +60,11 @@ bool StoryTalkLayer::initWithData(int storyId) {
     const Visible v = visible();
     background_ = TalkBackdrop::addTo(this, "StoryTalkLayer_1", "StoryTalkLayer");
 
-    nameLabel_ = StrokeLabel::create("测试名字", "Arial", 30.f, 1.8f, engine::Color3(0, 0, 0));
+    nameLabel_ = StrokeLabel::create("测试名字", screenkit::kDefaultFont, 30.f, 1.8f, engine::Color3(0, 0, 0));
     nameLabel_->setColor(engine::Color3(255, 255, 0));
     nameLabel_->setPosition(v.ox + 380.f, v.oy + 120.f);
     addChild(nameLabel_, 4);
-    text_ = XColorText::create("测试对白", 30, "Arial", 800, engine::Color3(255, 255, 255));
+    text_ = XColorText::create("测试对白", 30, screenkit::kDefaultFont, 800, engine::Color3(255, 255, 255));
     if (text_) {
         text_->setPosition(background_->position().x + 200.f, background_->position().y + 75.f);
         addChild(text_, 3);
@@ -79,13 +81,12 @@ std::string StoryTalkLayer::speakerName() const {
 }
 
 std::string StoryTalkLayer::NpcName(int speaker) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(speaker == 1002 ? "StoryTalkLayer_3"
-                                                                                : "StoryTalkLayer_2");
+    return texts::get(speaker == 1002 ? "StoryTalkLayer_3" : "StoryTalkLayer_2");
 }
 
 void StoryTalkLayer::function_button() {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataDictionary* row = config->findDictWithInt(config->storyArray, "a", storyId_ + line_);
+    ConfigDataHelper* config = design::config();
+    XDataDictionary* row = design::findRow(config->storyArray, "a", storyId_ + line_);
     if (!row) {
         // The story is over. Before the dialogue is on a scene (a story without its first line) the removal waits
         // for the first frame.
@@ -185,7 +186,7 @@ void StoryTalkLayer::onExit() {
     entered_ = false;
     if (SceneManager::sharedSceneManager()->getMainUILayer())
         QuestServices::services().showMainUIButtons(true);
-    GlobalDataHelper* data = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* data = screenkit::store();
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     const int power = data->strengthValue;
     const int pet = data->mainPetObject ? data->mainPetObject->strength : 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
+#include "ui/ScreenKit.h"
 
 #include <map>
 #include <string>
@@ -25,7 +26,7 @@ public:
     static constexpr int kFirstPetStory = 11000;
     static constexpr int kFirstMountStory = 12000;
 
-    static StoryTalkLayer* create(int storyId) { return engine::createAutoreleased<StoryTalkLayer>(storyId); }
+    static StoryTalkLayer* create(int storyId) { return screenkit::create<StoryTalkLayer>(storyId); }
     using engine::Layer::init;
     virtual bool initWithData(int storyId);
     bool init(int storyId) { return initWithData(storyId); }

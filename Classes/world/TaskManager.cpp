@@ -1,8 +1,9 @@
 #include "world/TaskManager.h"
 
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
+#include "data/DesignRows.h"
 #include "data/StringSplitHelper.h"
+#include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -14,6 +15,7 @@
 #include "records/TaskObject.h"
 #include "script/LuaHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "world/MapData.h"
 #include "world/NPCTalkLayer.h"
 #include "world/QuestServices.h"
@@ -26,27 +28,9 @@ namespace {
 
 TaskManager* instance = nullptr;
 
-ConfigDataHelper* config() {
-    return ConfigDataHelper::sharedConfigDataHelper();
-}
-
-std::string cellText(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
-int cellInt(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->intValue() : 0;
-}
-
 int playerLevel() {
-    RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
+    RoleObject* role = screenkit::role();
     return role ? role->level : 0;
-}
-
-const char* text(const char* key) {
-    return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
 }
 
 } // namespace
@@ -94,22 +78,23 @@ void TaskManager::purgeTaskData() {
 
 void TaskManager::setNowTaskNpcInfo(int taskId, int status, int num) {
     MainTaskData* task = nowMainTask;
-    XDataDictionary* row = config()->findDictWithInt(config()->questArray, "a", taskId);
+    XDataDictionary* row = design::findRow(design::config()->questArray, "a", taskId);
     if (!row) {
         task->setDataZero();
         task->isReachLevel = false;
         return;
     }
-    const std::vector<std::string> kindRecord = StringSplitHelper::sharedHelper()->splitStd(cellText(row, "i"), "_");
+    const std::vector<std::string> kindRecord =
+        StringSplitHelper::sharedHelper()->splitStd(design::cellText(row, "i"), "_");
     auto field = [&](std::size_t i) { return i < kindRecord.size() ? std::atoi(kindRecord[i].c_str()) : 0; };
     const int kind = field(0);
     int target = 0;
     if (status == 1)
-        target = cellInt(row, "g");
+        target = design::cellInt(row, "g");
     else if (status == 2)
         target = field(kind == kKindFourthField ? 3 : 1);
     else if (status == 3)
-        target = cellInt(row, "j");
+        target = design::cellInt(row, "j");
     if (target == 0)
         engine::log("TaskManager: quest %d in state %d has no target", taskId, status);
 
@@ -118,8 +103,8 @@ void TaskManager::setNowTaskNpcInfo(int taskId, int status, int num) {
         task->npcId = kind == kKindScriptScreen ? target : 0;
         task->x = task->y = 0;
         task->type = kind;
-    } else if (XDataDictionary* npc = config()->findDictWithInt(config()->npcArray, "a", target)) {
-        const int mapId = cellInt(npc, "x");
+    } else if (XDataDictionary* npc = design::findRow(design::config()->npcArray, "a", target)) {
+        const int mapId = design::cellInt(npc, "x");
         int x = 0;
         int y = 0;
         MapData map(mapId);
@@ -148,9 +133,9 @@ void TaskManager::setNowTaskNpcInfo(int taskId, int status, int num) {
     task->taskId = taskId;
     task->status = status;
     task->num = num;
-    task->setName(cellText(row, "f"));
+    task->setName(design::cellText(row, "f"));
     if (status == 1) {
-        task->reachLevel = cellInt(row, "c");
+        task->reachLevel = design::cellInt(row, "c");
         task->isReachLevel = playerLevel() >= task->reachLevel;
     }
 }
@@ -170,18 +155,18 @@ void TaskManager::showNowButtonString() {
         return;
     const MainTaskData* task = nowMainTask;
     const std::string label = task->type != 0 ? task->getName() : std::string();
-    button->setLableString(task->isReachLevel ? label : std::string(text("TaskManager_2")));
+    button->setLableString(task->isReachLevel ? label : std::string(texts::get("TaskManager_2")));
     if (task->currentMainTaskId != 0) {
         button->tanhaoSpriteAtIndex(task->status, task->type, task->isReachLevel);
     } else {
-        button->setLableString(text("TaskManager_1"));
+        button->setLableString(texts::get("TaskManager_1"));
         button->tanhaoSpriteAtIndex(0, 0, false);
     }
 }
 
 void TaskManager::UpdateTurProcess(int taskId) {
-    if (XDataDictionary* row = config()->findDictWithInt(config()->questArray, "a", taskId))
-        turProcess = cellInt(row, "r");
+    if (XDataDictionary* row = design::findRow(design::config()->questArray, "a", taskId))
+        turProcess = design::cellInt(row, "r");
 }
 
 void TaskManager::functionButton() {
@@ -190,7 +175,7 @@ void TaskManager::functionButton() {
         autoTaskSelect = kAutoTaskSelect_Main;
         if (nowMainTask->currentMainTaskId == 0) {
             if (TaskMenuButton* button = liveMenuButton())
-                button->setLableString(text("TaskManager_1"));
+                button->setLableString(texts::get("TaskManager_1"));
             wantLevelUp();
             return;
         }
@@ -239,7 +224,7 @@ void TaskManager::goToTaskTarget(int sceneId, int x, int y, int npcId) {
         hooks.walkToDungeonEntrance();
         return;
     }
-    if (GlobalDataHelper::sharedGlobalDataHelper()->isTutorial && QuestServices::mapKind() == QuestServices::kCityMap) {
+    if (screenkit::store()->isTutorial && QuestServices::mapKind() == QuestServices::kCityMap) {
         if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())
             guide->setVisible(false);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "world/QuestServices.h"
 #include "world/TaskManager.h"
 #include "world/TaskUIListLayer.h"
@@ -21,7 +22,7 @@ const int kKinds[] = {1, 3, 4, 6};
 
 // A sprite of the frame, or an empty sprite (with a log line) when the frame is not loaded.
 engine::Sprite* frameSprite(const std::string& name) {
-    if (engine::Sprite* sprite = engine::Sprite::createFromFrameName(name))
+    if (engine::Sprite* sprite = screenkit::frameSprite(name))
         return sprite;
     engine::log("TaskMenuButton: no frame %s", name.c_str());
     return engine::Sprite::create();
@@ -44,7 +45,7 @@ bool TaskMenuButton::init() {
     engine::FrameAtlas& atlas = engine::FrameAtlas::shared();
     atlas.loadAtlas(kAtlas);
 
-    label_ = engine::SystemFontLabel::create("", "Arial", 30.f);
+    label_ = engine::SystemFontLabel::create("", screenkit::kDefaultFont, 30.f);
     label_->setPosition(-30.f, -40.f);
     label_->setColor(engine::Color3(255, 255, 0));
     addChild(label_, 3);
@@ -158,7 +159,7 @@ void TaskMenuButton::setSelectTask(bool show) {
     engine::MenuItem* item =
         engine::SpriteMenuItem::create(frameSprite("funcbtn_btn_bg.png"), frameSprite("funcbtn_btn_bg.png"), nullptr,
                                        [this](engine::MenuItem* sender) { function_SelectTask(sender); });
-    engine::SystemFontLabel* list = engine::SystemFontLabel::create("List", "Arial", 22.f);
+    engine::SystemFontLabel* list = engine::SystemFontLabel::create("List", screenkit::kDefaultFont, 22.f);
     list->setPosition(20.f, 20.f);
     item->addChild(list);
     listMenu_ = engine::Menu::create({item});

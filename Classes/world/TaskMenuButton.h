@@ -3,6 +3,7 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Node.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     // Its z order on the main interface.
     static constexpr int kZOrder = 5;
 
-    static TaskMenuButton* create() { return engine::createAutoreleased<TaskMenuButton>(); }
+    static TaskMenuButton* create() { return screenkit::create<TaskMenuButton>(); }
     bool init() override;
 
     void setLableString(const std::string& text);

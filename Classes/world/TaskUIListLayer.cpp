@@ -9,7 +9,7 @@
 bool TaskUIListLayer::init() {
     if (!engine::Layer::init())
         return false;
-    setPosition(YesNoDialog::visibleCentre());
+    setPosition(screenkit::visibleCentre());
     background_ = screenkit::frameSprite("activeTipsBg.png");
     if (!background_) {
         engine::log("TaskUIListLayer: no frame activeTipsBg.png");

@@ -1,6 +1,7 @@
 #include "world/TutorialLayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
@@ -28,7 +29,7 @@
 namespace {
 
 GlobalDataHelper* store() {
-    return GlobalDataHelper::sharedGlobalDataHelper();
+    return screenkit::store();
 }
 
 // The direction pointToButton uses for each anchor; any index above 5 points right.
@@ -256,8 +257,8 @@ bool TutorialLayer::sendMsgFinishTutorial(int screenId) {
 void TutorialLayer::openTutorialTalkLayer(int id) {
     if (id == 0)
         return;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataDictionary* row = config->findDictWithInt(config->guideArray, "b", id);
+    ConfigDataHelper* config = design::config();
+    XDataDictionary* row = design::findRow(config->guideArray, "b", id);
     if (!row)
         return;
     XDataDictElement* words = row->valueForKey("d");
@@ -316,7 +317,7 @@ void TutorialLayer::setNowState(int state) {
 
 void TutorialLayer::fillGuideStepHook() {
     screenkit::finishGuideStep = [](int functionId, std::function<void()> finished) {
-        GlobalDataHelper* data = GlobalDataHelper::sharedGlobalDataHelper();
+        GlobalDataHelper* data = screenkit::store();
         if (!data->isTutorial || QuestServices::mapKind() != QuestServices::kCityMap ||
             data->TutorialButtonId != functionId)
             return false;

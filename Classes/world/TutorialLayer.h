@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
+#include "ui/ScreenKit.h"
 
 #include <functional>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     // The pointer is shown after BackToMainUI below this level (or while a step is pending).
     static constexpr int kPointerLevelLimit = 26;
 
-    static TutorialLayer* create() { return engine::createAutoreleased<TutorialLayer>(); }
+    static TutorialLayer* create() { return screenkit::create<TutorialLayer>(); }
     bool init() override;
 
     void initButtonPos(int pos, const engine::Point& point);

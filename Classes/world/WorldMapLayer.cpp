@@ -1,7 +1,7 @@
 #include "world/WorldMapLayer.h"
 
 #include "data/GlobalDataObject.h"
-#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -18,6 +18,7 @@
 #include "records/RoleObject.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
 #include "ui/YesNoDialog.h"
 #include "world/BaseRole.h"
@@ -63,7 +64,7 @@ bool WorldMapLayer::initWithType(int mode, int cityId) {
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
     mode_ = mode;
-    GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* store = screenkit::store();
     cityCount_ = store->globalDataObject->bigMapNum;
     walking_ = false;
     currentCity_ = cityOfScene(MapManager::sharedMapManager()->sceneId);
@@ -178,9 +179,8 @@ void WorldMapLayer::RoleMoveEnd() {
         request.set_sceneid(targetCity_);
         SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, 1);
     } else {
-        YesNoDialog* dialog =
-            YesNoDialog::createYesNoDialog(LocalizeUtil::sharedLocalizeUtil()->getContentForKey("WorldMapLayer_1"),
-                                           this, YesNoDialog::action(&WorldMapLayer::yesNoClickCallBack));
+        YesNoDialog* dialog = YesNoDialog::createYesNoDialog(texts::get("WorldMapLayer_1"), this,
+                                                             YesNoDialog::action(&WorldMapLayer::yesNoClickCallBack));
         if (dialog) {
             dialog->setTag(kDownloadDialogTag);
             dialog->show();
@@ -208,7 +208,7 @@ void WorldMapLayer::onEnter() {
 }
 
 void WorldMapLayer::onExit() {
-    GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();
+    GlobalDataHelper* store = screenkit::store();
     if (store->isTutorial && store->mainRoleObject->level <= kGuideLevel) {
         GameHelper::sharedGameHelper()->services().tutorialShowPointNode();
         if (engine::Node* guide = SceneManager::sharedSceneManager()->getTutorialLayer())

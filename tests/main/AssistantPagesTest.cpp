@@ -266,13 +266,15 @@ TEST_F(AssistantPagesTest, WorldExperienceRequestsReachTheServer) {
     gold.set_time(1'700'000'000'123LL);
     game::GFindExp::Msg_300_3 free;
     free.set_type(0);
-    testserver::TestServer server(testserver::Script()
-                                      .expectNoBody(300, 1)
-                                      .expect(300, 3, grade.SerializeAsString())
-                                      .expect(300, 2, gold.SerializeAsString())
-                                      .expect(300, 3, free.SerializeAsString())
-                                      .hold());
-    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
+    testsupport::ServerConnection connection(testserver::Script()
+                                                 .expectNoBody(300, 1)
+                                                 .expect(300, 3, grade.SerializeAsString())
+                                                 .expect(300, 2, gold.SerializeAsString())
+                                                 .expect(300, 3, free.SerializeAsString())
+                                                 .hold(),
+                                             true);
+    ASSERT_TRUE(connection.open(driver));
+    testserver::TestServer& server = connection.server();
 
     AssistantWorldExpLayer* page = openWorldExp();
     game::GFindExp::Msg_300_1_ message = worldData({1, 1, 1, 1}, {1, 2, 3, 4});
@@ -296,12 +298,6 @@ TEST_F(AssistantPagesTest, WorldExperienceRequestsReachTheServer) {
     page->menuCallBack(item(page->dynamicPart(), 100));
     ASSERT_TRUE(server.waitForRequests(4));
     EXPECT_TRUE(server.failures().empty()) << server.failures().front();
-
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
-    socket->exitConnectThread();
-    socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
-    driver.steps(2);
-    server.stop();
 }
 
 } // namespace

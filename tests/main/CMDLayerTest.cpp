@@ -7,6 +7,7 @@
 #include "records/ServerObject.h"
 #include "tests/main/SettingsFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
@@ -56,21 +57,12 @@ protected:
     ~CMDLayerTest() override {
         SocketHelper* socket = SocketHelper::sharedSocketHelper();
         socket->exitConnectThread();
-        for (int i = 0; i < 500 && socket->liveReceiveThreads() > 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        socket->waitForReceiveThreads(std::chrono::seconds(1));
         driver.steps(2);
         MessageCenter::shared()->removeAllMessage();
         engine::ScriptEngine::purgeSharedEngine();
     }
 
-    void connect(testserver::TestServer& server) {
-        ASSERT_TRUE(server.start());
-        ServerObject target;
-        target.setHost("127.0.0.1");
-        target.setPort(server.port());
-        SocketHelper::sharedSocketHelper()->setServerInfo(&target);
-        ASSERT_EQ(0, SocketHelper::sharedSocketHelper()->startConnectThread());
-    }
     CMDLayer* open() {
         CMDLayer* layer = CMDLayer::create();
         scene()->addChild(layer);
@@ -94,15 +86,15 @@ TEST(CMDLayerCommands, AttributeNumbersMapToTheirCommands) {
 }
 
 TEST_F(CMDLayerTest, SendsCompleteCommandsAndTipsEveryConsoleReply) {
-    testserver::TestServer server(testserver::Script()
-                                      .expect(3, 1, commandBody("80 1 1001 5"))
-                                      .expect(3, 1, commandBody("20 3 60"))
-                                      .expect(3, 1, commandBody("110 1 4100"))
-                                      .expect(3, 1, commandBody("20 4"))
-                                      .reply(3, 1)
-                                      .hold(),
-                                  false);
-    connect(server);
+    testsupport::ServerConnection connection(testserver::Script()
+                                                 .expect(3, 1, commandBody("80 1 1001 5"))
+                                                 .expect(3, 1, commandBody("20 3 60"))
+                                                 .expect(3, 1, commandBody("110 1 4100"))
+                                                 .expect(3, 1, commandBody("20 4"))
+                                                 .reply(3, 1)
+                                                 .hold());
+    ASSERT_TRUE(connection.open(driver));
+    testserver::TestServer& server = connection.server();
     CMDLayer* layer = open();
 
     enter(layer, CMDLayer::kItemIdField, "1001");
@@ -125,7 +117,7 @@ TEST_F(CMDLayerTest, SendsCompleteCommandsAndTipsEveryConsoleReply) {
     ASSERT_TRUE(server.waitForRequests(4));
     EXPECT_TRUE(server.failures().empty()) << server.failures().front();
     EXPECT_EQ(server.requests().size(), 4u);
-    EXPECT_TRUE(stepUntil([] { return tipShown("CMD_18"); }));
+    EXPECT_TRUE(testsupport::awaitReplies(driver, [] { return tipShown("CMD_18"); }));
 }
 
 TEST_F(CMDLayerTest, SwitchesSetTheFightAndWalkFlags) {

@@ -18,6 +18,7 @@
 #include "records/ServerObject.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/GameHelper.h"
@@ -142,22 +143,6 @@ protected:
     static engine::Color4 colourOf(int id) {
         return engine::Color4(std::uint8_t(60 + id * 7 % 180), std::uint8_t(60 + id * 13 % 180),
                               std::uint8_t(60 + id * 29 % 180), 255);
-    }
-
-    // Starts the server, connects the client's socket to it and sends the gateway header.
-    void connectToServer(testserver::TestServer& server) {
-        ASSERT_TRUE(server.start());
-        ServerObject target;
-        target.setHost("127.0.0.1");
-        target.setPort(server.port());
-        SocketHelper* socket = SocketHelper::sharedSocketHelper();
-        socket->setServerInfo(&target);
-        ASSERT_EQ(0, socket->startConnectThread());
-        ASSERT_TRUE(server.waitForConnections(1));
-        for (int i = 0; i < 200 && !socket->isConnected(); ++i)
-            driver.step();
-        ASSERT_TRUE(socket->isConnected());
-        GameHelper::sharedGameHelper()->sendTGWMsg();
     }
 
     // The interface on the game scene, as the game scene adds it, after its first frames.

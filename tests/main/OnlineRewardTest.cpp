@@ -174,10 +174,10 @@ TEST_F(OnlineRewardTest, AwardMessagesHideAndShowTheIcon) {
     EXPECT_TRUE(icon->isDone());
 
     // Once gone, the icon stops observing.
-    const NetObserver* observer = icon;
+    const std::size_t observing = MessageCenter::shared()->observersFor(2500009).size();
+    ASSERT_GT(observing, 0u);
     icon->removeMyself();
-    const std::vector<NetObserver*> left = MessageCenter::shared()->observersFor(2500009);
-    EXPECT_EQ(std::find(left.begin(), left.end(), observer), left.end());
+    EXPECT_EQ(MessageCenter::shared()->observersFor(2500009).size(), observing - 1);
 }
 
 TEST_F(OnlineRewardTest, PressOpensThePopupOnceAndNotOverTheSignInPage) {
@@ -294,8 +294,9 @@ TEST_F(OnlineRewardTest, ClaimRepliesShowTipsAndMoveToTheNextStage) {
 
 // The claim button sends the body-less 250/2 over a real connection.
 TEST_F(OnlineRewardTest, ClaimButtonSendsTheRequest) {
-    testserver::TestServer server(testserver::Script().expectNoBody(250, 2).hold());
-    ASSERT_NO_FATAL_FAILURE(connectToServer(server));
+    testsupport::ServerConnection connection(testserver::Script().expectNoBody(250, 2).hold(), true);
+    ASSERT_TRUE(connection.open(driver));
+    testserver::TestServer& server = connection.server();
 
     addHudStandIn();
     setRewards({{46001, 2}}, 0);
@@ -310,12 +311,6 @@ TEST_F(OnlineRewardTest, ClaimButtonSendsTheRequest) {
     });
     ASSERT_TRUE(sent);
     EXPECT_TRUE(server.failures().empty());
-
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
-    socket->exitConnectThread();
-    socket->waitForReceiveThreads(std::chrono::milliseconds(2000));
-    driver.steps(2);
-    server.stop();
 }
 
 } // namespace

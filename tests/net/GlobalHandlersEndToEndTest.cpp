@@ -7,6 +7,7 @@
 #include "records/ServerObject.h"
 #include "tests/net/GlobalHandlersFixture.h"
 #include "tests/records/LoginSnapshotFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tools/testserver/Frames.h"
 
 #include "account.pb.h"
@@ -92,11 +93,7 @@ TEST_F(GlobalHandlersTest, LoginOverARealConnectionFillsTheStore) {
     request.set_name("大侠");
     helper->sendMessage(10, 1, request, SocketHelper::kLongLoading);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (store()->chatInfoAllArray->count() == 0 && std::chrono::steady_clock::now() < deadline) {
-        tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::awaitReplies(driver, [this] { return store()->chatInfoAllArray->count() != 0; });
     EXPECT_TRUE(store()->isGetRoleData);
     EXPECT_EQ("大侠", store()->mainRoleObject->name);
     EXPECT_EQ(200, store()->bagDataArray->count());
@@ -108,9 +105,7 @@ TEST_F(GlobalHandlersTest, LoginOverARealConnectionFillsTheStore) {
     EXPECT_EQ("大家好", recordlists::at<ChatObject>(store()->chatInfoAllArray, 0)->chatData);
 
     helper->exitConnectThread();
-    const auto wound = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (helper->liveReceiveThreads() > 0 && std::chrono::steady_clock::now() < wound)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(helper->waitForReceiveThreads(std::chrono::seconds(5)));
     driver.steps(2);
     ::kill(child, SIGTERM);
     std::string rest;

@@ -290,8 +290,7 @@ TEST_F(ScriptBindingTest, AScriptSendsRawPayloadsToTheServer) {
     EXPECT_EQ(requests[3].body, std::string("\x08\x01", 2));
 
     helper->exitConnectThread();
-    for (int i = 0; i < 500 && helper->liveReceiveThreads() > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    helper->waitForReceiveThreads(std::chrono::seconds(1));
     frames.steps(2);
     SceneManager::purgeSceneManager();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "tests/ui/DialogTestSupport.h"
 #include "tests/ui/ToolkitFixture.h"
+#include "ui/ScreenKit.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST_F(BaseTipLayerTest, TouchesAreKeptClosedOrPassedOnByWhereTheyFall) {
                 target->replies.clear();
                 notified.clear();
                 engine::Retained<BaseTipLayer> tip(showTip(side, c.closeOnOutside));
-                const engine::Point centre = YesNoDialog::visibleCentre();
+                const engine::Point centre = screenkit::visibleCentre();
                 touch.tap(at(centre.x + c.dx, centre.y + c.dy));
                 const Outcome expected = side == kBaseTipLeft ? c.left : c.right;
                 EXPECT_EQ(expected == Passed ? 1 : 0, below->touches);

@@ -377,8 +377,7 @@ TEST_F(GameHelperTest, SendsTheGatewayHeaderAndInvitationChatLines) {
     EXPECT_TRUE(server.failures().empty()) << server.failures().front();
 
     socket->exitConnectThread();
-    for (int i = 0; i < 500 && socket->liveReceiveThreads() > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    socket->waitForReceiveThreads(std::chrono::seconds(1));
     frames.steps(2);
     SceneManager::purgeSceneManager();
 }
