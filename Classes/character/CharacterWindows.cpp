@@ -5,6 +5,8 @@
 #include "character/ForgingShengPinLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
+#include "character/PetHorseInforLayer.h"
+#include "character/PetHorseLevelLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -26,4 +28,8 @@ void CharacterWindows::registerAll() {
     registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
         return PackQuickTipLayer::create(kind, gridIndex);
     });
+    // The mount window: the mount page and the advancing page, which a link also opens.
+    screenkit::registerTab<PetHorseInforLayer>();
+    screenkit::registerTab<PetHorseLevelLayer>();
+    registry.registerWindow(12202, []() -> engine::Node* { return PetHorseLevelLayer::create(); });
 }
