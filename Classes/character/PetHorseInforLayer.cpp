@@ -22,6 +22,7 @@
 #include "ui/GameHelper.h"
 #include "ui/ProgressBar.h"
 #include "ui/SceneManager.h"
+#include "ui/StrokeLabel.h"
 #include "ui/TextureHelper.h"
 #include "ui/XYesNoTipDialog.h"
 
@@ -124,9 +125,9 @@ bool PetHorseInforLayer::init() {
             slot->setTag(kSlotPictureTag + i);
             helper->setBagColor(slot, 1);
         }
-        if (engine::SystemFontLabel* level =
-                screenkit::label(this, "Lv0", {x, -230.f}, {30.f, {255, 255, 255}}, 3)) {
-            level->setTag(kSlotLevelTag + i);
+        if (StrokeLabel* level = StrokeLabel::create("Lv0", screenkit::kDefaultFont, 30.f, 1.8f, {0, 0, 0})) {
+            level->setPosition(x, -230.f);
+            addChild(level, 3, kSlotLevelTag + i);
         }
     }
     replies_.on(150, 1, this, &PetHorseInforLayer::onTrained);
@@ -140,8 +141,11 @@ void PetHorseInforLayer::addLabel(const std::string& text, float x, float y, int
 }
 
 void PetHorseInforLayer::setLabel(int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::SystemFontLabel*>(childByTag(tag)))
+    engine::Node* node = childByTag(tag);
+    if (auto* label = dynamic_cast<engine::SystemFontLabel*>(node))
         label->setString(text);
+    else if (auto* outlined = dynamic_cast<StrokeLabel*>(node))
+        outlined->setString(text);
 }
 
 void PetHorseInforLayer::onEnter() {

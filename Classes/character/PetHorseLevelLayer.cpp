@@ -89,7 +89,7 @@ bool PetHorseLevelLayer::init() {
     if (engine::SystemFontLabel* cost =
             screenkit::label(this, "50000", {20.f, -240.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
         cost->setTag(kCostTag);
-    screenkit::textButton(
+    advance_ = screenkit::textButton(
         this, texts::get("PetHorseLevelLayer_8"), {200.f, -210.f}, kAdvanceTag,
         [this](engine::MenuItem*) { menuCallBack(kAdvanceTag); }, kButtonPriority);
     replies_.on(150, 3, this, &PetHorseLevelLayer::onAdvanced);
@@ -162,9 +162,11 @@ void PetHorseLevelLayer::setRightInvisible() {
         for (int tag : {kNameTag + 4 + r, kValueTag + 4 + r})
             if (engine::Node* node = childByTag(tag))
                 node->setVisible(false);
-    for (int tag : {kTitleTag + 1, kMaterialButtonTag, kMaterialTag, kSilverIconTag, kCostTitleTag, kCostTag, kAdvanceTag})
+    for (int tag : {kTitleTag + 1, kMaterialButtonTag, kMaterialTag, kSilverIconTag, kCostTitleTag, kCostTag})
         if (engine::Node* node = childByTag(tag))
             node->setVisible(false);
+    if (advance_)
+        advance_->setVisible(false);
     if (engine::Node* next = childByTag(kFigureTag + 1))
         next->setVisible(false);
     if (!childByTag(kEndPictureTag)) {
@@ -181,7 +183,7 @@ void PetHorseLevelLayer::menuCallBack(int tag) {
             SceneManager::sharedSceneManager()->showQuickTip(texts::get("PetHorseLevelLayer_10"));
             return;
         }
-        SocketHelper::sharedSocketHelper()->sendMessage(150, 3, game::GHorse::Msg_150_3(), Loading::Quick);
+        SocketHelper::sharedSocketHelper()->sendMessage(150, 3, Loading::Quick);
     } else if (tag == kMaterialButtonTag && materialId_ > 0) {
         SceneManager::sharedSceneManager()->showItemInfoFromId(28, 2, materialId_, this);
     }

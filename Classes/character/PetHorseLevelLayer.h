@@ -5,6 +5,9 @@
 #include "ui/ScreenKit.h"
 
 class ResponseData;
+namespace engine {
+class MenuItem;
+}
 
 // The advancing page of the mount window (tab 29): the current and next appearance stage side by
 // side with their attribute bonuses, the material and silver that advancing costs, and the advance
@@ -44,6 +47,7 @@ private:
     void onAdvanced(const ResponseData& reply);
 
     Replies replies_;
+    engine::MenuItem* advance_ = nullptr; // a child of this page
     int materialId_ = 0;
     int have_ = 0;
     int need_ = 0;
