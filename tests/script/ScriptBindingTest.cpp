@@ -9,6 +9,7 @@
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
 #include "records/GlobalDataHelper.h"
+#include "records/HorseObject.h"
 #include "records/RoleObject.h"
 #include "script/LuaHelper.h"
 #include "tests/support/FrameDriver.h"
