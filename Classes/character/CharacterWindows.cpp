@@ -7,6 +7,7 @@
 #include "character/PackQuickTipLayer.h"
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
+#include "character/PetInforLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -32,4 +33,6 @@ void CharacterWindows::registerAll() {
     screenkit::registerTab<PetHorseInforLayer>();
     screenkit::registerTab<PetHorseLevelLayer>();
     registry.registerWindow(12202, []() -> engine::Node* { return PetHorseLevelLayer::create(); });
+    // The pet window's first page.
+    screenkit::registerTab<PetInforLayer>();
 }

@@ -1,0 +1,174 @@
+// The pet page opened as the game opens it (the pet window 1210 of the function bar): the values of
+// the pet, the aptitude pills counted from the first stack in bag order, and feeding (110/2) with
+// its questions and tips; pushes and replies through the queue and dispatch tick.
+
+#include "character/PetInforLayer.h"
+#include "engine/ui/CharMapLabel.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "pet.pb.h"
+#include "records/FightAttObject.h"
+#include "records/PetObject.h"
+#include "tests/character/BagFixture.h"
+#include "ui/DragDropSprite.h"
+#include "ui/ProgressBar.h"
+#include "ui/StrokeLabel.h"
+#include "ui/TabLayer.h"
+#include "ui/YesNoDialog.h"
+
+namespace {
+
+using namespace bagtest;
+
+constexpr int kPill1 = PetInforLayer::kPills[0];
+constexpr int kPill2 = PetInforLayer::kPills[1];
+constexpr int kPill3 = PetInforLayer::kPills[2];
+
+class PetInforLayerTest : public BagTest {
+protected:
+    PetInforLayerTest() {
+        texts({{"PetInforLayer_12", "喂养"}, {"PetInforLayer_14", "资质已满"}, {"PetInforLayer_15", "确定喂养?"},
+               {"PetInforLayer_16", "没有资质丹"}});
+        frames({"pet_info_model_20901.png", "pet_info_model_20950.png", "pro_340_red.png", "pro_340_yel.png",
+                "pro_340_blu.png", "pet_info_petbg.png"});
+        picture("fonts/zl_num_small.png", 200, 26);
+        picture("ui/item/46310.png", 90, 90);
+        ConfigDataHelper* config = design::config();
+        for (int id : PetInforLayer::kPills)
+            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "46310"}, {"c", "资质丹"}, {"n", "3"}});
+        for (int level = 1; level <= 3; ++level)
+            addRow(config->petBaseAttrArray, {{"a", std::to_string(level)}, {"b", std::to_string(100 * level)}});
+        setWorn({});
+        store()->isHasPet = true;
+        PetObject* pet = store()->mainPetObject;
+        pet->name = "小白";
+        pet->level = 2;
+        pet->exp = 70;
+        pet->quality = 89;
+        pet->strength = 777;
+        pet->model = 20950;
+        FightAttObject* fight = pet->fightObj;
+        fight->hp = 40;
+        fight->hpMax = 80;
+        fight->atk = 11;
+        fight->hit = 12;
+        fight->dodge = 13;
+        fight->def = 14;
+        fight->bomb = 15;
+        fight->atkSpeed = 16;
+    }
+
+    PetInforLayer* openPet() {
+        if (TabLayer* window = TabLayer::create(1210, -1))
+            SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
+        driver.step();
+        return testsupport::firstNodeOfType<PetInforLayer>(scene());
+    }
+    std::string text(int tag, engine::Node* root) {
+        engine::Node* node = byTag(tag, root);
+        if (auto* digits = dynamic_cast<engine::CharMapLabel*>(node))
+            return digits->string();
+        auto* label = dynamic_cast<engine::SystemFontLabel*>(node);
+        return label ? label->string() : "<none>";
+    }
+    std::string bar(int tag, engine::Node* root) {
+        auto* shown = dynamic_cast<ProgressBar*>(byTag(tag, root));
+        return shown && shown->valueText() ? shown->valueText()->getString() : "<none>";
+    }
+    std::vector<int> fed() {
+        std::vector<int> cells;
+        for (const auto& request : sent(110, 2))
+            cells.push_back(decoded<game::GPet::Msg_110_2>(request).materialgridindex());
+        return cells;
+    }
+    YesNoDialog* question() { return testsupport::firstNodeOfType<YesNoDialog>(scene()); }
+};
+
+TEST_F(PetInforLayerTest, ShowsThePetAndCountsTheFirstStackOfEachPill) {
+    setBag(20, 48, {goods(2, kPill2, 801, 4), goods(5, kPill2, 802, 9), goods(7, kPill3, 803, 1)});
+    PetInforLayer* page = openPet();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("小白", text(PetInforLayer::kNameTag, page));
+    EXPECT_EQ("Lv2", text(PetInforLayer::kLevelTag, page));
+    EXPECT_EQ("777", text(PetInforLayer::kPowerTag, page));
+    std::vector<std::string> values;
+    for (int i = 0; i < 6; ++i)
+        values.push_back(text(PetInforLayer::kValueTag + i, page));
+    EXPECT_EQ((std::vector<std::string>{"11", "12", "13", "14", "15", "16"}), values);
+    EXPECT_EQ("40/80", bar(PetInforLayer::kHpBarTag, page));
+    EXPECT_EQ("70/200", bar(PetInforLayer::kExpBarTag, page));
+    EXPECT_EQ("89/100", bar(PetInforLayer::kAptitudeBarTag, page));
+    // Without pill 1, the first held pill is chosen; the first stack of pill 2 is counted.
+    EXPECT_EQ(2, page->selectedSlot());
+    EXPECT_EQ(-1, page->pillCell(1));
+    EXPECT_EQ(2, page->pillCell(2));
+    EXPECT_EQ(7, page->pillCell(3));
+
+    // A level without a base row needs 40; a push 110/9 redraws.
+    game::GPet::Msg_110_9_ push;
+    game::MPetObj* changed = push.mutable_pet();
+    changed->set_name("小黑");
+    changed->set_level(9);
+    changed->set_quality(91);
+    reply(110, 9, push);
+    EXPECT_EQ("Lv9", text(PetInforLayer::kLevelTag, page));
+    EXPECT_EQ("小黑", text(PetInforLayer::kNameTag, page));
+    EXPECT_NE(std::string::npos, bar(PetInforLayer::kExpBarTag, page).find("/40"));
+}
+
+TEST_F(PetInforLayerTest, FeedingAsksNearTheTopAndRefusesAtIt) {
+    connect();
+    setBag(20, 48, {goods(3, kPill1, 801, 2), goods(6, kPill1, 802, 5)});
+    PetInforLayer* page = openPet();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1, page->selectedSlot());
+    // Aptitude, asked first, sent (after the yes where asked), tip.
+    struct Case { int quality; bool asks; bool sends; const char* tip; } cases[] = {
+        {89, false, true, nullptr}, {90, true, true, nullptr}, {99, true, true, nullptr}, {100, false, false, "资质已满"}};
+    size_t sentSoFar = 0;
+    for (const Case& c : cases) {
+        store()->mainPetObject->quality = c.quality;
+        tap(buttonWithText("喂养"));
+        YesNoDialog* ask = question();
+        EXPECT_EQ(c.asks, ask != nullptr) << c.quality;
+        if (ask) {
+            EXPECT_EQ(PetInforLayer::kConfirmTag, ask->tag());
+            tap(ask->yesButton());
+        }
+        if (c.sends) {
+            ASSERT_EQ(++sentSoFar, fed().size()) << c.quality;
+            EXPECT_EQ(3, fed().back()); // the first stack in bag order
+            reply(110, 2, game::GPet::Msg_110_2());
+        } else {
+            EXPECT_EQ(sentSoFar, fed().size()) << c.quality;
+            ASSERT_FALSE(quickTips().empty());
+            EXPECT_EQ(c.tip, quickTips().back());
+        }
+    }
+
+    // The no button sends nothing; a slot without a pill only tips.
+    store()->mainPetObject->quality = 95;
+    tap(buttonWithText("喂养"));
+    ASSERT_NE(nullptr, question());
+    tap(question()->noButton());
+    EXPECT_EQ(sentSoFar, fed().size());
+    page->menuCallBack(PetInforLayer::kSlotTag + 2);
+    EXPECT_EQ(3, page->selectedSlot());
+    tap(buttonWithText("喂养"));
+    EXPECT_EQ(sentSoFar, fed().size());
+    EXPECT_EQ("没有资质丹", quickTips().back());
+}
+
+TEST_F(PetInforLayerTest, APillMovedBeforeTheYesIsNotFed) {
+    connect();
+    setBag(20, 48, {goods(3, kPill1, 801, 2)});
+    store()->mainPetObject->quality = 92;
+    ASSERT_NE(nullptr, openPet());
+    tap(buttonWithText("喂养"));
+    ASSERT_NE(nullptr, question());
+    setBag(20, 48, {goods(4, kPill1, 801, 2)});
+    tap(question()->yesButton());
+    EXPECT_TRUE(fed().empty());
+    EXPECT_TRUE(log.contains("bag cell 3 no longer holds pill 46312"));
+}
+
+} // namespace
