@@ -52,6 +52,17 @@ engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const e
     return item;
 }
 
+engine::Node* figure(engine::Node* parent, const std::string& frame, const engine::Point& at, int z, int tag) {
+    if (!parent)
+        return nullptr;
+    engine::Sprite* shown = screenkit::frameNamed(frame) ? engine::Sprite::createFromFrameName(frame) : engine::Sprite::create();
+    if (!shown)
+        return nullptr;
+    shown->setPosition(at);
+    parent->addChild(shown, z, tag);
+    return shown;
+}
+
 void replaceFigure(engine::Node* parent, int tag, const std::string& frame) {
     engine::Node* old = parent ? parent->childByTag(tag) : nullptr;
     if (!old || !screenkit::frameNamed(frame))

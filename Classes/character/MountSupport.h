@@ -23,6 +23,9 @@ int bagCount(int itemId);
 // priority, tagged like the button; null with a log line when the picture is missing.
 engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const engine::Point& at, int tag,
                               int priority, screenkit::Tap onTap);
+// The figure sprite of a page: the frame's sprite, or an empty sprite holding the place (and the
+// tag) until a redraw finds a frame that is loaded.
+engine::Node* figure(engine::Node* parent, const std::string& frame, const engine::Point& at, int z, int tag);
 // Replaces the sprite tagged on the parent by one of the frame, keeping its place and z; nothing
 // changes when the frame is not loaded.
 void replaceFigure(engine::Node* parent, int tag, const std::string& frame);

@@ -81,8 +81,7 @@ bool PetHorseInforLayer::init() {
     screenkit::sprite(this, "com_line_short.png", {240.f, 204.f});
 
     screenkit::sprite(this, "pet_horse_background.png", {-240.f, 10.f});
-    if (engine::Sprite* figure = screenkit::sprite(this, "pet_horse_model_24501.png", {-240.f, 55.f}))
-        figure->setTag(kFigureTag);
+    mount::figure(this, "pet_horse_model_24501.png", {-240.f, 55.f}, 0, kFigureTag);
     screenkit::sprite(this, "mui_zhan_bg.png", {helper->isYinni() ? -120.f : -100.f, 230.f});
     if (engine::CharMapLabel* power = engine::CharMapLabel::create("0", "fonts/zl_num_small.png", 20, 26, '0')) {
         power->setPosition(-165.f, 220.f);

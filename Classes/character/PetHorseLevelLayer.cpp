@@ -58,8 +58,7 @@ bool PetHorseLevelLayer::init() {
         if (engine::Sprite* back = screenkit::sprite(this, "pet_horse_background2.png", {x0 - 260.f, 58.f}))
             back->setTag(500 + idx);
         const std::string figure = "pet_horse_model_2450" + std::to_string(idx + 1) + ".png";
-        if (engine::Sprite* model = screenkit::sprite(this, figure, {x0 - 290.f, 50.f}, 1))
-            model->setTag(kFigureTag + idx);
+        mount::figure(this, figure, {x0 - 290.f, 50.f}, 1, kFigureTag + idx);
         const auto records = attributesOf(design::rowAt(models, idx));
         for (int r = 0; r < shownRecords(records) && r < 4; ++r) {
             const float x = x0 + 180.f * float(r / 2) - 405.f;

@@ -58,8 +58,7 @@ bool PetInforLayer::init() {
     screenkit::sprite(this, "pet_info_petbg.png", {-238.f, 40.f});
     helper->playAnimation(this, "pet_effect_bg_", 1.f, {-238.f, 40.f}, 0, -1);
     helper->playAnimation(this, "pet_effect_light_", 1.f, {-238.f, 40.f}, 0, -1);
-    if (engine::Sprite* picture = screenkit::sprite(values_, "pet_info_model_20901.png", {-238.f, 40.f}, 1))
-        picture->setTag(kPictureTag);
+    mount::figure(values_, "pet_info_model_20901.png", {-238.f, 40.f}, 1, kPictureTag);
     if (auto* name = screenkit::label(values_, "", {-238.f, 215.f}))
         name->setTag(kNameTag);
     if (auto* level = screenkit::label(values_, "Lv1", {-400.f, 215.f}, {24.f}))
