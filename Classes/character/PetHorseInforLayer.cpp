@@ -2,6 +2,7 @@
 
 #include "character/MountSupport.h"
 #include "character/PackSupport.h"
+#include "character/PetHorseChangeLayer.h"
 #include "character/PetHorseEquipNewLayer.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
@@ -301,6 +302,15 @@ void PetHorseInforLayer::menuCallBack(int tag) {
             tip->addSubLayer(panel);
         addChild(tip, 30);
         openPopup_ = tip;
+        return;
+    }
+    case kChangeTag: {
+        BaseTipLayer* tip = BaseTipLayer::create(16, kBaseTipRight, true);
+        if (!tip)
+            return;
+        if (PetHorseChangeLayer* panel = PetHorseChangeLayer::create())
+            tip->addSubLayer(panel);
+        addChild(tip, 20);
         return;
     }
     default:

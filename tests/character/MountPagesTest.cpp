@@ -2,6 +2,7 @@
 // page with its training table, slots and training requests, the equipment panel of a slot, and
 // the advancing page; the mount record arrives by the push 150/2 through the queue and dispatch tick.
 
+#include "character/PetHorseChangeLayer.h"
 #include "character/PetHorseEquipNewLayer.h"
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
@@ -42,7 +43,10 @@ protected:
                {"PetHorseLevelLayer_8", "进阶"},
                {"PetHorseLevelLayer_9", "进阶成功"},
                {"PetHorseLevelLayer_10", "材料不足"},
-               {"PetHorseLevelLayer_11", "敬请期待"}});
+               {"PetHorseLevelLayer_11", "敬请期待"},
+               {"PetHorseChangeLayer_4", "幻化成功"},
+               {"PetHorseChangeLayer_5", "幻化"},
+               {"PetHorseChangeLayer_6", "激活"}});
         frames({"pet_horse_background.png", "pet_horse_model_24501.png", "pet_horse_model_7.png",
                 "pet_horse_model_8.png", "pet_horse_equip_1.png", "pet_horse_equip_2.png", "pet_horse_equip_3.png",
                 "pro_340_yel.png", "pro_280_yel.png", "ico_zhan_up.png", "com_yimanji.png", "com_bottom_bg.png",
@@ -313,6 +317,66 @@ TEST_F(MountPagesTest, TheMountWindowHoldsBothPages) {
     driver.step();
     EXPECT_NE(nullptr, testsupport::firstNodeOfType<PetHorseLevelLayer>(scene()));
 
+}
+
+TEST_F(MountPagesTest, AppearancePanelListsCardsFirstActivatesAndPutsOn) {
+    connect();
+    constexpr int kCard = 49501;
+    addRow(design::config()->horseXingXiangArray, {{"a", "401"}, {"i", "8"}, {"j", std::to_string(kCard)}, {"k", "雷霆"}});
+    setBag(20, 48, {goods(6, kCard, 950)});
+    game::GHorse::Msg_150_2_ push;
+    game::MHorseObj* horse = push.mutable_horse();
+    horse->set_level(2);
+    for (int id : {401, 999})
+        horse->add_cardmodellist()->set_id(id);
+    for (int id : {301, 302}) {
+        game::MHorseModelData* look = horse->add_upgrademodellist();
+        look->set_id(id);
+        look->set_activatestate(1);
+    }
+    reply(150, 2, push);
+    PetHorseInforLayer* page = openMount();
+    ASSERT_NE(nullptr, page);
+    page->menuCallBack(PetHorseInforLayer::kChangeTag);
+    auto* panel = testsupport::firstNodeOfType<PetHorseChangeLayer>(page);
+    ASSERT_NE(nullptr, panel);
+
+    // Cards first; an appearance without a row is not listed.
+    std::vector<std::pair<int, int>> listed;
+    for (const auto& look : panel->looks())
+        listed.emplace_back(look.modelId, look.type);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{401, 2}, {301, 1}, {302, 1}}), listed);
+    EXPECT_FALSE(panel->leftArrow()->isVisible());
+    EXPECT_TRUE(byTag(PetHorseChangeLayer::kCardBonusTag, panel)->isVisible());
+    // The card not yet activated but held shows the light.
+    EXPECT_NE(nullptr, byTag(PetHorseChangeLayer::kLightTag, panel));
+
+    tap(buttonWithText("激活", panel));
+    const auto activations = sent(150, 7);
+    ASSERT_EQ(1u, activations.size());
+    EXPECT_EQ(401, decoded<game::GHorse::Msg_150_7>(activations[0]).modelid());
+    game::GHorse::Msg_150_7_ activated;
+    activated.mutable_modeldata()->set_id(401);
+    activated.mutable_modeldata()->set_activatestate(1);
+    reply(150, 7, activated);
+    EXPECT_EQ(1, panel->looks()[0].activateState);
+    EXPECT_EQ(2, panel->looks()[0].type); // the listed type stays
+    EXPECT_EQ(nullptr, buttonWithText("激活", panel));
+
+    // Another appearance is put on; a refusal keeps the popup, a success closes it.
+    panel->tableCellTouched(panel->table(), panel->table()->cellAtIndex(1));
+    EXPECT_EQ(1, panel->selected());
+    EXPECT_FALSE(byTag(PetHorseChangeLayer::kCardBonusTag, panel)->isVisible());
+    tap(buttonWithText("幻化", panel));
+    const auto worn = sent(150, 8);
+    ASSERT_EQ(1u, worn.size());
+    EXPECT_EQ(301, decoded<game::GHorse::Msg_150_8>(worn[0]).modelid());
+    replyBytes(150, 8, "", Replies::kRefusedState);
+    ASSERT_NE(nullptr, testsupport::firstNodeOfType<PetHorseChangeLayer>(page));
+    reply(150, 8, game::GHorse::Msg_150_8());
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<PetHorseChangeLayer>(page));
+    ASSERT_FALSE(quickTips().empty());
+    EXPECT_EQ("幻化成功", quickTips().back());
 }
 
 } // namespace
