@@ -12,6 +12,9 @@
 #include "horse.pb.h"
 #include "records/HorseObject.h"
 #include "tests/character/BagFixture.h"
+#include "ui/GameHelper.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/ProgressBar.h"
@@ -377,6 +380,35 @@ TEST_F(MountPagesTest, AppearancePanelListsCardsFirstActivatesAndPutsOn) {
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<PetHorseChangeLayer>(page));
     ASSERT_FALSE(quickTips().empty());
     EXPECT_EQ("幻化成功", quickTips().back());
+}
+
+TEST_F(MountPagesTest, GuideStepPointsAtTheButtonUnlessAFullScreenFrameHoldsIt) {
+    TutorialLayer* guide = TutorialLayer::create();
+    scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);
+    SceneManager::sharedSceneManager()->setTutorialLayer(guide);
+    GameHelper::sharedGameHelper()->services().mapLayerType = [] { return 1; };
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
+    connect();
+    screenkit::role()->lijuan = 5000;
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "free");
+        store()->isTutorial = true;
+        store()->TutorialButtonId = PetHorseInforLayer::kGuideStep;
+        store()->NextTutorialButtonId = 1130;
+        store()->isInFullScreenLayer = held;
+        PetHorseInforLayer* page = openMount();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(held ? 0 : 1, page->guideStep());
+        EXPECT_EQ(held ? PetHorseInforLayer::kGuideStep : 0, store()->TutorialButtonId);
+        if (held) {
+            SceneManager::sharedSceneManager()->closeFullScreenLayer();
+            driver.step();
+            continue;
+        }
+        tap(buttonWithText("培养"));
+        EXPECT_EQ(2, page->guideStep());
+    }
+    MapManager::sharedMapManager()->kind = kMapLayerUnknown;
 }
 
 } // namespace

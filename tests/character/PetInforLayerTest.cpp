@@ -9,6 +9,9 @@
 #include "records/FightAttObject.h"
 #include "records/PetObject.h"
 #include "tests/character/BagFixture.h"
+#include "ui/GameHelper.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 #include "ui/DragDropSprite.h"
 #include "ui/ProgressBar.h"
 #include "ui/StrokeLabel.h"
@@ -169,6 +172,35 @@ TEST_F(PetInforLayerTest, APillMovedBeforeTheYesIsNotFed) {
     tap(question()->yesButton());
     EXPECT_TRUE(fed().empty());
     EXPECT_TRUE(log.contains("bag cell 3 no longer holds pill 46312"));
+}
+
+TEST_F(PetInforLayerTest, GuideStepPointsAtTheButtonUnlessAFullScreenFrameHoldsIt) {
+    TutorialLayer* guide = TutorialLayer::create();
+    scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);
+    SceneManager::sharedSceneManager()->setTutorialLayer(guide);
+    GameHelper::sharedGameHelper()->services().mapLayerType = [] { return 1; };
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
+    connect();
+    screenkit::role()->lijuan = 5000;
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "free");
+        store()->isTutorial = true;
+        store()->TutorialButtonId = PetInforLayer::kGuideStep;
+        store()->NextTutorialButtonId = 1130;
+        store()->isInFullScreenLayer = held;
+        PetInforLayer* page = openPet();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(held ? 0 : 1, page->guideStep());
+        EXPECT_EQ(held ? PetInforLayer::kGuideStep : 0, store()->TutorialButtonId);
+        if (held) {
+            SceneManager::sharedSceneManager()->closeFullScreenLayer();
+            driver.step();
+            continue;
+        }
+        tap(buttonWithText("喂养"));
+        EXPECT_EQ(2, page->guideStep());
+    }
+    MapManager::sharedMapManager()->kind = kMapLayerUnknown;
 }
 
 } // namespace
