@@ -3,6 +3,7 @@
 // the advancing page; the mount record arrives by the push 150/2 through the queue and dispatch tick.
 
 #include "character/PetHorseChangeLayer.h"
+#include "character/PetHorseEquipLayer.h"
 #include "character/PetHorseEquipNewLayer.h"
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
@@ -49,7 +50,11 @@ protected:
                {"PetHorseLevelLayer_11", "敬请期待"},
                {"PetHorseChangeLayer_4", "幻化成功"},
                {"PetHorseChangeLayer_5", "幻化"},
-               {"PetHorseChangeLayer_6", "激活"}});
+               {"PetHorseChangeLayer_6", "激活"},
+               {"PetHorseEquipLayer_7", "强化"},
+               {"PetHorseEquipLayer_17", "%s升级"},
+               {"PetHorseEquipLayer_18", "没有缰绳"},
+               {"PetHorseEquipNewLayer_3", "马鞍"}});
         frames({"pet_horse_background.png", "pet_horse_model_24501.png", "pet_horse_model_7.png",
                 "pet_horse_model_8.png", "pet_horse_equip_1.png", "pet_horse_equip_2.png", "pet_horse_equip_3.png",
                 "pro_340_yel.png", "pro_280_yel.png", "ico_zhan_up.png", "com_yimanji.png", "com_bottom_bg.png",
@@ -409,6 +414,50 @@ TEST_F(MountPagesTest, GuideStepPointsAtTheButtonUnlessAFullScreenFrameHoldsIt) 
         EXPECT_EQ(2, page->guideStep());
     }
     MapManager::sharedMapManager()->kind = kMapLayerUnknown;
+}
+
+TEST_F(MountPagesTest, OneSlotPanelUpgradesByItemOrPayment) {
+    connect();
+    pushHorse(1, 1, {1, 2, 3});
+    PetHorseInforLayer* page = openMount();
+    ASSERT_NE(nullptr, page);
+    PetHorseEquipLayer* panel = PetHorseEquipLayer::create(1);
+    ASSERT_NE(nullptr, panel);
+    page->addChild(panel, 30);
+    driver.step();
+    auto modes = [&] {
+        std::vector<std::pair<int, int>> all;
+        for (const auto& request : sent(150, 4)) {
+            const auto body = decoded<game::GHorse::Msg_150_4>(request);
+            all.emplace_back(body.type(), body.mode());
+        }
+        return all;
+    };
+    // Without the upgrade item: only the tip.
+    panel->menuCallBack(PetHorseEquipLayer::kUpgradeTag);
+    ASSERT_FALSE(quickTips().empty());
+    EXPECT_EQ("没有缰绳", quickTips().back());
+    EXPECT_TRUE(modes().empty());
+
+    setBag(20, 48, {goods(3, PetHorseEquipLayer::kUpgradeItem, 900)});
+    panel->menuCallBack(PetHorseEquipLayer::kUpgradeTag);
+    reply(150, 4, game::GHorse::Msg_150_4());
+    // Payment asks with kind 6 first; a second yes before the reply sends nothing more.
+    panel->menuCallBack(PetHorseEquipLayer::kPayModeTag);
+    panel->menuCallBack(PetHorseEquipLayer::kUpgradeTag);
+    ASSERT_NE(nullptr, question());
+    EXPECT_EQ(6, question()->tipKind());
+    tap(question()->yesButton());
+    panel->menuCallBack(PetHorseEquipLayer::kConfirmTag);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{4, 1}, {4, 2}}), modes());
+    EXPECT_TRUE(panel->paymentPending());
+    // The reply after the push: the level rose, the panel and the page redraw.
+    pushHorse(1, 1, {1, 3, 3});
+    reply(150, 4, game::GHorse::Msg_150_4());
+    EXPECT_FALSE(panel->paymentPending());
+    EXPECT_EQ("Lv3", text(PetHorseEquipLayer::kLevelTag, panel));
+    EXPECT_EQ("Lv3", text(PetHorseInforLayer::kSlotLevelTag + 1));
+    EXPECT_NE(nullptr, byText("马鞍升级"));
 }
 
 } // namespace
