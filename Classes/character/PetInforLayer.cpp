@@ -1,6 +1,7 @@
 #include "character/PetInforLayer.h"
 
 #include "character/MountSupport.h"
+#include "character/PetInforChangeLayer.h"
 #include "character/PackSupport.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
@@ -17,6 +18,7 @@
 #include "records/FightAttObject.h"
 #include "records/PetObject.h"
 #include "records/RecordLists.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/DragDropSprite.h"
 #include "ui/FunctionLayer.h"
 #include "ui/GameHelper.h"
@@ -227,8 +229,12 @@ void PetInforLayer::menuCallBack(int tag) {
         return;
     }
     if (tag == kChangeTag) {
-        // The appearance change page belongs to the pet window's appearance work, not built here.
-        engine::log("PetInforLayer: the appearance change page is not available");
+        BaseTipLayer* tip = BaseTipLayer::create(16, kBaseTipRight, true);
+        if (!tip)
+            return;
+        if (PetInforChangeLayer* popup = PetInforChangeLayer::create())
+            tip->addSubLayer(popup);
+        addChild(tip, 20);
         return;
     }
     if (tag != kFeedTag)

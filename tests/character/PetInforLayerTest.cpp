@@ -2,7 +2,10 @@
 // the pet, the aptitude pills counted from the first stack in bag order, and feeding (110/2) with
 // its questions and tips; pushes and replies through the queue and dispatch tick.
 
+#include "character/PetInforChangeLayer.h"
 #include "character/PetInforLayer.h"
+#include "bag.pb.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "pet.pb.h"
@@ -30,7 +33,9 @@ class PetInforLayerTest : public BagTest {
 protected:
     PetInforLayerTest() {
         texts({{"PetInforLayer_12", "喂养"}, {"PetInforLayer_14", "资质已满"}, {"PetInforLayer_15", "确定喂养?"},
-               {"PetInforLayer_16", "没有资质丹"}});
+               {"PetInforLayer_16", "没有资质丹"}, {"appDefine_1", "花费%d元宝"}, {"PetInforChangeLayer_6", "六"},
+               {"PetInforChangeLayer_7", "七"}, {"PetInforChangeLayer_8", "八"}, {"PetInforChangeLayer_9", "九"},
+               {"PetInforChangeLayer_10", "十"}});
         frames({"pet_info_model_20901.png", "pet_info_model_20950.png", "pro_340_red.png", "pro_340_yel.png",
                 "pro_340_blu.png", "pet_info_petbg.png"});
         picture("fonts/zl_num_small.png", 200, 26);
@@ -201,6 +206,72 @@ TEST_F(PetInforLayerTest, GuideStepPointsAtTheButtonUnlessAFullScreenFrameHoldsI
         EXPECT_EQ(2, page->guideStep());
     }
     MapManager::sharedMapManager()->kind = kMapLayerUnknown;
+}
+
+TEST_F(PetInforLayerTest, AppearanceChangeAsksUsesTheItemOrPays) {
+    connect();
+    constexpr int kLookItem = 47002;
+    ConfigDataHelper* config = design::config();
+    addRow(config->petModelArray, {{"a", "47001"}, {"b", "20940"}, {"c", "无价"}, {"k", "0"}});
+    addRow(config->petModelArray, {{"a", std::to_string(kLookItem)}, {"b", "20950"}, {"c", "雪狐"}, {"k", "88"}, {"l", "0"}});
+    addRow(config->petModelArray, {{"a", "47003"}, {"b", "20960"}, {"c", "火狐"}, {"k", "99"}});
+    addRow(config->itemArray, {{"a", std::to_string(kLookItem)}, {"b", "46310"}, {"f", "5"}});
+    addRow(config->bufferArray, {{"a", "5"}, {"f", "11"}, {"h", "22"}, {"j", "33"}});
+    setBag(20, 48, {});
+    PetInforLayer* page = openPet();
+    ASSERT_NE(nullptr, page);
+    page->menuCallBack(PetInforLayer::kChangeTag);
+    auto* popup = testsupport::firstNodeOfType<PetInforChangeLayer>(page);
+    ASSERT_NE(nullptr, popup);
+    std::vector<int> listed;
+    for (int position : popup->listed())
+        listed.push_back(design::cellInt(design::rowAt(config->petModelArray, position), "a"));
+    EXPECT_EQ((std::vector<int>{kLookItem, 47003}), listed); // unpriced rows are not listed
+    EXPECT_EQ("168", text(PetInforChangeLayer::kPriceTag, popup));
+    EXPECT_EQ("+11", text(PetInforChangeLayer::kBonusTag, popup));
+    EXPECT_EQ("+33", text(PetInforChangeLayer::kBonusTag + 2, popup));
+    // Column "l" of 0 without the item: the button is off; the item turns it on.
+    EXPECT_FALSE(popup->changeButton()->isEnabled());
+
+    // Pet model, item held, expected question for the first row (model 20950).
+    struct Case { int model; bool held; const char* asked; } cases[] = {
+        {20901, false, "花费168元宝"}, {20906, false, "花费168元宝"}, {20901, true, "六"}, {20906, true, "六"},
+        {20950, true, "七"}, {20950, false, "八"}, {20970, true, "九"}, {20970, false, "十"}};
+    for (const Case& c : cases) {
+        store()->mainPetObject->model = c.model;
+        setBag(20, 48, c.held ? std::vector<game::MGoodObj>{goods(8, kLookItem, 990)} : std::vector<game::MGoodObj>{});
+        EXPECT_EQ(c.asked, popup->confirmationText()) << c.model << (c.held ? " held" : "");
+    }
+    setBag(20, 48, {goods(8, kLookItem, 990)});
+    popup->tableCellTouched(popup->table(), popup->table()->cellAtIndex(0));
+    EXPECT_TRUE(popup->changeButton()->isEnabled());
+
+    // With the item the yes uses it from its bag cell.
+    popup->menuCallBack(PetInforChangeLayer::kChangeTag);
+    ASSERT_NE(nullptr, question());
+    EXPECT_EQ(PetInforChangeLayer::kConfirmTag, question()->tag());
+    tap(question()->yesButton());
+    const auto used = sent(80, 8);
+    ASSERT_EQ(1u, used.size());
+    EXPECT_EQ(8, decoded<game::GBag::Msg_80_8>(used[0]).gridindex());
+    EXPECT_EQ(1, decoded<game::GBag::Msg_80_8>(used[0]).num());
+    replyBytes(80, 8, "", Replies::kRefusedState);
+    ASSERT_EQ(popup, testsupport::firstNodeOfType<PetInforChangeLayer>(page)); // a refusal keeps the popup
+
+    // The second row without the item is paid for once, whatever the presses; the reply closes the popup.
+    popup->tableCellTouched(popup->table(), popup->table()->cellAtIndex(1));
+    EXPECT_EQ("99", text(PetInforChangeLayer::kPriceTag, popup));
+    EXPECT_TRUE(popup->changeButton()->isEnabled()); // no column "l"
+    popup->menuCallBack(PetInforChangeLayer::kConfirmTag);
+    popup->menuCallBack(PetInforChangeLayer::kConfirmTag);
+    const auto paid = sent(110, 8);
+    ASSERT_EQ(1u, paid.size());
+    EXPECT_EQ(20960, decoded<game::GPet::Msg_110_8>(paid[0]).modelid());
+    store()->mainPetObject->model = 20960;
+    store()->mainPetObject->level = 3;
+    reply(110, 8, game::GPet::Msg_110_8());
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<PetInforChangeLayer>(page));
+    EXPECT_EQ("Lv3", text(PetInforLayer::kLevelTag, page));
 }
 
 } // namespace
