@@ -29,8 +29,8 @@ int bagCount(int itemId) {
     return have;
 }
 
-engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const engine::Point& at, int tag,
-                              int priority, screenkit::Tap onTap) {
+engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const engine::Point& at, int tag, int priority,
+                              screenkit::Tap onTap) {
     auto face = [picture]() -> engine::Node* {
         return engine::FrameAtlas::shared().frameNamed(picture) ? engine::Sprite::createFromFrameName(picture)
                                                                 : engine::Sprite::createFromFile(picture);
@@ -55,7 +55,8 @@ engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const e
 engine::Node* figure(engine::Node* parent, const std::string& frame, const engine::Point& at, int z, int tag) {
     if (!parent)
         return nullptr;
-    engine::Sprite* shown = screenkit::frameNamed(frame) ? engine::Sprite::createFromFrameName(frame) : engine::Sprite::create();
+    engine::Sprite* shown =
+        screenkit::frameNamed(frame) ? engine::Sprite::createFromFrameName(frame) : engine::Sprite::create();
     if (!shown)
         return nullptr;
     shown->setPosition(at);

@@ -21,8 +21,8 @@ HorseObject* horse();
 int bagCount(int itemId);
 // An image button (a frame of that name, else a picture file) in a menu of its own at a touch
 // priority, tagged like the button; null with a log line when the picture is missing.
-engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const engine::Point& at, int tag,
-                              int priority, screenkit::Tap onTap);
+engine::MenuItem* imageButton(engine::Node* parent, const char* picture, const engine::Point& at, int tag, int priority,
+                              screenkit::Tap onTap);
 // The figure sprite of a page: the frame's sprite, or an empty sprite holding the place (and the
 // tag) until a redraw finds a frame that is loaded.
 engine::Node* figure(engine::Node* parent, const std::string& frame, const engine::Point& at, int z, int tag);

@@ -41,7 +41,8 @@ PetHorseChangeLayer::~PetHorseChangeLayer() {
 bool PetHorseChangeLayer::hasTheCard(int itemId) {
     const XDataArray* bag = screenkit::store()->bagDataArray;
     for (int i = 0; bag && i < bag->count(); ++i)
-        if (const BagObject* cell = recordlists::at<BagObject>(bag, i); cell && cell->sysId > 0 && cell->sysId == itemId)
+        if (const BagObject* cell = recordlists::at<BagObject>(bag, i);
+            cell && cell->sysId > 0 && cell->sysId == itemId)
             return true;
     return false;
 }
@@ -111,7 +112,8 @@ void PetHorseChangeLayer::onExit() {
 void PetHorseChangeLayer::initArrayData(const XDataArray* models) {
     for (int i = 0; models && i < models->count(); ++i) {
         const auto* model = recordlists::at<HorseModelObject>(models, i);
-        XDataDictionary* row = model ? design::findRow(design::config()->horseXingXiangArray, "a", model->modelId) : nullptr;
+        XDataDictionary* row =
+            model ? design::findRow(design::config()->horseXingXiangArray, "a", model->modelId) : nullptr;
         if (!row)
             continue;
         Look look;
@@ -142,9 +144,9 @@ void PetHorseChangeLayer::updateButtonAndAttrStatue(const Look& look) {
     engine::Node* bonus = childByTag(kCardBonusTag);
     const bool wearable = look.type == 1 || look.activateState != 0;
     const int tag = wearable ? kWearTag : kActivateTag;
-    engine::MenuItem* button =
-        screenkit::textButton(this, texts::get(wearable ? "PetHorseChangeLayer_5" : "PetHorseChangeLayer_6"),
-                              {0.f, -220.f}, tag, [this, tag](engine::MenuItem*) { menuCallBack(tag); }, kPanelPriority);
+    engine::MenuItem* button = screenkit::textButton(
+        this, texts::get(wearable ? "PetHorseChangeLayer_5" : "PetHorseChangeLayer_6"), {0.f, -220.f}, tag,
+        [this, tag](engine::MenuItem*) { menuCallBack(tag); }, kPanelPriority);
     // The button's own menu carries the tag too, so that it is found and removed again.
     if (button && button->parent())
         button->parent()->setTag(tag);
@@ -178,7 +180,8 @@ engine::TableCell* PetHorseChangeLayer::tableCellAtIndex(engine::TableView* tabl
         box->setPosition(50.f, 50.f);
         cell->addChild(box);
     }
-    engine::Node* card = mount::figure(cell, "horse_card_" + std::to_string(look.cardId) + "_n.png", {50.f, 50.f}, 1, -1);
+    engine::Node* card =
+        mount::figure(cell, "horse_card_" + std::to_string(look.cardId) + "_n.png", {50.f, 50.f}, 1, -1);
     if (card && int(index) == selected_)
         screenkit::sprite(card, "item_selected.png", {50.f, 50.f}, 1);
     if (card && look.activateState == 0) {

@@ -50,7 +50,8 @@ bool PetHorseEquipLayer::init(int slot) {
     }
     screenkit::label(this, slotName(), {-60.f, 170.f}, {screenkit::kDefaultFontSize, {250, 200, 60}, screenkit::kLeft});
     for (auto [tag, y] : {std::pair{kLevelTag, 130.f}, {kCurrentTag, 60.f}, {kNextTag, 20.f}})
-        if (auto* label = screenkit::label(this, "", {-60.f, y}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
+        if (auto* label = screenkit::label(this, "", {-60.f, y},
+                                           {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
             label->setTag(tag);
     if (ProgressBar* bar = ProgressBar::create("pro_280_yel.png", 0.f, 20.f, true)) {
         bar->setPosition(0.f, -30.f);
@@ -60,12 +61,15 @@ bool PetHorseEquipLayer::init(int slot) {
                        [this](engine::MenuItem*) { menuCallBack(kItemTipTag); });
     if (auto* have = screenkit::label(this, "0/1", {-150.f, -160.f}))
         have->setTag(kHaveTag);
-    screenkit::textButton(this, texts::get("PetHorseEquipLayer_5"), {-20.f, -110.f}, kItemModeTag,
-                          [this](engine::MenuItem*) { menuCallBack(kItemModeTag); }, kPanelPriority);
-    screenkit::textButton(this, texts::get("PetHorseEquipLayer_6"), {130.f, -110.f}, kPayModeTag,
-                          [this](engine::MenuItem*) { menuCallBack(kPayModeTag); }, kPanelPriority);
-    screenkit::textButton(this, texts::get("PetHorseEquipLayer_7"), {0.f, -220.f}, kUpgradeTag,
-                          [this](engine::MenuItem*) { menuCallBack(kUpgradeTag); }, kPanelPriority);
+    screenkit::textButton(
+        this, texts::get("PetHorseEquipLayer_5"), {-20.f, -110.f}, kItemModeTag,
+        [this](engine::MenuItem*) { menuCallBack(kItemModeTag); }, kPanelPriority);
+    screenkit::textButton(
+        this, texts::get("PetHorseEquipLayer_6"), {130.f, -110.f}, kPayModeTag,
+        [this](engine::MenuItem*) { menuCallBack(kPayModeTag); }, kPanelPriority);
+    screenkit::textButton(
+        this, texts::get("PetHorseEquipLayer_7"), {0.f, -220.f}, kUpgradeTag,
+        [this](engine::MenuItem*) { menuCallBack(kUpgradeTag); }, kPanelPriority);
     replies_.on(150, 4, this, &PetHorseEquipLayer::onUpgraded);
     updateData();
     return true;
@@ -96,8 +100,10 @@ void PetHorseEquipLayer::updateData() {
     XDataDictionary* next = design::findRow(table, "a", forge->level + 1);
     const char* column = PetHorseEquipNewLayer::bonusColumn(slot_);
     setText(this, kLevelTag, "Lv" + std::to_string(forge->level));
-    setText(this, kCurrentTag, bonusName + "+" + std::to_string(PetHorseEquipNewLayer::lastBonus(design::cellText(current, column))));
-    setText(this, kNextTag, bonusName + "+" + std::to_string(PetHorseEquipNewLayer::lastBonus(design::cellText(next, column))));
+    setText(this, kCurrentTag,
+            bonusName + "+" + std::to_string(PetHorseEquipNewLayer::lastBonus(design::cellText(current, column))));
+    setText(this, kNextTag,
+            bonusName + "+" + std::to_string(PetHorseEquipNewLayer::lastBonus(design::cellText(next, column))));
     if (auto* bar = dynamic_cast<ProgressBar*>(childByTag(kBarTag)))
         bar->setPercentage(float(forge->exp), float(design::cellInt(current, "b")));
     setText(this, kHaveTag, std::to_string(mount::bagCount(kUpgradeItem)) + "/1");

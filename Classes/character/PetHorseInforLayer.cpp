@@ -203,11 +203,16 @@ void PetHorseInforLayer::updateData() {
     const Bonus current = bonusOf(currentRow);
     const Bonus next = bonusOf(nextRow);
     const int need = currentRow ? design::cellInt(currentRow, "b") : kFirstNeed;
-    const std::string values[10] = {
-        printed("%d", star),         printed("+%d", current.j),  printed("+%d", current.l),
-        printed("+%d", current.n),   printed("+%.1f", double(current.p)), printed("%d", star + 1),
-        printed("+%d", next.j),      printed("+%d", next.l),     printed("+%d", next.n),
-        printed("+%.1f", double(next.p))};
+    const std::string values[10] = {printed("%d", star),
+                                    printed("+%d", current.j),
+                                    printed("+%d", current.l),
+                                    printed("+%d", current.n),
+                                    printed("+%.1f", double(current.p)),
+                                    printed("%d", star + 1),
+                                    printed("+%d", next.j),
+                                    printed("+%d", next.l),
+                                    printed("+%d", next.n),
+                                    printed("+%.1f", double(next.p))};
     for (int i = 0; i < 10; ++i)
         setLabel(kValueTag + i, values[i]);
     if (auto* bar = dynamic_cast<ProgressBar*>(childByTag(kBarTag)))

@@ -21,21 +21,21 @@ public:
     static constexpr int kGuideStep = 1220;
     static constexpr const char* kSheet = "pet_horse";
     static constexpr int kUpgradeItem = 44529;
-    static constexpr int kTrainTag = 101;     // costs 2000, request type 5
-    static constexpr int kTrainTenTag = 102;  // costs 20, request type 4
+    static constexpr int kTrainTag = 101;      // costs 2000, request type 5
+    static constexpr int kTrainTenTag = 102;   // costs 20, request type 4
     static constexpr int kConfirmOffset = 700; // the yes of a shortage dialog: button tag + 700
-    static constexpr int kSlotTag = 151;      // 151..153
+    static constexpr int kSlotTag = 151;       // 151..153
     static constexpr int kSelectionTag = 154;
     static constexpr int kChangeTag = 500;
     static constexpr int kBarTag = 200;
     static constexpr int kFigureTag = 278;
     static constexpr int kPowerTag = 301;
-    static constexpr int kValueTag = 303;     // 303..312
+    static constexpr int kValueTag = 303;       // 303..312
     static constexpr int kSlotPictureTag = 600; // 600..602
     static constexpr int kSlotLevelTag = 161;   // 161..163
     static constexpr int kArrowsTag = 700;
     static constexpr int kNameTag = 780;
-    static constexpr int kSlotFrameBy = 20;     // levels per quality frame of a slot
+    static constexpr int kSlotFrameBy = 20; // levels per quality frame of a slot
 
     static PetHorseInforLayer* create() { return screenkit::create<PetHorseInforLayer>(); }
     ~PetHorseInforLayer() override;

@@ -66,12 +66,13 @@ bool PetHorseLevelLayer::init() {
             XDataDictionary* attribute = design::findRow(design::config()->attributeArray, "a", records[r].first);
             const std::string name = design::cellText(attribute, "b") + ":";
             helper->addBMLabel(this, name.c_str(), {x, y}, 0.8f, kNameTag + 4 * idx + r);
-            if (engine::SystemFontLabel* value =
-                    screenkit::label(this, "+0", {x + 55.f, y}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
+            if (engine::SystemFontLabel* value = screenkit::label(
+                    this, "+0", {x + 55.f, y}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
                 value->setTag(kValueTag + 4 * idx + r);
         }
         const char* title = idx == 0 ? "PetHorseLevelLayer_1" : "PetHorseLevelLayer_2";
-        helper->addColorLabelTTF(this, texts::get(title), {x0 - 260.f, -100.f}, 32.f, {255, 255, 255}, kTitleTag + idx, 1);
+        helper->addColorLabelTTF(this, texts::get(title), {x0 - 260.f, -100.f}, 32.f, {255, 255, 255}, kTitleTag + idx,
+                                 1);
     }
     screenkit::sprite(this, "com_arrow_levelUp.png", {-5.f, 50.f});
     screenkit::sprite(this, "com_line_long.png", {0.f, -148.f});
@@ -85,8 +86,8 @@ bool PetHorseLevelLayer::init() {
         silver->setTag(kSilverIconTag);
     helper->addBMLabel(this, texts::get("PetHorseLevelLayer_6"), {-20.f, -180.f}, 0.9f);
     helper->addBMLabel(this, texts::get("PetHorseLevelLayer_7"), {-50.f, -238.f}, 0.9f, kCostTitleTag);
-    if (engine::SystemFontLabel* cost =
-            screenkit::label(this, "50000", {20.f, -240.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
+    if (engine::SystemFontLabel* cost = screenkit::label(
+            this, "50000", {20.f, -240.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
         cost->setTag(kCostTag);
     advance_ = screenkit::textButton(
         this, texts::get("PetHorseLevelLayer_8"), {200.f, -210.f}, kAdvanceTag,
@@ -171,7 +172,8 @@ void PetHorseLevelLayer::setRightInvisible() {
     if (!childByTag(kEndPictureTag)) {
         if (engine::Sprite* end = screenkit::sprite(this, "pet_horse_jingqingqidai.png", {245.f, 50.f}, 1))
             end->setTag(kEndPictureTag);
-        if (engine::SystemFontLabel* label = screenkit::label(this, texts::get("PetHorseLevelLayer_11"), {245.f, -110.f}))
+        if (engine::SystemFontLabel* label =
+                screenkit::label(this, texts::get("PetHorseLevelLayer_11"), {245.f, -110.f}))
             label->setTag(kEndLabelTag);
     }
 }

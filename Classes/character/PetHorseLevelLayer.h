@@ -18,14 +18,14 @@ public:
     static constexpr int kLastStage = 8;
     static constexpr int kAdvanceTag = 101;
     static constexpr int kMaterialButtonTag = 102;
-    static constexpr int kTitleTag = 300;     // 300, 301
+    static constexpr int kTitleTag = 300; // 300, 301
     static constexpr int kCostTag = 306;
-    static constexpr int kFigureTag = 400;    // 400, 401
+    static constexpr int kFigureTag = 400; // 400, 401
     static constexpr int kMaterialTag = 402;
     static constexpr int kSilverIconTag = 403;
     static constexpr int kCostTitleTag = 404;
-    static constexpr int kValueTag = 550;     // 550 + 4 panel + record
-    static constexpr int kNameTag = 580;      // 580 + 4 panel + record
+    static constexpr int kValueTag = 550; // 550 + 4 panel + record
+    static constexpr int kNameTag = 580;  // 580 + 4 panel + record
     static constexpr int kEndPictureTag = 405;
     static constexpr int kEndLabelTag = 406;
 

@@ -1,8 +1,8 @@
 #include "character/PetInforChangeLayer.h"
 
+#include "bag.pb.h"
 #include "character/MountSupport.h"
 #include "character/PetInforLayer.h"
-#include "bag.pb.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "data/XDataDictionary.h"
@@ -60,8 +60,9 @@ bool PetInforChangeLayer::init() {
     screenkit::sprite(this, "ui/com/icon_yuanbao.png", {-150.f, -220.f});
     if (auto* price = screenkit::label(this, std::to_string(kFirstPrice), {-110.f, -220.f}))
         price->setTag(kPriceTag);
-    change_ = screenkit::textButton(this, texts::get("PetInforChangeLayer_1"), {yinni ? 140.f : 120.f, -220.f},
-                                    kChangeTag, [this](engine::MenuItem*) { menuCallBack(kChangeTag); }, kPanelPriority);
+    change_ = screenkit::textButton(
+        this, texts::get("PetInforChangeLayer_1"), {yinni ? 140.f : 120.f, -220.f}, kChangeTag,
+        [this](engine::MenuItem*) { menuCallBack(kChangeTag); }, kPanelPriority);
     screenkit::label(this, texts::get("PetInforChangeLayer_2"), {yinni ? 10.f : 0.f, -220.f});
     showBonus(first);
     updateButton(first);
@@ -96,7 +97,8 @@ XDataDictionary* PetInforChangeLayer::selectedRow() const {
 
 void PetInforChangeLayer::showBonus(XDataDictionary* row) {
     XDataDictionary* item = itemRowOf(row);
-    XDataDictionary* bonus = item ? design::findRow(design::config()->bufferArray, "a", design::cellInt(item, "f")) : nullptr;
+    XDataDictionary* bonus =
+        item ? design::findRow(design::config()->bufferArray, "a", design::cellInt(item, "f")) : nullptr;
     if (!bonus)
         return;
     const char* columns[3] = {"f", "h", "j"};
@@ -131,7 +133,8 @@ engine::TableCell* PetInforChangeLayer::tableCellAtIndex(engine::TableView* tabl
         box->setPosition(52.f, 50.f);
         cell->addChild(box);
     }
-    XDataDictionary* row = index < listed_.size() ? design::rowAt(design::config()->petModelArray, listed_[index]) : nullptr;
+    XDataDictionary* row =
+        index < listed_.size() ? design::rowAt(design::config()->petModelArray, listed_[index]) : nullptr;
     if (XDataDictionary* item = itemRowOf(row))
         if (engine::Sprite* icon = engine::Sprite::createFromFile("ui/item/" + design::cellText(item, "b") + ".png")) {
             icon->setPosition(52.f, 50.f);
@@ -157,7 +160,8 @@ void PetInforChangeLayer::tableCellTouched(engine::TableView*, engine::TableCell
     updateButton(row);
     if (engine::Node* name = childByTag(kNameTag))
         name->removeFromParent(true);
-    GameHelper::sharedGameHelper()->addBMLabel(this, design::cellText(row, "c").c_str(), {-90.f, 220.f}, 0.8f, kNameTag);
+    GameHelper::sharedGameHelper()->addBMLabel(this, design::cellText(row, "c").c_str(), {-90.f, 220.f}, 0.8f,
+                                               kNameTag);
     if (table_) {
         const engine::Point offset = table_->contentOffset();
         table_->reloadData();
@@ -183,11 +187,11 @@ void PetInforChangeLayer::menuCallBack(int tag) {
     if (!row)
         return;
     if (tag == kChangeTag) {
-        if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(confirmationText(), this,
-                                                                 [](engine::Node* target, engine::Node*) {
-                                                                     if (auto* popup = dynamic_cast<PetInforChangeLayer*>(target))
-                                                                         popup->menuCallBack(kConfirmTag);
-                                                                 })) {
+        if (YesNoDialog* dialog =
+                YesNoDialog::createYesNoDialog(confirmationText(), this, [](engine::Node* target, engine::Node*) {
+                    if (auto* popup = dynamic_cast<PetInforChangeLayer*>(target))
+                        popup->menuCallBack(kConfirmTag);
+                })) {
             dialog->setTag(kConfirmTag);
             dialog->show();
         }

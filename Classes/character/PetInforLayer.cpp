@@ -1,8 +1,8 @@
 #include "character/PetInforLayer.h"
 
 #include "character/MountSupport.h"
-#include "character/PetInforChangeLayer.h"
 #include "character/PackSupport.h"
+#include "character/PetInforChangeLayer.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
@@ -79,7 +79,8 @@ bool PetInforLayer::init() {
     for (int i = 0; i < 3; ++i) {
         const float y = 190.f - 45.f * i;
         const std::string key = "PetInforLayer_" + std::to_string(2 + i);
-        screenkit::label(this, texts::get(key.c_str()), {30.f, y}, {screenkit::kDefaultFontSize, {250, 200, 60}, screenkit::kLeft});
+        screenkit::label(this, texts::get(key.c_str()), {30.f, y},
+                         {screenkit::kDefaultFontSize, {250, 200, 60}, screenkit::kLeft});
         if (ProgressBar* bar = ProgressBar::create(bars[i], 0.f, 100.f, true)) {
             bar->setPosition(290.f, y);
             values_->addChild(bar, 1, kHpBarTag + i);
@@ -90,8 +91,10 @@ bool PetInforLayer::init() {
         const float x = i < 3 ? 30.f : 250.f;
         const float y = 30.f - 40.f * (i % 3);
         const std::string key = "PetInforLayer_" + std::to_string(5 + i);
-        screenkit::label(this, texts::get(key.c_str()), {x, y}, {screenkit::kDefaultFontSize, {250, 200, 60}, screenkit::kLeft});
-        if (auto* number = screenkit::label(values_, "0", {x + 90.f, y}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
+        screenkit::label(this, texts::get(key.c_str()), {x, y},
+                         {screenkit::kDefaultFontSize, {250, 200, 60}, screenkit::kLeft});
+        if (auto* number = screenkit::label(values_, "0", {x + 90.f, y},
+                                            {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft}))
             number->setTag(kValueTag + i);
     }
     screenkit::sprite(this, "com_line_short.png", {238.f, -70.f});

@@ -1,17 +1,17 @@
 // Renders the mount page of a trained mount and the pet page at 1280 x 960 with the software
 // rasteriser and compares them with the committed references tests/fixtures/render/mount_page.png
-// and pet_page.png (made by this renderer and checked by eye). The pictures are drawn here by code. Run with GAME_UPDATE_GOLDEN=1 to write it
-// again after a deliberate change.
+// and pet_page.png (made by this renderer and checked by eye). The pictures are drawn here by code. Run with
+// GAME_UPDATE_GOLDEN=1 to write it again after a deliberate change.
 
 #include "character/PetHorseInforLayer.h"
 #include "character/PetInforLayer.h"
-#include "records/FightAttObject.h"
-#include "records/PetObject.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/SpriteFrame.h"
 #include "horse.pb.h"
+#include "records/FightAttObject.h"
+#include "records/PetObject.h"
 #include "tests/character/BagFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/TabLayer.h"
@@ -45,16 +45,34 @@ class MountGoldenTest : public BagTest {
 protected:
     MountGoldenTest() {
         engine::Renderer::shared().resetForTests();
-        texts({{"PetHorseInforLayer_1", "坐骑"}, {"PetHorseInforLayer_2", "阶段"}, {"PetHorseInforLayer_3", "攻击"},
-               {"PetHorseInforLayer_4", "防御"}, {"PetHorseInforLayer_5", "生命"}, {"PetHorseInforLayer_6", "速度"},
-               {"PetHorseInforLayer_7", "进度"}, {"PetHorseInforLayer_8", "培养消耗礼券"},
-               {"PetHorseInforLayer_9", "培养"}, {"PetHorseInforLayer_10", "高级培养"}, {"LeftTab_11", "属性"},
-               {"LeftTab_13", "进阶"}, {"LeftTab_29", "排行"}, {"LeftTab_5", "技能"}, {"LeftTab_12", "内丹"},
-               {"LeftTab_30", "精修"}, {"PetInforLayer_1", "幻化"},
-               {"PetInforLayer_2", "气血"}, {"PetInforLayer_3", "经验"}, {"PetInforLayer_4", "资质"},
-               {"PetInforLayer_5", "攻击"}, {"PetInforLayer_6", "命中"}, {"PetInforLayer_7", "闪避"},
-               {"PetInforLayer_8", "防御"}, {"PetInforLayer_9", "暴击"}, {"PetInforLayer_10", "攻速"},
-               {"PetInforLayer_11", "资质丹提升宠物资质"}, {"PetInforLayer_12", "喂养"}});
+        texts({{"PetHorseInforLayer_1", "坐骑"},
+               {"PetHorseInforLayer_2", "阶段"},
+               {"PetHorseInforLayer_3", "攻击"},
+               {"PetHorseInforLayer_4", "防御"},
+               {"PetHorseInforLayer_5", "生命"},
+               {"PetHorseInforLayer_6", "速度"},
+               {"PetHorseInforLayer_7", "进度"},
+               {"PetHorseInforLayer_8", "培养消耗礼券"},
+               {"PetHorseInforLayer_9", "培养"},
+               {"PetHorseInforLayer_10", "高级培养"},
+               {"LeftTab_11", "属性"},
+               {"LeftTab_13", "进阶"},
+               {"LeftTab_29", "排行"},
+               {"LeftTab_5", "技能"},
+               {"LeftTab_12", "内丹"},
+               {"LeftTab_30", "精修"},
+               {"PetInforLayer_1", "幻化"},
+               {"PetInforLayer_2", "气血"},
+               {"PetInforLayer_3", "经验"},
+               {"PetInforLayer_4", "资质"},
+               {"PetInforLayer_5", "攻击"},
+               {"PetInforLayer_6", "命中"},
+               {"PetInforLayer_7", "闪避"},
+               {"PetInforLayer_8", "防御"},
+               {"PetInforLayer_9", "暴击"},
+               {"PetInforLayer_10", "攻速"},
+               {"PetInforLayer_11", "资质丹提升宠物资质"},
+               {"PetInforLayer_12", "喂养"}});
         const engine::Color4 gold(200, 170, 100, 255), clear(0, 0, 0, 0);
         drawnFrame("com_left_bg.png", panel(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
         drawnFrame("com_line_short.png", panel(420, 4, 0, gold, gold));
@@ -91,14 +109,18 @@ protected:
         ConfigDataHelper* config = design::config();
         addRow(config->horseXingXiangArray, {{"a", "305"}, {"i", "12"}, {"k", "赤兔"}});
         for (int row = 0; row < 5; ++row)
-            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)}, {"b", "300"},
-                                              {"j", std::to_string(12 * (row + 1))}, {"l", std::to_string(6 * (row + 1))},
-                                              {"n", std::to_string(40 * (row + 1))}, {"p", std::to_string(row + 1) + ".5"}});
+            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)},
+                                              {"b", "300"},
+                                              {"j", std::to_string(12 * (row + 1))},
+                                              {"l", std::to_string(6 * (row + 1))},
+                                              {"n", std::to_string(40 * (row + 1))},
+                                              {"p", std::to_string(row + 1) + ".5"}});
         addRow(config->itemArray, {{"a", std::to_string(PetHorseInforLayer::kUpgradeItem)}, {"b", "7"}, {"n", "2"}});
         for (int id : PetInforLayer::kPills)
             addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "46310"}, {"n", std::to_string(id - 46309)}});
         addRow(config->petBaseAttrArray, {{"a", "1"}, {"b", "100"}});
-        setBag(20, 48, {goods(2, PetHorseInforLayer::kUpgradeItem, 900, 3), goods(4, PetInforLayer::kPills[1], 901, 6)});
+        setBag(20, 48,
+               {goods(2, PetHorseInforLayer::kUpgradeItem, 900, 3), goods(4, PetInforLayer::kPills[1], 901, 6)});
         setWorn({});
         store()->isHasHorse = true;
     }
@@ -111,7 +133,9 @@ protected:
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
             name);
     }
-    void drawnPicture(const std::string& name, const engine::Image& picture) { assets.write(name, picture.encodePng()); }
+    void drawnPicture(const std::string& name, const engine::Image& picture) {
+        assets.write(name, picture.encodePng());
+    }
 };
 
 TEST_F(MountGoldenTest, MountPageOfATrainedMountMatchesTheReference) {

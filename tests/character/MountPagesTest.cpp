@@ -13,17 +13,17 @@
 #include "horse.pb.h"
 #include "records/HorseObject.h"
 #include "tests/character/BagFixture.h"
-#include "ui/GameHelper.h"
-#include "world/MapManager.h"
-#include "world/TutorialLayer.h"
 #include "ui/BaseTipLayer.h"
+#include "ui/GameHelper.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/ProgressBar.h"
+#include "ui/StrokeLabel.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
-#include "ui/StrokeLabel.h"
 #include "ui/XColorText.h"
 #include "ui/XYesNoTipDialog.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -70,21 +70,29 @@ protected:
             addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "7"}, {"c", "缰绳"}, {"n", "2"}});
         // Training: three stages.
         for (int row = 0; row < 3; ++row)
-            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)}, {"b", std::to_string(200 + row)},
-                                              {"j", std::to_string(10 * (row + 1))}, {"l", "5"}, {"n", "3"},
+            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)},
+                                              {"b", std::to_string(200 + row)},
+                                              {"j", std::to_string(10 * (row + 1))},
+                                              {"l", "5"},
+                                              {"n", "3"},
                                               {"p", "1.5"}});
         // Eight appearance stages, each with an advance cost.
         for (int stage = 1; stage <= 8; ++stage) {
             const std::string key = std::to_string(300 + stage);
-            addRow(config->horseXingXiangArray, {{"a", key}, {"i", std::to_string(stage)}, {"k", "阶" + std::to_string(stage)}});
-            addRow(config->makeItemArray, {{"a", key}, {"e", std::to_string(1000 * stage)},
-                                           {"f", std::to_string(kMaterial) + "_5"}});
-            addRow(config->horseModelArray, {{"a", std::to_string(stage)},
-                                             {"c", "1_" + std::to_string(stage) + "0,2_" + std::to_string(stage) + "5,9_0"}});
+            addRow(config->horseXingXiangArray,
+                   {{"a", key}, {"i", std::to_string(stage)}, {"k", "阶" + std::to_string(stage)}});
+            addRow(config->makeItemArray,
+                   {{"a", key}, {"e", std::to_string(1000 * stage)}, {"f", std::to_string(kMaterial) + "_5"}});
+            addRow(config->horseModelArray,
+                   {{"a", std::to_string(stage)},
+                    {"c", "1_" + std::to_string(stage) + "0,2_" + std::to_string(stage) + "5,9_0"}});
         }
         for (int level = 1; level <= 3; ++level)
-            addRow(config->horseEquipArray, {{"a", std::to_string(level)}, {"b", "20"},
-                                             {"c", "1_" + std::to_string(level * 7)}, {"e", "2_9"}, {"d", "3_4"}});
+            addRow(config->horseEquipArray, {{"a", std::to_string(level)},
+                                             {"b", "20"},
+                                             {"c", "1_" + std::to_string(level * 7)},
+                                             {"e", "2_9"},
+                                             {"d", "3_4"}});
         setBag(20, 48, {});
         setWorn({});
         store()->isHasHorse = true;
@@ -158,7 +166,9 @@ TEST_F(MountPagesTest, TrainingStagesSlotsAndPower) {
     EXPECT_EQ("50/100", bar->valueText()->getString());
     EXPECT_EQ("Lv19", text(PetHorseInforLayer::kSlotLevelTag));
     EXPECT_EQ("Lv80", text(PetHorseInforLayer::kSlotLevelTag + 2));
-    struct Frame { int level, quality; } frames[] = {{0, 1}, {19, 1}, {20, 2}, {39, 2}, {80, 5}, {200, 5}};
+    struct Frame {
+        int level, quality;
+    } frames[] = {{0, 1}, {19, 1}, {20, 2}, {39, 2}, {80, 5}, {200, 5}};
     for (const Frame& f : frames)
         EXPECT_EQ(f.quality, PetHorseInforLayer::slotQuality(f.level)) << f.level;
     EXPECT_EQ(nullptr, byTag(PetHorseInforLayer::kArrowsTag, page));
@@ -178,8 +188,12 @@ TEST_F(MountPagesTest, TrainingCostsLijuanAndAsksWhenShort) {
     PetHorseInforLayer* page = openMount();
     ASSERT_NE(nullptr, page);
     // Button, lijuan, request type sent at once (0 = a question first), shortage asked.
-    struct Case { const char* button; int lijuan; int sentType; int shortage; } cases[] = {
-        {"培养", 2000, 5, 0}, {"培养", 1999, 0, 1}, {"高级培养", 20, 4, 0}, {"高级培养", 0, 0, 20}};
+    struct Case {
+        const char* button;
+        int lijuan;
+        int sentType;
+        int shortage;
+    } cases[] = {{"培养", 2000, 5, 0}, {"培养", 1999, 0, 1}, {"高级培养", 20, 4, 0}, {"高级培养", 0, 0, 20}};
     size_t expected = 0;
     for (const Case& c : cases) {
         screenkit::role()->lijuan = c.lijuan;
@@ -324,13 +338,13 @@ TEST_F(MountPagesTest, TheMountWindowHoldsBothPages) {
     tabs->setLayerSelectByIndex(1);
     driver.step();
     EXPECT_NE(nullptr, testsupport::firstNodeOfType<PetHorseLevelLayer>(scene()));
-
 }
 
 TEST_F(MountPagesTest, AppearancePanelListsCardsFirstActivatesAndPutsOn) {
     connect();
     constexpr int kCard = 49501;
-    addRow(design::config()->horseXingXiangArray, {{"a", "401"}, {"i", "8"}, {"j", std::to_string(kCard)}, {"k", "雷霆"}});
+    addRow(design::config()->horseXingXiangArray,
+           {{"a", "401"}, {"i", "8"}, {"j", std::to_string(kCard)}, {"k", "雷霆"}});
     setBag(20, 48, {goods(6, kCard, 950)});
     game::GHorse::Msg_150_2_ push;
     game::MHorseObj* horse = push.mutable_horse();

@@ -2,24 +2,24 @@
 // the pet, the aptitude pills counted from the first stack in bag order, and feeding (110/2) with
 // its questions and tips; pushes and replies through the queue and dispatch tick.
 
-#include "character/PetInforChangeLayer.h"
 #include "character/PetInforLayer.h"
 #include "bag.pb.h"
-#include "engine/ui/MenuItem.h"
+#include "character/PetInforChangeLayer.h"
 #include "engine/ui/CharMapLabel.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "pet.pb.h"
 #include "records/FightAttObject.h"
 #include "records/PetObject.h"
 #include "tests/character/BagFixture.h"
-#include "ui/GameHelper.h"
-#include "world/MapManager.h"
-#include "world/TutorialLayer.h"
 #include "ui/DragDropSprite.h"
+#include "ui/GameHelper.h"
 #include "ui/ProgressBar.h"
 #include "ui/StrokeLabel.h"
 #include "ui/TabLayer.h"
 #include "ui/YesNoDialog.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -32,9 +32,15 @@ constexpr int kPill3 = PetInforLayer::kPills[2];
 class PetInforLayerTest : public BagTest {
 protected:
     PetInforLayerTest() {
-        texts({{"PetInforLayer_12", "喂养"}, {"PetInforLayer_14", "资质已满"}, {"PetInforLayer_15", "确定喂养?"},
-               {"PetInforLayer_16", "没有资质丹"}, {"appDefine_1", "花费%d元宝"}, {"PetInforChangeLayer_6", "六"},
-               {"PetInforChangeLayer_7", "七"}, {"PetInforChangeLayer_8", "八"}, {"PetInforChangeLayer_9", "九"},
+        texts({{"PetInforLayer_12", "喂养"},
+               {"PetInforLayer_14", "资质已满"},
+               {"PetInforLayer_15", "确定喂养?"},
+               {"PetInforLayer_16", "没有资质丹"},
+               {"appDefine_1", "花费%d元宝"},
+               {"PetInforChangeLayer_6", "六"},
+               {"PetInforChangeLayer_7", "七"},
+               {"PetInforChangeLayer_8", "八"},
+               {"PetInforChangeLayer_9", "九"},
                {"PetInforChangeLayer_10", "十"}});
         frames({"pet_info_model_20901.png", "pet_info_model_20950.png", "pro_340_red.png", "pro_340_yel.png",
                 "pro_340_blu.png", "pet_info_petbg.png"});
@@ -130,8 +136,15 @@ TEST_F(PetInforLayerTest, FeedingAsksNearTheTopAndRefusesAtIt) {
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(1, page->selectedSlot());
     // Aptitude, asked first, sent (after the yes where asked), tip.
-    struct Case { int quality; bool asks; bool sends; const char* tip; } cases[] = {
-        {89, false, true, nullptr}, {90, true, true, nullptr}, {99, true, true, nullptr}, {100, false, false, "资质已满"}};
+    struct Case {
+        int quality;
+        bool asks;
+        bool sends;
+        const char* tip;
+    } cases[] = {{89, false, true, nullptr},
+                 {90, true, true, nullptr},
+                 {99, true, true, nullptr},
+                 {100, false, false, "资质已满"}};
     size_t sentSoFar = 0;
     for (const Case& c : cases) {
         store()->mainPetObject->quality = c.quality;
@@ -213,7 +226,8 @@ TEST_F(PetInforLayerTest, AppearanceChangeAsksUsesTheItemOrPays) {
     constexpr int kLookItem = 47002;
     ConfigDataHelper* config = design::config();
     addRow(config->petModelArray, {{"a", "47001"}, {"b", "20940"}, {"c", "无价"}, {"k", "0"}});
-    addRow(config->petModelArray, {{"a", std::to_string(kLookItem)}, {"b", "20950"}, {"c", "雪狐"}, {"k", "88"}, {"l", "0"}});
+    addRow(config->petModelArray,
+           {{"a", std::to_string(kLookItem)}, {"b", "20950"}, {"c", "雪狐"}, {"k", "88"}, {"l", "0"}});
     addRow(config->petModelArray, {{"a", "47003"}, {"b", "20960"}, {"c", "火狐"}, {"k", "99"}});
     addRow(config->itemArray, {{"a", std::to_string(kLookItem)}, {"b", "46310"}, {"f", "5"}});
     addRow(config->bufferArray, {{"a", "5"}, {"f", "11"}, {"h", "22"}, {"j", "33"}});
@@ -234,9 +248,13 @@ TEST_F(PetInforLayerTest, AppearanceChangeAsksUsesTheItemOrPays) {
     EXPECT_FALSE(popup->changeButton()->isEnabled());
 
     // Pet model, item held, expected question for the first row (model 20950).
-    struct Case { int model; bool held; const char* asked; } cases[] = {
-        {20901, false, "花费168元宝"}, {20906, false, "花费168元宝"}, {20901, true, "六"}, {20906, true, "六"},
-        {20950, true, "七"}, {20950, false, "八"}, {20970, true, "九"}, {20970, false, "十"}};
+    struct Case {
+        int model;
+        bool held;
+        const char* asked;
+    } cases[] = {{20901, false, "花费168元宝"}, {20906, false, "花费168元宝"}, {20901, true, "六"},
+                 {20906, true, "六"},           {20950, true, "七"},           {20950, false, "八"},
+                 {20970, true, "九"},           {20970, false, "十"}};
     for (const Case& c : cases) {
         store()->mainPetObject->model = c.model;
         setBag(20, 48, c.held ? std::vector<game::MGoodObj>{goods(8, kLookItem, 990)} : std::vector<game::MGoodObj>{});
