@@ -16,6 +16,9 @@
 #include "character/PersonLayer.h"
 #include "character/PersonNeiGongLayer.h"
 #include "character/PersonZhenXingLayer2.h"
+#include "character/PetHorseInforLayer.h"
+#include "character/PetHorseLevelLayer.h"
+#include "character/PetInforLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -65,4 +68,10 @@ void CharacterWindows::registerAll() {
     registry.registerWindow(ForgingMakeLayer::kWindowId, []() -> engine::Node* { return ForgingMakeLayer::create(); });
     registry.registerWindow(ForgingXiLianLayer::kLinkWindow,
                             []() -> engine::Node* { return ForgingXiLianLayer::create(); });
+    // The mount window: the mount page and the advancing page, which a link also opens.
+    screenkit::registerTab<PetHorseInforLayer>();
+    screenkit::registerTab<PetHorseLevelLayer>();
+    registry.registerWindow(12202, []() -> engine::Node* { return PetHorseLevelLayer::create(); });
+    // The pet window's first page.
+    screenkit::registerTab<PetInforLayer>();
 }

@@ -24,7 +24,7 @@ HorseObject::HorseObject()
     : horseForgeArray(new XDataArray()), upgradeModelArray(new XDataArray()), cardModelArray(new XDataArray()) {}
 
 HorseObject::HorseObject(const game::MHorseObj& message) : HorseObject() {
-    rid = static_cast<int>(static_cast<std::uint32_t>(message.rid()));
+    rid = message.rid();
     level = message.level();
     star = message.star();
     exp = message.exp();

@@ -5,6 +5,8 @@
 
 #include "object.pb.h"
 
+#include <cstdint>
+
 // The player's mount: owner, stages, training experience, battle power, the appearance in use,
 // the three equipment slots and the appearances earned by advancing and by cards. The record owns
 // its three lists and their records.
@@ -16,7 +18,7 @@ public:
 
     // All values 0 and three empty lists.
     HorseObject();
-    // From the message: the owner's id keeps its low 32 bits; three new slots, filled by the type
+    // From the message: the owner's whole 64-bit id; three new slots, filled by the type
     // of each forge entry (a later entry of a type overwriting an earlier one, other types
     // dropped); one appearance of kind 1 per advance appearance and of kind 2 per card appearance.
     explicit HorseObject(const game::MHorseObj& message);
@@ -26,7 +28,7 @@ public:
     // Takes the six values and copies of the records of the three lists.
     void copyFrom(const HorseObject* other);
 
-    int rid = 0;
+    std::int64_t rid = 0;
     int level = 0;
     int star = 0;
     int exp = 0;

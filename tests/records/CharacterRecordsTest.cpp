@@ -229,7 +229,9 @@ game::MHorseObj horseMessage() {
 
 TEST(HorseObjectTest, ForgeSlotsByTypeAndLooksByKind) {
     const HorseObject horse(horseMessage());
-    EXPECT_EQ(77, horse.rid);
+    EXPECT_EQ((1LL << 32) + 77, horse.rid);
+    std::unique_ptr<HorseObject> copied(horse.copy());
+    EXPECT_EQ((1LL << 32) + 77, copied->rid);
     EXPECT_EQ(5, horse.level);
     // Type 3 is dropped; the later type-2 entry overwrites the earlier one; no type-1 entry.
     EXPECT_EQ((std::vector<std::tuple<int, int, int>>{{1, 1, 0}, {4, 5, 50}, {2, 6, 60}}),

@@ -9,6 +9,7 @@
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
 #include "records/GlobalDataHelper.h"
+#include "records/HorseObject.h"
 #include "records/RoleObject.h"
 #include "script/LuaHelper.h"
 #include "tests/support/FrameDriver.h"
@@ -221,6 +222,10 @@ TEST_F(ScriptBindingTest, ScriptsReachTheDesignTablesAndTheGameState) {
     store->isGetRoleData = true;
     EXPECT_EQ(eval("LuaDataHelper:sharedLuaDataHelper():getMainRoleObject().level"), "31");
     EXPECT_EQ(eval("string.format('%.0f', LuaDataHelper:sharedLuaDataHelper():getSystemTime())"), "1700000000123");
+    // A mount owner's id above 32 bits reaches the scripts whole.
+    store->mainHorseObject->rid = (1LL << 32) + 77;
+    EXPECT_EQ(eval("string.format('%.0f', GlobalDataHelper:sharedGlobalDataHelper().mainHorseObject.rid)"),
+              "4294967373");
     ASSERT_EQ(run("GlobalDataHelper:sharedGlobalDataHelper().mainRoleObject.level = 32"), "");
     EXPECT_EQ(store->mainRoleObject->level, 32);
     store->isGetRoleData = false;

@@ -1,0 +1,188 @@
+// Renders the mount page of a trained mount and the pet page at 1280 x 960 with the software
+// rasteriser and compares them with the committed references tests/fixtures/render/mount_page.png
+// and pet_page.png (made by this renderer and checked by eye). The pictures are drawn here by code. Run with
+// GAME_UPDATE_GOLDEN=1 to write it again after a deliberate change.
+
+#include "character/PetHorseInforLayer.h"
+#include "character/PetInforLayer.h"
+#include "engine/image/TextureLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/SpriteFrame.h"
+#include "horse.pb.h"
+#include "records/FightAttObject.h"
+#include "records/PetObject.h"
+#include "tests/character/BagFixture.h"
+#include "tests/support/GoldenImage.h"
+#include "ui/TabLayer.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace bagtest;
+
+engine::Image panel(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
+    engine::Image picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
+            picture.setPixel(x, y, onEdge ? edge : fill);
+        }
+    return picture;
+}
+
+engine::Image disc(int size, engine::Color4 fill) {
+    engine::Image picture(size, size);
+    const double c = (size - 1) / 2.0, r = size / 2.0 - 1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            picture.setPixel(x, y, std::hypot(x - c, y - c) <= r ? fill : engine::Color4(0, 0, 0, 0));
+    return picture;
+}
+
+class MountGoldenTest : public BagTest {
+protected:
+    MountGoldenTest() {
+        engine::Renderer::shared().resetForTests();
+        texts({{"PetHorseInforLayer_1", "坐骑"},
+               {"PetHorseInforLayer_2", "阶段"},
+               {"PetHorseInforLayer_3", "攻击"},
+               {"PetHorseInforLayer_4", "防御"},
+               {"PetHorseInforLayer_5", "生命"},
+               {"PetHorseInforLayer_6", "速度"},
+               {"PetHorseInforLayer_7", "进度"},
+               {"PetHorseInforLayer_8", "培养消耗礼券"},
+               {"PetHorseInforLayer_9", "培养"},
+               {"PetHorseInforLayer_10", "高级培养"},
+               {"LeftTab_11", "属性"},
+               {"LeftTab_13", "进阶"},
+               {"LeftTab_29", "排行"},
+               {"LeftTab_5", "技能"},
+               {"LeftTab_12", "内丹"},
+               {"LeftTab_30", "精修"},
+               {"PetInforLayer_1", "幻化"},
+               {"PetInforLayer_2", "气血"},
+               {"PetInforLayer_3", "经验"},
+               {"PetInforLayer_4", "资质"},
+               {"PetInforLayer_5", "攻击"},
+               {"PetInforLayer_6", "命中"},
+               {"PetInforLayer_7", "闪避"},
+               {"PetInforLayer_8", "防御"},
+               {"PetInforLayer_9", "暴击"},
+               {"PetInforLayer_10", "攻速"},
+               {"PetInforLayer_11", "资质丹提升宠物资质"},
+               {"PetInforLayer_12", "喂养"}});
+        const engine::Color4 gold(200, 170, 100, 255), clear(0, 0, 0, 0);
+        drawnFrame("com_left_bg.png", panel(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
+        drawnFrame("com_line_short.png", panel(420, 4, 0, gold, gold));
+        drawnFrame("pet_horse_background.png", panel(400, 300, 3, engine::Color4(60, 80, 60, 255), gold));
+        drawnFrame("pet_horse_model_12.png", disc(180, engine::Color4(150, 110, 70, 255)));
+        drawnFrame("pet_horse_model_24501.png", disc(180, engine::Color4(90, 90, 90, 255)));
+        drawnFrame("mui_zhan_bg.png", disc(40, engine::Color4(220, 80, 40, 255)));
+        drawnFrame("pet_horse_arrow.png", panel(40, 24, 0, gold, gold));
+        drawnFrame("pro_340_yel.png", panel(340, 20, 0, engine::Color4(230, 200, 40, 255), gold));
+        drawnFrame("pro_340_red.png", panel(340, 20, 0, engine::Color4(210, 50, 40, 255), gold));
+        drawnFrame("pro_340_blu.png", panel(340, 20, 0, engine::Color4(50, 110, 220, 255), gold));
+        drawnFrame("pet_info_petbg.png", panel(400, 340, 3, engine::Color4(40, 60, 80, 255), gold));
+        drawnFrame("pet_info_model_20950.png", disc(200, engine::Color4(230, 230, 220, 255)));
+        drawnFrame("item_selected.png", panel(100, 100, 4, clear, engine::Color4(250, 240, 90, 255)));
+        drawnPicture("ui/item/46310.png", disc(80, engine::Color4(200, 60, 160, 255)));
+        drawnFrame("pro_340_bg.png", panel(344, 24, 2, engine::Color4(30, 30, 30, 255), gold));
+        drawnFrame("pet_horse_background_LeftBottom.png", panel(600, 200, 3, engine::Color4(50, 40, 30, 255), gold));
+        for (int i = 1; i <= 3; ++i)
+            drawnFrame("pet_horse_equip_" + std::to_string(i) + ".png",
+                       disc(70, engine::Color4(std::uint8_t(60 * i), 120, std::uint8_t(220 - 50 * i), 255)));
+        for (int quality = 1; quality <= 5; ++quality)
+            drawnFrame("bag_border" + std::to_string(quality) + ".png",
+                       panel(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 35), 200, 80, 255)));
+        drawnFrame("ico_zhan_up.png", panel(16, 24, 0, engine::Color4(60, 220, 60, 255), gold));
+        drawnPicture("ui/com/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), gold));
+        drawnPicture("ui/com/btn_n.png", panel(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
+        drawnPicture("ui/com/btn_s.png", panel(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
+        engine::Image digits(200, 26);
+        for (int d = 0; d < 10; ++d)
+            for (int bar = 0; bar <= d; ++bar)
+                for (int y = 3; y < 23; ++y)
+                    digits.setPixel(20 * d + 1 + bar * 2 - (bar > 8 ? 1 : 0), y, engine::Color4(255, 220, 90, 255));
+        drawnPicture("fonts/zl_num_small.png", digits);
+        ConfigDataHelper* config = design::config();
+        addRow(config->horseXingXiangArray, {{"a", "305"}, {"i", "12"}, {"k", "赤兔"}});
+        for (int row = 0; row < 5; ++row)
+            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)},
+                                              {"b", "300"},
+                                              {"j", std::to_string(12 * (row + 1))},
+                                              {"l", std::to_string(6 * (row + 1))},
+                                              {"n", std::to_string(40 * (row + 1))},
+                                              {"p", std::to_string(row + 1) + ".5"}});
+        addRow(config->itemArray, {{"a", std::to_string(PetHorseInforLayer::kUpgradeItem)}, {"b", "7"}, {"n", "2"}});
+        for (int id : PetInforLayer::kPills)
+            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "46310"}, {"n", std::to_string(id - 46309)}});
+        addRow(config->petBaseAttrArray, {{"a", "1"}, {"b", "100"}});
+        setBag(20, 48,
+               {goods(2, PetHorseInforLayer::kUpgradeItem, 900, 3), goods(4, PetInforLayer::kPills[1], 901, 6)});
+        setWorn({});
+        store()->isHasHorse = true;
+    }
+    ~MountGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+
+    void drawnFrame(const std::string& name, const engine::Image& picture) {
+        engine::Texture* texture =
+            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
+        engine::FrameAtlas::shared().addFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
+            name);
+    }
+    void drawnPicture(const std::string& name, const engine::Image& picture) {
+        assets.write(name, picture.encodePng());
+    }
+};
+
+TEST_F(MountGoldenTest, MountPageOfATrainedMountMatchesTheReference) {
+    game::GHorse::Msg_150_2_ push;
+    game::MHorseObj* horse = push.mutable_horse();
+    horse->set_star(3);
+    horse->set_level(5);
+    horse->set_exp(120);
+    horse->set_strength(8642);
+    horse->set_model(305);
+    const int slots[3][2] = {{1, 12}, {4, 27}, {2, 85}};
+    for (const auto& slot : slots) {
+        game::MHorseForgeDataObj* entry = horse->add_forgedatalist();
+        entry->set_type(slot[0]);
+        entry->set_level(slot[1]);
+    }
+    reply(150, 2, push);
+    if (TabLayer* window = TabLayer::create(1220, -1))
+        SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
+    driver.step();
+    ASSERT_NE(nullptr, testsupport::firstNodeOfType<PetHorseInforLayer>(scene()));
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "mount_page.png");
+}
+
+TEST_F(MountGoldenTest, PetPageMatchesTheReference) {
+    store()->isHasPet = true;
+    PetObject* pet = store()->mainPetObject;
+    pet->name = "雪狐";
+    pet->level = 1;
+    pet->exp = 65;
+    pet->quality = 72;
+    pet->strength = 3579;
+    pet->model = 20950;
+    FightAttObject* fight = pet->fightObj;
+    fight->hp = 900;
+    fight->hpMax = 1200;
+    fight->atk = 310;
+    fight->hit = 95;
+    fight->dodge = 40;
+    fight->def = 180;
+    fight->bomb = 25;
+    fight->atkSpeed = 12;
+    if (TabLayer* window = TabLayer::create(1210, -1))
+        SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
+    driver.step();
+    ASSERT_NE(nullptr, testsupport::firstNodeOfType<PetInforLayer>(scene()));
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "pet_page.png");
+}
+
+} // namespace
