@@ -12,6 +12,8 @@
 #include "equip.pb.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/GoldenImage.h"
+#include "engine/render/Renderer.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
@@ -19,7 +21,9 @@
 #include "ui/YesNoDialog.h"
 #include "engine/base/UserDefaults.h"
 #include "bag.pb.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/scene/FrameAtlas.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "ui/GameHelper.h"
 #include "world/MapManager.h"
@@ -539,7 +543,9 @@ TEST_F(ForgingTest, ATidyBetweenSelectingAndPressingFindsTheSelectionAgain) {
     doubleTapAt(cellOf(page, cellOfUnit(page, 501)));
     ASSERT_EQ(501, page->selectedUnit());
 
-    // The tidy as the server sends it: every record is replaced and the piece moves.
+    // The tidy as the server sends it: every record is replaced and the piece moves. The bag
+    // window answers it by refilling the store from the reply; with the forging window in front
+    // the store is refilled the same way here.
     game::GBag::Msg_80_5_ tidied;
     *tidied.add_bagdata() = goods(0, kStone, 601, 20);
     *tidied.add_bagdata() = piece(1, kBlade, 502, 3);
@@ -560,6 +566,70 @@ TEST_F(ForgingTest, ATidyBetweenSelectingAndPressingFindsTheSelectionAgain) {
     EXPECT_EQ(1u, strengthenings().size());
     EXPECT_EQ(0, page->selectedUnit());
     EXPECT_EQ(ForgingQiangHuaLayer::kNothing, page->selectedIndex());
+}
+
+// Renders the strengthening page at 1280 x 960 with the software rasteriser: a piece of +7 chosen,
+// 3 of its 5 stones owned and the chance bar at 60 of 100, compared with the committed reference
+// tests/fixtures/render/forging_strengthening.png (checked by eye). GAME_UPDATE_GOLDEN=1 writes it again.
+class ForgingGoldenTest : public ForgingTest {
+protected:
+    ForgingGoldenTest() { engine::Renderer::shared().resetForTests(); }
+    ~ForgingGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    // A frame of one colour in place of the plain one of the fixture.
+    void paint(const std::string& name, int width, int height, engine::Color4 colour) {
+        engine::Image picture(width, height);
+        picture.fill(colour);
+        engine::Texture* texture =
+            engine::TextureLibrary::shared().loadTexture(assets.write("golden/" + name, picture.encodePng()));
+        engine::FrameAtlas::shared().removeFrameNamed(name);
+        engine::FrameAtlas::shared().addFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(width), float(height))), name);
+    }
+};
+
+TEST_F(ForgingGoldenTest, StrengtheningAPlusSevenWithThreeOfFiveStones) {
+    const engine::Color4 wood(70, 50, 35, 255);
+    paint("com_layer_bg.png", 1000, 620, engine::Color4(40, 32, 28, 255));
+    paint("com_left_bg.png", 470, 560, engine::Color4(60, 45, 35, 255));
+    paint("lianlu.png", 200, 220, engine::Color4(120, 60, 30, 255));
+    paint("com_bg_zhuangbei.png", 100, 100, wood);
+    paint("btn_circle_n.png", 30, 30, engine::Color4(90, 90, 90, 255));
+    paint("btn_circle_s.png", 20, 20, engine::Color4(240, 200, 60, 255));
+    paint("pro_280_bg.png", 280, 24, engine::Color4(30, 30, 30, 255));
+    paint("pro_280_yel.png", 280, 24, engine::Color4(230, 190, 40, 255));
+    paint("icon_yinliang.png", 30, 30, engine::Color4(200, 200, 210, 255));
+    paint("qianghua_star_0_n.png", 24, 24, engine::Color4(80, 80, 80, 255));
+    paint("qianghua_star_0_s.png", 24, 24, engine::Color4(250, 220, 60, 255));
+    paint("item_selected.png", 96, 96, engine::Color4(250, 240, 90, 120));
+    paint("com_title_bg_short.png", 300, 40, engine::Color4(90, 60, 40, 255));
+    picture("ui/com/btn_n.png", 90, 44, engine::Color4(150, 90, 40, 255));
+    picture("ui/com/btn_s.png", 90, 44, engine::Color4(190, 120, 50, 255));
+    texts({{"ForQiangHua_2", "成功率"}, {"ForQiangHua_3", "普通"}, {"ForQiangHua_4", "完美"}, {"ForHeCheng_1", "花费"},
+           {"ForXiLian_1", "洗炼"}, {"LeftTab_22", "进阶"},
+           {"ForQiangHua_1", "进度%d"}, {"ForQiangHua_5", "强化"}, {"ForJiCheng_4", "转移"}});
+    picture("ui/com/box_bg.png", 96, 96, wood);
+    picture("ui/pack/box_bg.png", 96, 96, wood);
+    picture("ui/pack/box_bg_lock.png", 96, 96, engine::Color4(40, 40, 40, 255));
+    picture("ui/item/2.png", 80, 80, engine::Color4(70, 140, 220, 255));
+    picture("ui/item/7.png", 80, 80, engine::Color4(90, 200, 90, 255));
+    // The digits from '.': glyph g has g + 1 bars, so that counts can be read off the picture.
+    engine::Image digits(240, 26);
+    for (int glyph = 0; glyph < 12; ++glyph)
+        for (int bar = 0; bar <= glyph && bar < 9; ++bar)
+            for (int y = 3; y < 23; ++y)
+                digits.setPixel(20 * glyph + 1 + bar * 2, y, engine::Color4(255, 255, 255, 255));
+    assets.write("fonts/number.png", digits.encodePng());
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 40), goods(1, kStone, 601, 3)});
+    setWorn({});
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    doubleTapAt(cellOf(page, 0));
+    ASSERT_EQ(3, page->stonesOwned());
+    ASSERT_EQ(5, page->stonesNeeded());
+    ASSERT_EQ("60/100", page->barLabel()->string());
+    driver.step();
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "forging_strengthening.png");
 }
 
 } // namespace
