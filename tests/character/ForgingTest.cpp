@@ -6,16 +6,28 @@
 #include "character/ForgingRightEquipLayer.h"
 #include "character/ForgingRules.h"
 #include "character/ForgingShengPinLayer.h"
+#include "engine/ui/CharMapLabel.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/DragDropSprite.h"
 #include "equip.pb.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/GoldenImage.h"
+#include "engine/render/Renderer.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 #include "engine/base/UserDefaults.h"
+#include "bag.pb.h"
+#include "engine/image/TextureLibrary.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Sprite.h"
+#include "ui/GameHelper.h"
+#include "world/MapManager.h"
+#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -25,6 +37,7 @@ constexpr int kBlade = 91001;    // level 45, quality 3
 constexpr int kGreatSword = 91002; // level 30, quality 4, advances
 constexpr int kPlainSword = 91003; // level 30, quality 4, no advanced form
 constexpr int kLowBlade = 91004; // level 45, quality 5
+constexpr int kHighSword = 91005; // level 50, quality 4
 constexpr int kStone = 46011;
 constexpr int kCharm = 46071;
 constexpr int kAdvanceStone = 47001;
@@ -46,10 +59,12 @@ protected:
                {"ForJiCheng_4", "转移"}, {"ForJiCheng_7", "满级转移"}, {"ForJiCheng_8", "转移%d成,%d"},
                {"ForJiCheng_9", "花费%d元宝"}, {"ForJiCheng_10", "不能作源"}, {"ForJiCheng_11", "不能作目标"},
                {"appDefine_1", "确定花费%d?"}, {"ForShengPin_1", "进阶"}, {"ForJingLian_10", "石头不足"},
-               {"ForJingLian_11", "请选择"}});
+               {"ForJingLian_11", "请选择"}, {"ForQiangHua_10", "进度下降"}, {"ForQiangHua_12", "紫十满"},
+               {"ForQiangHua_14", "需突破"}});
         frames({"lianlu.png", "com_bg_zhuangbei.png", "btn_circle_n.png", "btn_circle_s.png", "pro_280_bg.png",
-                "pro_280_yel.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png"});
+                "pro_280_yel.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png", "forge_s_0.png", "forge_an_5.png"});
         picture("ui/item/7.png", 90, 90);
+        picture("fonts/number.png", 240, 26); // the digits from '.' of the have/need labels
         ConfigDataHelper* config = design::config();
         auto equipment = [&](int id, int level, int quality, int advanced) {
             addRow(config->equipArray, {{"a", std::to_string(id)}, {"b", "2"}, {"c", "刀"}, {"d", std::to_string(level)},
@@ -59,6 +74,7 @@ protected:
         equipment(kGreatSword, 30, 4, 1);
         equipment(kPlainSword, 30, 4, 0);
         equipment(kLowBlade, 45, 5, 0);
+        equipment(kHighSword, 50, 4, 0);
         for (int id : {kStone, kCharm, kAdvanceStone})
             addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "7"}, {"c", "强化石"}, {"n", "2"},
                                        {"ac", "10"}, {"af", "8"}});
@@ -107,6 +123,14 @@ protected:
         for (const auto& request : sent(90, 1))
             all.push_back(decoded<game::GForge::Msg_90_1>(request));
         return all;
+    }
+    // The piece's cell in the panel of a page, found by its unit id.
+    template <class Page> int cellOfUnit(Page* page, std::int64_t unit) {
+        for (int i = 0; i < page->candidates()->count(); ++i)
+            if (page->candidate(i)->unitId == unit)
+                return i;
+        ADD_FAILURE() << "no candidate " << unit;
+        return 0;
     }
     void clearUserChoice(int kind) { engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(kind), false); }
 };
@@ -342,9 +366,270 @@ TEST_F(ForgingTest, AdvancementListsAdvanceablePiecesAndAsksForTenStones) {
 
     game::GForge::Msg_90_9_ answer;
     answer.set_result(1);
+    auto* stone = dynamic_cast<DragDropSprite*>(page->childByTag(ForgingShengPinLayer::kStoneSpriteTag));
+    ASSERT_NE(nullptr, stone);
+    ASSERT_NE(nullptr, stone->countLabel());
+    EXPECT_EQ("9/3", stone->countLabel()->string()); // the row's count, though ten are asked for
     reply(90, 9, answer);
     EXPECT_EQ(-1, page->selectedIndex());
     EXPECT_EQ("0", page->costLabel()->string());
+    // The stone sprite is the empty placeholder again.
+    stone = dynamic_cast<DragDropSprite*>(page->childByTag(ForgingShengPinLayer::kStoneSpriteTag));
+    ASSERT_NE(nullptr, stone);
+    ASSERT_NE(nullptr, stone->countLabel());
+    EXPECT_EQ("0/0", stone->countLabel()->string());
+}
+
+TEST_F(ForgingTest, StrengtheningReplyPlaysTheOutcomeOfTheProgress) {
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 20), goods(1, kStone, 601, 20)});
+    setWorn({});
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    doubleTapAt(cellOf(page, 0));
+    ASSERT_EQ(501, page->selectedUnit());
+    ASSERT_EQ(7, page->stars()->getNowlevel());
+
+    // Each push is what the server sends before its reply; the words rise over the slot.
+    struct Case { int level, progress; const char* words; } cases[] = {
+        {7, 20, "进度不变"}, {7, 40, "进度提升"}, {7, 0, "进度下降"}, {8, 0, "强化成功"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        tap(buttonWithText("强化"));
+        ASSERT_EQ(1u, sent(90, 1).size() - (&c - cases));
+        push(piece(0, kBlade, 501, c.level, c.progress));
+        reply(90, 1, game::GForge::Msg_90_1());
+        engine::SystemFontLabel* words = byText(c.words, page);
+        ASSERT_NE(nullptr, words);
+        EXPECT_EQ(255, words->opacity());
+        EXPECT_EQ(c.level, page->stars()->getNowlevel());
+        EXPECT_EQ(c.progress, page->shownProgress());
+    }
+    // A level gained plays the frames of the success sheet.
+    driver.step();
+    bool successSheet = false;
+    for (engine::Node* child : page->children())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+            successSheet = successSheet || sprite->shownFrame() == engine::FrameAtlas::shared().frameNamed("forge_s_0.png");
+    EXPECT_TRUE(successSheet);
+
+    // A refusal plays nothing: the words of the last outcome are gone, none come, and the page
+    // shows the record as it is.
+    driver.advance(5.f);
+    ASSERT_EQ(nullptr, byText("强化成功", page));
+    tap(buttonWithText("强化"));
+    push(piece(0, kBlade, 501, 9, 0));
+    reply(90, 1, game::GForge::Msg_90_1(), Replies::kRefusedState);
+    for (const Case& c : cases)
+        EXPECT_EQ(nullptr, byText(c.words, page)) << c.words;
+    EXPECT_EQ(9, page->stars()->getNowlevel());
+}
+
+TEST_F(ForgingTest, ReachingTheCapSaysWhatComesNextByQualityAndLevel) {
+    connect();
+    setBag(20, 48, {piece(0, kLowBlade, 511, 9), piece(1, kLowBlade, 512, 14, 0, 1), piece(2, kHighSword, 513, 9),
+                    piece(3, kBlade, 514, 9), goods(4, kStone, 601, 20)});
+    setWorn({});
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    struct Case { std::int64_t unit; int sysId, level, breakthrough; const char* tip; } cases[] = {
+        {511, kLowBlade, 10, 0, "紫十满"}, {512, kLowBlade, 15, 1, "已满级"},
+        {513, kHighSword, 10, 0, "需突破"}, {514, kBlade, 10, 0, "已满级"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        doubleTapAt(cellOf(page, cellOfUnit(page, c.unit)));
+        ASSERT_EQ(c.unit, page->selectedUnit());
+        tap(buttonWithText("强化"));
+        push(piece(int(c.unit - 511), c.sysId, c.unit, c.level, 0, c.breakthrough));
+        reply(90, 1, game::GForge::Msg_90_1());
+        ASSERT_EQ(ForgingQiangHuaLayer::kCapped, page->selectedIndex());
+        const std::size_t requests = sent(90, 1).size();
+        tap(buttonWithText("强化"));
+        EXPECT_EQ(requests, sent(90, 1).size());
+        ASSERT_FALSE(quickTips().empty());
+        EXPECT_EQ(c.tip, quickTips().back());
+    }
+}
+
+TEST_F(ForgingTest, GuideStepsFollowTheSelectionAndThePress) {
+    TutorialLayer* guide = TutorialLayer::create();
+    scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);
+    SceneManager::sharedSceneManager()->setTutorialLayer(guide);
+    GameHelper::sharedGameHelper()->services().mapLayerType = [] { return 1; };
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 20), goods(1, kStone, 601, 20), piece(2, kGreatSword, 801, 0)});
+    setWorn({});
+
+    store()->isTutorial = true;
+    store()->TutorialButtonId = ForgingQiangHuaLayer::kGuideStep;
+    store()->isInFullScreenLayer = false;
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(0, store()->TutorialButtonId);
+    EXPECT_EQ(1, page->guideStep());
+    doubleTapAt(cellOf(page, cellOfUnit(page, 501)));
+    EXPECT_EQ(2, page->guideStep());
+    tap(buttonWithText("强化"));
+    EXPECT_EQ(3, page->guideStep());
+    EXPECT_EQ(1u, sent(90, 1).size());
+    SceneManager::sharedSceneManager()->closeFullScreenLayer();
+    driver.step();
+
+    // Advancement finishes its step only while no full-screen window holds the guide.
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        store()->isTutorial = true;
+        store()->TutorialButtonId = ForgingShengPinLayer::kGuideStep;
+        store()->isInFullScreenLayer = held;
+        ASSERT_NE(nullptr, openForging<ForgingShengPinLayer>(1350));
+        EXPECT_EQ(held ? ForgingShengPinLayer::kGuideStep : 0, store()->TutorialButtonId);
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
+    MapManager::sharedMapManager()->kind = kMapLayerUnknown;
+}
+
+TEST_F(ForgingTest, TransferOfABrokenThroughTenShowsItsOwnTerms) {
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 701, 10, 0, 1), piece(1, kLowBlade, 704, 5)});
+    setWorn({});
+    addRow(design::config()->UIIDsArray, {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
+    UILinkHelper::shared()->gotoTheLayer(77);
+    driver.step();
+    auto* page = testsupport::firstNodeOfType<ForgingJiChengLayer>(scene());
+    ASSERT_NE(nullptr, page);
+    doubleTapAt(cellOf(page, cellOfUnit(page, 701)));
+    ASSERT_EQ(701, page->sourceUnit());
+    engine::SystemFontLabel* terms = byText("满级转移", page);
+    ASSERT_NE(nullptr, terms);
+    EXPECT_TRUE(terms->isVisible());
+}
+
+TEST_F(ForgingTest, GoldTransferAsksAgainAfterAReply) {
+    connect();
+    clearUserChoice(ForgingJiChengLayer::kGoldTipKind);
+    setBag(20, 48, {piece(0, kBlade, 702, 8), piece(1, kLowBlade, 704, 5)});
+    setWorn({});
+    addRow(design::config()->UIIDsArray, {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
+    UILinkHelper::shared()->gotoTheLayer(77);
+    driver.step();
+    auto* page = testsupport::firstNodeOfType<ForgingJiChengLayer>(scene());
+    ASSERT_NE(nullptr, page);
+    page->function_menuitem(ForgingJiChengLayer::kGoldTag);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        doubleTapAt(cellOf(page, cellOfUnit(page, 702)));
+        doubleTapAt(cellOf(page, cellOfUnit(page, 704)));
+        tap(buttonWithText("转移"));
+        auto* confirm = testsupport::firstNodeOfType<XYesNoTipDialog>(scene());
+        ASSERT_NE(nullptr, confirm);
+        EXPECT_EQ(ForgingJiChengLayer::kGoldTipKind, confirm->tipKind());
+        tap(confirm->yesButton());
+        ASSERT_EQ(std::size_t(round), sent(90, 2).size());
+        game::GForge::Msg_90_2_ answer;
+        answer.set_result(0);
+        reply(90, 2, answer);
+        EXPECT_TRUE(page->goldMode());
+    }
+}
+
+TEST_F(ForgingTest, ATidyBetweenSelectingAndPressingFindsTheSelectionAgain) {
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 20), goods(1, kStone, 601, 20), piece(2, kBlade, 502, 3)});
+    setWorn({});
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    doubleTapAt(cellOf(page, cellOfUnit(page, 501)));
+    ASSERT_EQ(501, page->selectedUnit());
+
+    // The tidy as the server sends it: every record is replaced and the piece moves. The bag
+    // window answers it by refilling the store from the reply; with the forging window in front
+    // the store is refilled the same way here.
+    game::GBag::Msg_80_5_ tidied;
+    *tidied.add_bagdata() = goods(0, kStone, 601, 20);
+    *tidied.add_bagdata() = piece(1, kBlade, 502, 3);
+    *tidied.add_bagdata() = piece(2, kBlade, 501, 7, 20);
+    reply(80, 5, tidied);
+    recordlists::refill<BagObject>(store()->bagDataArray, tidied.bagdata());
+    tap(buttonWithText("强化"));
+    ASSERT_EQ(1u, strengthenings().size());
+    EXPECT_EQ(501, strengthenings()[0].equipid());
+    reply(90, 1, game::GForge::Msg_90_1());
+
+    // A tidy without the piece (sold elsewhere) clears the selection; nothing is sent for it.
+    tidied.clear_bagdata();
+    *tidied.add_bagdata() = goods(0, kStone, 601, 20);
+    reply(80, 5, tidied);
+    recordlists::refill<BagObject>(store()->bagDataArray, tidied.bagdata());
+    tap(buttonWithText("强化"));
+    EXPECT_EQ(1u, strengthenings().size());
+    EXPECT_EQ(0, page->selectedUnit());
+    EXPECT_EQ(ForgingQiangHuaLayer::kNothing, page->selectedIndex());
+}
+
+// Renders the strengthening page at 1280 x 960 with the software rasteriser: a piece of +7 chosen,
+// 3 of its 5 stones owned and the chance bar at 60 of 100, compared with the committed reference
+// tests/fixtures/render/forging_strengthening.png (checked by eye). GAME_UPDATE_GOLDEN=1 writes it again.
+class ForgingGoldenTest : public ForgingTest {
+protected:
+    ForgingGoldenTest() { engine::Renderer::shared().resetForTests(); }
+    ~ForgingGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    // A frame of one colour in place of the plain one of the fixture.
+    void paint(const std::string& name, int width, int height, engine::Color4 colour) {
+        engine::Image picture(width, height);
+        picture.fill(colour);
+        engine::Texture* texture =
+            engine::TextureLibrary::shared().loadTexture(assets.write("golden/" + name, picture.encodePng()));
+        engine::FrameAtlas::shared().removeFrameNamed(name);
+        engine::FrameAtlas::shared().addFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(width), float(height))), name);
+    }
+};
+
+TEST_F(ForgingGoldenTest, StrengtheningAPlusSevenWithThreeOfFiveStones) {
+    const engine::Color4 wood(70, 50, 35, 255);
+    paint("com_layer_bg.png", 1000, 620, engine::Color4(40, 32, 28, 255));
+    paint("com_left_bg.png", 470, 560, engine::Color4(60, 45, 35, 255));
+    paint("lianlu.png", 200, 220, engine::Color4(120, 60, 30, 255));
+    paint("com_bg_zhuangbei.png", 100, 100, wood);
+    paint("btn_circle_n.png", 30, 30, engine::Color4(90, 90, 90, 255));
+    paint("btn_circle_s.png", 20, 20, engine::Color4(240, 200, 60, 255));
+    paint("pro_280_bg.png", 280, 24, engine::Color4(30, 30, 30, 255));
+    paint("pro_280_yel.png", 280, 24, engine::Color4(230, 190, 40, 255));
+    paint("icon_yinliang.png", 30, 30, engine::Color4(200, 200, 210, 255));
+    paint("qianghua_star_0_n.png", 24, 24, engine::Color4(80, 80, 80, 255));
+    paint("qianghua_star_0_s.png", 24, 24, engine::Color4(250, 220, 60, 255));
+    paint("item_selected.png", 96, 96, engine::Color4(250, 240, 90, 120));
+    paint("com_title_bg_short.png", 300, 40, engine::Color4(90, 60, 40, 255));
+    picture("ui/com/btn_n.png", 90, 44, engine::Color4(150, 90, 40, 255));
+    picture("ui/com/btn_s.png", 90, 44, engine::Color4(190, 120, 50, 255));
+    texts({{"ForQiangHua_2", "成功率"}, {"ForQiangHua_3", "普通"}, {"ForQiangHua_4", "完美"}, {"ForHeCheng_1", "花费"},
+           {"ForXiLian_1", "洗炼"}, {"LeftTab_22", "进阶"},
+           {"ForQiangHua_1", "进度%d"}, {"ForQiangHua_5", "强化"}, {"ForJiCheng_4", "转移"}});
+    picture("ui/com/box_bg.png", 96, 96, wood);
+    picture("ui/pack/box_bg.png", 96, 96, wood);
+    picture("ui/pack/box_bg_lock.png", 96, 96, engine::Color4(40, 40, 40, 255));
+    picture("ui/item/2.png", 80, 80, engine::Color4(70, 140, 220, 255));
+    picture("ui/item/7.png", 80, 80, engine::Color4(90, 200, 90, 255));
+    // The digits from '.': glyph g has g + 1 bars, so that counts can be read off the picture.
+    engine::Image digits(240, 26);
+    for (int glyph = 0; glyph < 12; ++glyph)
+        for (int bar = 0; bar <= glyph && bar < 9; ++bar)
+            for (int y = 3; y < 23; ++y)
+                digits.setPixel(20 * glyph + 1 + bar * 2, y, engine::Color4(255, 255, 255, 255));
+    assets.write("fonts/number.png", digits.encodePng());
+    connect();
+    setBag(20, 48, {piece(0, kBlade, 501, 7, 40), goods(1, kStone, 601, 3)});
+    setWorn({});
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    doubleTapAt(cellOf(page, 0));
+    ASSERT_EQ(3, page->stonesOwned());
+    ASSERT_EQ(5, page->stonesNeeded());
+    ASSERT_EQ("60/100", page->barLabel()->string());
+    driver.step();
+    testsupport::expectMatchesReference(testsupport::renderFrame(), "forging_strengthening.png");
 }
 
 } // namespace
