@@ -110,13 +110,6 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     game::GScene::Msg_70_8_ notReplay = report(9, 1, 0);
     game::GScene::Msg_70_9 request;
     request.set_fileid(7000000001LL);
-    connect(testserver::Script()
-                .reply(70, 8, replay.SerializeAsString()) // before the question is answered
-                .expect(70, 9, request.SerializeAsString())
-                .reply(70, 8, std::string("\xff\xff\xff", 3))
-                .reply(70, 8, notReplay.SerializeAsString())
-                .reply(70, 8, replay.SerializeAsString()));
-
     // No: nothing is sent and the prompt goes.
     ZhanbaoLayer* declined = ZhanbaoLayer::createWithText("watch?", 5);
     ASSERT_NE(declined, nullptr);
@@ -124,11 +117,18 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     declined->close();
     EXPECT_EQ(declined->parent(), nullptr);
 
+    // The prompt stands before the server speaks, so its first report cannot arrive ahead of it.
     ZhanbaoLayer* prompt = ZhanbaoLayer::createWithText("watch the fight?", 7000000001LL);
     ASSERT_NE(prompt, nullptr);
     engine::Retained<ZhanbaoLayer> held(prompt);
     scene->addChild(prompt);
     EXPECT_NE(scene->childByTag(SceneManager::kYesNoDialogTag), nullptr);
+    connect(testserver::Script()
+                .reply(70, 8, replay.SerializeAsString()) // before the question is answered
+                .expect(70, 9, request.SerializeAsString())
+                .reply(70, 8, std::string("\xff\xff\xff", 3))
+                .reply(70, 8, notReplay.SerializeAsString())
+                .reply(70, 8, replay.SerializeAsString()));
     ASSERT_TRUE(arrives([&] { return log.contains("answers no replay request of this prompt"); }));
     EXPECT_FALSE(fightShown());
     EXPECT_EQ(prompt->parent(), scene.get());
