@@ -25,6 +25,7 @@
 #include "ui/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
 #include "world/ServerApi.h"
+#include "ui/ScreenKit.h"
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -123,14 +124,14 @@ bool LoadResourcesScene::init() {
     const float top = origin.y + size.height;
     const std::string versionText =
         texts()->formatContentForKey("LoginScene_1", {GameHelper::sharedGameHelper()->getClientVersion()});
-    if (auto* label = engine::SystemFontLabel::create(versionText, "Arial", 24.f)) {
+    if (auto* label = engine::SystemFontLabel::create(versionText, screenkit::kDefaultFont, 24.f)) {
         label->setAnchorPoint(engine::Point(1.f, 0.5f));
         label->setPosition(right, top - 20.f);
         addChild(label, kLabelZ);
     }
     const std::string resourceText =
         texts()->formatContentForKey("Download_11", {defaults.getInteger(DownloadManager::kResVersionKey)});
-    if (auto* label = engine::SystemFontLabel::create(resourceText, "Arial", 24.f)) {
+    if (auto* label = engine::SystemFontLabel::create(resourceText, screenkit::kDefaultFont, 24.f)) {
         label->setAnchorPoint(engine::Point(1.f, 0.5f));
         label->setPosition(right, top - 45.f);
         label->setTag(kResourceLabelTag);

@@ -62,12 +62,12 @@ bool MapModelDownloadLayer::init() {
     for (const Row& row : rows) {
         addSprite(this, "funcbtn_bg.png", -390.f, row.y);
         addSprite(this, row.icon, -390.f, row.y);
-        if (StrokeLabel* caption = StrokeLabel::create(texts()->getContentForKey(row.caption), "Arial", 28.f)) {
+        if (StrokeLabel* caption = StrokeLabel::create(texts()->getContentForKey(row.caption), screenkit::kDefaultFont, 28.f)) {
             caption->setPosition(-320.f, row.y + 30.f);
             addChild(caption);
         }
         if (auto* size =
-                engine::SystemFontLabel::create(texts()->getContentForKey("MapModelDownloadLayer_2"), "Arial", 28.f)) {
+                engine::SystemFontLabel::create(texts()->getContentForKey("MapModelDownloadLayer_2"), screenkit::kDefaultFont, 28.f)) {
             size->setAnchorPoint(engine::Point(0.f, 0.5f));
             size->setPosition(-320.f, row.y - 30.f);
             size->setTag(row.sizeTag);

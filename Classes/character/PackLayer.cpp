@@ -140,7 +140,7 @@ void PackLayer::drawHeader() {
     pack::addSprite(this, "com_pack_bg_left.png", -238.f, 0.f, -1);
     pack::addSprite(this, ("mui_job_" + std::to_string(role->job) + ".png").c_str(), -425.f, 235.f);
 
-    nameLabel_ = engine::SystemFontLabel::create(role->name, "Arial", 28.f);
+    nameLabel_ = engine::SystemFontLabel::create(role->name, screenkit::kDefaultFont, 28.f);
     nameLabel_->setAnchorPoint({0.f, 0.5f});
     nameLabel_->setPosition(-390.f, 235.f);
     static const engine::Color3 kJobColours[] = {{200, 50, 50}, {51, 204, 255}, {4, 255, 0}};
@@ -156,13 +156,13 @@ void PackLayer::drawHeader() {
         addChild(strength, 1, kStrengthTag);
     }
     helper->addBMLabel(this, texts::get("1120_8"), {-415.f, 190.f}, 0.8f);
-    auto* level = engine::SystemFontLabel::create("Lv" + std::to_string(role->level), "Arial", 24.f);
+    auto* level = engine::SystemFontLabel::create("Lv" + std::to_string(role->level), screenkit::kDefaultFont, 24.f);
     level->setPosition(-330.f, 190.f);
     addChild(level);
     helper->addBMLabel(this, texts::get("1120_9"), {-180.f, 190.f}, 0.8f);
     const std::string jobKey = "1120_" + std::to_string(role->job + 3);
     auto* job = engine::SystemFontLabel::create(role->job >= 1 && role->job <= 4 ? texts::get(jobKey.c_str()) : "",
-                                                "Arial", 24.f);
+                                                screenkit::kDefaultFont, 24.f);
     job->setPosition(-90.f, 190.f);
     addChild(job);
     const std::string figure = sheetName(role->job, role->sex) + ".png";
@@ -205,7 +205,7 @@ void PackLayer::updateEquipView() {
         if (engine::Sprite* glow = animations->addEquipEffect(record, this, place, 10))
             glow->setTag(kEffectTagBase + k);
         auto* level =
-            engine::SystemFontLabel::create("+" + std::to_string(record->eaObject->strengthLevel), "Arial", 24.f);
+            engine::SystemFontLabel::create("+" + std::to_string(record->eaObject->strengthLevel), screenkit::kDefaultFont, 24.f);
         level->setPosition(70.f, 10.f);
         icon->addChild(level, 5);
         if (record->eaObject->strengthLevel == kMaxStrengthLevel && record->eaObject->breakthroughLevel == 0)

@@ -107,7 +107,7 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
             std::string name = helper->getItemNameById(record_.sysId);
             if (record_.num > 1)
                 name += "x" + std::to_string(record_.num);
-            auto* label = engine::SystemFontLabel::create(name, "Arial", 28.f, engine::Size(200.f, 100.f),
+            auto* label = engine::SystemFontLabel::create(name, screenkit::kDefaultFont, 28.f, engine::Size(200.f, 100.f),
                                                           engine::TextAlignment::Left);
             label->setPosition(-53.f, 70.f);
             label->setColor(ConfigDataHelper::sharedConfigDataHelper()->getItemColor(record_.sysId));
@@ -117,14 +117,14 @@ bool PackQuickTipLayer::init(int kind, int gridIndex) {
         const char* title = kind == 7   ? "PackQuickTipLayer_15"
                             : kind == 8 ? "PackQuickTipLayer_16"
                                         : "PackQuickTipLayer_1";
-        auto* label = engine::SystemFontLabel::create(texts::get(title), "Arial", 30.f);
+        auto* label = engine::SystemFontLabel::create(texts::get(title), screenkit::kDefaultFont, 30.f);
         label->setPosition(0.f, 50.f);
         addChild(label, 1);
     }
 
     const int buttonTag = buttonTagOf(kind);
     const KindText texts = buttonTag ? kTexts[kind - 1] : KindText{"PackQuickTipLayer_2", nullptr};
-    auto* message = engine::SystemFontLabel::create(texts::get(texts.message), "Arial", 24.f);
+    auto* message = engine::SystemFontLabel::create(texts::get(texts.message), screenkit::kDefaultFont, 24.f);
     if (background_) {
         message->setPosition(173.f, 100.f);
         background_->addChild(message, 1);

@@ -38,13 +38,13 @@ bool PackShowChangeNameLayer::init(int kind) {
                        {0.f, 110.f}, 0.7f, 0, 2);
     pack::addSprite(this, "inputbg.png", 0.f, 40.f, 1);
     const int limit = helper->isYinni() ? 10 : 5;
-    input_ = InputEditText::create(kButtonPriority, texts::get("PackShowChangeNameLayer_3"), "Arial", 24.f,
+    input_ = InputEditText::create(kButtonPriority, texts::get("PackShowChangeNameLayer_3"), screenkit::kDefaultFont, 24.f,
                                    engine::TextAlignment::Center, 200, limit);
     if (input_) {
         input_->setPosition(0.f, 40.f);
         addChild(input_, 2);
     }
-    auto* hint = engine::SystemFontLabel::create(texts::get("PackShowChangeNameLayer_4"), "Arial", 24.f);
+    auto* hint = engine::SystemFontLabel::create(texts::get("PackShowChangeNameLayer_4"), screenkit::kDefaultFont, 24.f);
     hint->setPosition(0.f, -25.f);
     addChild(hint, 1);
 

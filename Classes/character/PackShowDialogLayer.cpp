@@ -51,7 +51,7 @@ bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
     engine::Sprite* background = pack::addSprite(this, "dialog_bg.png", 0.f, 0.f);
     if (engine::Sprite* title = pack::addSprite(this, "com_title_bg_short.png", 0.f, 110.f, 1))
         title->setScale(1.18f);
-    auto* name = engine::SystemFontLabel::create(helper->getItemNameById(record_.sysId), "Arial", 28.f);
+    auto* name = engine::SystemFontLabel::create(helper->getItemNameById(record_.sysId), screenkit::kDefaultFont, 28.f);
     name->setPosition(0.f, 110.f);
     helper->setTextColor(name, helper->getItemColorById(record_.sysId));
     addChild(name, 2);
@@ -62,7 +62,7 @@ bool PackShowDialogLayer::init(int gridIndex, OpenType kind) {
         addChild(cell, 1);
     }
     pack::addSprite(this, "com_input_bg.png", 0.f, 0.f, 1);
-    input_ = InputEditText::create(kButtonPriority, "", "Arial", 28.f, engine::TextAlignment::Center, 115, kInputLimit);
+    input_ = InputEditText::create(kButtonPriority, "", screenkit::kDefaultFont, 28.f, engine::TextAlignment::Center, 115, kInputLimit);
     if (input_) {
         input_->setPosition(0.f, 0.f);
         addChild(input_, 2);

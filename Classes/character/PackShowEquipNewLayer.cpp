@@ -93,7 +93,7 @@ int PackShowEquipNewLayer::getHeight() const {
 }
 
 engine::Node* PackShowEquipNewLayer::addText(const std::string& content, float x, float anchorX, float size) {
-    auto* label = engine::SystemFontLabel::create(content, "Arial", size);
+    auto* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, size);
     label->setAnchorPoint({anchorX, 0.5f});
     label->setPosition(x, rowY());
     rows_->addChild(label);
@@ -416,7 +416,7 @@ void PackShowEquipNewLayer::suit(XDataDictionary* row) {
         const int pieceId = design::cellInt(piece, "a");
         const float y = kTop - kLine * (line_ + float(shown / 3));
         auto* name =
-            engine::SystemFontLabel::create(GameHelper::sharedGameHelper()->getItemNameById(pieceId), "Arial", 24.f);
+            engine::SystemFontLabel::create(GameHelper::sharedGameHelper()->getItemNameById(pieceId), screenkit::kDefaultFont, 24.f);
         name->setAnchorPoint({0.f, 0.5f});
         name->setPosition(columns[shown % 3], y);
         const bool isWorn = recordlists::findFirst(worn, &BagObject::sysId, pieceId) != nullptr;

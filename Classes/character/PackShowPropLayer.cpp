@@ -20,7 +20,7 @@ const engine::Color3 kCaption(250, 200, 60);
 
 engine::SystemFontLabel* addText(engine::Node* parent, const std::string& content, float x, float y, float anchorX,
                                  float size = 24.f) {
-    auto* label = engine::SystemFontLabel::create(content, "Arial", size);
+    auto* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, size);
     label->setAnchorPoint({anchorX, 0.5f});
     label->setPosition(x, y);
     parent->addChild(label);
@@ -36,7 +36,7 @@ engine::SystemFontLabel* addCaption(engine::Node* parent, const char* key, float
 // A text in a box whose top-left corner is at (x, y).
 engine::SystemFontLabel* addBoxText(engine::Node* parent, const std::string& content, float x, float y, float width,
                                     float height) {
-    auto* label = engine::SystemFontLabel::create(content, "Arial", 24.f, engine::Size(width, height),
+    auto* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, 24.f, engine::Size(width, height),
                                                   engine::TextAlignment::Left);
     label->setAnchorPoint({0.f, 1.f});
     label->setPosition(x, y);

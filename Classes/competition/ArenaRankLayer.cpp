@@ -36,7 +36,7 @@ long long idOf(const ArenaRankLayer::Entry& entry) {
 }
 
 engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, const Point& at) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, "Arial", 28.f);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, 28.f);
     label->setPosition(at);
     parent->addChild(label);
     return label;
@@ -90,7 +90,7 @@ void ArenaRankLayer::OnUIDeal() {
     table_->setDelegate(this);
     table_->setPosition(-500.f, -135.f);
     addChild(table_, 1);
-    ownRank_ = engine::SystemFontLabel::create("0", "Arial", 28.f);
+    ownRank_ = engine::SystemFontLabel::create("0", screenkit::kDefaultFont, 28.f);
     ownRank_->setAnchorPoint(Point(0.f, 0.5f));
     ownRank_->setPosition(-180.f, -160.f);
     addChild(ownRank_);

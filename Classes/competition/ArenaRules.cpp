@@ -176,7 +176,7 @@ engine::MenuItem* addFigure(engine::Node* stage, engine::Node* target, const Han
         label->setPosition(at - engine::Point(0.f, offsets.name));
         stage->addChild(label, 2);
     }
-    engine::SystemFontLabel* rank = engine::SystemFontLabel::create(std::to_string(figure.order), "Arial", 24.f);
+    engine::SystemFontLabel* rank = engine::SystemFontLabel::create(std::to_string(figure.order), screenkit::kDefaultFont, 24.f);
     rank->setColor(kRankColour);
     rank->setPosition(at - engine::Point(0.f, offsets.rank));
     stage->addChild(rank, 2);

@@ -85,7 +85,7 @@ bool KuaFuRoleInfoLayer::init(const ArenaRankLayer::Entry& entry) {
     addBottomLeft(content,
                   engine::CharMapLabel::create(std::to_string(strength), "fonts/zl_num_small.png", 20, 26, '0'),
                   Point(70.f, 170.f));
-    addBottomLeft(content, engine::SystemFontLabel::create(std::to_string(level), "Arial", 24.f), Point(345.f, 215.f));
+    addBottomLeft(content, engine::SystemFontLabel::create(std::to_string(level), screenkit::kDefaultFont, 24.f), Point(345.f, 215.f));
     return true;
 }
 

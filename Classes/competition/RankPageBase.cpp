@@ -48,7 +48,7 @@ engine::Sprite* addFrame(engine::Node* parent, const std::string& frame, const e
 
 engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& content, float size,
                                   const engine::Point& at) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, "Arial", size);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, size);
     label->setPosition(at);
     parent->addChild(label);
     return label;
@@ -108,7 +108,7 @@ bool RankPageBase::initPage(int kind, const Style& style) {
     if (kind_ >= 1 && kind_ <= 3 && style_.valueHeaders[kind_ - 1])
         addHeader(this, style_.valueHeaders[kind_ - 1], {-70.f, 245.f});
     GameHelper::sharedGameHelper()->addBMLabel(this, text(style_.caption), {-270.f, -160.f}, 0.8f);
-    ownRank_ = engine::SystemFontLabel::create("", "Arial", style_.rankFont);
+    ownRank_ = engine::SystemFontLabel::create("", screenkit::kDefaultFont, style_.rankFont);
     ownRank_->setAnchorPoint({0.f, 0.5f});
     ownRank_->setPosition(style_.rankAt);
     ownRank_->setScale(style_.rankScale);

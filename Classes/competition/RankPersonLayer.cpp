@@ -164,9 +164,9 @@ void RankPersonLayer::rightItem(int row) {
     addBottomLeft(panel,
                   engine::CharMapLabel::create(std::to_string(ranked->strength), "fonts/zl_num_small.png", 20, 26, '0'),
                   65.f, 170.f);
-    addBottomLeft(panel, engine::SystemFontLabel::create(std::to_string(ranked->level), "Arial", 24.f), 330.f, 215.f);
+    addBottomLeft(panel, engine::SystemFontLabel::create(std::to_string(ranked->level), screenkit::kDefaultFont, 24.f), 330.f, 215.f);
     const std::string guild = ranked->gangName.empty() ? text("RankPersonLayer_6") : ranked->gangName;
-    addBottomLeft(panel, engine::SystemFontLabel::create(guild, "Arial", 24.f), 330.f, 165.f);
+    addBottomLeft(panel, engine::SystemFontLabel::create(guild, screenkit::kDefaultFont, 24.f), 330.f, 165.f);
     rolecard::addCellBackgrounds(panel);
     rolecard::addWornPieces(panel, equipment_, [this](XItemView* item) {
         item->TouchToShowInfo(this, kTablePriority, kBaseTipLeft);

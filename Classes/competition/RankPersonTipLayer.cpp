@@ -20,7 +20,7 @@ namespace {
 
 engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Point& at,
                                   const engine::Point& anchor) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, "Arial", size);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, size);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
     parent->addChild(label);

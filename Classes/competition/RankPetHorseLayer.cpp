@@ -157,9 +157,9 @@ void RankPetHorseLayer::rightItem(HorseObject* horse) {
     }
     if (XDataDictionary* model = ranked ? modelRow(ranked->model) : nullptr) {
         addFrame(panel, "pet_horse_model_" + cellText(model, "i") + ".png", {230.f, 40.f});
-        addBottomLeft(panel, engine::SystemFontLabel::create(cellText(model, "k"), "Arial", 28.f), {40.f, 220.f});
+        addBottomLeft(panel, engine::SystemFontLabel::create(cellText(model, "k"), screenkit::kDefaultFont, 28.f), {40.f, 220.f});
     }
-    addBottomLeft(panel, engine::SystemFontLabel::create(std::to_string(horse->star), "Arial", 28.f), {330.f, 220.f});
+    addBottomLeft(panel, engine::SystemFontLabel::create(std::to_string(horse->star), screenkit::kDefaultFont, 28.f), {330.f, 220.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
     for (int i = 1; i <= kForgeSlots; ++i) {
         const float x = 120.f * static_cast<float>(i);

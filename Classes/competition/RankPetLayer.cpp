@@ -151,13 +151,13 @@ void RankPetLayer::rightItem(const PetObject& pet) {
     GameHelper* helper = GameHelper::sharedGameHelper();
     addFrame(panel, "rank_pet_zizhi.png", {400.f, 100.f});
     helper->addBMLabel(panel, text("RankPetLayer_7"), {400.f, 112.f}, 0.8f);
-    addAt(panel, engine::SystemFontLabel::create(std::to_string(pet.quality), "Arial", 24.f), {400.f, 82.f}, centre);
+    addAt(panel, engine::SystemFontLabel::create(std::to_string(pet.quality), screenkit::kDefaultFont, 24.f), {400.f, 82.f}, centre);
     addFrame(panel, "rank_pet_chengzhang.png", {400.f, 0.f});
     helper->addBMLabel(panel, text("RankPetLayer_8"), {400.f, 12.f}, 0.8f);
-    addAt(panel, engine::SystemFontLabel::create(std::to_string(pet.growthLevel), "Arial", 24.f), {400.f, -18.f},
+    addAt(panel, engine::SystemFontLabel::create(std::to_string(pet.growthLevel), screenkit::kDefaultFont, 24.f), {400.f, -18.f},
           centre);
-    addAt(panel, engine::SystemFontLabel::create(pet.name, "Arial", 28.f), {40.f, 220.f}, bottomLeft);
-    addAt(panel, engine::SystemFontLabel::create(std::to_string(pet.level), "Arial", 28.f), {330.f, 220.f},
+    addAt(panel, engine::SystemFontLabel::create(pet.name, screenkit::kDefaultFont, 28.f), {40.f, 220.f}, bottomLeft);
+    addAt(panel, engine::SystemFontLabel::create(std::to_string(pet.level), screenkit::kDefaultFont, 28.f), {330.f, 220.f},
           bottomLeft);
 
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
@@ -181,7 +181,7 @@ void RankPetLayer::rightItem(const PetObject& pet) {
         }
         addFrame(panel, "icon_black.png", {at.x, at.y - 32.f}, 3);
         XDataDictElement* name = row->valueForKey("c");
-        addAt(panel, engine::SystemFontLabel::create(name ? name->getString() : std::string(), "Arial", 24.f),
+        addAt(panel, engine::SystemFontLabel::create(name ? name->getString() : std::string(), screenkit::kDefaultFont, 24.f),
               {at.x, at.y - 35.f}, centre, 3);
     }
 }

@@ -32,7 +32,7 @@ bool RankWidePage::initPage(const char* const headers[5], const char* caption, f
     for (int i = 0; i < 5; ++i)
         addHeader(this, headers[i], {xs[i], 245.f});
     GameHelper::sharedGameHelper()->addBMLabel(this, text(caption), {captionX, -160.f}, 0.8f);
-    ownRank_ = engine::SystemFontLabel::create("", "Arial", 28.f);
+    ownRank_ = engine::SystemFontLabel::create("", screenkit::kDefaultFont, 28.f);
     ownRank_->setAnchorPoint({0.f, 0.5f});
     ownRank_->setPosition(labelX, -160.f);
     addChild(ownRank_);

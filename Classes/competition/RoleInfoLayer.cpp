@@ -137,9 +137,9 @@ void RoleInfoLayer::updateRoleView(RoleObject* role) {
     if (engine::CharMapLabel* power =
             engine::CharMapLabel::create(std::to_string(role->strength), "fonts/zl_num_small.png", 20, 26, '0'))
         addBottomLeft(content, power, 70.f, 170.f);
-    addBottomLeft(content, engine::SystemFontLabel::create(std::to_string(role->level), "Arial", 24.f), 345.f, 215.f);
+    addBottomLeft(content, engine::SystemFontLabel::create(std::to_string(role->level), screenkit::kDefaultFont, 24.f), 345.f, 215.f);
     const std::string guild = role->gangName.empty() ? text("RoleInfoLayer_5") : role->gangName;
-    addBottomLeft(content, engine::SystemFontLabel::create(guild, "Arial", 24.f), 345.f, 165.f);
+    addBottomLeft(content, engine::SystemFontLabel::create(guild, screenkit::kDefaultFont, 24.f), 345.f, 165.f);
 
     rolecard::addCellBackgrounds(content);
     rolecard::addWornPieces(content, equipment_, [this](XItemView* item) {

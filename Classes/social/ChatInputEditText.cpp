@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ ChatInputEditText* ChatInputEditText::create(int touchPriority, const char* plac
 }
 
 ChatInputEditText* ChatInputEditText::createWithLeft(int touchPriority, float fontSize, int width, int maxUnits) {
-    return create(touchPriority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("ChatInputEditText_1"), "Arial",
+    return create(touchPriority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("ChatInputEditText_1"), screenkit::kDefaultFont,
                   fontSize, engine::TextAlignment::Left, width, maxUnits);
 }
 
 ChatInputEditText* ChatInputEditText::createWithCenter(int touchPriority, float fontSize, int width, int maxUnits) {
-    return create(touchPriority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("ChatInputEditText_1"), "Arial",
+    return create(touchPriority, LocalizeUtil::sharedLocalizeUtil()->getContentForKey("ChatInputEditText_1"), screenkit::kDefaultFont,
                   fontSize, engine::TextAlignment::Center, width, maxUnits);
 }
 
@@ -59,7 +60,7 @@ bool ChatInputEditText::init(int touchPriority, const char* placeholder, const c
     setSwallowsTouches(true);
     setReceivesTouches(true);
     field_.reset(engine::TextField::create(placeholder ? placeholder : "", engine::Size(), alignment,
-                                           fontName ? fontName : "Arial", fontSize));
+                                           fontName ? fontName : screenkit::kDefaultFont, fontSize));
     if (!field_)
         return false;
     field_->setDelegate(this);

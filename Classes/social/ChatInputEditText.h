@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/TextField.h"
+#include "ui/ScreenKit.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ public:
 
     static ChatInputEditText* create(int touchPriority, const char* placeholder, const char* fontName, float fontSize,
                                      engine::TextAlignment alignment, int width, int maxUnits);
-    // Placeholder "ChatInputEditText_1", font "Arial".
+    // Placeholder "ChatInputEditText_1", font screenkit::kDefaultFont.
     static ChatInputEditText* createWithLeft(int touchPriority, float fontSize, int width, int maxUnits);
     static ChatInputEditText* createWithCenter(int touchPriority, float fontSize, int width, int maxUnits);
     ~ChatInputEditText() override;

@@ -28,7 +28,7 @@ bool ChatPersonInfoLayer::init(long long roleId, const std::string* name) {
     setSwallowsTouches(true);
     setReceivesTouches(true);
     background_ = screenkit::sprite(this, "chat_person_bg.png", {0.f, 0.f});
-    if (engine::SystemFontLabel* title = engine::SystemFontLabel::create(name_, "Arial", 28.f)) {
+    if (engine::SystemFontLabel* title = engine::SystemFontLabel::create(name_, screenkit::kDefaultFont, 28.f)) {
         title->setPosition(0.f, 158.f);
         addChild(title);
     }

@@ -12,6 +12,7 @@
 #include "data/RichTextHelper.h"
 #include "ui/XColorText.h"
 #include "ui/XItemView.h"
+#include "ui/ScreenKit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,7 @@ std::vector<std::string> bonusLines(XDataDictionary* level, int ringId) {
 }
 
 engine::SystemFontLabel* addLabel(engine::Node* parent, const std::string& content, float x, float y, float size) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, "Arial", size);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(content, screenkit::kDefaultFont, size);
     label->setAnchorPoint(engine::Point(0.f, 0.5f));
     label->setPosition(x, y);
     parent->addChild(label);

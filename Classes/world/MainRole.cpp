@@ -440,7 +440,7 @@ void MainRole::sitdown(int withTip) {
     tip->setPosition(0, 170);
     tip->setAnchorPoint(engine::Point(0.5f, 0.f));
     addChild(tip, 30, kHangTipTag);
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create("", "Arial", 28);
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create("", screenkit::kDefaultFont, 28);
     label->setPosition(300, 50);
     tip->addChild(label, 0, kHangLabelTag);
     updateHangInfo();
