@@ -20,6 +20,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/AnimationHelper.h"
 #include "ui/HelpButton.h"
+#include "ui/ScreenKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,7 +243,7 @@ engine::MenuItem* GameHelper::AddTTFMenu(const char* text, int touchPriority, en
         return nullptr;
     item->setPosition(float(x), float(y));
     item->setTag(itemTag);
-    engine::SystemFontLabel* label = textLabel(textOf(text), "Arial", 25);
+    engine::SystemFontLabel* label = textLabel(textOf(text), screenkit::kDefaultFont, 25);
     label->setScale(0.9f);
     // At (x, y) in the button's own space, as the screens expect.
     label->setPosition(float(x), float(y));
@@ -299,7 +300,7 @@ engine::SystemFontLabel* GameHelper::addBMLabel(engine::Node* parent, const char
                                                 float scale, int tag, int z) {
     if (!parent)
         return nullptr;
-    engine::SystemFontLabel* label = textLabel(textOf(text), "Arial", 32);
+    engine::SystemFontLabel* label = textLabel(textOf(text), screenkit::kDefaultFont, 32);
     label->setColor(engine::Color3(250, 200, 60));
     label->setPosition(position);
     label->setScale(scale);
@@ -316,7 +317,7 @@ engine::SystemFontLabel* GameHelper::addColorLabelTTF(engine::Node* parent, cons
                                                       const engine::Color3& colour, int tag, int z) {
     if (!parent)
         return nullptr;
-    engine::SystemFontLabel* label = textLabel(textOf(text), "Arial", fontSize);
+    engine::SystemFontLabel* label = textLabel(textOf(text), screenkit::kDefaultFont, fontSize);
     label->setColor(colour);
     label->setPosition(position);
     label->setTag(tag);
@@ -350,7 +351,7 @@ engine::SystemFontLabel* GameHelper::addNumTip(engine::Node* node, const engine:
         return nullptr;
     badge->setPosition(position);
     node->addChild(badge, 1);
-    engine::SystemFontLabel* label = textLabel(std::to_string(number), "Arial", 28);
+    engine::SystemFontLabel* label = textLabel(std::to_string(number), screenkit::kDefaultFont, 28);
     label->setColor(engine::Color3(255, 255, 0));
     const engine::Size& size = badge->contentSize();
     label->setPosition(size.width / 2, size.height / 2);
