@@ -111,7 +111,7 @@ void GCScheduleHelper::schedule70_5(ResponseData* response) {
             game::GScene::Msg_70_5 request;
             request.set_state(1);
             request.set_sceneid(kFallbackScene);
-            SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, 1);
+            SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, Loading::Long);
         } else {
             views().showMapDownloadDialog();
         }

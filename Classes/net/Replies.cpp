@@ -13,6 +13,17 @@ Replies::Row& Replies::Row::whenRefused(const char* line) {
     return *this;
 }
 
+Replies::Row& Replies::Row::whenRefused(const char* line, std::function<void()> action) {
+    whenRefused(line);
+    refusedAction = std::move(action);
+    return *this;
+}
+
+Replies::Row& Replies::Row::before(std::function<void()> action) {
+    beforeAction = std::move(action);
+    return *this;
+}
+
 Replies::~Replies() {
     exit();
 }
@@ -28,11 +39,14 @@ std::string Replies::cppTypeName(const std::string& protoName) {
     return name;
 }
 
-Replies::Row& Replies::add(int module, int command, std::string typeName, std::function<bool(ResponseData&)> handle) {
+Replies::Row& Replies::add(int module, int command, std::string typeName,
+                           std::function<void(const std::function<void()>&)> guarded,
+                           std::function<bool(ResponseData&)> handle) {
     auto row = std::make_unique<Row>();
     row->module = module;
     row->command = command;
     row->typeName = std::move(typeName);
+    row->guarded = std::move(guarded);
     row->handle = std::move(handle);
     rows_.push_back(std::move(row));
     if (entered_)
@@ -66,16 +80,22 @@ void Replies::updateViewForMessage(ResponseData* response) {
     }
     if (!found)
         return;
-    if (!found->refusedLine.empty() && response->getState() == kRefusedState) {
-        engine::log("%s", found->refusedLine.c_str());
+    // An action or the handler may close the screen and with it this table: they run from copies,
+    // and nothing of the table is used once one ran.
+    const Row row = *found;
+    if (row.beforeAction)
+        row.guarded(row.beforeAction);
+    const bool refusable = !row.refusedLine.empty() || row.refusedAction;
+    if (refusable && response->getState() == kRefusedState) {
+        if (!row.refusedLine.empty())
+            engine::log("%s", row.refusedLine.c_str());
+        if (row.refusedAction)
+            row.guarded(row.refusedAction);
         return;
     }
-    // The handler may close the screen and with it this table: it runs from a copy, and nothing of
-    // the table is used once it ran.
-    const std::function<bool(ResponseData&)> handle = found->handle;
-    const std::string typeName = found->typeName;
-    const std::string format = found->parseFormat;
-    if (handle(*response))
+    const std::string& typeName = row.typeName;
+    const std::string& format = row.parseFormat;
+    if (row.handle(*response))
         return;
     std::string line = format;
     const std::size_t at = line.find("%s");

@@ -20,6 +20,8 @@
 //
 //     replies_.on(250, 7, this, &AssistantActiveLayer::onActiveness);   // void onActiveness(const Msg_250_7_&)
 //     replies_.on(160, 5, this, &ZhongJiLayer::onClaim).whenRefused("ZhongJiLayer: the claim was refused ...");
+//     replies_.on(10, 2, this, &LoginScene::onLogin).before([this] { saveServerInfo(); });
+//     replies_.on(160, 1, this, &NPCTalkLayer::onAccepted).whenRefused("...", [this] { close(); });
 class Replies : public NetObserver {
 public:
     // The words of an undecodable body; %s is the message type with "::" between its names.
@@ -37,6 +39,11 @@ public:
         Row& parseLog(const char* format);
         // A reply in the refused state is logged with this line and not decoded or handled.
         Row& whenRefused(const char* line);
+        // The same, and the action runs after the line (the screen is kept alive while it runs).
+        Row& whenRefused(const char* line, std::function<void()> action);
+        // An action run for every reply of the row before anything else: before the refused check
+        // and the decoding, so also for a body that does not decode.
+        Row& before(std::function<void()> action);
 
     private:
         friend class Replies;
@@ -45,6 +52,10 @@ public:
         std::string typeName;
         std::string parseFormat = kParseError;
         std::string refusedLine;
+        std::function<void()> refusedAction;
+        std::function<void()> beforeAction;
+        // Runs an action with the screen kept alive.
+        std::function<void(const std::function<void()>&)> guarded;
         // Decodes into the message and calls the member function; false when the body did not decode.
         std::function<bool(ResponseData& response)> handle;
     };
@@ -57,7 +68,7 @@ public:
     // A row whose member function takes the decoded message.
     template <class Screen, class Message>
     Row& on(int module, int command, Screen* screen, void (Screen::*method)(const Message&)) {
-        return add(module, command, typeNameOf<Message>(), [screen, method](ResponseData& response) {
+        return add(module, command, typeNameOf<Message>(), guardOf(screen), [screen, method](ResponseData& response) {
             Message message;
             if (!message.ParseFromString(response.getBuffer()))
                 return false;
@@ -69,7 +80,7 @@ public:
     // A row whose member function also reads the reply itself (its state).
     template <class Screen, class Message>
     Row& on(int module, int command, Screen* screen, void (Screen::*method)(const Message&, const ResponseData&)) {
-        return add(module, command, typeNameOf<Message>(), [screen, method](ResponseData& response) {
+        return add(module, command, typeNameOf<Message>(), guardOf(screen), [screen, method](ResponseData& response) {
             Message message;
             if (!message.ParseFromString(response.getBuffer()))
                 return false;
@@ -80,7 +91,7 @@ public:
     }
     // A row without a body to decode.
     template <class Screen> Row& on(int module, int command, Screen* screen, void (Screen::*method)(const ResponseData&)) {
-        return add(module, command, std::string(), [screen, method](ResponseData& response) {
+        return add(module, command, std::string(), guardOf(screen), [screen, method](ResponseData& response) {
             [[maybe_unused]] auto keep = retain(screen);
             (screen->*method)(response);
             return true;
@@ -110,7 +121,14 @@ private:
         else
             return 0;
     }
-    Row& add(int module, int command, std::string typeName, std::function<bool(ResponseData&)> handle);
+    template <class Screen> static std::function<void(const std::function<void()>&)> guardOf(Screen* screen) {
+        return [screen](const std::function<void()>& action) {
+            [[maybe_unused]] auto keep = retain(screen);
+            action();
+        };
+    }
+    Row& add(int module, int command, std::string typeName, std::function<void(const std::function<void()>&)> guarded,
+             std::function<bool(ResponseData&)> handle);
 
     std::vector<std::unique_ptr<Row>> rows_;
     bool entered_ = false;

@@ -618,7 +618,7 @@ void BigMapLayer::useDungeonPortal(int dungeonId) {
         game::GScene::Msg_70_5 request;
         request.set_state(0);
         request.set_sceneid(target);
-        SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, 1);
+        SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, Loading::Long);
     } else {
         offerMapDownload("BigMap_1");
     }

@@ -16,7 +16,6 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/AndroidSDKHelper.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
@@ -66,6 +65,10 @@ bool LoginScene::init() {
     if (!engine::Scene::init())
         return false;
     loginIntent_ = kIntentConnect;
+    const auto saveServerInfo = [] { SocketHelper::sharedSocketHelper()->saveServerInfo(); };
+    replies_.on(10, 1, this, &LoginScene::onAccountReply).before(saveServerInfo);
+    replies_.on(10, 2, this, &LoginScene::onLoginReply).before(saveServerInfo);
+    replies_.on(10, 3, this, &LoginScene::onLoginPrompt).before(saveServerInfo);
     GameAudioManager::sharedManager()->playLoginMusic();
     for (const char* atlas : kAtlases)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(atlas);
@@ -148,7 +151,7 @@ void LoginScene::playAnimation(const engine::Point& point, const char* prefix) {
 
 void LoginScene::onEnterTransitionDidFinish() {
     engine::Scene::onEnterTransitionDidFinish();
-    MessageCenter::shared()->addNetObserver(this, 100001, 100002, 100003);
+    replies_.enter();
     engine::NotificationCenter& notifications = engine::NotificationCenter::shared();
     notifications.addObserver(this, kServerInfoNotification, [this](engine::RefCounted*) { updateCurrServerInfo(); });
     notifications.addObserver(this, LoginHelper::kOpenIdNotification, [this](engine::RefCounted*) {
@@ -168,7 +171,7 @@ void LoginScene::onEnterTransitionDidFinish() {
 void LoginScene::onExit() {
     engine::Scene::onExit();
     engine::log("LoginScene::onExit()");
-    MessageCenter::shared()->removeNetObserver(this, 100001, 100002, 100003);
+    replies_.exit();
     engine::NotificationCenter& notifications = engine::NotificationCenter::shared();
     notifications.removeObserver(this, SocketHelper::kEventNotification);
     notifications.removeObserver(this, kServerInfoNotification);
@@ -409,35 +412,19 @@ void LoginScene::showConnectTip() {
     scenes->showQuickTip(texts::get(key));
 }
 
-void LoginScene::updateViewForMessage(ResponseData* response) {
-    if (!response)
-        return;
-    SocketHelper::sharedSocketHelper()->saveServerInfo();
-    if (response->getEvent1() != 10)
-        return;
-    switch (response->getEvent2()) {
-    case 3:
-        LoginHelper::shared()->doLoginAndReconnect(false, "");
-        break;
-    case 2: {
-        game::GAccount::Msg_10_2_ reply;
-        if (!reply.ParseFromString(response->getData())) {
-            engine::log("parse game::GAccount::Msg_10_2_ error");
-            break;
-        }
-        engine::log("login state = %d", reply.state());
-        if (reply.state() == 0) {
-            if (XLoadingBox* box = XLoadingBox::createLongLoading())
-                addChild(box, 0);
-        } else if (reply.state() == 1) {
-            gotoCreateRole();
-        } else if (reply.state() == 4) {
-            SceneManager::sharedSceneManager()->showQuickTip(texts::get("LoginScene_9"));
-        }
-        break;
-    }
-    default:
-        break;
+void LoginScene::onLoginPrompt(const ResponseData&) {
+    LoginHelper::shared()->doLoginAndReconnect(false, "");
+}
+
+void LoginScene::onLoginReply(const game::GAccount::Msg_10_2_& reply) {
+    engine::log("login state = %d", reply.state());
+    if (reply.state() == 0) {
+        if (XLoadingBox* box = XLoadingBox::createLongLoading())
+            addChild(box, 0);
+    } else if (reply.state() == 1) {
+        gotoCreateRole();
+    } else if (reply.state() == 4) {
+        SceneManager::sharedSceneManager()->showQuickTip(texts::get("LoginScene_9"));
     }
 }
 

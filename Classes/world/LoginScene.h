@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 #include "platform/KitDelegate.h"
 
 #include <string>
@@ -12,13 +12,16 @@ class MenuItem;
 class Node;
 class RefCounted;
 } // namespace engine
+namespace game::GAccount {
+class Msg_10_2_;
+} // namespace game::GAccount
 
 // The first interactive scene: client and resource versions, the current game server with its
 // status, a start button and a server button. It drives one login: the kit's login identity, the
 // optional game-state query of the server API, the connection with the gateway header, the
 // server's prompt (10, 3) answered with the login request (10, 2), and by the reply's state a wait
 // for the game scene (which the global handlers create), role creation, or a tip.
-class LoginScene : public engine::Scene, public NetObserver, public platform::KitDelegate {
+class LoginScene : public engine::Scene, public platform::KitDelegate {
 public:
     // Tags of the scene's parts.
     static constexpr int kOpenIdLabelTag = 56570;
@@ -41,7 +44,6 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void updateViewForMessage(ResponseData* response) override;
     void onAndroidLoginSuccess(const std::string& uid, const std::string& key, const std::string& gameId) override;
 
     // The start and server buttons (by the sender's tag).
@@ -64,8 +66,14 @@ private:
     void connect();
     void showConnectTip();
     void gotoCreateRole();
+    // The replies of the login: the server's prompt (10, 3) and the login reply (10, 2); every reply
+    // of the account module saves the server info first.
+    void onLoginPrompt(const ResponseData& response);
+    void onLoginReply(const game::GAccount::Msg_10_2_& reply);
+    void onAccountReply(const ResponseData&) {}
     void playAnimation(const engine::Point& point, const char* prefix);
 
     int connectEvent_ = 0;
     int loginIntent_ = kIntentConnect;
+    Replies replies_;
 };

@@ -12,7 +12,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageMenuItem.h"
 #include "engine/ui/Menu.h"
-#include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
@@ -33,8 +32,6 @@
 
 namespace {
 
-constexpr int kAccept = 1600001;
-constexpr int kHandIn = 1600002;
 constexpr const char* kFallbackKey = "NPCTalkLayer.fallback";
 constexpr const char* kNormalAtlas = "ui/task/npcNormalTalk.plist";
 constexpr const char* kNormalTexture = "ui/task/npcNormalTalk.pvr.gz";
@@ -121,6 +118,10 @@ bool NPCTalkLayer::initWithData(NPCRole* npc) {
         initNormal(npc);
     else
         initTask(npc);
+    if (mode_ == kQuestTalk) {
+        replies_.on(160, 1, this, &NPCTalkLayer::onAccepted).whenRefused("任务接不到", [this] { close(); });
+        replies_.on(160, 2, this, &NPCTalkLayer::onHandedIn).whenRefused("任务接不到", [this] { close(); });
+    }
     return true;
 }
 
@@ -212,17 +213,12 @@ void NPCTalkLayer::onEnter() {
     engine::Layer::onEnter();
     if (mode_ != kNormalTalk)
         QuestServices::services().showMainUIButtons(false);
-    if (mode_ == kQuestTalk) {
-        MessageCenter::shared()->addNetObserver(this, kAccept, kHandIn);
-        observing_ = true;
-    }
+    if (mode_ == kQuestTalk)
+        replies_.enter();
 }
 
 void NPCTalkLayer::onExit() {
-    if (observing_) {
-        MessageCenter::shared()->removeNetObserver(this, kAccept, kHandIn);
-        observing_ = false;
-    }
+    replies_.exit();
     if (mode_ != kNormalTalk && SceneManager::sharedSceneManager()->getMainUILayer())
         QuestServices::services().showMainUIButtons(true);
     engine::Layer::onExit();
@@ -395,42 +391,25 @@ void NPCTalkLayer::function_bang(engine::MenuItem*) {
     close();
 }
 
-void NPCTalkLayer::updateViewForMessage(ResponseData* response) {
-    if (mode_ != kQuestTalk)
-        return;
-    engine::Retained<NPCTalkLayer> keep(this);
-    const int command = response->getEvent2();
-    if (response->getState() == 1) {
-        engine::log("任务接不到");
-        close();
-        return;
+void NPCTalkLayer::onAccepted(const game::GTask::Msg_160_1_&) {
+    waiting_ = false;
+    if (step_ == 0) {
+        step_ = 1;
+        myTalk(false, questId_);
     }
-    const std::string payload = response->getBuffer();
-    if (command == 1) {
-        game::GTask::Msg_160_1_ reply;
-        if (!reply.ParseFromString(payload)) {
-            engine::log("parse game::GTask::Msg_160_1_ error");
-            return;
-        }
-        waiting_ = false;
-        if (step_ == 0) {
-            step_ = 1;
-            myTalk(false, questId_);
-        }
-    } else if (command == 2) {
-        game::GTask::Msg_160_2_ reply;
-        if (!reply.ParseFromString(payload)) {
-            engine::log("parse game::GTask::Msg_160_2_ error");
-            return;
-        }
-        waiting_ = false;
-        if (step_ == 2) {
-            step_ = 3;
-            myTalk(true, questId_);
-        }
-    } else {
-        return;
+    replyArrived();
+}
+
+void NPCTalkLayer::onHandedIn(const game::GTask::Msg_160_2_&) {
+    waiting_ = false;
+    if (step_ == 2) {
+        step_ = 3;
+        myTalk(true, questId_);
     }
+    replyArrived();
+}
+
+void NPCTalkLayer::replyArrived() {
     unschedule(kFallbackKey);
     QuestServices::services().refreshNpcQuestMarks();
 }

@@ -3,7 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
-#include "net/NetObserver.h"
+#include "net/Replies.h"
 
 #include <string>
 
@@ -12,6 +12,10 @@ class Menu;
 class MenuItem;
 class Sprite;
 } // namespace engine
+namespace game::GTask {
+class Msg_160_1_;
+class Msg_160_2_;
+} // namespace game::GTask
 
 class NPCRole;
 class StrokeLabel;
@@ -24,7 +28,7 @@ class XColorText;
 // After a request the dialogue waits for its reply: touches meanwhile send nothing. When no reply came within 12 s a
 // close button appears and the dialogue takes touches again. A reply carrying the error flag closes the dialogue.
 // Only one dialogue exists at a time: it lives on the main interface under tag 51.
-class NPCTalkLayer : public engine::Layer, public NetObserver {
+class NPCTalkLayer : public engine::Layer {
 public:
     static constexpr int kTag = 51;
     static constexpr int kTouchPriority = 57;
@@ -47,7 +51,6 @@ public:
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
-    void updateViewForMessage(ResponseData* response) override;
 
     // Stops automatic questing and removes the dialogue.
     void function_close(engine::MenuItem* sender);
@@ -79,6 +82,11 @@ private:
     void sendAndWait(int command);
     // Removes the dialogue from its parent (a plain close: automatic questing is left as it is).
     void close();
+    // The replies of the quest talk: the quest accepted (160, 1) and handed in (160, 2).
+    void onAccepted(const game::GTask::Msg_160_1_& reply);
+    void onHandedIn(const game::GTask::Msg_160_2_& reply);
+    // The end of either reply: the fallback is off and the NPCs' quest marks are redrawn.
+    void replyArrived();
 
     int mode_ = kNormalTalk;
     int step_ = 0;
@@ -87,7 +95,7 @@ private:
     int npcId_ = 0;
     bool waiting_ = false;
     bool closeTimerArmed_ = false;
-    bool observing_ = false;
+    Replies replies_;
     engine::Point guildStep_{-1.f, -1.f};
     std::string words_;
     XColorText* text_ = nullptr;

@@ -177,7 +177,7 @@ void WorldMapLayer::RoleMoveEnd() {
         game::GScene::Msg_70_5 request;
         request.set_state(1);
         request.set_sceneid(targetCity_);
-        SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, 1);
+        SocketHelper::sharedSocketHelper()->sendMessage(70, 5, request, Loading::Long);
     } else {
         YesNoDialog* dialog = YesNoDialog::createYesNoDialog(texts::get("WorldMapLayer_1"), this,
                                                              YesNoDialog::action(&WorldMapLayer::yesNoClickCallBack));

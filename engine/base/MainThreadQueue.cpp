@@ -12,8 +12,11 @@ MainThreadQueue& MainThreadQueue::shared() {
 void MainThreadQueue::post(Task task) {
     if (!task)
         return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.push_back(std::move(task));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    posted_.notify_all();
 }
 
 std::size_t MainThreadQueue::drain() {
@@ -32,6 +35,11 @@ std::size_t MainThreadQueue::drain() {
 std::size_t MainThreadQueue::pending() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return tasks_.size();
+}
+
+bool MainThreadQueue::waitForTask(std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return posted_.wait_for(lock, timeout, [this] { return !tasks_.empty(); });
 }
 
 void MainThreadQueue::discardAll() {

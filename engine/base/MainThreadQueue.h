@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -23,11 +25,15 @@ public:
     std::size_t drain();
     // Any thread: tasks waiting.
     std::size_t pending() const;
+    // Any thread: waits until a task is waiting (at once when one already is) or the time-out
+    // passed; true when a task is waiting.
+    bool waitForTask(std::chrono::milliseconds timeout) const;
     // Main thread: drops every waiting task without running it.
     void discardAll();
 
 private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable posted_;
     std::vector<Task> tasks_;
 };
 

@@ -5,6 +5,7 @@
 // the test's own.
 
 #include "data/GameSettings.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/net/HttpClient.h"
 #include "records/GlobalDataHelper.h"
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace settingstest {
 
@@ -69,14 +69,16 @@ protected:
         return false;
     }
 
-    // Steps frames until the condition holds (or 10 s of real time went by, for HTTP replies).
+    // Steps frames until the condition holds (or 10 s of real time went by, for HTTP replies). Between
+    // frames it waits for the next posted completion, for at most 2 ms: what the test server receives
+    // comes without a post.
     bool stepUntil(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
             driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(2));
         }
         return true;
     }

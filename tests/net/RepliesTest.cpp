@@ -1,5 +1,6 @@
 // The replies table of a screen: registration on enter and exit, decoding into the row's message,
-// the undecodable-body line in each spelling, the refused state, and a handler that closes its screen.
+// the undecodable-body line in each spelling, the refused state, a handler that closes its screen, and
+// the actions a row runs before every reply and on a refusal.
 #include "net/Replies.h"
 
 #include "award.pb.h"
@@ -30,6 +31,7 @@ public:
         if (closeOnGoal)
             release(); // the last reference: the screen and its table go during the handler
     }
+    void onAccepted(const game::GTask::Msg_160_1_&) { seen.push_back("accepted"); }
     void onBare(const ResponseData& r) { seen.push_back("bare " + std::to_string(r.getLen())); }
 
     Replies replies;
@@ -101,6 +103,30 @@ TEST_F(RepliesTest, AHandlerMayCloseItsScreen) {
     goal.set_targetid(1);
     dispatch(160, 5, goal.SerializeAsString());
     EXPECT_TRUE(MessageCenter::shared()->observersFor(1600005).empty());
+}
+
+TEST_F(RepliesTest, ActionsRunBeforeEveryReplyAndOnARefusal) {
+    auto* screen = new Screen();
+    std::vector<std::string> actions;
+    screen->replies.on(160, 1, screen, &Screen::onAccepted)
+        .before([&actions] { actions.push_back("before"); })
+        .whenRefused("Screen: not accepted", [screen, &actions] {
+            actions.push_back("refused");
+            screen->release(); // the refusal closes the screen
+        });
+    screen->replies.enter();
+    dispatch(160, 1, game::GTask::Msg_160_1_().SerializeAsString());
+    log.clear();
+    dispatch(160, 1, std::string("\xff\xff\xff", 3));
+    EXPECT_EQ(std::vector<std::string>{"parse game::GTask::Msg_160_1_ error"}, log.lines());
+    EXPECT_EQ((std::vector<std::string>{"before", "before"}), actions) << "also before a body that does not decode";
+    EXPECT_EQ(std::vector<std::string>{"accepted"}, screen->seen);
+
+    log.clear();
+    dispatch(160, 1, "", Replies::kRefusedState);
+    EXPECT_EQ(std::vector<std::string>{"Screen: not accepted"}, log.lines());
+    EXPECT_EQ((std::vector<std::string>{"before", "before", "before", "refused"}), actions);
+    EXPECT_TRUE(MessageCenter::shared()->observersFor(1600001).empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "data/GlobalDataObject.h"
 #include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RefCounted.h"
 #include "engine/image/Image.h"
@@ -49,7 +50,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace logintest {
@@ -160,14 +160,16 @@ protected:
         return scene;
     }
 
-    // Runs frames (with a little real time between them) until the condition holds or 5 s passed.
+    // Runs frames until the condition holds or 5 s passed. Between frames it waits for the next work
+    // another thread posts (an HTTP completion) for at most a millisecond: the game server's replies
+    // and what the test servers receive come without a post.
     bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(1));
         }
         return true;
     }

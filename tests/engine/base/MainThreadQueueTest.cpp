@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,18 @@ TEST(MainThreadQueue, TasksPostedWhileDrainingWaitForTheNextDrain) {
     EXPECT_EQ(queue.pending(), 1u);
     EXPECT_EQ(queue.drain(), 1u);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MainThreadQueue, AWaitEndsWithThePostOfAnotherThreadOrItsTimeOut) {
+    MainThreadQueue& queue = MainThreadQueue::shared();
+    queue.drain();
+    EXPECT_FALSE(queue.waitForTask(std::chrono::milliseconds(1))) << "nothing waiting: the time-out ends the wait";
+
+    std::thread poster([&] { queue.post([] {}); });
+    EXPECT_TRUE(queue.waitForTask(std::chrono::seconds(10)));
+    poster.join();
+    EXPECT_TRUE(queue.waitForTask(std::chrono::milliseconds(0))) << "a waiting task answers at once";
+    EXPECT_EQ(queue.drain(), 1u);
 }
 
 } // namespace
