@@ -23,6 +23,7 @@
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
+#include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -84,14 +85,14 @@ protected:
         LocalizeUtil::resetForTests();
     }
 
-    // Steps frames (sleeping a little between them, for work of other threads) until `done`.
+    // Steps frames (waiting a little between them for work other threads post) until `done`.
     bool stepUntil(const std::function<bool()>& done, double limitSeconds = 10.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
             driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(1));
         }
         return true;
     }

@@ -6,6 +6,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (outcome < 0 && std::chrono::steady_clock::now() < end) {
             driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(2));
         }
         return outcome;
     }

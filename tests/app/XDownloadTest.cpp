@@ -8,6 +8,7 @@
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
             if (Clock::now() > end)
                 return false;
             driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(1));
         }
         return true;
     }

@@ -61,7 +61,7 @@ protected:
             if (Clock::now() > end)
                 return false;
             driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(2));
         }
         return true;
     }
@@ -79,7 +79,7 @@ TEST_F(HttpClientTest, GetCompletesOnTheMainThreadInALaterStep) {
     const auto end = Clock::now() + std::chrono::seconds(10);
     while (HttpClient::shared().pendingCount() == 1 && engine::MainThreadQueue::shared().pending() == 0 &&
            Clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine::MainThreadQueue::shared().waitForTask(std::chrono::milliseconds(2));
     EXPECT_FALSE(outcome.called);
     ASSERT_TRUE(stepUntil([&] { return outcome.called; }));
 
