@@ -22,6 +22,7 @@
 
 #include "horse.pb.h"
 #include "rank.pb.h"
+#include "data/DesignRows.h"
 
 using namespace rankpages;
 
@@ -34,11 +35,6 @@ GlobalDataHelper* store() {
 XDataDictionary* modelRow(int model) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     return config->horseXingXiangArray ? config->findDictWithInt(config->horseXingXiangArray, "a", model) : nullptr;
-}
-
-std::string cellText(XDataDictionary* row, const char* key) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->getString() : std::string();
 }
 
 void addBottomLeft(engine::Node* parent, engine::Node* node, const engine::Point& at) {
@@ -77,7 +73,7 @@ bool RankPetHorseLayer::init(int kind) {
 }
 
 std::string RankPetHorseLayer::mountName(int model) {
-    return cellText(modelRow(model), "k");
+    return design::cellText(modelRow(model), "k");
 }
 
 XDataArray* RankPetHorseLayer::cachedList() const {
@@ -130,7 +126,7 @@ std::string RankPetHorseLayer::nameOf(XDataObject* row) const {
     if (!horse)
         return std::string();
     XDataDictionary* model = modelRow(horse->model);
-    const std::string name = model ? cellText(model, "k") : std::string(text("RankPetHorseLayer_4"));
+    const std::string name = model ? design::cellText(model, "k") : std::string(text("RankPetHorseLayer_4"));
     return name + "(" + horse->roleName + ")";
 }
 
@@ -156,8 +152,8 @@ void RankPetHorseLayer::rightItem(HorseObject* horse) {
         panel->addChild(owner);
     }
     if (XDataDictionary* model = ranked ? modelRow(ranked->model) : nullptr) {
-        addFrame(panel, "pet_horse_model_" + cellText(model, "i") + ".png", {230.f, 40.f});
-        addBottomLeft(panel, engine::SystemFontLabel::create(cellText(model, "k"), screenkit::kDefaultFont, 28.f), {40.f, 220.f});
+        addFrame(panel, "pet_horse_model_" + design::cellText(model, "i") + ".png", {230.f, 40.f});
+        addBottomLeft(panel, engine::SystemFontLabel::create(design::cellText(model, "k"), screenkit::kDefaultFont, 28.f), {40.f, 220.f});
     }
     addBottomLeft(panel, engine::SystemFontLabel::create(std::to_string(horse->star), screenkit::kDefaultFont, 28.f), {330.f, 220.f});
     GameHelper* helper = GameHelper::sharedGameHelper();

@@ -5,6 +5,7 @@
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
+#include "data/DesignRows.h"
 
 #include <cstdlib>
 #include <string>
@@ -14,11 +15,6 @@
 namespace {
 
 Hook<bool(int sceneId, int npcId, int* x, int* y)> npcPosition{"npcPosition", "MapData"};
-
-int cellInt(XDataDictionary* row, const char* key) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : 0;
-}
 
 // The "_"-separated parts of a text, empty parts kept.
 std::vector<std::string> splitParts(const std::string& text) {
@@ -69,7 +65,7 @@ void FamilyTaskEveryObj::changeValue(int stepId, int finishCount) {
         XDataDictionary* npc = config->findDictWithInt(config->npcArray, "a", npcId);
         if (!npc)
             return;
-        sceneId = cellInt(npc, "x");
+        sceneId = design::cellInt(npc, "x");
         int x = 0;
         int y = 0;
         if (npcPosition(sceneId, npcId, &x, &y)) {
@@ -77,6 +73,6 @@ void FamilyTaskEveryObj::changeValue(int stepId, int finishCount) {
             posy = y;
         }
     } else if (stepType == 5) {
-        sceneId = cellInt(row, "f");
+        sceneId = design::cellInt(row, "f");
     }
 }

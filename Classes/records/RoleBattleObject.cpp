@@ -10,15 +10,11 @@
 #include "records/CopyStatusObj.h"
 #include "records/LotteryObject.h"
 #include "records/RecordLists.h"
+#include "data/DesignRows.h"
 
 #include <string>
 
 namespace {
-
-int cellInt(XDataDictionary* row, const char* key) {
-    XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : 0;
-}
 
 } // namespace
 
@@ -97,7 +93,7 @@ void RoleBattleObject::copyFromMsg(const game::MRoleBattle& message) {
 
 int RoleBattleObject::copyIdToScene(int dungeonId) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return cellInt(config->findDictWithInt(config->copyMapArray, "a", dungeonId), "r");
+    return design::cellInt(config->findDictWithInt(config->copyMapArray, "a", dungeonId), "r");
 }
 
 void RoleBattleObject::updateList(const game::GScene::Msg_70_11_& message) {
@@ -120,9 +116,9 @@ engine::ObjectArray* RoleBattleObject::addNewCopyArrays(int sceneId, int value) 
     XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->copyMapArray;
     for (int i = 0; table && i < table->count(); ++i) {
         auto* row = dynamic_cast<XDataDictionary*>(table->objectAtIndex(i));
-        if (!row || cellInt(row, "r") != sceneId)
+        if (!row || design::cellInt(row, "r") != sceneId)
             continue;
-        const int needed = cellInt(row, "s");
+        const int needed = design::cellInt(row, "s");
         if (needed != 0 && needed > value)
             continue;
         XDataDictElement* id = row->valueForKey("a");

@@ -27,6 +27,7 @@
 #include "records/ServerObject.h"
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
+#include "data/DesignRows.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,16 +48,6 @@ XDataDictionary* rowWithId(XDataArray* table, int id) {
 
 XDataDictionary* dictionaryTableRow(const char* tableName, int id) {
     return rowWithId(config()->dataDict->valueForKey(tableName), id);
-}
-
-std::string cellText(const XDataDictionary* row, const char* key) {
-    const XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->getString() : std::string();
-}
-
-int cellInt(const XDataDictionary* row, const char* key, int fallback) {
-    const XDataDictElement* cell = row ? row->valueForKey(key) : nullptr;
-    return cell ? cell->intValue() : fallback;
 }
 
 // The field at the position of a record made by cutStringToArray.
@@ -117,8 +108,8 @@ std::string GameHelper::getItemNameById(int id) {
     XDataDictionary* row = goodsRow(id, &qualityColumn);
     if (!row)
         return std::string();
-    std::string name = cellText(row, "c");
-    const int quality = cellInt(row, qualityColumn, 0);
+    std::string name = design::cellText(row, "c");
+    const int quality = design::cellInt(row, qualityColumn, 0);
     if (quality >= 6) {
         const std::string key = "PackShowPropName_" + std::to_string(quality);
         name += "· ";
@@ -129,13 +120,13 @@ std::string GameHelper::getItemNameById(int id) {
 
 int GameHelper::getItemModleById(int id) {
     const char* qualityColumn = "";
-    return cellInt(goodsRow(id, &qualityColumn), "b", 0);
+    return design::cellInt(goodsRow(id, &qualityColumn), "b", 0);
 }
 
 int GameHelper::getItemColorById(int id) {
     const char* qualityColumn = "";
     XDataDictionary* row = goodsRow(id, &qualityColumn);
-    return cellInt(row, qualityColumn, 0);
+    return design::cellInt(row, qualityColumn, 0);
 }
 
 const char* GameHelper::getItemColorStr(int quality) {
@@ -206,7 +197,7 @@ bool GameHelper::gangPermissionBool(int post, int permission) {
     XDataDictionary* row = rowWithId(config()->gangPermissionArray, post);
     if (!row)
         return false;
-    engine::ObjectArray* records = cutStringToArray(cellText(row, "d"));
+    engine::ObjectArray* records = cutStringToArray(design::cellText(row, "d"));
     for (engine::RefCounted* record : *records) {
         const engine::StringValue* field = recordField(record, 0);
         if (field && field->intValue() == permission)
@@ -220,7 +211,7 @@ XDataArray* GameHelper::getDutyButtons(int post) {
     if (!row)
         return nullptr;
     auto* buttons = new XDataArray();
-    const std::string list = cellText(row, "f");
+    const std::string list = design::cellText(row, "f");
     for (std::string_view id : StringSplitHelper::pieces(list, ",", StringSplitHelper::EmptyPieces::Skip)) {
         auto* button = new XDataObject();
         button->setIntValue(std::atoi(std::string(id).c_str()));
@@ -292,15 +283,15 @@ std::string GameHelper::getWonderfulActivityTime(int activityId) {
 
 int GameHelper::getOpenActivityType(int activityId) {
     XDataDictionary* row = rowWithId(config()->ActivityTaskArray, activityId);
-    return row ? cellInt(row, "b", 0) : -1;
+    return row ? design::cellInt(row, "b", 0) : -1;
 }
 
 int GameHelper::getConstantPriceFromID(int id) {
-    return cellInt(dictionaryTableRow("参数常量表", id), "b", 0);
+    return design::cellInt(dictionaryTableRow("参数常量表", id), "b", 0);
 }
 
 int GameHelper::getTaskTimes(int id) {
-    return cellInt(dictionaryTableRow("日常次数", id), "b", -1);
+    return design::cellInt(dictionaryTableRow("日常次数", id), "b", -1);
 }
 
 int GameHelper::getGuideIdFromTaskId(int questId) {
@@ -320,7 +311,7 @@ int GameHelper::getFinishGuideId(int questId) {
         const auto* row = dynamic_cast<const XDataDictionary*>(quests->objectAtIndex(i));
         if (!row)
             continue;
-        const int rowQuest = cellInt(row, "a", 0);
+        const int rowQuest = design::cellInt(row, "a", 0);
         const int guide = getGuideIdFromTaskId(rowQuest);
         if (guide > 0)
             reached = guide;
@@ -394,12 +385,12 @@ void GameHelper::showAwardsInfo(const char* awardText) {
         }
         case 3:
             if (XDataDictionary* row = rowWithId(config()->attributeArray, id))
-                tips.push_back(texts->formatContentForKey("Lingjiang_3", {count, cellText(row, "b")}));
+                tips.push_back(texts->formatContentForKey("Lingjiang_3", {count, design::cellText(row, "b")}));
             break;
         case 4:
             if (XDataDictionary* row = rowWithId(config()->tianmingArray, id))
                 tips.push_back(texts->formatContentForKey("GameHelp_1",
-                                                          {getItemColorStr(cellInt(row, "c", 0)), cellText(row, "d")}));
+                                                          {getItemColorStr(design::cellInt(row, "c", 0)), design::cellText(row, "d")}));
             break;
         default:
             break;
@@ -416,8 +407,8 @@ void GameHelper::sendChatText(int inviteId) {
     if (!row)
         return;
     game::GChat::Msg_60_1 request;
-    request.set_type(cellInt(row, "c", 0));
-    request.set_chatdata(cellText(row, "b"));
+    request.set_type(design::cellInt(row, "c", 0));
+    request.set_chatdata(design::cellText(row, "b"));
     SocketHelper::sharedSocketHelper()->sendMessage(60, 1, request);
 }
 

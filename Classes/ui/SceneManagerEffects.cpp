@@ -21,6 +21,7 @@
 #include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XZhanliChangeLabel.h"
+#include "data/DesignRows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,11 +52,6 @@ std::string format(const char* pattern, int a, int b = 0) {
     char text[96];
     std::snprintf(text, sizeof text, pattern, a, b);
     return text;
-}
-
-int cellInt(const XDataDictionary* row, const char* column) {
-    const XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->intValue() : 0;
 }
 
 // The fade-out that ends every effect, then the removal of its node.
@@ -232,10 +228,10 @@ void SceneManager::checkPackQuickTip(BagObject* item) {
         XDataDictionary* row = config->findDictWithInt(config->equipArray, "a", itemId);
         if (!row)
             return;
-        const int requiredJob = cellInt(row, "e");
-        if (level < cellInt(row, "d") || (requiredJob != kAnyJob && requiredJob != job))
+        const int requiredJob = design::cellInt(row, "e");
+        if (level < design::cellInt(row, "d") || (requiredJob != kAnyJob && requiredJob != job))
             return;
-        const int slot = cellInt(row, "f");
+        const int slot = design::cellInt(row, "f");
         const int* found = std::find(std::begin(kSlotOrder), std::end(kSlotOrder), slot);
         if (found == std::end(kSlotOrder))
             return;
@@ -249,9 +245,9 @@ void SceneManager::checkPackQuickTip(BagObject* item) {
     }
     case GameHelper::kItemKind: {
         XDataDictionary* row = config->findDictWithInt(config->itemArray, "a", itemId);
-        if (!row || level < cellInt(row, "h"))
+        if (!row || level < design::cellInt(row, "h"))
             return;
-        const int kind = cellInt(row, "d");
+        const int kind = design::cellInt(row, "d");
         if (std::find(std::begin(kUsableItemKinds), std::end(kUsableItemKinds), kind) != std::end(kUsableItemKinds)) {
             showPackQuickTip(2, gridIndex);
         } else if (kind == 130) {
@@ -265,9 +261,9 @@ void SceneManager::checkPackQuickTip(BagObject* item) {
                     continue;
                 const bool learnt = skill->skillLevel > 0 || skill->addLevel > 0;
                 const int next = learnt ? skill->id + skill->skillLevel + skill->addLevel : skill->id;
-                const int need = cellInt(config->findDictWithInt(config->skillInfoArray, "a", next), "ar");
+                const int need = design::cellInt(config->findDictWithInt(config->skillInfoArray, "a", next), "ar");
                 const int book =
-                    cellInt(config->findDictWithInt(config->skillInfoArray, "a", skill->id + skill->skillLevel), "w");
+                    design::cellInt(config->findDictWithInt(config->skillInfoArray, "a", skill->id + skill->skillLevel), "w");
                 if (level >= need && book == itemId && owned > 0) {
                     showPackQuickTip(6, gridIndex);
                     return;
