@@ -19,6 +19,7 @@
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
 #include "character/PetInforLayer.h"
+#include "character/PetSkillLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -74,4 +75,7 @@ void CharacterWindows::registerAll() {
     registry.registerWindow(12202, []() -> engine::Node* { return PetHorseLevelLayer::create(); });
     // The pet window's first page.
     screenkit::registerTab<PetInforLayer>();
+    // The pet window's skills page, which a link also opens.
+    screenkit::registerTab<PetSkillLayer>();
+    registry.registerWindow(PetSkillLayer::kLinkWindow, []() -> engine::Node* { return PetSkillLayer::create(); });
 }
