@@ -19,6 +19,7 @@
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
 #include "character/PetInforLayer.h"
+#include "character/PetNeiDanLayer.h"
 #include "character/PetSkillLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
@@ -78,4 +79,7 @@ void CharacterWindows::registerAll() {
     // The pet window's skills page, which a link also opens.
     screenkit::registerTab<PetSkillLayer>();
     registry.registerWindow(PetSkillLayer::kLinkWindow, []() -> engine::Node* { return PetSkillLayer::create(); });
+    // The pet window's inner pills page, which a link also opens.
+    screenkit::registerTab<PetNeiDanLayer>();
+    registry.registerWindow(PetNeiDanLayer::kLinkWindow, []() -> engine::Node* { return PetNeiDanLayer::create(); });
 }
