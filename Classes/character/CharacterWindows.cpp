@@ -21,6 +21,7 @@
 #include "character/PetInforLayer.h"
 #include "character/PetNeiDanLayer.h"
 #include "character/PetSkillLayer.h"
+#include "character/PetTouchLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -79,6 +80,8 @@ void CharacterWindows::registerAll() {
     // The pet window's skills page, which a link also opens.
     screenkit::registerTab<PetSkillLayer>();
     registry.registerWindow(PetSkillLayer::kLinkWindow, []() -> engine::Node* { return PetSkillLayer::create(); });
+    // An open skill slot's wash popup.
+    PetSkillLayer::openWash = [](PetSkillLayer*, int slot) -> engine::Node* { return PetTouchLayer::create(slot); };
     // The pet window's inner pills page, which a link also opens.
     screenkit::registerTab<PetNeiDanLayer>();
     registry.registerWindow(PetNeiDanLayer::kLinkWindow, []() -> engine::Node* { return PetNeiDanLayer::create(); });

@@ -361,7 +361,6 @@ TEST_F(StartedClientTest, TheBackKeyAsksAgainAfterItsDialogWasRemoved) {
 // The hooks whose owner is not part of this client yet, with the class that will fill each.
 const std::map<std::string, std::string>& notBuiltYet() {
     static const std::map<std::string, std::string> hooks = {
-        {"PetSkillLayer::openWash", "PetTouchLayer"},
         {"sevenDayUpdateStatus", "SevenDayAwardLayer"},
         {"sevenDayDoStartStatus", "SevenDayAwardLayer"},
         {"createDungeonMapLayer", "FuBenMapLayer"},

@@ -5,6 +5,7 @@
 
 #include "character/PetSkillLayer.h"
 #include "character/PetSkillLevelInfoLayer.h"
+#include "character/PetTouchLayer.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "pet.pb.h"
@@ -114,7 +115,7 @@ TEST_F(PetSkillLayerTest, SlotsOpenWithTheNumberOfSkills) {
     EXPECT_EQ(0, page->selectedSkillSlot());
     tap(box(PetSkillLayer::kSlotBoxTag + 1, page));
     EXPECT_EQ(2, page->selectedSkillSlot());
-    EXPECT_TRUE(log.contains("no skill wash popup to open for slot 2"));
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<PetTouchLayer>(scene()));
 }
 
 TEST_F(PetSkillLayerTest, GrowthPanelModesFollowTheLevelRow) {
