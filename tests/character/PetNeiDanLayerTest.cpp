@@ -145,3 +145,19 @@ TEST_F(PetNeiDanLayerTest, ExpansionModePicksInOrderAndFeedsInBulk) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PetNeiDanLayerTest, AZeroUnitSizeCountsAsNoData) {
+    XDataArray* table = design::config()->petNeiDanArray;
+    table->removeAllObjects(true);
+    for (int level = 1; level <= 7; ++level)
+        addRow(table, {{"e", "100"}, {"m", "0"}, {"h", "1"}, {"d", "9"}});
+    pushPills({3, 2, 1}, {40, 0, 0});
+    PetNeiDanLayer* page = openByLink();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("+0", left(PetNeiDanLayer::kBonusTag, page));
+    EXPECT_EQ("0.00%", left(PetNeiDanLayer::kShareTag, page));
+}
+
+} // namespace
