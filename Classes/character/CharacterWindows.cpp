@@ -19,6 +19,9 @@
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
 #include "character/PetInforLayer.h"
+#include "character/PetNeiDanLayer.h"
+#include "character/PetSkillLayer.h"
+#include "character/PetTouchLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -74,4 +77,12 @@ void CharacterWindows::registerAll() {
     registry.registerWindow(12202, []() -> engine::Node* { return PetHorseLevelLayer::create(); });
     // The pet window's first page.
     screenkit::registerTab<PetInforLayer>();
+    // The pet window's skills page, which a link also opens.
+    screenkit::registerTab<PetSkillLayer>();
+    registry.registerWindow(PetSkillLayer::kLinkWindow, []() -> engine::Node* { return PetSkillLayer::create(); });
+    // An open skill slot's wash popup.
+    PetSkillLayer::openWash = [](PetSkillLayer*, int slot) -> engine::Node* { return PetTouchLayer::create(slot); };
+    // The pet window's inner pills page, which a link also opens.
+    screenkit::registerTab<PetNeiDanLayer>();
+    registry.registerWindow(PetNeiDanLayer::kLinkWindow, []() -> engine::Node* { return PetNeiDanLayer::create(); });
 }
