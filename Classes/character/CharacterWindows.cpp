@@ -15,6 +15,7 @@
 #include "character/PersonJingMaiLayer.h"
 #include "character/PersonLayer.h"
 #include "character/PersonNeiGongLayer.h"
+#include "character/PersonTianMingLayer.h"
 #include "character/PersonZhenXingLayer2.h"
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
@@ -74,4 +75,6 @@ void CharacterWindows::registerAll() {
     registry.registerWindow(12202, []() -> engine::Node* { return PetHorseLevelLayer::create(); });
     // The pet window's first page.
     screenkit::registerTab<PetInforLayer>();
+    // The destiny-stars page, tab 53 of the character window.
+    registry.registerTab(PersonTianMingLayer::kTabId, []() -> engine::Node* { return PersonTianMingLayer::create(); });
 }
