@@ -197,7 +197,7 @@ void PersonTianMingLayer::buildRing(engine::Node* ring, bool pet) {
     for (int i = 0; i < kRingSlots; ++i)
         if (engine::Node* lock = screenkit::sprite(ring, "com_circle_lock.png", slotCentre(i), 1))
             lock->setTag(kRingSlotTag + i);
-    screenkit::label(ring, texts::get("PersonTianMingLayer_1"), {-238.f, -140.f}, {24.f});
+    screenkit::label(ring, texts::get("PersonTianMingLayer_1"), {-238.f, -165.f}, {24.f});
     if (engine::Node* seal = screenkit::label(ring, texts::format("PersonTianMingLayer_2", {scriptInt("g_tmFLLevel")}),
                                               {-390.f, 240.f}, {24.f, {255, 255, 255}, screenkit::kLeft}))
         seal->setTag(kSealLabelTag);
