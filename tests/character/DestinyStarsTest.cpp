@@ -225,6 +225,11 @@ TEST_F(DestinyStarsTest, DrawIconsAndThePaidIcon) {
     replyBytes(200, 1, "", Replies::kRefusedState);
     EXPECT_TRUE(item(PersonTianMingLayer::kSellMenuTag, PersonTianMingLayer::kSellTag)->isEnabled());
     EXPECT_EQ(1u, tips().size());
+    // A body that does not decode is logged and still brings the buttons back.
+    tap(item(PersonTianMingLayer::kIconMenuTag, PersonTianMingLayer::kIconButtonTag));
+    replyBytes(200, 1, "\xff\xff");
+    EXPECT_TRUE(log.contains("parse game::GTianMing::Msg_200_1_ error"));
+    EXPECT_TRUE(item(PersonTianMingLayer::kSellMenuTag, PersonTianMingLayer::kSellTag)->isEnabled());
 
     // The fourth icon is dark, so the paid button shows; with the choice remembered two presses
     // buy it once, and the next state lets it be bought again.
@@ -407,6 +412,29 @@ TEST_F(DevourTest, SixteenPicksAStrongStarAsksAndANewStateClears) {
     push(bag, ring({{1}, {kRed, 2}}), ring({}));
     EXPECT_TRUE(devour_->picks().empty());
     EXPECT_EQ(nullptr, devour_->childByTag(PersonTianMingTunshiLayer::kLeftStarTag));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DestinyStarsTest, ADroppedStarGoesBackAndNothingIsSent) {
+    ASSERT_NE(nullptr, openPage());
+    push({{kBlue, 2}}, ring({{kRed, 3}, {1}}), ring({}));
+    engine::Node* star = ringChild(1, PersonTianMingLayer::kRingStarTag);
+    const engine::Point home = star->position();
+    touch.begin(pointOf(star));
+    driver.advance(DragViewLayer::kHoldSeconds + 0.1f);
+    const engine::Point target = pointOf(ringChild(1, PersonTianMingLayer::kRingSlotTag + 1));
+    touch.move(target);
+    EXPECT_EQ(DragViewLayer::kDragging, page_->dragLayer()->state());
+    touch.end(target);
+    driver.advance(0.3f);
+    EXPECT_EQ(DragViewLayer::kIdle, page_->dragLayer()->state());
+    EXPECT_EQ(home, star->position());
+    EXPECT_TRUE(sent(200, 3).empty());
+    EXPECT_TRUE(sent(200, 4).empty());
+    EXPECT_TRUE(sent(200, 5).empty());
 }
 
 } // namespace
