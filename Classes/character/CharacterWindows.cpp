@@ -15,6 +15,7 @@
 #include "character/PersonJingMaiLayer.h"
 #include "character/PersonLayer.h"
 #include "character/PersonNeiGongLayer.h"
+#include "character/PersonTianMingLayer.h"
 #include "character/PersonZhenXingLayer2.h"
 #include "character/PetHorseInforLayer.h"
 #include "character/PetHorseLevelLayer.h"
@@ -85,4 +86,6 @@ void CharacterWindows::registerAll() {
     // The pet window's inner pills page, which a link also opens.
     screenkit::registerTab<PetNeiDanLayer>();
     registry.registerWindow(PetNeiDanLayer::kLinkWindow, []() -> engine::Node* { return PetNeiDanLayer::create(); });
+    // The destiny-stars page, tab 53 of the character window.
+    registry.registerTab(PersonTianMingLayer::kTabId, []() -> engine::Node* { return PersonTianMingLayer::create(); });
 }
