@@ -2,8 +2,10 @@
 
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendsListLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 void SocialWindows::registerAll() {
@@ -17,4 +19,5 @@ void SocialWindows::registerAll() {
     registry.registerPart(kMarriedTipPart, [](engine::Node*, int) { return MarriedTipLayer::create(); });
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
+    screenkit::registerTab<FriendsListLayer>();
 }

@@ -1,0 +1,245 @@
+#include "social/FriendsListLayer.h"
+
+#include "data/Texts.h"
+#include "data/XDataArray.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/CharMapLabel.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/TableCell.h"
+#include "net/ResponseData.h"
+#include "net/SocketHelper.h"
+#include "records/FriendObject.h"
+#include "records/GlobalDataHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
+#include "ui/SliderTableViewNode.h"
+#include "ui/XNameLabel.h"
+
+#include "friend.pb.h"
+#include "scene.pb.h"
+
+#include <string>
+
+namespace friendrows {
+
+int rowsFor(int players) {
+    return players > 0 ? (players + 1) / 2 : 0;
+}
+
+int positionAt(int row, int half, int players, int firstRows) {
+    if (row < firstRows || (half != 0 && half != 1))
+        return -1;
+    const int position = 2 * (row - firstRows) + half;
+    return position < players ? position : -1;
+}
+
+int halfAt(float x) {
+    return x < kRightHalfX ? 0 : 1;
+}
+
+} // namespace friendrows
+
+namespace {
+
+constexpr int kPlayerTag = 100;
+
+XDataArray* friends() {
+    return GlobalDataHelper::sharedGlobalDataHelper()->friendsList;
+}
+
+FriendObject* friendWithId(std::int64_t rid) {
+    XDataArray* list = friends();
+    if (!list)
+        return nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+        auto* entry = dynamic_cast<FriendObject*>(list->objectAtIndex(i));
+        if (entry && entry->rid == rid)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FriendsListLayer* FriendsListLayer::create() {
+    return screenkit::create<FriendsListLayer>();
+}
+
+bool FriendsListLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    engine::Sprite* background = screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
+    table_ = SliderTableViewNode::create(this, {friendrows::kRowWidth, 520.f}, kTablePriority, 1, this,
+                                         kSliderTableViewDirectionVertical);
+    if (!table_)
+        return false;
+    table_->setPosition(-500.f, -262.f);
+    table_->setSliderOffset({-16.f, 0.f});
+    addChild(table_);
+    const engine::Point helpAt = background ? engine::Point(background->contentSize().width / 2.f,
+                                                            background->contentSize().height / 2.f)
+                                            : engine::Point(0.f, 0.f);
+    GameHelper::sharedGameHelper()->addHelpButton(background ? static_cast<engine::Node*>(background) : this, kHelpId,
+                                                  helpAt, kButtonPriority, 1);
+    replies_.on(50, 8, this, &FriendsListLayer::onFriends);
+    replies_.on(70, 8, this, &FriendsListLayer::onBattle);
+    Update();
+    table_->getTableView()->reloadData();
+    zeroDeal();
+    return true;
+}
+
+void FriendsListLayer::onEnter() {
+    engine::Layer::onEnter();
+    fightRequested_ = false;
+    replies_.enter();
+}
+
+void FriendsListLayer::onExit() {
+    fightRequested_ = false;
+    replies_.exit();
+    engine::Layer::onExit();
+}
+
+void FriendsListLayer::Update() {
+    ids_.clear();
+    std::vector<std::int64_t> offline;
+    if (XDataArray* list = friends()) {
+        for (int i = 0; i < list->count(); ++i) {
+            auto* entry = dynamic_cast<FriendObject*>(list->objectAtIndex(i));
+            if (!entry)
+                continue;
+            if (entry->online == 1)
+                ids_.insert(ids_.begin(), entry->rid);
+            else
+                offline.push_back(entry->rid);
+        }
+    }
+    ids_.insert(ids_.end(), offline.begin(), offline.end());
+    rows_ = friendrows::rowsFor(int(ids_.size()));
+    if (selected_ >= int(ids_.size()))
+        selected_ = -1;
+}
+
+FriendObject* FriendsListLayer::friendAt(int position) const {
+    if (position < 0 || position >= int(ids_.size()))
+        return nullptr;
+    return friendWithId(ids_[position]);
+}
+
+void FriendsListLayer::zeroDeal() {
+    const bool empty = ids_.empty();
+    table_->getTableView()->setReceivesTouches(!empty);
+    table_->setSliderVisiable(!empty);
+    removeChildByTag(kEmptyTag, true);
+    if (!empty)
+        return;
+    engine::Node* note = engine::Node::create();
+    addChild(note, 1, kEmptyTag);
+    screenkit::sprite(note, "com_lost.png", {-150.f, 0.f});
+    screenkit::label(note, texts::get("FriList_1"), {0.f, 0.f});
+}
+
+void FriendsListLayer::onFriends(const ResponseData&) {
+    // The global handler has brought `friendsList` up to date before the page hears of the push.
+    Update();
+    table_->getTableView()->reloadData();
+    zeroDeal();
+}
+
+engine::Size FriendsListLayer::cellSizeForTable(engine::TableView*) {
+    return {friendrows::kRowWidth, friendrows::kRowHeight};
+}
+
+unsigned FriendsListLayer::numberOfCellsInTableView(engine::TableView*) {
+    return unsigned(rows_);
+}
+
+engine::TableCell* FriendsListLayer::tableCellAtIndex(engine::TableView*, unsigned index) {
+    engine::TableCell* cell = engine::TableCell::create();
+    for (int half = 0; half < 2; ++half) {
+        const int position = friendrows::positionAt(int(index), half, int(ids_.size()));
+        if (position >= 0)
+            cellItem(cell, position, half);
+    }
+    return cell;
+}
+
+void FriendsListLayer::cellItem(engine::TableCell* cell, int position, int half) {
+    FriendObject* player = friendAt(position);
+    if (!player)
+        return;
+    const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
+    engine::Sprite* background =
+        screenkit::sprite(cell, position == selected_ ? "tableview_cell_bg_s.png" : "tableview_cell_bg_n.png",
+                          {x0 + 265.f, 70.f});
+    if (background)
+        background->setTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag);
+    const std::string head =
+        "ui/func/friends/friend_head_" + std::to_string(player->job) + "_" + std::to_string(player->sex) + ".png";
+    engine::Sprite* picture = engine::Sprite::createFromFile(head);
+    if (picture) {
+        picture->setPosition(x0 + 110.f, 70.f);
+        if (player->online != 1)
+            picture->setColor(engine::Color3(100, 100, 100));
+        cell->addChild(picture, 0, kPlayerTag + half);
+    }
+    XNameLabel* name = XNameLabel::create(player->name, 0, player->magicStatus, 32);
+    name->setPosition(x0 + 260.f, 100.f);
+    cell->addChild(name);
+    screenkit::sprite(cell, "mui_zhan_bg.png", {x0 + 290.f, 40.f});
+    if (engine::CharMapLabel* power =
+            engine::CharMapLabel::create(std::to_string(player->strength), "fonts/zl_num_small.png", 20, 26, '0')) {
+        power->setAnchorPoint({0.f, 0.5f});
+        power->setPosition(x0 + 230.f, 40.f);
+        cell->addChild(power);
+    }
+    if (GameHelper::sharedGameHelper()->getFriendType(player->rid) == 1)
+        screenkit::sprite(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
+    GameHelper::sharedGameHelper()->AddSpriteFrameMenu("com_friendsFight_n.png", "com_friendsFight_s.png",
+                                                       kButtonPriority, cell, this,
+                                                       GameHelper::menuHandler(&FriendsListLayer::friendFightBtn),
+                                                       {x0 + 450.f, 37.f}, position, 0);
+}
+
+void FriendsListLayer::tableCellTouched(engine::TableView* table, engine::TableCell* cell) {
+    for (int row = 0; row < rows_; ++row) {
+        engine::TableCell* shown = table->cellAtIndex(unsigned(row));
+        if (!shown)
+            continue;
+        for (int tag : {kLeftBackgroundTag, kRightBackgroundTag})
+            if (auto* background = dynamic_cast<engine::Sprite*>(shown->childByTag(tag)))
+                if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_n.png"))
+                    background->showFrame(frame);
+    }
+    const int half = friendrows::halfAt(table->touchPointInCell().x);
+    const int position = friendrows::positionAt(int(cell->index()), half, int(ids_.size()));
+    if (position < 0 || !friendAt(position))
+        return;
+    selected_ = position;
+    if (auto* background = dynamic_cast<engine::Sprite*>(
+            cell->childByTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag)))
+        if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_s.png"))
+            background->showFrame(frame);
+}
+
+void FriendsListLayer::friendFightBtn(engine::MenuItem* sender) {
+    FriendObject* player = friendAt(sender ? sender->tag() : -1);
+    if (!player)
+        return;
+    game::GFriend::Msg_50_21 request;
+    request.set_rid(player->rid);
+    SocketHelper::sharedSocketHelper()->sendMessage(50, 21, request, Loading::Quick);
+    fightRequested_ = true;
+}
+
+void FriendsListLayer::onBattle(const game::GScene::Msg_70_8_& report) {
+    if (!fightRequested_)
+        return;
+    fightRequested_ = false;
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    if (scenes->changeToBaFightScene(report))
+        scenes->removeFuncLayer();
+}

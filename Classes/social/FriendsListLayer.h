@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/TableView.h"
+#include "net/Replies.h"
+
+#include "scene.pb.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class MenuItem;
+class TableCell;
+} // namespace engine
+class FriendObject;
+class SliderTableViewNode;
+
+// Rows of players two to a row, as the friend pages show them: row r holds list positions 2r and
+// 2r + 1 after `firstRows` leading rows without players; a last row of an odd count holds only
+// its left player.
+namespace friendrows {
+constexpr float kRowWidth = 1000.f;
+constexpr float kRowHeight = 130.f;
+constexpr float kRightHalfX = 470.f;
+// Rows needed for the count of players.
+int rowsFor(int players);
+// The list position of the half (0 left, 1 right) of the row; -1 for no player there.
+int positionAt(int row, int half, int players, int firstRows = 0);
+// The half of a row a point in the row's space falls in: 0 left, 1 right (x from the half's start).
+int halfAt(float x);
+} // namespace friendrows
+
+// The friend list page (left tab 21): friends online first, two to a row, each with a fight button.
+// The page keeps role ids only and reads `friendsList` again on each push and draw.
+class FriendsListLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    static constexpr int kFunctionId = 21;
+    static constexpr int kTablePriority = 28;
+    static constexpr int kButtonPriority = 27;
+    static constexpr int kHelpId = 54;
+    static constexpr int kEmptyTag = 10000;
+    static constexpr int kLeftBackgroundTag = 2;
+    static constexpr int kRightBackgroundTag = 3;
+
+    static FriendsListLayer* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Rebuilds the shown ids from `friendsList`: online (1) first, in reverse of their order, then
+    // every other entry as offline in its order.
+    void Update();
+    // The empty state: the note shown and the table inert without friends, removed otherwise.
+    void zeroDeal();
+    void friendFightBtn(engine::MenuItem* sender);
+
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void tableCellTouched(engine::TableView* table, engine::TableCell* cell) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, unsigned index) override;
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
+
+    SliderTableViewNode* table() const { return table_; }
+    const std::vector<std::int64_t>& shownIds() const { return ids_; }
+    int selected() const { return selected_; }
+    bool fightRequested() const { return fightRequested_; }
+
+private:
+    // The record of the shown position, read from the store now; null when it is gone.
+    FriendObject* friendAt(int position) const;
+    void cellItem(engine::TableCell* cell, int position, int half);
+    void onFriends(const ResponseData& response);
+    void onBattle(const game::GScene::Msg_70_8_& report);
+
+    Replies replies_;
+    SliderTableViewNode* table_ = nullptr;
+    std::vector<std::int64_t> ids_;
+    int rows_ = 0;
+    int selected_ = -1;
+    bool fightRequested_ = false;
+};
