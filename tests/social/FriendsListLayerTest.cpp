@@ -9,6 +9,7 @@
 #include "records/GlobalDataHelper.h"
 #include "social/FriendsListLayer.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/WindowRegistry.h"
@@ -16,6 +17,7 @@
 
 #include "friend.pb.h"
 #include "object.pb.h"
+#include "scene.pb.h"
 
 #include <string>
 #include <vector>
@@ -182,8 +184,24 @@ TEST_F(FriendsListLayerTest, FightButtonAsksForTheFriendsFight) {
     ASSERT_EQ(sentFights.size(), 1u);
     EXPECT_EQ(sentFights[0].rid(), 1);
     EXPECT_TRUE(page->fightRequested());
-    page->removeFromParent();
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+    game::GScene::Msg_70_8_ report;
+    report.set_battletype(2);
+    report.mutable_result()->set_result(1);
+    reply(70, 8, report);
+    EXPECT_TRUE(SceneManager::sharedSceneManager()->isNowFighting);
     EXPECT_FALSE(page->fightRequested());
+}
+
+TEST_F(FriendsListLayerTest, BattleNotAskedForIsLeftAlone) {
+    befriend(1, "A", 1);
+    FriendsListLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    game::GScene::Msg_70_8_ report;
+    report.set_battletype(2);
+    reply(70, 8, report);
+    EXPECT_FALSE(SceneManager::sharedSceneManager()->isNowFighting);
+    EXPECT_NE(page->parent(), nullptr);
 }
 
 } // namespace
