@@ -75,12 +75,12 @@ void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, b
         screenkit::sprite(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
 }
 
-void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half) {
+void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half, int leftTag, int rightTag) {
     for (int row = 0; row < rows; ++row) {
         engine::TableCell* shown = table->cellAtIndex(unsigned(row));
         if (!shown)
             continue;
-        for (int tag : {kLeftBackgroundTag, kRightBackgroundTag})
+        for (int tag : {leftTag, rightTag})
             if (auto* background = dynamic_cast<engine::Sprite*>(shown->childByTag(tag)))
                 if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_n.png"))
                     background->showFrame(frame);
@@ -88,7 +88,7 @@ void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int 
     if (!cell || half < 0)
         return;
     if (auto* background =
-            dynamic_cast<engine::Sprite*>(cell->childByTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag)))
+            dynamic_cast<engine::Sprite*>(cell->childByTag(half == 0 ? leftTag : rightTag)))
         if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_s.png"))
             background->showFrame(frame);
 }

@@ -34,8 +34,10 @@ constexpr int kRightBackgroundTag = 3;
 // Draws the player in the half of the row: background (selected or not), head, online caption when
 // asked, name, fighting power and the friend marker.
 void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption);
-// Every shown row's halves back to the normal background, then the half of the cell selected.
-void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half);
+// Every shown row's halves back to the normal background, then the half of the cell selected; the
+// backgrounds are the children of these tags.
+void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half,
+               int leftTag = kLeftBackgroundTag, int rightTag = kRightBackgroundTag);
 } // namespace friendrows
 
 // The friend list page (left tab 21): friends online first, two to a row, each with a fight button.

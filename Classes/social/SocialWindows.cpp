@@ -4,6 +4,8 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangAwardLayer.h"
+#include "social/GangShopLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -22,4 +24,8 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // The guild shop (left tab 73 and page 1560) and the guild's weekly awards (page 1550).
+    registry.registerTab(GangShopLayer::kTabId, []() -> engine::Node* { return GangShopLayer::create(); });
+    screenkit::registerScreen<GangShopLayer>();
+    screenkit::registerScreen<GangAwardLayer>();
 }
