@@ -91,6 +91,8 @@ void GangAwardLayer::OnUIDeal() {
         reset_->setVisible(false);
     save_ = helper->AddTextMenu(texts::format("GangAward_8", {0}).c_str(), kButtonPriority, this, this, handler, -128,
                                 -220, kSaveTag, kSaveTag);
+    if (save_)
+        save_->setEnabled(editable);
 }
 
 void GangAwardLayer::onEnter() {
