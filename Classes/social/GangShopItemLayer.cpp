@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
+#include "records/GangRecords.h"
 #include "records/GangShopObject.h"
 #include "records/GlobalDataHelper.h"
 #include "social/GangShopLayer.h"
@@ -27,15 +28,6 @@
 #include <string>
 
 namespace {
-
-// Characters of a UTF-8 text: the bytes that are not continuation bytes.
-int characterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char byte : text)
-        if ((byte & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
 
 engine::Sprite* fileSprite(engine::Node* parent, const std::string& path, const engine::Point& at) {
     engine::Sprite* picture = TextureHelper::shared()->getSpriteFromFile(path.c_str());
@@ -140,7 +132,7 @@ bool GangShopItemLayer::initwithShop(GangShopObject* shown) {
             rich->setPosition(260.f, 330.5f - float(rich->getHeight()) / 2.f);
             addChild(rich);
         }
-        lines = descriptionLines(characterCount(description));
+        lines = descriptionLines(gangCalcCharCount(description.c_str()));
         const std::string x = design::cellText(row, "x");
         if (x != "0") {
             text(this, texts::get("GangShopItem_4"), 24.f, yinni ? engine::Point(25.f, 200.f)
@@ -148,7 +140,7 @@ bool GangShopItemLayer::initwithShop(GangShopObject* shown) {
                  screenkit::kLeft, kCaption);
             text(this, x, 24.f, yinni ? engine::Point(110.f, 215.f) : engine::Point(90.f, 495.f - kLineHeight * lines),
                  kTopLeft, engine::Color3(255, 255, 255), {340.f, 250.f});
-            lines = withExtraLines(lines, characterCount(x));
+            lines = withExtraLines(lines, gangCalcCharCount(x.c_str()));
         }
     }
     screenkit::sprite(this, "com_line_short.png", {220.f, 480.f - kLineHeight * lines});
