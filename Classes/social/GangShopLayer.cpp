@@ -203,4 +203,5 @@ void GangShopLayer::tableCellTouched(engine::TableView* table, engine::TableCell
         selected_ = position;
         return;
     }
+    selected_ = -1;
 }
