@@ -162,7 +162,7 @@ bool GangShopItemLayer::initwithShop(GangShopObject* shown) {
     field_->setPosition(cx / 2.f - 160.f, rowY);
     addChild(field_, 1);
     fileSprite(this, "ui/moneyicon/moneyicon_9.png", {340.f, rowY});
-    total_ = text(this, std::to_string(shown->bangGong), 28.f, {370.f, rowY}, screenkit::kLeft);
+    total_ = text(this, std::to_string(quantity() * shown->bangGong), 28.f, {370.f, rowY}, screenkit::kLeft);
     if (total_)
         total_->setTag(kTotalTag);
     helper->AddTextMenu(texts::get("GangShopItem_5"), kTouchPriority, this, this,

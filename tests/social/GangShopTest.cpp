@@ -223,6 +223,8 @@ TEST_F(GangShopTest, ConfirmedPurchaseIsSentOnceAndItsReplyUpdatesAndCloses) {
     press(shown, GangShopItemLayer::kPlusTag);
     press(shown, GangShopItemLayer::kBuyTag);
     EXPECT_EQ(dialogText(), "花费120帮贡购买?");
+    ASSERT_NE(testsupport::firstNodeOfType<XYesNoTipDialog>(scene()), nullptr);
+    EXPECT_EQ(testsupport::firstNodeOfType<XYesNoTipDialog>(scene())->tipKind(), 1);
     confirm();
     // Asked not to confirm again, a second press buys at once: still one request until the reply.
     engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(GangShopItemLayer::kDialogKind), true);
