@@ -43,7 +43,7 @@ bool GangAwardLayer::init() {
     listPending_ = true;
     amounts_.clear();
     OnUIDeal();
-    replies_.on(120, 49, this, &GangAwardLayer::onAwards);
+    replies_.on(120, 49, this, &GangAwardLayer::onAwards).whenRefused("GangAwardLayer: the awards were refused");
     replies_.on(120, 50, this, &GangAwardLayer::onSaved).whenRefused("GangAwardLayer: the awards were not saved");
     return true;
 }

@@ -86,7 +86,7 @@ bool GangShopLayer::init() {
     table_->setPosition(-500.f, -255.f);
     table_->setSliderOffset({-20.f, 0.f});
     addChild(table_, 2);
-    replies_.on(120, 44, this, &GangShopLayer::onGoods);
+    replies_.on(120, 44, this, &GangShopLayer::onGoods).whenRefused("GangShopLayer: the goods were refused");
     updateDate();
     return true;
 }

@@ -127,6 +127,8 @@ TEST_F(GangAwardTest, AmountsAndTheSaveButtonFollowTheRepliesAndThePermission) {
     }
     EXPECT_EQ(page->costLabel()->string(), "花费5");
     EXPECT_TRUE(page->field(0)->canTouch());
+    replyBytes(120, 49, "", Replies::kRefusedState);
+    EXPECT_EQ(page->amounts(), (std::vector<int>{100, 10, 20, 30}));
 }
 
 TEST_F(GangAwardTest, WithoutThePermissionNoPadOpens) {

@@ -179,6 +179,8 @@ TEST_F(GangShopTest, ListsItemsAndEquipmentWithRowAndPictureOnly) {
 
     replyBytes(120, 44, "\xff\xff");
     EXPECT_TRUE(log.contains("parse game::GFamily::Msg_120_44_ error"));
+    replyBytes(120, 44, "", Replies::kRefusedState);
+    EXPECT_TRUE(log.contains("GangShopLayer: the goods were refused"));
     EXPECT_EQ(listed().size(), 5u);
 }
 
