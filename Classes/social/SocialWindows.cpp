@@ -4,6 +4,8 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangApplyLayer.h"
+#include "social/GangMemberLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -22,4 +24,7 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // The guild window's member and application pages (left tabs 48 and 49).
+    screenkit::registerTab<GangMemberLayer>();
+    screenkit::registerTab<GangApplyLayer>();
 }
