@@ -142,7 +142,8 @@ engine::TableCell* GangApplyLayer::tableCellAtIndex(engine::TableView*, unsigned
         int tag;
         float x;
     };
-    for (const Action& action : {Action{"GangApply_1", kRejectTag, kRejectX}, Action{"GangApply_2", kApproveTag, kApproveX}}) {
+    for (const Action& action :
+         {Action{"GangApply_1", kRejectTag, kRejectX}, Action{"GangApply_2", kApproveTag, kApproveX}}) {
         engine::MenuItem* button = screenkit::textButton(
             cell, texts::get(action.key), {action.x, y}, action.tag,
             [this, row](engine::MenuItem* sender) {

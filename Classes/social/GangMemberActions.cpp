@@ -22,8 +22,7 @@ template <class Request> void sendWithRid(int module, int command, std::int64_t 
 } // namespace
 
 const char* postTextKey(int post) {
-    static const char* const keys[] = {"GangMember_2", "GangMember_3", "GangMember_4", "GangMember_5",
-                                       "GangMember_6"};
+    static const char* const keys[] = {"GangMember_2", "GangMember_3", "GangMember_4", "GangMember_5", "GangMember_6"};
     return post >= kMaster && post <= kElder ? keys[post - 1] : nullptr;
 }
 

@@ -38,7 +38,7 @@ struct Title {
     const char* text;
     float x;
 };
-const Title kTitles[] = {{"玩,家,名,称", kNameX},    {"职,位", kPostX},   {"等,级", kLevelX},
+const Title kTitles[] = {{"玩,家,名,称", kNameX},       {"职,位", kPostX},     {"等,级", kLevelX},
                          {"当,前,帮,贡", kContributeX}, {"总,帮,贡", kTotalX}, {"登,陆", kLoginX}};
 
 // The last login as "%d-%02d-%02d" in local time.
@@ -125,8 +125,8 @@ engine::TableCell* GangMemberLayer::tableCellAtIndex(engine::TableView*, unsigne
     if (const GangMemberObject* member = memberAt(int(index)))
         drawRow(cell, *member);
     if (int(index) == selected_)
-        if (engine::Sprite* highlight = screenkit::sprite(cell, "item_bg_2_s.png", {kTableWidth / 2.f, kCellHeight / 2.f},
-                                                          kHighlightZ))
+        if (engine::Sprite* highlight =
+                screenkit::sprite(cell, "item_bg_2_s.png", {kTableWidth / 2.f, kCellHeight / 2.f}, kHighlightZ))
             highlight->setTag(kHighlightTag);
     return cell;
 }

@@ -9,7 +9,6 @@
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
 
-
 namespace {
 
 constexpr float kLeftX = -100.f;
@@ -82,8 +81,8 @@ bool GangTipLayer::init(std::int64_t memberId) {
 }
 
 void GangTipLayer::addButton(const Entry& entry, int position, float top) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(texts::get(entry.textKey), screenkit::kDefaultFont,
-                                                                     kLabelSize);
+    engine::SystemFontLabel* label =
+        engine::SystemFontLabel::create(texts::get(entry.textKey), screenkit::kDefaultFont, kLabelSize);
     engine::NineSliceSprite* normal = engine::NineSliceSprite::create(kNormalPicture);
     engine::NineSliceButton* button = label ? engine::NineSliceButton::create(label, normal) : nullptr;
     if (!button)

@@ -25,8 +25,8 @@
 namespace {
 
 // Texts of the post buttons 1 to 7 and of the relation buttons 0 to 6.
-const char* const kPostTexts[] = {"GangTip_1",    "GangTip_5", "GangTip_2",   "GangTipNew_1",
-                                  "GangTip_3",    "GangTipNew_2", "GangTipNew_3"};
+const char* const kPostTexts[] = {"GangTip_1", "GangTip_5",    "GangTip_2",   "GangTipNew_1",
+                                  "GangTip_3", "GangTipNew_2", "GangTipNew_3"};
 const char* const kRelationTexts[] = {"GangTip_7",  "GangTip_14", "GangTip_9", "GangTip_10",
                                       "GangTip_11", "GangTip_13", "GangTip_12"};
 constexpr int kPostButtonCount = 7;
@@ -115,10 +115,9 @@ void GangTipNewlayer::operateCallback(engine::MenuItem* sender) {
     engine::Retained<GangTipNewlayer> keep(this);
     switch (sender->tag()) {
     case kHandOverTag: {
-        const std::string question =
-            texts::format("GangTipNew_5", {RichTextHelper::escapeText(memberName_)});
-        if (YesNoDialog* dialog =
-                YesNoDialog::createYesNoDialog(question, this, YesNoDialog::action(&GangTipNewlayer::yesNoDialogClicked))) {
+        const std::string question = texts::format("GangTipNew_5", {RichTextHelper::escapeText(memberName_)});
+        if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
+                question, this, YesNoDialog::action(&GangTipNewlayer::yesNoDialogClicked))) {
             dialog->setTag(kHandOverDialogTag);
             dialog->show();
         }

@@ -2,9 +2,9 @@
 // buttons of a post with and without the right to handle applications, and the answers with
 // their tips and the reload.
 
+#include "social/GangApplyLayer.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/TableCell.h"
-#include "social/GangApplyLayer.h"
 #include "tests/social/GangMembersFixture.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/WindowRegistry.h"

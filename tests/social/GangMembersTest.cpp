@@ -79,7 +79,9 @@ protected:
         touch.tap(at(world.x, world.y));
         driver.step();
     }
-    static GangTipNewlayer* popup() { return testsupport::firstNodeOfType<GangTipNewlayer>(engine::Director::shared().runningScene()); }
+    static GangTipNewlayer* popup() {
+        return testsupport::firstNodeOfType<GangTipNewlayer>(engine::Director::shared().runningScene());
+    }
 };
 
 TEST_F(GangMemberLayerTest, EnteringAsksForTheMembersAndRowsShowTheirColumns) {
@@ -194,9 +196,9 @@ TEST_F(GangTipNewlayerTest, ThePostButtonsComeFromTheViewersRowAndTheRelationBut
     } cases[] = {
         {1, 20, {100, 101, 102, 103, 104, 105, 106, 200, 201, 205, 204}},
         {2, 21, {102, 103, 104, 105, 200, 201, 204, 206}},
-        {4, 22, {200, 205, 206}},   // "0" first in column "f"
-        {5, 20, {200, 201, 205, 204}},   // nothing in column "f"
-        {3, 20, {200, 201, 205, 204}},   // no row for the post
+        {4, 22, {200, 205, 206}},      // "0" first in column "f"
+        {5, 20, {200, 201, 205, 204}}, // nothing in column "f"
+        {3, 20, {200, 201, 205, 204}}, // no row for the post
         {0, 21, {200, 201, 204, 206}},
     };
     for (const auto& c : cases) {
@@ -208,8 +210,8 @@ TEST_F(GangTipNewlayerTest, ThePostButtonsComeFromTheViewersRowAndTheRelationBut
     }
     viewerPost(1);
     GangTipNewlayer* popup = openFor(20, "甲");
-    for (const char* text : {"转让帮主", "任命副帮主", "任命长老", "任命战神", "任命帮众", "禁言", "踢出", "查看", "私聊",
-                             "加为好友", "拉黑"})
+    for (const char* text : {"转让帮主", "任命副帮主", "任命长老", "任命战神", "任命帮众", "禁言", "踢出", "查看",
+                             "私聊", "加为好友", "拉黑"})
         EXPECT_NE(nullptr, buttonWithText(text, popup)) << text;
 }
 
