@@ -4,7 +4,9 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangApplyLayer.h"
 #include "social/GangAwardLayer.h"
+#include "social/GangMemberLayer.h"
 #include "social/GangShopLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
@@ -28,4 +30,7 @@ void SocialWindows::registerAll() {
     registry.registerTab(GangShopLayer::kTabId, []() -> engine::Node* { return GangShopLayer::create(); });
     screenkit::registerScreen<GangShopLayer>();
     screenkit::registerScreen<GangAwardLayer>();
+    // The guild window's member and application pages (left tabs 48 and 49).
+    screenkit::registerTab<GangMemberLayer>();
+    screenkit::registerTab<GangApplyLayer>();
 }
