@@ -39,11 +39,63 @@ int halfAt(float x) {
     return x < kRightHalfX ? 0 : 1;
 }
 
+void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption) {
+    const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
+    engine::Sprite* background =
+        screenkit::sprite(cell, selected ? "tableview_cell_bg_s.png" : "tableview_cell_bg_n.png",
+                          {x0 + 265.f, 70.f});
+    if (background)
+        background->setTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag);
+    const std::string head =
+        "ui/func/friends/friend_head_" + std::to_string(player.job) + "_" + std::to_string(player.sex) + ".png";
+    engine::Sprite* picture = engine::Sprite::createFromFile(head);
+    if (picture) {
+        picture->setPosition(x0 + 110.f, 70.f);
+        if (player.online != 1)
+            picture->setColor(engine::Color3(100, 100, 100));
+        cell->addChild(picture);
+    }
+    if (onlineCaption && player.online == 1) {
+        screenkit::LabelStyle green;
+        green.size = 28.f;
+        green.colour = engine::Color3(0, 255, 0);
+        screenkit::label(cell, texts::get("GangMember_7"), {x0 + 440.f, 40.f}, green);
+    }
+    XNameLabel* name = XNameLabel::create(player.name, 0, player.magicStatus, 32);
+    name->setPosition(x0 + 260.f, 100.f);
+    cell->addChild(name);
+    screenkit::sprite(cell, "mui_zhan_bg.png", {x0 + 290.f, 40.f});
+    if (engine::CharMapLabel* power =
+            engine::CharMapLabel::create(std::to_string(player.strength), "fonts/zl_num_small.png", 20, 26, '0')) {
+        power->setAnchorPoint({0.f, 0.5f});
+        power->setPosition(x0 + 230.f, 40.f);
+        cell->addChild(power);
+    }
+    if (GameHelper::sharedGameHelper()->getFriendType(player.rid) == 1)
+        screenkit::sprite(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
+}
+
+void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half) {
+    for (int row = 0; row < rows; ++row) {
+        engine::TableCell* shown = table->cellAtIndex(unsigned(row));
+        if (!shown)
+            continue;
+        for (int tag : {kLeftBackgroundTag, kRightBackgroundTag})
+            if (auto* background = dynamic_cast<engine::Sprite*>(shown->childByTag(tag)))
+                if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_n.png"))
+                    background->showFrame(frame);
+    }
+    if (!cell || half < 0)
+        return;
+    if (auto* background =
+            dynamic_cast<engine::Sprite*>(cell->childByTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag)))
+        if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_s.png"))
+            background->showFrame(frame);
+}
+
 } // namespace friendrows
 
 namespace {
-
-constexpr int kPlayerTag = 100;
 
 XDataArray* friends() {
     return GlobalDataHelper::sharedGlobalDataHelper()->friendsList;
@@ -171,33 +223,8 @@ void FriendsListLayer::cellItem(engine::TableCell* cell, int position, int half)
     FriendObject* player = friendAt(position);
     if (!player)
         return;
+    friendrows::drawPlayer(cell, *player, half, position == selected_, false);
     const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
-    engine::Sprite* background =
-        screenkit::sprite(cell, position == selected_ ? "tableview_cell_bg_s.png" : "tableview_cell_bg_n.png",
-                          {x0 + 265.f, 70.f});
-    if (background)
-        background->setTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag);
-    const std::string head =
-        "ui/func/friends/friend_head_" + std::to_string(player->job) + "_" + std::to_string(player->sex) + ".png";
-    engine::Sprite* picture = engine::Sprite::createFromFile(head);
-    if (picture) {
-        picture->setPosition(x0 + 110.f, 70.f);
-        if (player->online != 1)
-            picture->setColor(engine::Color3(100, 100, 100));
-        cell->addChild(picture, 0, kPlayerTag + half);
-    }
-    XNameLabel* name = XNameLabel::create(player->name, 0, player->magicStatus, 32);
-    name->setPosition(x0 + 260.f, 100.f);
-    cell->addChild(name);
-    screenkit::sprite(cell, "mui_zhan_bg.png", {x0 + 290.f, 40.f});
-    if (engine::CharMapLabel* power =
-            engine::CharMapLabel::create(std::to_string(player->strength), "fonts/zl_num_small.png", 20, 26, '0')) {
-        power->setAnchorPoint({0.f, 0.5f});
-        power->setPosition(x0 + 230.f, 40.f);
-        cell->addChild(power);
-    }
-    if (GameHelper::sharedGameHelper()->getFriendType(player->rid) == 1)
-        screenkit::sprite(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
     GameHelper::sharedGameHelper()->AddSpriteFrameMenu("com_friendsFight_n.png", "com_friendsFight_s.png",
                                                        kButtonPriority, cell, this,
                                                        GameHelper::menuHandler(&FriendsListLayer::friendFightBtn),
@@ -205,24 +232,13 @@ void FriendsListLayer::cellItem(engine::TableCell* cell, int position, int half)
 }
 
 void FriendsListLayer::tableCellTouched(engine::TableView* table, engine::TableCell* cell) {
-    for (int row = 0; row < rows_; ++row) {
-        engine::TableCell* shown = table->cellAtIndex(unsigned(row));
-        if (!shown)
-            continue;
-        for (int tag : {kLeftBackgroundTag, kRightBackgroundTag})
-            if (auto* background = dynamic_cast<engine::Sprite*>(shown->childByTag(tag)))
-                if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_n.png"))
-                    background->showFrame(frame);
-    }
+    friendrows::highlight(table, rows_, nullptr, -1);
     const int half = friendrows::halfAt(table->touchPointInCell().x);
     const int position = friendrows::positionAt(int(cell->index()), half, int(ids_.size()));
     if (position < 0 || !friendAt(position))
         return;
     selected_ = position;
-    if (auto* background = dynamic_cast<engine::Sprite*>(
-            cell->childByTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag)))
-        if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_s.png"))
-            background->showFrame(frame);
+    friendrows::highlight(table, 0, cell, half);
 }
 
 void FriendsListLayer::friendFightBtn(engine::MenuItem* sender) {

@@ -27,8 +27,15 @@ constexpr float kRightHalfX = 470.f;
 int rowsFor(int players);
 // The list position of the half (0 left, 1 right) of the row; -1 for no player there.
 int positionAt(int row, int half, int players, int firstRows = 0);
-// The half of a row a point in the row's space falls in: 0 left, 1 right (x from the half's start).
+// The half of a row a point in the row's space falls in: 0 left, 1 right.
 int halfAt(float x);
+constexpr int kLeftBackgroundTag = 2;
+constexpr int kRightBackgroundTag = 3;
+// Draws the player in the half of the row: background (selected or not), head, online caption when
+// asked, name, fighting power and the friend marker.
+void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption);
+// Every shown row's halves back to the normal background, then the half of the cell selected.
+void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half);
 } // namespace friendrows
 
 // The friend list page (left tab 21): friends online first, two to a row, each with a fight button.
@@ -40,8 +47,8 @@ public:
     static constexpr int kButtonPriority = 27;
     static constexpr int kHelpId = 54;
     static constexpr int kEmptyTag = 10000;
-    static constexpr int kLeftBackgroundTag = 2;
-    static constexpr int kRightBackgroundTag = 3;
+    static constexpr int kLeftBackgroundTag = friendrows::kLeftBackgroundTag;
+    static constexpr int kRightBackgroundTag = friendrows::kRightBackgroundTag;
 
     static FriendsListLayer* create();
     bool init() override;

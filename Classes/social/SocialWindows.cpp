@@ -2,6 +2,7 @@
 
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
@@ -20,4 +21,5 @@ void SocialWindows::registerAll() {
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
+    screenkit::registerTab<FriendsBlackLayer>();
 }

@@ -1,5 +1,6 @@
 // The friend list page opened as its left tab: friends online first, two to a row, the half-row
-// hit test, the empty state following 50/8 pushes through the real dispatch, and the friend fight.
+// hit test, the empty state following 50/8 pushes through the real dispatch, and the friend fight;
+// the blacklist page on the same rows.
 
 #include "data/XDataArray.h"
 #include "engine/scene/Sprite.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/TableCell.h"
 #include "records/FriendObject.h"
 #include "records/GlobalDataHelper.h"
+#include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
@@ -202,6 +204,81 @@ TEST_F(FriendsListLayerTest, BattleNotAskedForIsLeftAlone) {
     reply(70, 8, report);
     EXPECT_FALSE(SceneManager::sharedSceneManager()->isNowFighting);
     EXPECT_NE(page->parent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class FriendsBlackLayerTest : public testsupport::ScreenTest {
+protected:
+    FriendsBlackLayerTest() {
+        texts({{"FriBlack_1", "黑名单为空"}, {"GangMember_7", "在线"}});
+        frames({"com_bottom_bg.png", "tableview_cell_bg_n.png", "tableview_cell_bg_s.png", "com_lost.png",
+                "mui_zhan_bg.png"});
+    }
+    static void block(std::int64_t rid, const std::string& name, int online) {
+        game::MFriendData data;
+        data.set_rid(rid);
+        data.set_name(name);
+        data.set_online(online);
+        screenkit::store()->friendBlackList->addObject(new FriendObject(data));
+    }
+    FriendsBlackLayer* show() {
+        auto* page = dynamic_cast<FriendsBlackLayer*>(WindowRegistry::shared().createTab(FriendsBlackLayer::kFunctionId));
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        page->setPosition(screenkit::visibleCentre());
+        scene()->addChild(page, 3);
+        driver.step();
+        return page;
+    }
+    void tapHalf(FriendsBlackLayer* page, unsigned index, int half) {
+        engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(index);
+        ASSERT_NE(cell, nullptr);
+        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
+        touch.tap(at(world.x, world.y));
+        driver.step();
+    }
+    void push(int operation, std::int64_t rid) {
+        game::GFriend::Msg_50_8_ message;
+        message.set_operation(operation);
+        message.mutable_friend_()->set_rid(rid);
+        message.mutable_friend_()->set_name("X");
+        reply(50, 8, message);
+    }
+};
+
+TEST_F(FriendsBlackLayerTest, ThreeBlockedPlayersMakeTwoRowsWithAnInertRightHalf) {
+    block(1, "A", 1);
+    block(2, "B", 2);
+    block(3, "C", 2);
+    FriendsBlackLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->numberOfCellsInTableView(nullptr), 2u);
+    EXPECT_EQ(byTag(FriendsBlackLayer::kEmptyTag, page), nullptr);
+    // Only the online player carries the caption.
+    EXPECT_NE(byText("在线", page->table()->getTableView()->cellAtIndex(0)), nullptr);
+    EXPECT_EQ(byText("在线", page->table()->getTableView()->cellAtIndex(1)), nullptr);
+    tapHalf(page, 1, 1);
+    EXPECT_EQ(page->selected(), -1);
+    tapHalf(page, 1, 0);
+    EXPECT_EQ(page->selected(), 2);
+}
+
+TEST_F(FriendsBlackLayerTest, EmptyStateFollowsPushes) {
+    block(1, "A", 1);
+    FriendsBlackLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    push(8, 1);
+    EXPECT_NE(byTag(FriendsBlackLayer::kEmptyTag, page), nullptr);
+    EXPECT_NE(byText("黑名单为空", page), nullptr);
+    EXPECT_FALSE(page->table()->getTableView()->receivesTouches());
+    push(6, 5);
+    EXPECT_EQ(byTag(FriendsBlackLayer::kEmptyTag, page), nullptr);
+    EXPECT_TRUE(page->table()->getTableView()->receivesTouches());
+    EXPECT_EQ(page->numberOfCellsInTableView(nullptr), 1u);
 }
 
 } // namespace
