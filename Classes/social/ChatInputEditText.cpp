@@ -200,21 +200,11 @@ bool ChatInputEditText::onTextFieldDeleteBackward(engine::TextField*, const char
 void ChatInputEditText::keyboardWillShow(engine::KeyboardInfo&) {}
 
 void ChatInputEditText::keyboardDidShow(engine::KeyboardInfo& info) {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    scenes->updateInputSprite(engine::Point(origin.x + size.width / 2.f, origin.y + info.end.size.height - 5.f));
-    scenes->updateInputSpriteText(text_);
+    SceneManager::sharedSceneManager()->showInputBarAboveKeyboard(info.end.size.height, text_);
 }
 
 void ChatInputEditText::keyboardWillHide(engine::KeyboardInfo&) {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    scenes->updateInputSprite(engine::Point(origin.x + size.width / 2.f, origin.y - 100.f));
-    scenes->updateInputSpriteText("");
+    SceneManager::sharedSceneManager()->hideInputBar();
 }
 
 void ChatInputEditText::keyboardDidHide(engine::KeyboardInfo&) {}

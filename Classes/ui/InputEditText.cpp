@@ -181,21 +181,11 @@ bool InputEditText::onTextFieldInsertText(engine::TextField*, const char* text, 
 void InputEditText::keyboardWillShow(engine::KeyboardInfo&) {}
 
 void InputEditText::keyboardDidShow(engine::KeyboardInfo& info) {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    scenes->updateInputSprite(engine::Point(origin.x + size.width / 2.f, origin.y + info.end.size.height - 5.f));
-    scenes->updateInputSpriteText(text_);
+    SceneManager::sharedSceneManager()->showInputBarAboveKeyboard(info.end.size.height, text_);
 }
 
 void InputEditText::keyboardWillHide(engine::KeyboardInfo&) {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Point origin = director.visibleOrigin();
-    const engine::Size size = director.visibleSize();
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    scenes->updateInputSprite(engine::Point(origin.x + size.width / 2.f, origin.y - 100.f));
-    scenes->updateInputSpriteText("");
+    SceneManager::sharedSceneManager()->hideInputBar();
 }
 
 void InputEditText::keyboardDidHide(engine::KeyboardInfo&) {}

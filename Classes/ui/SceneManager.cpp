@@ -903,3 +903,17 @@ void SceneManager::installGlobalHandlerViews() {
     services.showHangInfo = [] { sharedSceneManager()->showHangInfo(); };
     services.playTaskAnimation = [](int kind) { sharedSceneManager()->playTaskAnimation(kind); };
 }
+
+void SceneManager::showInputBarAboveKeyboard(float keyboardHeight, const std::string& text) {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Point origin = director.visibleOrigin();
+    updateInputSprite(engine::Point(origin.x + director.visibleSize().width / 2.f, origin.y + keyboardHeight - 5.f));
+    updateInputSpriteText(text);
+}
+
+void SceneManager::hideInputBar() {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Point origin = director.visibleOrigin();
+    updateInputSprite(engine::Point(origin.x + director.visibleSize().width / 2.f, origin.y - 100.f));
+    updateInputSpriteText("");
+}

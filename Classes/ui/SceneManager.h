@@ -277,6 +277,10 @@ public:
     // Kept for callers; they do nothing.
     void updateInputSprite(const engine::Point&) {}
     void updateInputSpriteText(const std::string&) {}
+    // The input bar of a text field: centred just above the keyboard with the text typed, or moved
+    // below the screen when the keyboard goes.
+    void showInputBarAboveKeyboard(float keyboardHeight, const std::string& text);
+    void hideInputBar();
     void openPrivilegeFunc(int, int) {}
     void openMoZuan() {}
 
