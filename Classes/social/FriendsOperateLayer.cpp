@@ -18,6 +18,7 @@
 #include "records/RoleObject.h"
 #include "script/ScriptWindows.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendSendMessageLayer.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
@@ -357,6 +358,15 @@ void FriendsOperateLayer::operateCallback(engine::Node* sender) {
         close();
         return;
     case kMessageTag:
+        if (mode_ != 1)
+            return;
+        if (BaseTipLayer* tip = BaseTipLayer::create(kFramePriority, kBaseTipRight, true)) {
+            if (FriendSendMessageLayer* message = FriendSendMessageLayer::create(roleId_, name_.c_str())) {
+                message->setPosition(0.f, 30.f);
+                tip->addSubLayer(message);
+            }
+            addToPage(tip);
+        }
         return;
     case kDivorceTag:
         confirm(texts::get("FriOpt_2"), kDivorceDialogTag);
