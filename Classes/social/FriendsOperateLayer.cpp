@@ -9,7 +9,6 @@
 #include "engine/base/RefCounted.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceButton.h"
-#include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
 #include "records/CouplesObject.h"
@@ -18,6 +17,7 @@
 #include "records/RoleObject.h"
 #include "script/ScriptWindows.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendsListLayer.h"
 #include "social/FriendSendMessageLayer.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
@@ -248,30 +248,18 @@ void FriendsOperateLayer::addButtons(engine::Node* content) {
 
 engine::NineSliceButton* FriendsOperateLayer::nineSliceButton(const char* text, engine::Node* parent, float x, float y,
                                                              int tag) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text ? text : "", screenkit::kDefaultFont, 32.f);
-    engine::NineSliceSprite* normal = engine::NineSliceSprite::create("ui/func/friends/friends_readdata_normal.png");
-    if (!parent || !label || !normal) {
-        engine::log("FriendsOperateLayer: no button picture ui/func/friends/friends_readdata_normal.png");
+    if (!parent)
         return nullptr;
-    }
-    label->setColor(engine::Color3(255, 255, 255));
-    engine::NineSliceButton* button = engine::NineSliceButton::create(label, normal);
+    engine::WeakNodeRef self(this);
+    engine::NineSliceButton* button = friendrows::nineSliceButton(
+        text ? text : "", 32.f, "ui/func/friends/friends_readdata_normal.png",
+        "ui/func/friends/friends_readdata_press.png", {200.f, 60.f}, kButtonPriority, tag, [self](engine::Node* sender) {
+            if (auto* popup = self.as<FriendsOperateLayer>())
+                popup->operateCallback(sender);
+        });
     if (!button)
         return nullptr;
-    if (engine::NineSliceSprite* pressed = engine::NineSliceSprite::create("ui/func/friends/friends_readdata_press.png")) {
-        pressed->setPreferredSize({200.f, 60.f});
-        button->setBackgroundForState(pressed, engine::ControlState::Highlighted);
-    }
-    button->setAdjustsBackgroundToTitle(false);
-    button->setPreferredSize({200.f, 60.f});
-    button->setTouchPriority(kButtonPriority);
-    button->setTag(tag);
     button->setPosition(x, y);
-    engine::WeakNodeRef self(this);
-    button->addHandler(engine::kControlTouchUpInside, [self](engine::Control* sender, engine::ControlEvent) {
-        if (auto* popup = self.as<FriendsOperateLayer>())
-            popup->operateCallback(sender);
-    });
     parent->addChild(button);
     return button;
 }

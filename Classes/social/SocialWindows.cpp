@@ -2,8 +2,10 @@
 
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendsAgreeLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/FriendsSearchLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -20,6 +22,9 @@ void SocialWindows::registerAll() {
     registry.registerPart(kMarriedTipPart, [](engine::Node*, int) { return MarriedTipLayer::create(); });
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
+    // The friends window's pages: friend list, requests, search and blacklist (left tabs 21 to 24).
     screenkit::registerTab<FriendsListLayer>();
+    screenkit::registerTab<FriendsAgreeLayer>();
+    screenkit::registerTab<FriendsSearchLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
 }
