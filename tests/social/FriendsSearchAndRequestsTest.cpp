@@ -10,6 +10,7 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "social/FriendsAgreeLayer.h"
 #include "social/FriendsBlackLayer.h"
+#include "social/FriendsLayer.h"
 #include "social/FriendsListLayer.h"
 #include "social/FriendsSearchLayer.h"
 #include "tests/social/FriendsFixture.h"
@@ -255,6 +256,42 @@ TEST_F(FriendsWindowTest, TheFunctionMenuOpensTheFriendsWindowAndItsTabsShowThei
     tap(window->tabButton(2));
     EXPECT_NE(nullptr, dynamic_cast<FriendsBlackLayer*>(window->currentPage()));
     EXPECT_NE(nullptr, dynamic_cast<FriendsAgreeLayer*>(WindowRegistry::shared().createTab(22)));
+}
+
+} // namespace
+
+namespace {
+
+class FriendsLayerTest : public friendstest::FriendsTest {};
+
+TEST_F(FriendsLayerTest, EachOfTheFourButtonsShowsItsPage) {
+    FriendsLayer* host = FriendsLayer::create();
+    ASSERT_NE(nullptr, host);
+    scene()->addChild(host, 3);
+    driver.step();
+    EXPECT_NE(nullptr, dynamic_cast<FriendsListLayer*>(host->pageLayer()));
+    EXPECT_EQ(screenkit::visibleCentre(), host->pageLayer()->position());
+    const struct {
+        const char* title;
+        int page;
+        bool (*is)(engine::Node*);
+    } cases[] = {
+        {"最近", 2, [](engine::Node* n) { return dynamic_cast<FriendsAgreeLayer*>(n) != nullptr; }},
+        {"黑名单", 3, [](engine::Node* n) { return dynamic_cast<FriendsBlackLayer*>(n) != nullptr; }},
+        {"搜索", 4, [](engine::Node* n) { return dynamic_cast<FriendsSearchLayer*>(n) != nullptr; }},
+        {"好友", 1, [](engine::Node* n) { return dynamic_cast<FriendsListLayer*>(n) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        engine::SystemFontLabel* title = byText(c.title, host);
+        ASSERT_NE(nullptr, title);
+        tap(title->parent());
+        EXPECT_EQ(c.page, host->page());
+        EXPECT_TRUE(c.is(host->pageLayer()));
+        // One page and its four buttons.
+        EXPECT_EQ(5u, host->childCount());
+        EXPECT_NE(nullptr, host->childByTag(FriendsLayer::kFirstButtonTag + c.page - 1));
+    }
 }
 
 } // namespace
