@@ -371,3 +371,68 @@ TEST_F(FriendsOperateLayerTest, TouchingAListedPlayerOpensHisCardOnTheOtherSide)
 }
 
 } // namespace
+
+namespace {
+
+class FriendListUnderPushesTest : public friendstest::FriendsTest {
+protected:
+    void push(int event2, int operation, const game::MFriendData& data) {
+        game::GFriend::Msg_50_8_ message;
+        message.set_event2(event2);
+        message.set_operation(operation);
+        *message.mutable_friend_() = data;
+        reply(50, 8, message);
+    }
+    void tapHalf(FriendsListLayer* list, unsigned index, int half) {
+        engine::TableCell* cell = list->table()->getTableView()->cellAtIndex(index);
+        ASSERT_NE(nullptr, cell);
+        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
+        touch.tap(at(world.x, world.y));
+        driver.step();
+    }
+};
+
+// The page and the open card keep no pointer into `friendsList`: entries removed, replaced and
+// refreshed under them leave both drawing from the store as it is now.
+TEST_F(FriendListUnderPushesTest, EntriesReplacedUnderThePageAndTheOpenCard) {
+    connect();
+    for (int i = 0; i < 10; ++i)
+        befriend(player(100 + i, "F" + std::to_string(i), i % 2 ? 1 : 2));
+    auto* list = dynamic_cast<FriendsListLayer*>(WindowRegistry::shared().createTab(FriendsListLayer::kFunctionId));
+    ASSERT_NE(nullptr, list);
+    page()->addChild(list);
+    driver.step();
+    engine::TableView* table = list->table()->getTableView();
+    // Five rows of 130 in a view of 520: halfway down.
+    const engine::Point scrolled(0.f, -65.f);
+    table->setContentOffset(scrolled);
+    driver.step();
+    tapHalf(list, 2, 1);
+    ASSERT_EQ(5, list->selected());
+    auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(list);
+    ASSERT_NE(nullptr, card);
+    const std::int64_t shown = card->roleId();
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+
+    // The card's player leaves the list and comes back as a new entry; another is updated.
+    push(3, 3, player(shown, "gone", 2));
+    push(2, 2, player(shown, "back", 1, 44));
+    push(9, 9, player(101, "F1", 1, 60));
+    push(12, 0, player(shown, "back", 1, 45));
+    EXPECT_EQ(10u, list->shownIds().size());
+    EXPECT_EQ(scrolled, table->contentOffset());
+    EXPECT_EQ(5, list->selected());
+    EXPECT_EQ(45, card->record()->level);
+    for (int i = 0; i < screenkit::store()->friendsList->count(); ++i) {
+        auto* entry = static_cast<FriendObject*>(screenkit::store()->friendsList->objectAtIndex(i));
+        if (entry->rid == shown)
+            EXPECT_EQ(45, entry->level);
+    }
+    for (unsigned row = 0; row < list->numberOfCellsInTableView(nullptr); ++row)
+        if (engine::TableCell* cell = table->cellAtIndex(row))
+            EXPECT_FALSE(textOf(cell).empty());
+    tap(button(card, FriendsOperateLayer::kLookTag));
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<FriendsOperateLayer>(list));
+}
+
+} // namespace
