@@ -144,6 +144,9 @@ void FriendsOperateLayer::onFriendPush(const game::GFriend::Msg_50_8_& push) {
         refreshEntries(store()->friendsList, fresh);
     else if (mode_ == 3)
         refreshEntries(store()->friendBlackList, fresh);
+    // Another card's answer refreshes the lists but is not this card's player.
+    if (fresh.rid != roleId_)
+        return;
     record_.reset(fresh.copy());
     if (mode_ != 3)
         contentDeal(record_.get(), mode_, side_);

@@ -195,6 +195,30 @@ TEST_F(FriendsListLayerTest, FightButtonAsksForTheFriendsFight) {
     EXPECT_FALSE(page->fightRequested());
 }
 
+TEST_F(FriendsListLayerTest, AFightAskedForPlaysOnlyWhileThePageIsOpen) {
+    connect();
+    befriend(1, "A", 1);
+    FriendsListLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    engine::MenuItem* fight = testsupport::firstNodeOfType<engine::MenuItem>(row(page, 0));
+    ASSERT_NE(fight, nullptr);
+    tap(fight);
+    ASSERT_EQ(sent(50, 21).size(), 1u);
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+    // The page leaves (another tab is chosen) and comes back before the battle arrives.
+    engine::Retained<FriendsListLayer> keep(page);
+    page->removeFromParent(false);
+    driver.step();
+    scene()->addChild(page, 3);
+    driver.step();
+    EXPECT_FALSE(page->fightRequested());
+    game::GScene::Msg_70_8_ report;
+    report.set_battletype(2);
+    report.mutable_result()->set_result(1);
+    reply(70, 8, report);
+    EXPECT_FALSE(SceneManager::sharedSceneManager()->isNowFighting);
+}
+
 TEST_F(FriendsListLayerTest, BattleNotAskedForIsLeftAlone) {
     befriend(1, "A", 1);
     FriendsListLayer* page = show();

@@ -286,12 +286,22 @@ TEST_F(FriendsOperateLayerTest, TheFriendsCurrentDataRefreshesListEntriesInPlace
     }
     EXPECT_EQ(20, entry->level);
 
+    // Another player's current data refreshes his entry, not this card.
+    FriendObject* other = befriend(player(71, "Ne", 2, 10));
+    game::GFriend::Msg_50_8_ otherCurrent;
+    otherCurrent.set_event2(12);
+    *otherCurrent.mutable_friend_() = player(71, "Ne", 1, 11);
+    reply(50, 8, otherCurrent);
+    EXPECT_EQ(11, other->level);
+    EXPECT_EQ(drawn.get(), content(card));
+    EXPECT_EQ(70, card->record()->rid);
+
     game::GFriend::Msg_50_8_ current;
     current.set_event2(12);
     current.set_operation(0);
     *current.mutable_friend_() = player(70, "Ma", 1, 45);
     reply(50, 8, current);
-    ASSERT_EQ(1, screenkit::store()->friendsList->count());
+    ASSERT_EQ(2, screenkit::store()->friendsList->count());
     EXPECT_EQ(entry, screenkit::store()->friendsList->objectAtIndex(0));
     EXPECT_EQ(45, entry->level);
     EXPECT_EQ(1, entry->online);
