@@ -218,8 +218,13 @@ void FriendsListLayer::Update() {
     }
     ids_.insert(ids_.end(), offline.begin(), offline.end());
     rows_ = friendrows::rowsFor(int(ids_.size()));
-    if (selected_ >= int(ids_.size()))
-        selected_ = -1;
+}
+
+int FriendsListLayer::selected() const {
+    for (std::size_t i = 0; selectedRid_ && i < ids_.size(); ++i)
+        if (ids_[i] == *selectedRid_)
+            return int(i);
+    return -1;
 }
 
 FriendObject* FriendsListLayer::friendAt(int position) const {
@@ -270,7 +275,7 @@ void FriendsListLayer::cellItem(engine::TableCell* cell, int position, int half)
     FriendObject* player = friendAt(position);
     if (!player)
         return;
-    friendrows::drawPlayer(cell, *player, half, position == selected_, false);
+    friendrows::drawPlayer(cell, *player, half, selectedRid_ == player->rid, false);
     const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
     GameHelper::sharedGameHelper()->AddSpriteFrameMenu("com_friendsFight_n.png", "com_friendsFight_s.png",
                                                        kButtonPriority, cell, this,
@@ -284,7 +289,7 @@ void FriendsListLayer::tableCellTouched(engine::TableView* table, engine::TableC
     const int position = friendrows::positionAt(int(cell->index()), half, int(ids_.size()));
     if (position < 0 || !friendAt(position))
         return;
-    selected_ = position;
+    selectedRid_ = ids_[std::size_t(position)];
     friendrows::highlight(table, 0, cell, half);
     friendrows::openCard(this, friendAt(position), half, kCardZ);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,8 @@ public:
 
     SliderTableViewNode* table() const { return table_; }
     const std::vector<std::int64_t>& shownIds() const { return ids_; }
-    int selected() const { return selected_; }
+    // The shown position of the selected player, -1 for none.
+    int selected() const;
     bool fightRequested() const { return fightRequested_; }
 
 private:
@@ -100,6 +102,7 @@ private:
     SliderTableViewNode* table_ = nullptr;
     std::vector<std::int64_t> ids_;
     int rows_ = 0;
-    int selected_ = -1;
+    // The selected player, kept by role id so that the highlight follows him across reorders.
+    std::optional<std::int64_t> selectedRid_;
     bool fightRequested_ = false;
 };

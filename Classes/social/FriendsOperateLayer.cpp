@@ -166,7 +166,8 @@ void FriendsOperateLayer::onRole(const game::GRole::Msg_20_6_& reply) {
 }
 
 void FriendsOperateLayer::contentDeal(XDataObject* source, int mode, int side) {
-    removeChildByTag(kContentTag, true);
+    if (childByTag(kContentTag))
+        removeChildByTag(kContentTag, true);
     engine::Layer* content = engine::Layer::create();
     addChild(content, 0, kContentTag);
     mode_ = mode;

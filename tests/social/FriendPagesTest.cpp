@@ -147,6 +147,28 @@ TEST_F(FriendsListLayerTest, TouchSelectsTheHalfAndAnEmptyRightHalfIsInert) {
     EXPECT_EQ(right->shownFrame(), screenkit::frameNamed("tableview_cell_bg_s.png"));
 }
 
+TEST_F(FriendsListLayerTest, TheHighlightFollowsThePlayerWhenTheOrderChanges) {
+    befriend(1, "A", 1);
+    befriend(2, "B", 1);
+    FriendsListLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    tapHalf(page, 0, 1);
+    ASSERT_EQ(names(page)[std::size_t(page->selected())], "A");
+    // A new friend online comes first: A moves to the left half of the second row.
+    push(2, player(3, "C", 1));
+    EXPECT_EQ(names(page), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(page->selected(), 2);
+    auto* left = dynamic_cast<engine::Sprite*>(row(page, 1)->childByTag(FriendsListLayer::kLeftBackgroundTag));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->shownFrame(), screenkit::frameNamed("tableview_cell_bg_s.png"));
+    auto* right = dynamic_cast<engine::Sprite*>(row(page, 0)->childByTag(FriendsListLayer::kRightBackgroundTag));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->shownFrame(), screenkit::frameNamed("tableview_cell_bg_n.png"));
+    // Gone from the list, nobody is selected.
+    push(3, player(1, "A", 1));
+    EXPECT_EQ(page->selected(), -1);
+}
+
 TEST_F(FriendsListLayerTest, EmptyStateComesAndGoesWithPushes) {
     FriendsListLayer* page = show();
     ASSERT_NE(page, nullptr);

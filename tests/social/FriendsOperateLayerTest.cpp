@@ -431,7 +431,9 @@ TEST_F(FriendListUnderPushesTest, EntriesReplacedUnderThePageAndTheOpenCard) {
     push(12, 0, player(shown, "back", 1, 45));
     EXPECT_EQ(10u, list->shownIds().size());
     EXPECT_EQ(scrolled, table->contentOffset());
-    EXPECT_EQ(5, list->selected());
+    // Back online he comes first, and the highlight with him.
+    ASSERT_EQ(0, list->selected());
+    EXPECT_EQ(shown, list->shownIds()[0]);
     EXPECT_EQ(45, card->record()->level);
     for (int i = 0; i < screenkit::store()->friendsList->count(); ++i) {
         auto* entry = static_cast<FriendObject*>(screenkit::store()->friendsList->objectAtIndex(i));
