@@ -2,8 +2,10 @@
 
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendsAgreeLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/FriendsSearchLayer.h"
 #include "social/GangApplyLayer.h"
 #include "social/GangAwardLayer.h"
 #include "social/GangMemberLayer.h"
@@ -24,7 +26,10 @@ void SocialWindows::registerAll() {
     registry.registerPart(kMarriedTipPart, [](engine::Node*, int) { return MarriedTipLayer::create(); });
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
+    // The friends window's pages: friend list, requests, search and blacklist (left tabs 21 to 24).
     screenkit::registerTab<FriendsListLayer>();
+    screenkit::registerTab<FriendsAgreeLayer>();
+    screenkit::registerTab<FriendsSearchLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
     // The guild shop (left tab 73 and page 1560) and the guild's weekly awards (page 1550).
     registry.registerTab(GangShopLayer::kTabId, []() -> engine::Node* { return GangShopLayer::create(); });
