@@ -2,10 +2,19 @@
 
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendApplyLayer.h"
 #include "social/FriendsBlackLayer.h"
+#include "social/FriendsBlessingLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/FriendsOnekeyAdd.h"
+#include "social/MailLayer.h"
+#include "social/MailWriteLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
+#include "social/NearPersonLayer.h"
+#include "social/NearSystemLayer.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
@@ -22,4 +31,22 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+
+    // Recommended players, friend blessings, friend notices, the mail pages and the nearby pages.
+    registry.registerPart(FriendsOnekeyAdd::kPartName, [](engine::Node*, int) { return FriendsOnekeyAdd::create(); });
+    registry.registerWindow(FriendsOnekeyAdd::kLinkWindowId, [] { return FriendsOnekeyAdd::create(); });
+    registry.registerWindow(FriendsBlessingLayer::kFunctionId, [] { return FriendsBlessingLayer::create(); });
+    registry.registerPart(FriendsBlessingLayer::kPartName,
+                          [](engine::Node*, int) { return FriendsBlessingLayer::create(); });
+    GameHelper::sharedGameHelper()->services().openFriendApplyList = [](const std::vector<std::string>& notices) {
+        if (FriendApplyLayer* window = FriendApplyLayer::createWithList(notices))
+            SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
+    };
+    for (int kind = 1; kind <= 3; ++kind)
+        registry.registerTab(MailLayer::kFirstTab + kind - 1, [kind] { return MailLayer::create(kind); });
+    screenkit::registerTab<MailWriteLayer>();
+    registry.registerWindow(NearSystemLayer::kPageId, [] { return NearSystemLayer::create(); });
+    registry.registerTab(NearSystemLayer::kTabId, [] { return NearSystemLayer::create(); });
+    registry.registerWindow(NearPersonLayer::kPageId, [] { return NearPersonLayer::create(); });
+    registry.registerTab(NearPersonLayer::kTabId, [] { return NearPersonLayer::create(); });
 }

@@ -369,7 +369,6 @@ const std::map<std::string, std::string>& notBuiltYet() {
         {"removeMountAnimation", "FuBenMapLayer"},
         {"createWorldBossMapLayer", "WorldBossMapLayer"},
         {"openDungeonSelect", "FuBenSelectLayer"},
-        {"openFriendApplyList", "FriendApplyLayer"},
     };
     return hooks;
 }
