@@ -20,6 +20,8 @@ void CompetitionWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
     registry.registerRolePart(WindowRegistry::kRoleInfoPopup,
                               [](long long roleId) { return RoleInfoLayer::create(roleId, 1, 0, false); });
+    registry.registerRolePart(WindowRegistry::kRoleInfoPopupRightTips,
+                              [](long long roleId) { return RoleInfoLayer::create(roleId, 2, 0, false); });
     // The rankings window's left tabs (its pages 1610 to 1630 are strips of these).
     registry.registerTab(39, []() -> engine::Node* { return NewRankPersonLayer::create(1); });
     registry.registerTab(40, []() -> engine::Node* { return RankPersonLayer::create(2); });

@@ -101,4 +101,5 @@ void FriendsBlackLayer::tableCellTouched(engine::TableView* table, engine::Table
         return;
     selected_ = position;
     friendrows::highlight(table, 0, cell, half);
+    friendrows::openCard(this, blockedAt(position), half);
 }

@@ -11,6 +11,8 @@
 #include "net/SocketHelper.h"
 #include "records/FriendObject.h"
 #include "records/GlobalDataHelper.h"
+#include "social/FriendsOperateLayer.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -91,6 +93,18 @@ void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int 
             dynamic_cast<engine::Sprite*>(cell->childByTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag)))
         if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_s.png"))
             background->showFrame(frame);
+}
+
+void openCard(engine::Node* page, FriendObject* player, int half, int z) {
+    if (!page || !player)
+        return;
+    const tBaseTipPosition side = half == 0 ? kBaseTipRight : kBaseTipLeft;
+    BaseTipLayer* frame = BaseTipLayer::create(kCardFramePriority, side, true);
+    if (!frame)
+        return;
+    if (FriendsOperateLayer* card = FriendsOperateLayer::create(player, side))
+        frame->addSubLayer(card);
+    page->addChild(frame, z);
 }
 
 } // namespace friendrows
@@ -239,6 +253,7 @@ void FriendsListLayer::tableCellTouched(engine::TableView* table, engine::TableC
         return;
     selected_ = position;
     friendrows::highlight(table, 0, cell, half);
+    friendrows::openCard(this, friendAt(position), half, kCardZ);
 }
 
 void FriendsListLayer::friendFightBtn(engine::MenuItem* sender) {

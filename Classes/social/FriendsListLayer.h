@@ -36,6 +36,10 @@ constexpr int kRightBackgroundTag = 3;
 void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption);
 // Every shown row's halves back to the normal background, then the half of the cell selected.
 void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half);
+// Opens the player action popup of the touched player in a side frame added to the page at z: on
+// the right-hand side for a left player, on the left for a right player.
+void openCard(engine::Node* page, FriendObject* player, int half, int z = 0);
+constexpr int kCardFramePriority = 16;
 } // namespace friendrows
 
 // The friend list page (left tab 21): friends online first, two to a row, each with a fight button.
@@ -47,6 +51,7 @@ public:
     static constexpr int kButtonPriority = 27;
     static constexpr int kHelpId = 54;
     static constexpr int kEmptyTag = 10000;
+    static constexpr int kCardZ = 10;
     static constexpr int kLeftBackgroundTag = friendrows::kLeftBackgroundTag;
     static constexpr int kRightBackgroundTag = friendrows::kRightBackgroundTag;
 

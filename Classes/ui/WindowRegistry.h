@@ -54,6 +54,8 @@ public:
     static constexpr const char* kMarriedRankTip = "MarriedRankTipLayer";
     // Another player's info popup (a role part; right-hand tip side, embedded in a side frame).
     static constexpr const char* kRoleInfoPopup = "RoleInfoLayer";
+    // The same popup in a left-hand side frame: its own tips open on the right-hand side.
+    static constexpr const char* kRoleInfoPopupRightTips = "RoleInfoLayerRightTips";
 
     static WindowRegistry& shared();
 
