@@ -10,6 +10,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/SceneRoleObject.h"
 #include "social/FriendsListLayer.h"
+#include "social/FriendsOperateLayer.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
@@ -167,10 +168,13 @@ void NearPersonLayer::tableCellTouched(engine::TableView* table, engine::TableCe
 void NearPersonLayer::openPopup(const SceneRoleObject& player, int column) {
     FriendObject record;
     FriendObjectcopyFrom(player, record);
-    BaseTipLayer* frame = BaseTipLayer::create(kPopupPriority, column == 0 ? kBaseTipRight : kBaseTipLeft, true);
+    // The frame opens on the side away from the player; the popup is told side 1 whichever it is.
+    BaseTipLayer* frame =
+        BaseTipLayer::create(friendrows::kCardFramePriority, column == 0 ? kBaseTipRight : kBaseTipLeft, true);
     if (!frame)
         return;
-    (void)record;
+    if (FriendsOperateLayer* popup = FriendsOperateLayer::create(&record, kPopupSide))
+        frame->addSubLayer(popup);
     addChild(frame);
 }
 

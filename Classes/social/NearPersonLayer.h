@@ -23,7 +23,6 @@ public:
     static constexpr int kPageId = 1820;
     static constexpr int kTablePriority = 28;
     static constexpr int kEmptyTag = 10000;
-    static constexpr int kPopupPriority = 16;
     // The side the action popup is told it stands on.
     static constexpr int kPopupSide = 1;
 

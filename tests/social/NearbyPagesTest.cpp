@@ -9,6 +9,7 @@
 #include "records/FriendObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/SceneRoleObject.h"
+#include "social/FriendsOperateLayer.h"
 #include "social/NearPersonLayer.h"
 #include "social/NearSystemLayer.h"
 #include "tests/data/DesignRows.h"
@@ -141,6 +142,18 @@ TEST_F(NearPersonLayerTest, ThreePlayersMakeTwoRowsWithAnInertRightHalf) {
     tapColumn(page, 1, 1);
     EXPECT_EQ(-1, page->selected());
     EXPECT_EQ(nullptr, row(page, 1)->childByTag(3));
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BaseTipLayer>(page));
+    // A left-hand player: the frame on the right, the popup told side 1 all the same.
+    tapColumn(page, 0, 0);
+    auto* frame = testsupport::firstNodeOfType<BaseTipLayer>(page);
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(kBaseTipRight, frame->side());
+    auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(frame);
+    ASSERT_NE(nullptr, card);
+    EXPECT_EQ(1, card->side());
+    ASSERT_NE(nullptr, card->record());
+    EXPECT_EQ(1, card->record()->rid);
+    EXPECT_EQ("P1", card->record()->name);
 }
 
 TEST_F(NearPersonLayerTest, TheSelectionAndTheFriendMarkFollowTapsAndPushes) {
@@ -154,6 +167,10 @@ TEST_F(NearPersonLayerTest, TheSelectionAndTheFriendMarkFollowTapsAndPushes) {
     auto* popup = testsupport::firstNodeOfType<BaseTipLayer>(page);
     ASSERT_NE(nullptr, popup);
     EXPECT_EQ(kBaseTipLeft, popup->side()) << "a right-hand player's card opens on the left";
+    auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(popup);
+    ASSERT_NE(nullptr, card);
+    EXPECT_EQ(1, card->side());
+    EXPECT_EQ(2, card->roleId());
     // The popup's frame takes the next touch on the other half and closes; the one after reaches the list.
     tapColumn(page, 1, 1);
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BaseTipLayer>(page));
