@@ -25,6 +25,15 @@
 #include "tests/world/MapLayerFixture.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendApplyLayer.h"
+#include "social/FriendsBlessingLayer.h"
+#include "social/FriendsOnekeyAdd.h"
+#include "social/MailLayer.h"
+#include "social/NearPersonLayer.h"
+#include "social/NearSystemLayer.h"
+#include "records/FriendsBlessObject.h"
+#include "ui/TabLayer.h"
+#include "ui/UILinkHelper.h"
 #include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"
@@ -354,6 +363,78 @@ TEST_F(StartedClientTest, TheBackKeyAsksAgainAfterItsDialogWasRemoved) {
         keys.dispatch(engine::DeviceKey::Back);
         EXPECT_EQ(1u, exitDialogs());
         SceneManager::sharedSceneManager()->closeLayerWhenReconnect();
+        driver.step();
+    }
+}
+
+template <class Screen> bool onScreen() {
+    return testsupport::firstNodeOfType<Screen>(engine::Director::shared().runningScene()) != nullptr;
+}
+
+// The friend, mail and nearby windows open from where the game opens them: the main interface's function
+// 1400 during guide 1400, the link 14008, the function id 3650, the tip row's notice (103) and blessing (105)
+// buttons, and the function windows of the mail strip (1420) and the nearby pages (1810, 1820).
+TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem) {
+    ASSERT_NE(nullptr, enterGame());
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    addRow(ConfigDataHelper::sharedConfigDataHelper()->UIIDsArray, {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
+    // Presses a button of the tip row (the row is rebuilt first, as each new tip rebuilds it).
+    auto pressTip = [this](int tag) {
+        MainUITipsNode* tips = hud()->tipsNode();
+        tips->updateTipsUI();
+        auto* button = dynamic_cast<engine::MenuItem*>(testsupport::nodeWithTag(tips->menu(), tag));
+        ASSERT_NE(nullptr, button) << tag;
+        button->activate();
+        driver.step();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> reached;
+    };
+    const Case cases[] = {
+        {"function 1400 in guide 1400",
+         [this] {
+             store()->isTutorial = true;
+             store()->TutorialButtonId = 1400;
+             hud()->deelWithAllFunction(1400, 0);
+             driver.step();
+             store()->isTutorial = false;
+         },
+         onScreen<FriendsOnekeyAdd>},
+        {"link 14008", [] { UILinkHelper::shared()->gotoTheLayer(4); },
+         onScreen<FriendsOnekeyAdd>},
+        {"function 3650", [scenes] { scenes->gotoFullScreenLayer(FriendsBlessingLayer::kFunctionId); },
+         onScreen<FriendsBlessingLayer>},
+        {"the notice tip",
+         [&] {
+             hud()->tipsNode()->addTipToTipsNode("Ana wants to be your friend");
+             pressTip(103);
+         },
+         onScreen<FriendApplyLayer>},
+        {"the blessing tip",
+         [&] {
+             game::MBlessData blessing;
+             blessing.set_rid(5);
+             blessing.set_name("Bo");
+             store()->friendsBlessArray->addObject(new FriendsBlessObject(blessing));
+             pressTip(105);
+         },
+         onScreen<FriendsBlessingLayer>},
+        {"the mail strip 1420", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1420, -1), 0); },
+         onScreen<MailLayer>},
+        {"the nearby NPCs 1810", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1810, -1), 0); },
+         onScreen<NearSystemLayer>},
+        {"the nearby players 1820", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1820, -1), 0); },
+         onScreen<NearPersonLayer>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        driver.step();
+        EXPECT_TRUE(c.reached());
+        EXPECT_FALSE(log.contains("no window for id"));
+        scenes->closeFullScreenLayer();
         driver.step();
     }
 }
