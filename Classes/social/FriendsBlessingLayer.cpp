@@ -98,8 +98,10 @@ void FriendsBlessingLayer::Update() {
         selected_ = std::max(0, blessingCount - 1);
     engine::TableView* view = table_->getTableView();
     view->reloadData();
+    // The selected row about the middle of the view, within the list's range.
     if (blessingCount > 0)
-        view->setContentOffset({0.f, 260.f - kRowHeight * float(blessingCount - 1 - selected_)}, false);
+        view->setContentOffset(
+            view->clampedOffset({0.f, 260.f - kRowHeight * float(blessingCount - 1 - selected_)}), false);
     RightPlate();
     removeChildByTag(kEmptyTag, true);
     engine::Layer* empty = engine::Layer::create();
