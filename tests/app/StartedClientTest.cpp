@@ -11,6 +11,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/input/DeviceKeyDispatcher.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
 #include "main/MainUIChatNode.h"
@@ -378,13 +379,22 @@ TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem
     ASSERT_NE(nullptr, enterGame());
     SceneManager* scenes = SceneManager::sharedSceneManager();
     addRow(ConfigDataHelper::sharedConfigDataHelper()->UIIDsArray, {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
-    // Presses a button of the tip row (the row is rebuilt first, as each new tip rebuilds it).
-    auto pressTip = [this](int tag) {
+    // The tip row's button picture, so that its buttons take taps.
+    folder.write("package/tipbtn_bg.png", picturefiles::png(80, 80));
+    engine::Texture* texture = engine::TextureLibrary::shared().loadTexture("tipbtn_bg.png");
+    ASSERT_NE(nullptr, texture);
+    engine::FrameAtlas::shared().addFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 80, 80)),
+                                          "tipbtn_bg.png");
+    // Taps a button of the tip row: the row rebuilt (as each new tip rebuilds it), the loading box of
+    // the previous window's unanswered request gone and the main interface back in place.
+    auto tapTip = [this, scenes](int tag) {
         MainUITipsNode* tips = hud()->tipsNode();
         tips->updateTipsUI();
-        auto* button = dynamic_cast<engine::MenuItem*>(testsupport::nodeWithTag(tips->menu(), tag));
+        scenes->hideQuickLoading();
+        driver.advance(2.f);
+        engine::Node* button = testsupport::nodeWithTag(tips->menu(), tag);
         ASSERT_NE(nullptr, button) << tag;
-        button->activate();
+        touches.tap(testsupport::TouchInjector::screenPointFor(button->localToWorld({40.f, 40.f})));
         driver.step();
     };
     struct Case {
@@ -409,7 +419,7 @@ TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem
         {"the notice tip",
          [&] {
              hud()->tipsNode()->addTipToTipsNode("Ana wants to be your friend");
-             pressTip(103);
+             tapTip(103);
          },
          onScreen<FriendApplyLayer>},
         {"the blessing tip",
@@ -418,7 +428,7 @@ TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem
              blessing.set_rid(5);
              blessing.set_name("Bo");
              store()->friendsBlessArray->addObject(new FriendsBlessObject(blessing));
-             pressTip(105);
+             tapTip(105);
          },
          onScreen<FriendsBlessingLayer>},
         {"the mail strip 1420", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1420, -1), 0); },
