@@ -66,8 +66,8 @@ bool FriendsBlessingLayer::init() {
     leftPanel_ = screenkit::frameOrBlank("com_left_bg.png");
     leftPanel_->setPosition(-screenkit::kPanelOffset, 0.f);
     addChild(leftPanel_);
-    table_ = SliderTableViewNode::create(this, {kRowWidth, 520.f}, kPriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ =
+        SliderTableViewNode::create(this, {kRowWidth, 520.f}, kPriority, 1, this, kSliderTableViewDirectionVertical);
     if (!table_)
         return false;
     table_->setPosition(15.f, 10.f);
@@ -100,8 +100,8 @@ void FriendsBlessingLayer::Update() {
     view->reloadData();
     // The selected row about the middle of the view, within the list's range.
     if (blessingCount > 0)
-        view->setContentOffset(
-            view->clampedOffset({0.f, 260.f - kRowHeight * float(blessingCount - 1 - selected_)}), false);
+        view->setContentOffset(view->clampedOffset({0.f, 260.f - kRowHeight * float(blessingCount - 1 - selected_)}),
+                               false);
     RightPlate();
     removeChildByTag(kEmptyTag, true);
     engine::Layer* empty = engine::Layer::create();

@@ -124,8 +124,8 @@ void FriendsOnekeyAdd::zeroDeal() {
         note.size = 32.f;
         screenkit::label(background, texts::get("FriOnekeyAdd_1"), {size.width / 2.f, size.height / 2.f}, note);
     }
-    helper->AddTextMenu(texts::get("FriOnekeyAdd_2"), kButtonPriority, this, this, handler, 0, int(kBottomY),
-                        kCloseTag, kCloseTag);
+    helper->AddTextMenu(texts::get("FriOnekeyAdd_2"), kButtonPriority, this, this, handler, 0, int(kBottomY), kCloseTag,
+                        kCloseTag);
 }
 
 void FriendsOnekeyAdd::menuCallBack(engine::MenuItem* sender) {

@@ -62,8 +62,8 @@ engine::TableView* buildPage(engine::Layer* page, engine::TableViewDataSource* s
     return table;
 }
 
-engine::SystemFontLabel* cornerLabel(engine::Node* parent, const std::string& text, const engine::Point& at,
-                                     float size, int tag) {
+engine::SystemFontLabel* cornerLabel(engine::Node* parent, const std::string& text, const engine::Point& at, float size,
+                                     int tag) {
     engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, size);
     if (!label)
         return nullptr;

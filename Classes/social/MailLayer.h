@@ -49,8 +49,8 @@ engine::NineSliceButton* button(engine::Node* parent, const std::string& text, f
 engine::TableView* buildPage(engine::Layer* page, engine::TableViewDataSource* source,
                              engine::TableViewDelegate* delegate);
 // An "Arial" label of the size anchored at its lower left corner.
-engine::SystemFontLabel* cornerLabel(engine::Node* parent, const std::string& text, const engine::Point& at,
-                                     float size, int tag = -1);
+engine::SystemFontLabel* cornerLabel(engine::Node* parent, const std::string& text, const engine::Point& at, float size,
+                                     int tag = -1);
 // Whether the last touch of the table fell on the cell's row background.
 bool touchOnBackground(engine::TableView* table, engine::TableCell* cell);
 // The detail area's rich text, item picture and money for entry i ("%s%d" of content and money).

@@ -92,7 +92,8 @@ bool MailWriteLayer::init() {
     engine::Sprite* thumb = engine::Sprite::createFromFile("ui/func/mail/switch-thumb.png");
     engine::SystemFontLabel* silver = engine::SystemFontLabel::create("银两", "Arial-BoldMT", 16.f);
     engine::SystemFontLabel* ingots = engine::SystemFontLabel::create("元宝", "Arial-BoldMT", 16.f);
-    if (engine::SwitchControl* currency = engine::SwitchControl::create(mask, onSprite, offSprite, thumb, silver, ingots)) {
+    if (engine::SwitchControl* currency =
+            engine::SwitchControl::create(mask, onSprite, offSprite, thumb, silver, ingots)) {
         currency->setPosition(190.f, -100.f);
         addChild(currency, 1);
     }
@@ -110,7 +111,8 @@ bool MailWriteLayer::init() {
     mailpages::cornerLabel(this, "普通邮件", {100.f, -190.f}, 20.f);
     mailpages::cornerLabel(this, "付费邮件", {350.f, -190.f}, 20.f);
     mailpages::cornerLabel(this, "邮费:  1000", {0.f, -250.f}, 30.f, kPostageTag);
-    mailpages::button(this, "发送", 396.f, -250.f, kSendTag, [this](engine::Node* sender) { ButtonSelector(sender, 0); });
+    mailpages::button(this, "发送", 396.f, -250.f, kSendTag,
+                      [this](engine::Node* sender) { ButtonSelector(sender, 0); });
 
     table_->reloadData();
     if (!entries_.empty())

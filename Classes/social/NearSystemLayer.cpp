@@ -1,13 +1,13 @@
 #include "social/NearSystemLayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "social/FriendsListLayer.h"
 #include "ui/GameHelper.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/TextureHelper.h"
@@ -80,7 +80,8 @@ void NearSystemLayer::collectEntries() {
     for (const engine::Retained<JumpPoint>& portal : map->getJumpPointArray()) {
         if (!portal)
             continue;
-        entries_.push_back({0, 0, portal->getLableName(), truncated(portal->positionX()), truncated(portal->positionY())});
+        entries_.push_back(
+            {0, 0, portal->getLableName(), truncated(portal->positionX()), truncated(portal->positionY())});
     }
 }
 
@@ -116,7 +117,8 @@ engine::TableCell* NearSystemLayer::tableCellAtIndex(engine::TableView*, unsigne
             icon->setPosition(x0 + 110.f, 70.f);
             cell->addChild(icon, 1, kIconTag);
         }
-        if (engine::SystemFontLabel* name = engine::SystemFontLabel::create(entry.name, screenkit::kDefaultFont, 32.f)) {
+        if (engine::SystemFontLabel* name =
+                engine::SystemFontLabel::create(entry.name, screenkit::kDefaultFont, 32.f)) {
             name->setAnchorPoint({0.f, 0.f});
             if (yinni) {
                 name->setScale(0.8f);

@@ -412,8 +412,7 @@ TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem
              store()->isTutorial = false;
          },
          onScreen<FriendsOnekeyAdd>},
-        {"link 14008", [] { UILinkHelper::shared()->gotoTheLayer(4); },
-         onScreen<FriendsOnekeyAdd>},
+        {"link 14008", [] { UILinkHelper::shared()->gotoTheLayer(4); }, onScreen<FriendsOnekeyAdd>},
         {"function 3650", [scenes] { scenes->gotoFullScreenLayer(FriendsBlessingLayer::kFunctionId); },
          onScreen<FriendsBlessingLayer>},
         {"the notice tip",

@@ -2,13 +2,13 @@
 // mark-up drawn as it is), the answers (50/10) with their tips, the selection after an answer and
 // after a push (50/11), one answer per reply, and the tip row rebuilt on leaving.
 
+#include "social/FriendsBlessingLayer.h"
 #include "data/XDataArray.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableCell.h"
 #include "net/GlobalHandlerViews.h"
 #include "records/FriendsBlessObject.h"
 #include "records/GlobalDataHelper.h"
-#include "social/FriendsBlessingLayer.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -117,7 +117,8 @@ TEST_F(FriendsBlessingLayerTest, ANameWithMarkUpIsDrawnAsItIs) {
     engine::TableCell* gifted = window->table()->getTableView()->cellAtIndex(1);
     ASSERT_NE(nullptr, gifted);
     EXPECT_NE(nullptr, gifted->childByTag(FriendsBlessingLayer::kHighlightTag));
-    EXPECT_EQ(nullptr, window->table()->getTableView()->cellAtIndex(0)->childByTag(FriendsBlessingLayer::kHighlightTag));
+    EXPECT_EQ(nullptr,
+              window->table()->getTableView()->cellAtIndex(0)->childByTag(FriendsBlessingLayer::kHighlightTag));
     engine::SystemFontLabel* name = byText("Cy", gifted);
     ASSERT_NE(nullptr, name);
     EXPECT_EQ(engine::Color3(222, 69, 199), name->color());

@@ -33,8 +33,8 @@ TEST_F(NearbyGoldenTest, TwoRowsOfPlayers) {
     known.set_name("P2");
     screenkit::store()->friendsList->addObject(new FriendObject(known));
     ASSERT_NE(nullptr, enterCity({}, {}));
-    arrive({nearbytest::player(1, 1, 1, 5300), nearbytest::player(2, 2, 2, 14800),
-            nearbytest::player(3, 3, 1, 920), nearbytest::player(4, 4, 0, 61)});
+    arrive({nearbytest::player(1, 1, 1, 5300), nearbytest::player(2, 2, 2, 14800), nearbytest::player(3, 3, 1, 920),
+            nearbytest::player(4, 4, 0, 61)});
     auto* page = dynamic_cast<NearPersonLayer*>(WindowRegistry::shared().createTab(NearPersonLayer::kTabId));
     ASSERT_NE(nullptr, page);
     scene()->addChild(page, 3);
