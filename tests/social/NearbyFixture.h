@@ -4,6 +4,7 @@
 // portals placed in file coordinates), other players brought by the scene pushes (70/0, 70/6)
 // through the real dispatch, and the pictures of the player rows (heads told apart by their width).
 
+#include "engine/image/Image.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableCell.h"
 #include "records/GlobalDataHelper.h"
@@ -61,7 +62,7 @@ protected:
         frame("mui_zhan_bg.png", 150, 30, engine::Color4(120, 40, 40, 255));
         frame("com_lost.png", 80, 80, engine::Color4(200, 200, 200, 255));
         picture("ui/func/friends/friend_icon1.png", 30, 30, engine::Color4(240, 60, 60, 255));
-        picture("fonts/zl_num_small.png", 200, 26, engine::Color4(250, 220, 80, 255));
+        assets.write("fonts/zl_num_small.png", digitAtlas());
         for (int job = 1; job <= 3; ++job)
             for (int sex = 1; sex <= 3; ++sex)
                 picture(headFile(job, sex), headWidth(job, sex), 80,
@@ -70,6 +71,16 @@ protected:
     }
     ~NearbyTest() override { MapManager::purgeMapManager(); }
 
+    // The digit font: glyph k (20 x 26, "0" first) shows k + 1 tally bars, so numbers can be told apart.
+    static std::string digitAtlas() {
+        engine::Image atlas(200, 26);
+        atlas.fill(engine::Color4(0, 0, 0, 0));
+        for (int digit = 0; digit < 10; ++digit)
+            for (int bar = 0; bar <= digit; ++bar)
+                for (int y = 3; y < 23; ++y)
+                    atlas.setPixel(20 * digit + 1 + 2 * bar, y, engine::Color4(250, 220, 80, 255));
+        return atlas.encodePng();
+    }
     static std::string headFile(int job, int sex) {
         return "ui/func/friends/friend_head_" + std::to_string(job) + "_" + std::to_string(sex) + ".png";
     }
