@@ -41,9 +41,17 @@ endforeach()
 set(script_binding_sources)
 set(script_open_declarations "")
 set(script_open_calls "")
+set(script_package_names)
 foreach(pkg ${script_packages})
     get_filename_component(name ${pkg} NAME_WE)
     get_filename_component(pkg_dir ${pkg} DIRECTORY)
+    # A package named like an earlier one (social/social.pkg after records/social.pkg) takes its
+    # folder's name in front, so that every package has its own open function.
+    if(name IN_LIST script_package_names)
+        get_filename_component(folder ${pkg_dir} NAME)
+        set(name ${folder}_${name})
+    endif()
+    list(APPEND script_package_names ${name})
     set(out ${script_binding_dir}/${name}_binding.cpp)
     # Other package files that this one includes with $pfile also make it stale.
     file(GLOB pkg_parts ${pkg_dir}/*.pkg)

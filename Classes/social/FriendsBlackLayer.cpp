@@ -51,11 +51,16 @@ FriendObject* FriendsBlackLayer::blockedAt(int position) {
     return dynamic_cast<FriendObject*>(GlobalDataHelper::sharedGlobalDataHelper()->friendBlackList->objectAtIndex(position));
 }
 
+int FriendsBlackLayer::selected() const {
+    for (int i = 0; selectedRid_ && i < count(); ++i)
+        if (blockedAt(i) && blockedAt(i)->rid == *selectedRid_)
+            return i;
+    return -1;
+}
+
 void FriendsBlackLayer::zeroDeal() {
     const int players = count();
     rows_ = friendrows::rowsFor(players);
-    if (selected_ >= players)
-        selected_ = -1;
     table_->getTableView()->reloadData();
     const bool empty = players == 0;
     table_->getTableView()->setReceivesTouches(!empty);
@@ -88,7 +93,7 @@ engine::TableCell* FriendsBlackLayer::tableCellAtIndex(engine::TableView*, unsig
     for (int half = 0; half < 2; ++half) {
         const int position = friendrows::positionAt(int(index), half, count());
         if (FriendObject* player = blockedAt(position))
-            friendrows::drawPlayer(cell, *player, half, position == selected_, true);
+            friendrows::drawPlayer(cell, *player, half, selectedRid_ == player->rid, true);
     }
     return cell;
 }
@@ -99,7 +104,7 @@ void FriendsBlackLayer::tableCellTouched(engine::TableView* table, engine::Table
     const int position = friendrows::positionAt(int(cell->index()), half, count());
     if (!blockedAt(position))
         return;
-    selected_ = position;
+    selectedRid_ = blockedAt(position)->rid;
     friendrows::highlight(table, 0, cell, half);
     friendrows::openCard(this, blockedAt(position), half);
 }

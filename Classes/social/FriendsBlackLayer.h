@@ -5,6 +5,7 @@
 #include "net/Replies.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 class TableCell;
@@ -36,7 +37,8 @@ public:
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
     SliderTableViewNode* table() const { return table_; }
-    int selected() const { return selected_; }
+    // The list position of the selected player, -1 for none.
+    int selected() const;
 
 private:
     static int count();
@@ -46,5 +48,6 @@ private:
     Replies replies_;
     SliderTableViewNode* table_ = nullptr;
     int rows_ = 0;
-    int selected_ = -1;
+    // The selected player, kept by role id so that the highlight follows him when the list changes.
+    std::optional<std::int64_t> selectedRid_;
 };

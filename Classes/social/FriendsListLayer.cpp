@@ -6,6 +6,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/NineSliceButton.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
@@ -41,23 +44,26 @@ int halfAt(float x) {
     return x < kRightHalfX ? 0 : 1;
 }
 
-void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption) {
+void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption,
+                bool knownLooksOnly) {
     const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
     engine::Sprite* background =
         screenkit::sprite(cell, selected ? "tableview_cell_bg_s.png" : "tableview_cell_bg_n.png",
                           {x0 + 265.f, 70.f});
     if (background)
         background->setTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag);
+    const bool knownLooks = player.job >= 1 && player.job <= 3 && (player.sex == 1 || player.sex == 2);
+    const bool looks = !knownLooksOnly || knownLooks;
     const std::string head =
         "ui/func/friends/friend_head_" + std::to_string(player.job) + "_" + std::to_string(player.sex) + ".png";
-    engine::Sprite* picture = engine::Sprite::createFromFile(head);
+    engine::Sprite* picture = looks ? engine::Sprite::createFromFile(head) : nullptr;
     if (picture) {
         picture->setPosition(x0 + 110.f, 70.f);
         if (player.online != 1)
             picture->setColor(engine::Color3(100, 100, 100));
         cell->addChild(picture);
     }
-    if (onlineCaption && player.online == 1) {
+    if (looks && onlineCaption && player.online == 1) {
         screenkit::LabelStyle green;
         green.size = 28.f;
         green.colour = engine::Color3(0, 255, 0);
@@ -105,6 +111,33 @@ void openCard(engine::Node* page, FriendObject* player, int half, int z) {
     if (FriendsOperateLayer* card = FriendsOperateLayer::create(player, side))
         frame->addSubLayer(card);
     page->addChild(frame, z);
+}
+
+engine::NineSliceButton* nineSliceButton(const std::string& text, float fontSize, const char* normal,
+                                         const char* pressed, const engine::Size& size, int touchPriority, int tag,
+                                         std::function<void(engine::Node* sender)> onClick) {
+    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text, screenkit::kDefaultFont, fontSize);
+    if (!label)
+        return nullptr;
+    // Without its picture the button is its label alone, and still answers.
+    engine::NineSliceSprite* background = engine::NineSliceSprite::create(normal);
+    if (!background)
+        engine::log("friend screens: no button picture %s", normal);
+    label->setColor(engine::Color3(255, 255, 255));
+    engine::NineSliceButton* button = engine::NineSliceButton::create(label, background);
+    if (!button)
+        return nullptr;
+    if (engine::NineSliceSprite* held = engine::NineSliceSprite::create(pressed)) {
+        held->setPreferredSize(size);
+        button->setBackgroundForState(held, engine::ControlState::Highlighted);
+    }
+    button->setAdjustsBackgroundToTitle(false);
+    button->setPreferredSize(size);
+    button->setTouchPriority(touchPriority);
+    button->setTag(tag);
+    button->addHandler(engine::kControlTouchUpInside,
+                       [onClick](engine::Control* sender, engine::ControlEvent) { onClick(sender); });
+    return button;
 }
 
 } // namespace friendrows
@@ -185,8 +218,13 @@ void FriendsListLayer::Update() {
     }
     ids_.insert(ids_.end(), offline.begin(), offline.end());
     rows_ = friendrows::rowsFor(int(ids_.size()));
-    if (selected_ >= int(ids_.size()))
-        selected_ = -1;
+}
+
+int FriendsListLayer::selected() const {
+    for (std::size_t i = 0; selectedRid_ && i < ids_.size(); ++i)
+        if (ids_[i] == *selectedRid_)
+            return int(i);
+    return -1;
 }
 
 FriendObject* FriendsListLayer::friendAt(int position) const {
@@ -237,7 +275,7 @@ void FriendsListLayer::cellItem(engine::TableCell* cell, int position, int half)
     FriendObject* player = friendAt(position);
     if (!player)
         return;
-    friendrows::drawPlayer(cell, *player, half, position == selected_, false);
+    friendrows::drawPlayer(cell, *player, half, selectedRid_ == player->rid, false);
     const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
     GameHelper::sharedGameHelper()->AddSpriteFrameMenu("com_friendsFight_n.png", "com_friendsFight_s.png",
                                                        kButtonPriority, cell, this,
@@ -251,7 +289,7 @@ void FriendsListLayer::tableCellTouched(engine::TableView* table, engine::TableC
     const int position = friendrows::positionAt(int(cell->index()), half, int(ids_.size()));
     if (position < 0 || !friendAt(position))
         return;
-    selected_ = position;
+    selectedRid_ = ids_[std::size_t(position)];
     friendrows::highlight(table, 0, cell, half);
     friendrows::openCard(this, friendAt(position), half, kCardZ);
 }

@@ -7,10 +7,14 @@
 #include "scene.pb.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
 class MenuItem;
+class NineSliceButton;
 class TableCell;
 } // namespace engine
 class FriendObject;
@@ -32,14 +36,21 @@ int halfAt(float x);
 constexpr int kLeftBackgroundTag = 2;
 constexpr int kRightBackgroundTag = 3;
 // Draws the player in the half of the row: background (selected or not), head, online caption when
-// asked, name, fighting power and the friend marker.
-void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption);
+// asked, name, fighting power and the friend marker. With `knownLooksOnly` the head and the caption
+// are drawn only for a class of 1 to 3 and a sex of 1 or 2.
+void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption,
+                bool knownLooksOnly = false);
 // Every shown row's halves back to the normal background, then the half of the cell selected.
 void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half);
 // Opens the player action popup of the touched player in a side frame added to the page at z: on
 // the right-hand side for a left player, on the left for a right player.
 void openCard(engine::Node* page, FriendObject* player, int half, int z = 0);
 constexpr int kCardFramePriority = 16;
+// The friend screens' nine-slice button: a white label over the picture files (the pressed one
+// while held) stretched to the size; the handler gets the button.
+engine::NineSliceButton* nineSliceButton(const std::string& text, float fontSize, const char* normal,
+                                         const char* pressed, const engine::Size& size, int touchPriority, int tag,
+                                         std::function<void(engine::Node* sender)> onClick);
 } // namespace friendrows
 
 // The friend list page (left tab 21): friends online first, two to a row, each with a fight button.
@@ -76,7 +87,8 @@ public:
 
     SliderTableViewNode* table() const { return table_; }
     const std::vector<std::int64_t>& shownIds() const { return ids_; }
-    int selected() const { return selected_; }
+    // The shown position of the selected player, -1 for none.
+    int selected() const;
     bool fightRequested() const { return fightRequested_; }
 
 private:
@@ -90,6 +102,7 @@ private:
     SliderTableViewNode* table_ = nullptr;
     std::vector<std::int64_t> ids_;
     int rows_ = 0;
-    int selected_ = -1;
+    // The selected player, kept by role id so that the highlight follows him across reorders.
+    std::optional<std::int64_t> selectedRid_;
     bool fightRequested_ = false;
 };

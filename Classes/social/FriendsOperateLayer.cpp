@@ -9,7 +9,6 @@
 #include "engine/base/RefCounted.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceButton.h"
-#include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
 #include "records/CouplesObject.h"
@@ -18,6 +17,8 @@
 #include "records/RoleObject.h"
 #include "script/ScriptWindows.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendsListLayer.h"
+#include "social/FriendSendMessageLayer.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
@@ -143,6 +144,9 @@ void FriendsOperateLayer::onFriendPush(const game::GFriend::Msg_50_8_& push) {
         refreshEntries(store()->friendsList, fresh);
     else if (mode_ == 3)
         refreshEntries(store()->friendBlackList, fresh);
+    // Another card's answer refreshes the lists but is not this card's player.
+    if (fresh.rid != roleId_)
+        return;
     record_.reset(fresh.copy());
     if (mode_ != 3)
         contentDeal(record_.get(), mode_, side_);
@@ -162,7 +166,8 @@ void FriendsOperateLayer::onRole(const game::GRole::Msg_20_6_& reply) {
 }
 
 void FriendsOperateLayer::contentDeal(XDataObject* source, int mode, int side) {
-    removeChildByTag(kContentTag, true);
+    if (childByTag(kContentTag))
+        removeChildByTag(kContentTag, true);
     engine::Layer* content = engine::Layer::create();
     addChild(content, 0, kContentTag);
     mode_ = mode;
@@ -247,30 +252,18 @@ void FriendsOperateLayer::addButtons(engine::Node* content) {
 
 engine::NineSliceButton* FriendsOperateLayer::nineSliceButton(const char* text, engine::Node* parent, float x, float y,
                                                              int tag) {
-    engine::SystemFontLabel* label = engine::SystemFontLabel::create(text ? text : "", screenkit::kDefaultFont, 32.f);
-    engine::NineSliceSprite* normal = engine::NineSliceSprite::create("ui/func/friends/friends_readdata_normal.png");
-    if (!parent || !label || !normal) {
-        engine::log("FriendsOperateLayer: no button picture ui/func/friends/friends_readdata_normal.png");
+    if (!parent)
         return nullptr;
-    }
-    label->setColor(engine::Color3(255, 255, 255));
-    engine::NineSliceButton* button = engine::NineSliceButton::create(label, normal);
+    engine::WeakNodeRef self(this);
+    engine::NineSliceButton* button = friendrows::nineSliceButton(
+        text ? text : "", 32.f, "ui/func/friends/friends_readdata_normal.png",
+        "ui/func/friends/friends_readdata_press.png", {200.f, 60.f}, kButtonPriority, tag, [self](engine::Node* sender) {
+            if (auto* popup = self.as<FriendsOperateLayer>())
+                popup->operateCallback(sender);
+        });
     if (!button)
         return nullptr;
-    if (engine::NineSliceSprite* pressed = engine::NineSliceSprite::create("ui/func/friends/friends_readdata_press.png")) {
-        pressed->setPreferredSize({200.f, 60.f});
-        button->setBackgroundForState(pressed, engine::ControlState::Highlighted);
-    }
-    button->setAdjustsBackgroundToTitle(false);
-    button->setPreferredSize({200.f, 60.f});
-    button->setTouchPriority(kButtonPriority);
-    button->setTag(tag);
     button->setPosition(x, y);
-    engine::WeakNodeRef self(this);
-    button->addHandler(engine::kControlTouchUpInside, [self](engine::Control* sender, engine::ControlEvent) {
-        if (auto* popup = self.as<FriendsOperateLayer>())
-            popup->operateCallback(sender);
-    });
     parent->addChild(button);
     return button;
 }
@@ -357,6 +350,15 @@ void FriendsOperateLayer::operateCallback(engine::Node* sender) {
         close();
         return;
     case kMessageTag:
+        if (mode_ != 1)
+            return;
+        if (BaseTipLayer* tip = BaseTipLayer::create(kFramePriority, kBaseTipRight, true)) {
+            if (FriendSendMessageLayer* message = FriendSendMessageLayer::create(roleId_, name_.c_str())) {
+                message->setPosition(0.f, 30.f);
+                tip->addSubLayer(message);
+            }
+            addToPage(tip);
+        }
         return;
     case kDivorceTag:
         confirm(texts::get("FriOpt_2"), kDivorceDialogTag);

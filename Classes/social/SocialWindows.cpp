@@ -3,10 +3,12 @@
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
 #include "social/FriendApplyLayer.h"
+#include "social/FriendsAgreeLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsBlessingLayer.h"
 #include "social/FriendsListLayer.h"
 #include "social/FriendsOnekeyAdd.h"
+#include "social/FriendsSearchLayer.h"
 #include "social/MailLayer.h"
 #include "social/MailWriteLayer.h"
 #include "social/MarriedRankTipLayer.h"
@@ -29,7 +31,10 @@ void SocialWindows::registerAll() {
     registry.registerPart(kMarriedTipPart, [](engine::Node*, int) { return MarriedTipLayer::create(); });
     registry.registerRolePart(WindowRegistry::kMarriedRankTip,
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
+    // The friends window's pages: friend list, requests, search and blacklist (left tabs 21 to 24).
     screenkit::registerTab<FriendsListLayer>();
+    screenkit::registerTab<FriendsAgreeLayer>();
+    screenkit::registerTab<FriendsSearchLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
 
     // Recommended players, friend blessings, friend notices, the mail pages and the nearby pages.

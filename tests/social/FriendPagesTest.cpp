@@ -147,6 +147,28 @@ TEST_F(FriendsListLayerTest, TouchSelectsTheHalfAndAnEmptyRightHalfIsInert) {
     EXPECT_EQ(right->shownFrame(), screenkit::frameNamed("tableview_cell_bg_s.png"));
 }
 
+TEST_F(FriendsListLayerTest, TheHighlightFollowsThePlayerWhenTheOrderChanges) {
+    befriend(1, "A", 1);
+    befriend(2, "B", 1);
+    FriendsListLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    tapHalf(page, 0, 1);
+    ASSERT_EQ(names(page)[std::size_t(page->selected())], "A");
+    // A new friend online comes first: A moves to the left half of the second row.
+    push(2, player(3, "C", 1));
+    EXPECT_EQ(names(page), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(page->selected(), 2);
+    auto* left = dynamic_cast<engine::Sprite*>(row(page, 1)->childByTag(FriendsListLayer::kLeftBackgroundTag));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->shownFrame(), screenkit::frameNamed("tableview_cell_bg_s.png"));
+    auto* right = dynamic_cast<engine::Sprite*>(row(page, 0)->childByTag(FriendsListLayer::kRightBackgroundTag));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->shownFrame(), screenkit::frameNamed("tableview_cell_bg_n.png"));
+    // Gone from the list, nobody is selected.
+    push(3, player(1, "A", 1));
+    EXPECT_EQ(page->selected(), -1);
+}
+
 TEST_F(FriendsListLayerTest, EmptyStateComesAndGoesWithPushes) {
     FriendsListLayer* page = show();
     ASSERT_NE(page, nullptr);
@@ -193,6 +215,30 @@ TEST_F(FriendsListLayerTest, FightButtonAsksForTheFriendsFight) {
     reply(70, 8, report);
     EXPECT_TRUE(SceneManager::sharedSceneManager()->isNowFighting);
     EXPECT_FALSE(page->fightRequested());
+}
+
+TEST_F(FriendsListLayerTest, AFightAskedForPlaysOnlyWhileThePageIsOpen) {
+    connect();
+    befriend(1, "A", 1);
+    FriendsListLayer* page = show();
+    ASSERT_NE(page, nullptr);
+    engine::MenuItem* fight = testsupport::firstNodeOfType<engine::MenuItem>(row(page, 0));
+    ASSERT_NE(fight, nullptr);
+    tap(fight);
+    ASSERT_EQ(sent(50, 21).size(), 1u);
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+    // The page leaves (another tab is chosen) and comes back before the battle arrives.
+    engine::Retained<FriendsListLayer> keep(page);
+    page->removeFromParent(false);
+    driver.step();
+    scene()->addChild(page, 3);
+    driver.step();
+    EXPECT_FALSE(page->fightRequested());
+    game::GScene::Msg_70_8_ report;
+    report.set_battletype(2);
+    report.mutable_result()->set_result(1);
+    reply(70, 8, report);
+    EXPECT_FALSE(SceneManager::sharedSceneManager()->isNowFighting);
 }
 
 TEST_F(FriendsListLayerTest, BattleNotAskedForIsLeftAlone) {

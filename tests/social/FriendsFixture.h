@@ -18,6 +18,7 @@
 
 #include "friend.pb.h"
 #include "object.pb.h"
+#include "role.pb.h"
 
 #include <string>
 #include <vector>

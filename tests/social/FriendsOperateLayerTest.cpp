@@ -286,12 +286,22 @@ TEST_F(FriendsOperateLayerTest, TheFriendsCurrentDataRefreshesListEntriesInPlace
     }
     EXPECT_EQ(20, entry->level);
 
+    // Another player's current data refreshes his entry, not this card.
+    FriendObject* other = befriend(player(71, "Ne", 2, 10));
+    game::GFriend::Msg_50_8_ otherCurrent;
+    otherCurrent.set_event2(12);
+    *otherCurrent.mutable_friend_() = player(71, "Ne", 1, 11);
+    reply(50, 8, otherCurrent);
+    EXPECT_EQ(11, other->level);
+    EXPECT_EQ(drawn.get(), content(card));
+    EXPECT_EQ(70, card->record()->rid);
+
     game::GFriend::Msg_50_8_ current;
     current.set_event2(12);
     current.set_operation(0);
     *current.mutable_friend_() = player(70, "Ma", 1, 45);
     reply(50, 8, current);
-    ASSERT_EQ(1, screenkit::store()->friendsList->count());
+    ASSERT_EQ(2, screenkit::store()->friendsList->count());
     EXPECT_EQ(entry, screenkit::store()->friendsList->objectAtIndex(0));
     EXPECT_EQ(45, entry->level);
     EXPECT_EQ(1, entry->online);
@@ -368,6 +378,73 @@ TEST_F(FriendsOperateLayerTest, TouchingAListedPlayerOpensHisCardOnTheOtherSide)
         SceneManager::sharedSceneManager()->hideQuickLoading();
         driver.step();
     }
+}
+
+} // namespace
+
+namespace {
+
+class FriendListUnderPushesTest : public friendstest::FriendsTest {
+protected:
+    void push(int event2, int operation, const game::MFriendData& data) {
+        game::GFriend::Msg_50_8_ message;
+        message.set_event2(event2);
+        message.set_operation(operation);
+        *message.mutable_friend_() = data;
+        reply(50, 8, message);
+    }
+    void tapHalf(FriendsListLayer* list, unsigned index, int half) {
+        engine::TableCell* cell = list->table()->getTableView()->cellAtIndex(index);
+        ASSERT_NE(nullptr, cell);
+        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
+        touch.tap(at(world.x, world.y));
+        driver.step();
+    }
+};
+
+// The page and the open card keep no pointer into `friendsList`: entries removed, replaced and
+// refreshed under them leave both drawing from the store as it is now.
+TEST_F(FriendListUnderPushesTest, EntriesReplacedUnderThePageAndTheOpenCard) {
+    connect();
+    for (int i = 0; i < 10; ++i)
+        befriend(player(100 + i, "F" + std::to_string(i), i % 2 ? 1 : 2));
+    auto* list = dynamic_cast<FriendsListLayer*>(WindowRegistry::shared().createTab(FriendsListLayer::kFunctionId));
+    ASSERT_NE(nullptr, list);
+    page()->addChild(list);
+    driver.step();
+    engine::TableView* table = list->table()->getTableView();
+    // Five rows of 130 in a view of 520: halfway down.
+    const engine::Point scrolled(0.f, -65.f);
+    table->setContentOffset(scrolled);
+    driver.step();
+    tapHalf(list, 2, 1);
+    ASSERT_EQ(5, list->selected());
+    auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(list);
+    ASSERT_NE(nullptr, card);
+    const std::int64_t shown = card->roleId();
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+
+    // The card's player leaves the list and comes back as a new entry; another is updated.
+    push(3, 3, player(shown, "gone", 2));
+    push(2, 2, player(shown, "back", 1, 44));
+    push(9, 9, player(101, "F1", 1, 60));
+    push(12, 0, player(shown, "back", 1, 45));
+    EXPECT_EQ(10u, list->shownIds().size());
+    EXPECT_EQ(scrolled, table->contentOffset());
+    // Back online he comes first, and the highlight with him.
+    ASSERT_EQ(0, list->selected());
+    EXPECT_EQ(shown, list->shownIds()[0]);
+    EXPECT_EQ(45, card->record()->level);
+    for (int i = 0; i < screenkit::store()->friendsList->count(); ++i) {
+        auto* entry = static_cast<FriendObject*>(screenkit::store()->friendsList->objectAtIndex(i));
+        if (entry->rid == shown)
+            EXPECT_EQ(45, entry->level);
+    }
+    for (unsigned row = 0; row < list->numberOfCellsInTableView(nullptr); ++row)
+        if (engine::TableCell* cell = table->cellAtIndex(row))
+            EXPECT_FALSE(textOf(cell).empty());
+    tap(button(card, FriendsOperateLayer::kLookTag));
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<FriendsOperateLayer>(list));
 }
 
 } // namespace
