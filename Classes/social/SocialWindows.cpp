@@ -2,16 +2,25 @@
 
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendApplyLayer.h"
 #include "social/FriendsAgreeLayer.h"
 #include "social/FriendsBlackLayer.h"
+#include "social/FriendsBlessingLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/FriendsOnekeyAdd.h"
 #include "social/FriendsSearchLayer.h"
 #include "social/GangApplyLayer.h"
 #include "social/GangAwardLayer.h"
 #include "social/GangMemberLayer.h"
 #include "social/GangShopLayer.h"
+#include "social/MailLayer.h"
+#include "social/MailWriteLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
+#include "social/NearPersonLayer.h"
+#include "social/NearSystemLayer.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
@@ -38,4 +47,22 @@ void SocialWindows::registerAll() {
     // The guild window's member and application pages (left tabs 48 and 49).
     screenkit::registerTab<GangMemberLayer>();
     screenkit::registerTab<GangApplyLayer>();
+
+    // Recommended players, friend blessings, friend notices, the mail pages and the nearby pages.
+    registry.registerPart(FriendsOnekeyAdd::kPartName, [](engine::Node*, int) { return FriendsOnekeyAdd::create(); });
+    registry.registerWindow(FriendsOnekeyAdd::kLinkWindowId, [] { return FriendsOnekeyAdd::create(); });
+    registry.registerWindow(FriendsBlessingLayer::kFunctionId, [] { return FriendsBlessingLayer::create(); });
+    registry.registerPart(FriendsBlessingLayer::kPartName,
+                          [](engine::Node*, int) { return FriendsBlessingLayer::create(); });
+    GameHelper::sharedGameHelper()->services().openFriendApplyList = [](const std::vector<std::string>& notices) {
+        if (FriendApplyLayer* window = FriendApplyLayer::createWithList(notices))
+            SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
+    };
+    for (int kind = 1; kind <= 3; ++kind)
+        registry.registerTab(MailLayer::kFirstTab + kind - 1, [kind] { return MailLayer::create(kind); });
+    screenkit::registerTab<MailWriteLayer>();
+    registry.registerWindow(NearSystemLayer::kPageId, [] { return NearSystemLayer::create(); });
+    registry.registerTab(NearSystemLayer::kTabId, [] { return NearSystemLayer::create(); });
+    registry.registerWindow(NearPersonLayer::kPageId, [] { return NearPersonLayer::create(); });
+    registry.registerTab(NearPersonLayer::kTabId, [] { return NearPersonLayer::create(); });
 }

@@ -11,6 +11,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/input/DeviceKeyDispatcher.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
 #include "main/MainUIChatNode.h"
@@ -25,6 +26,15 @@
 #include "tests/world/MapLayerFixture.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "social/FriendApplyLayer.h"
+#include "social/FriendsBlessingLayer.h"
+#include "social/FriendsOnekeyAdd.h"
+#include "social/MailLayer.h"
+#include "social/NearPersonLayer.h"
+#include "social/NearSystemLayer.h"
+#include "records/FriendsBlessObject.h"
+#include "ui/TabLayer.h"
+#include "ui/UILinkHelper.h"
 #include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"
@@ -358,6 +368,86 @@ TEST_F(StartedClientTest, TheBackKeyAsksAgainAfterItsDialogWasRemoved) {
     }
 }
 
+template <class Screen> bool onScreen() {
+    return testsupport::firstNodeOfType<Screen>(engine::Director::shared().runningScene()) != nullptr;
+}
+
+// The friend, mail and nearby windows open from where the game opens them: the main interface's function
+// 1400 during guide 1400, the link 14008, the function id 3650, the tip row's notice (103) and blessing (105)
+// buttons, and the function windows of the mail strip (1420) and the nearby pages (1810, 1820).
+TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem) {
+    ASSERT_NE(nullptr, enterGame());
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    addRow(ConfigDataHelper::sharedConfigDataHelper()->UIIDsArray, {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
+    // The tip row's button picture, so that its buttons take taps.
+    folder.write("package/tipbtn_bg.png", picturefiles::png(80, 80));
+    engine::Texture* texture = engine::TextureLibrary::shared().loadTexture("tipbtn_bg.png");
+    ASSERT_NE(nullptr, texture);
+    engine::FrameAtlas::shared().addFrame(engine::SpriteFrame::create(texture, engine::Rect(0, 0, 80, 80)),
+                                          "tipbtn_bg.png");
+    // Taps a button of the tip row: the row rebuilt (as each new tip rebuilds it), the loading box of
+    // the previous window's unanswered request gone and the main interface back in place.
+    auto tapTip = [this, scenes](int tag) {
+        MainUITipsNode* tips = hud()->tipsNode();
+        tips->updateTipsUI();
+        scenes->hideQuickLoading();
+        driver.advance(2.f);
+        engine::Node* button = testsupport::nodeWithTag(tips->menu(), tag);
+        ASSERT_NE(nullptr, button) << tag;
+        touches.tap(testsupport::TouchInjector::screenPointFor(button->localToWorld({40.f, 40.f})));
+        driver.step();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> reached;
+    };
+    const Case cases[] = {
+        {"function 1400 in guide 1400",
+         [this] {
+             store()->isTutorial = true;
+             store()->TutorialButtonId = 1400;
+             hud()->deelWithAllFunction(1400, 0);
+             driver.step();
+             store()->isTutorial = false;
+         },
+         onScreen<FriendsOnekeyAdd>},
+        {"link 14008", [] { UILinkHelper::shared()->gotoTheLayer(4); }, onScreen<FriendsOnekeyAdd>},
+        {"function 3650", [scenes] { scenes->gotoFullScreenLayer(FriendsBlessingLayer::kFunctionId); },
+         onScreen<FriendsBlessingLayer>},
+        {"the notice tip",
+         [&] {
+             hud()->tipsNode()->addTipToTipsNode("Ana wants to be your friend");
+             tapTip(103);
+         },
+         onScreen<FriendApplyLayer>},
+        {"the blessing tip",
+         [&] {
+             game::MBlessData blessing;
+             blessing.set_rid(5);
+             blessing.set_name("Bo");
+             store()->friendsBlessArray->addObject(new FriendsBlessObject(blessing));
+             tapTip(105);
+         },
+         onScreen<FriendsBlessingLayer>},
+        {"the mail strip 1420", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1420, -1), 0); },
+         onScreen<MailLayer>},
+        {"the nearby NPCs 1810", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1810, -1), 0); },
+         onScreen<NearSystemLayer>},
+        {"the nearby players 1820", [scenes] { scenes->openFullScreenLayer(TabLayer::create(1820, -1), 0); },
+         onScreen<NearPersonLayer>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        driver.step();
+        EXPECT_TRUE(c.reached());
+        EXPECT_FALSE(log.contains("no window for id"));
+        scenes->closeFullScreenLayer();
+        driver.step();
+    }
+}
+
 // The hooks whose owner is not part of this client yet, with the class that will fill each.
 const std::map<std::string, std::string>& notBuiltYet() {
     static const std::map<std::string, std::string> hooks = {
@@ -369,7 +459,6 @@ const std::map<std::string, std::string>& notBuiltYet() {
         {"removeMountAnimation", "FuBenMapLayer"},
         {"createWorldBossMapLayer", "WorldBossMapLayer"},
         {"openDungeonSelect", "FuBenSelectLayer"},
-        {"openFriendApplyList", "FriendApplyLayer"},
     };
     return hooks;
 }
