@@ -8,6 +8,7 @@
 #include "engine/ui/TableCell.h"
 #include "net/SocketHelper.h"
 #include "records/GangObject.h"
+#include "records/GangRecords.h"
 #include "social/GangChange.h"
 #include "social/GangCreateLayer.h"
 #include "ui/FunctionLayer.h"
@@ -46,7 +47,7 @@ FunctionLayer* functionLayer() {
 // "members/limit" with the member limit of the guild's level; the member count alone for a level
 // without a row of the base table.
 std::string membersText(const GangObject& guild) {
-    XDataDictionary* row = design::findRow(design::table(GangListLayer::kBaseTable), "a", guild.level);
+    XDataDictionary* row = gangrecords::baseRow(guild.level);
     if (!row)
         return std::to_string(guild.memberCount);
     return std::to_string(guild.memberCount) + "/" + std::to_string(design::cellInt(row, "c"));

@@ -29,7 +29,6 @@ public:
     static constexpr int kLinkWindowId = 15008;
     static constexpr int kPageSize = 5;
     static constexpr int kMaxRank = 9999;
-    static constexpr const char* kBaseTable = "帮会基础表";
 
     // Button tags.
     static constexpr int kCreateTag = 0;

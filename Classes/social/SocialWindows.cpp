@@ -4,6 +4,7 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangInforLayer.h"
 #include "social/GangListLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
@@ -27,4 +28,6 @@ void SocialWindows::registerAll() {
     registry.registerWindowVariant(1500, WindowRegistry::kGangListVariant,
                                    []() -> engine::Node* { return GangListLayer::create(); });
     registry.registerWindow(GangListLayer::kLinkWindowId, []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangInforLayer::kPageId, []() -> engine::Node* { return GangInforLayer::create(); });
+    screenkit::registerTab<GangInforLayer>();
 }

@@ -1,6 +1,7 @@
 #include "social/GangCreateLayer.h"
 #include "social/GangListLayer.h"
 
+#include "data/ConfigDataHelper.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
@@ -33,7 +34,7 @@ protected:
                {"GangAwardList_3", "下一页"}, {"GangAward_7", "返回"},     {"GangCreate_5", "关闭"},
                {"GangCreate_6", "创建"},     {"GangCreate_7", "创建成功"}, {"GangCreate_8", "确定创建?"},
                {"GangCreate_9", "请输入帮会名"}});
-        XDataArray* base = designrows::namedTable(GangListLayer::kBaseTable);
+        XDataArray* base = ConfigDataHelper::sharedConfigDataHelper()->gangBuildingArray;
         designrows::addRow(base, {{"a", "1"}, {"c", "20"}});
         designrows::addRow(base, {{"a", "2"}, {"c", "30"}});
         frames({"com_btn_search_n.png", "com_btn_search_s.png"});
