@@ -11,6 +11,8 @@
 #include "social/FriendsSearchLayer.h"
 #include "social/GangApplyLayer.h"
 #include "social/GangAwardLayer.h"
+#include "social/GangInforLayer.h"
+#include "social/GangListLayer.h"
 #include "social/GangMemberLayer.h"
 #include "social/GangShopLayer.h"
 #include "social/MailLayer.h"
@@ -47,7 +49,6 @@ void SocialWindows::registerAll() {
     // The guild window's member and application pages (left tabs 48 and 49).
     screenkit::registerTab<GangMemberLayer>();
     screenkit::registerTab<GangApplyLayer>();
-
     // Recommended players, friend blessings, friend notices, the mail pages and the nearby pages.
     registry.registerPart(FriendsOnekeyAdd::kPartName, [](engine::Node*, int) { return FriendsOnekeyAdd::create(); });
     registry.registerWindow(FriendsOnekeyAdd::kLinkWindowId, [] { return FriendsOnekeyAdd::create(); });
@@ -65,4 +66,10 @@ void SocialWindows::registerAll() {
     registry.registerTab(NearSystemLayer::kTabId, [] { return NearSystemLayer::create(); });
     registry.registerWindow(NearPersonLayer::kPageId, [] { return NearPersonLayer::create(); });
     registry.registerTab(NearPersonLayer::kTabId, [] { return NearPersonLayer::create(); });
+    // The guild list and creation, the guild info page.
+    registry.registerWindowVariant(1500, WindowRegistry::kGangListVariant,
+                                   []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangListLayer::kLinkWindowId, []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangInforLayer::kPageId, []() -> engine::Node* { return GangInforLayer::create(); });
+    screenkit::registerTab<GangInforLayer>();
 }

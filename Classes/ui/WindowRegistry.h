@@ -56,6 +56,10 @@ public:
     static constexpr const char* kRoleInfoPopup = "RoleInfoLayer";
     // The same popup in a left-hand side frame: its own tips open on the right-hand side.
     static constexpr const char* kRoleInfoPopupRightTips = "RoleInfoLayerRightTips";
+    // The variant of window 1500 for a player without a guild (the guild list).
+    static constexpr int kGangListVariant = 5;
+    // The guild's own parts: the cultivation screen the guild info page opens.
+    static constexpr const char* kGangXiulianPart = "GangActiveXiulianLayer";
 
     static WindowRegistry& shared();
 
