@@ -4,6 +4,9 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangActiveArchitectureLayer.h"
+#include "social/GangActiveManyHeroLayer.h"
+#include "social/GangActivieDonateLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -22,4 +25,10 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // Guild buildings (left tab 72, page 1540), donation (9000) and many heroes (9900).
+    registry.registerTab(GangActiveArchitectureLayer::kTabId,
+                         []() -> engine::Node* { return GangActiveArchitectureLayer::create(); });
+    screenkit::registerScreen<GangActiveArchitectureLayer>();
+    screenkit::registerScreen<GangActivieDonateLayer>();
+    screenkit::registerScreen<GangActiveManyHeroLayer>();
 }
