@@ -12,7 +12,7 @@
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GangArchitectureObject.h"
-#include "records/GangObject.h"
+#include "records/GangRecords.h"
 #include "records/RecordLists.h"
 #include "records/RoleOneDayObject.h"
 #include "ui/GameHelper.h"
@@ -257,14 +257,7 @@ void GangActiveManyHeroLayer::seatsFrom(
 }
 
 void GangActiveManyHeroLayer::onGuild(const game::GFamily::Msg_120_2_& reply) {
-    if (reply.has_family()) {
-        GangObject fresh(reply.family());
-        store()->gangObject->copyFrom(&fresh);
-    }
-    if (reply.has_rolemember()) {
-        GangMemberObject fresh(reply.rolemember());
-        store()->mainGangObject->copyFrom(&fresh);
-    }
+    gangrecords::mergeGuildInfo(reply);
 }
 
 void GangActiveManyHeroLayer::onRoom(const game::GFamily::Msg_120_28_& reply) {

@@ -10,7 +10,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
 #include "records/GangArchitectureObject.h"
-#include "records/GangObject.h"
+#include "records/GangRecords.h"
 #include "records/RecordLists.h"
 #include "records/RoleOneDayObject.h"
 #include "ui/GameHelper.h"
@@ -250,10 +250,7 @@ void GangActivieDonateLayer::donate(int grade) {
 
 void GangActivieDonateLayer::onGuild(const game::GFamily::Msg_120_2_& reply) {
     rebuild(roomLevel_);
-    if (reply.has_family()) {
-        GangObject fresh(reply.family());
-        store()->gangObject->copyFrom(&fresh);
-    }
+    gangrecords::mergeGuildInfo(reply);
     SocketHelper::sharedSocketHelper()->sendMessage(120, 27, Loading::Quick);
 }
 

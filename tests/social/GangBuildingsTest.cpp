@@ -8,6 +8,7 @@
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
 #include "social/GangActiveArchitectureLayer.h"
+#include "social/GangChange.h"
 #include "tests/social/GangFixture.h"
 #include "ui/LittlePointNode.h"
 #include "ui/WindowRegistry.h"
@@ -149,7 +150,7 @@ TEST_F(GangBuildingsTest, TheCostLineFollowsTheFundsAndTheTopLevel) {
     }
 }
 
-TEST_F(GangBuildingsTest, TheLevelsAreAskedForOnceAfterLogin) {
+TEST_F(GangBuildingsTest, TheLevelsAreAskedForOnceAfterLoginAndAgainAfterAGuildChange) {
     connect();
     GangActiveArchitectureLayer* page = show();
     ASSERT_NE(nullptr, page);
@@ -158,13 +159,22 @@ TEST_F(GangBuildingsTest, TheLevelsAreAskedForOnceAfterLogin) {
     EXPECT_TRUE(store()->isGetGangBuildData);
     EXPECT_EQ("LV2", levelLabel(page, 0));
     EXPECT_EQ("LV3", levelLabel(page, 3));
-    page->removeFromParent();
-    driver.step();
+    close();
 
     GangActiveArchitectureLayer* again = show();
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(1u, sent(120, 35).size());
     EXPECT_EQ("LV3", levelLabel(again, 3));
+    close();
+
+    // Another guild: its own levels, asked for at the next visit.
+    gangchange::joined(43);
+    GangActiveArchitectureLayer* other = show();
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(2u, sent(120, 35).size());
+    EXPECT_EQ("LV1", levelLabel(other, 3));
+    reply(120, 35, levels({{4, 6}}));
+    EXPECT_EQ("LV6", levelLabel(other, 3));
 }
 
 TEST_F(GangBuildingsTest, AnUpgradePlaysItsEffectOnceAndAnUnknownBuildingChangesNothing) {
