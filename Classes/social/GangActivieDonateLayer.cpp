@@ -106,7 +106,7 @@ bool GangActivieDonateLayer::init() {
     setPosition(screenkit::visibleCentre());
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
     roomLevel_ = buildingLevel(kBlessingRoom);
-    rebuild(roomLevel_);
+    rebuild();
     replies_.on(120, 2, this, &GangActivieDonateLayer::onGuild);
     replies_.on(120, 27, this, &GangActivieDonateLayer::onRoom);
     replies_.on(120, 12, this, &GangActivieDonateLayer::onDonated)
@@ -126,7 +126,7 @@ void GangActivieDonateLayer::onExit() {
     engine::Layer::onExit();
 }
 
-void GangActivieDonateLayer::rebuild(int captionLevel) {
+void GangActivieDonateLayer::rebuild() {
     removeChildByTag(kContentTag);
     engine::Layer* content = engine::Layer::create();
     addChild(content, 0, kContentTag);
@@ -135,7 +135,7 @@ void GangActivieDonateLayer::rebuild(int captionLevel) {
     screenkit::sprite(content, "com_left_bg.png", engine::Point(kLeftX, 0.f));
     screenkit::sprite(content, "gang_donate_bg.png", engine::Point(kLeftX, 0.f), 1);
     if (engine::SystemFontLabel* caption =
-            screenkit::label(content, texts::format("GangActDonate_1", {captionLevel}),
+            screenkit::label(content, texts::format("GangActDonate_1", {roomLevel_}),
                              engine::Point(kLeftX, kTop), {28.f, {250, 200, 60}}, 2))
         caption->setTag(kLevelCaptionTag);
 
@@ -249,7 +249,7 @@ void GangActivieDonateLayer::donate(int grade) {
 }
 
 void GangActivieDonateLayer::onGuild(const game::GFamily::Msg_120_2_& reply) {
-    rebuild(roomLevel_);
+    rebuild();
     gangrecords::mergeGuildInfo(reply);
     SocketHelper::sharedSocketHelper()->sendMessage(120, 27, Loading::Quick);
 }
@@ -257,13 +257,13 @@ void GangActivieDonateLayer::onGuild(const game::GFamily::Msg_120_2_& reply) {
 void GangActivieDonateLayer::onRoom(const game::GFamily::Msg_120_27_& reply) {
     if (reply.has_bleesrommlv())
         roomLevel_ = reply.bleesrommlv();
-    rebuild(reply.bleesrommlv());
+    rebuild();
     drawLog(reply.loglist());
 }
 
 void GangActivieDonateLayer::onDonated(const game::GFamily::Msg_120_12_& reply) {
     paidPending_ = false;
-    rebuild(roomLevel_);
+    rebuild();
     drawLog(reply.loglist());
     SceneManager* scenes = SceneManager::sharedSceneManager();
     if (reply.has_gettili())

@@ -45,7 +45,7 @@ public:
     static std::string rewardAmount(int level, const char* column, int index);
 
 private:
-    void rebuild(int captionLevel);
+    void rebuild();
     void drawGrade(engine::Node* content, int index, float top);
     void drawLog(const google::protobuf::RepeatedPtrField<game::GFamily::MBlessLog>& lines);
     void donate(int grade);

@@ -113,7 +113,7 @@ protected:
               {"3", "", "50", "", "", "", "", "13,23,33", "14,24,34", "", "15,25,35", "300", "400"}}},
             {"gangDonate",
              {kIntegerColumn, kTextColumn},
-             {{1, "18_5000"}, {2, "16_20"}, {3, "16_50,18_100"}}},
+             {{1, "18_5000"}, {2, "16_25"}, {3, "16_50,18_100"}}},
             {"帮会职位权限表",
              {kIntegerColumn, kTextColumn, kTextColumn, kTextColumn},
              {{kMasterPost, "", "", "9,5,8"}, {kMemberPost, "", "", "2"}}},
