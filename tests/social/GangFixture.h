@@ -32,7 +32,9 @@ constexpr int kMemberPost = 4;
 
 class GangTest : public testsupport::ScreenTest {
 protected:
-    GangTest() {
+    // With `plainPictures` every picture of the screens is a white square of 80 points; a test that
+    // draws gives its own.
+    explicit GangTest(bool plainPictures = true) {
         texts({{"GangActArchitec_1", "名称"},
                {"GangActArchitec_2", "效果"},
                {"GangActArchitec_3", "升级"},
@@ -73,16 +75,39 @@ protected:
                {"GangActManyHero_7", "奖励"},
                {"GangActManyHero_8", "今日已无奖励"},
                {"GangActManyHero_9", "空位 %d"}});
-        frames({"com_left_bg.png", "com_layer_bg.png", "com_bottom_bg.png", "com_title_bg_short.png",
-                "gang_build_bg.png", "gang_build_1.png", "gang_build_2.png", "gang_build_3.png",
-                "gang_build_4.png", "gang_build_5.png", "gang_build_noopen.png", "gang_build_select.png",
-                "gangbuild_effect_0.png", "gangbuild_effect_1.png", "gangbuild_effect_2.png",
-                "gang_donate_bg.png", "gang_donate_0.png", "gang_donate_1.png", "gang_donate_2.png",
-                "gang_tili.png", "ui/moneyicon/moneyicon_5.png", "ui/moneyicon/moneyicon_9.png",
-                "icon_yinliang.png", "icon_yuanbao.png", "gang_manyhero_bg.png", "gang_manyhero_head.png",
-                "gang_manyhero_call_n.png", "gang_manyhero_call_s.png", "gang_manyhero_join_n.png",
-                "gang_manyhero_join_s.png", "mui_role_ava_1_1.png"},
-               80, 80);
+        if (plainPictures)
+            frames({"com_left_bg.png",
+                    "com_layer_bg.png",
+                    "com_bottom_bg.png",
+                    "com_title_bg_short.png",
+                    "gang_build_bg.png",
+                    "gang_build_1.png",
+                    "gang_build_2.png",
+                    "gang_build_3.png",
+                    "gang_build_4.png",
+                    "gang_build_5.png",
+                    "gang_build_noopen.png",
+                    "gang_build_select.png",
+                    "gangbuild_effect_0.png",
+                    "gangbuild_effect_1.png",
+                    "gangbuild_effect_2.png",
+                    "gang_donate_bg.png",
+                    "gang_donate_0.png",
+                    "gang_donate_1.png",
+                    "gang_donate_2.png",
+                    "gang_tili.png",
+                    "ui/moneyicon/moneyicon_5.png",
+                    "ui/moneyicon/moneyicon_9.png",
+                    "icon_yinliang.png",
+                    "icon_yuanbao.png",
+                    "gang_manyhero_bg.png",
+                    "gang_manyhero_head.png",
+                    "gang_manyhero_call_n.png",
+                    "gang_manyhero_call_s.png",
+                    "gang_manyhero_join_n.png",
+                    "gang_manyhero_join_s.png",
+                    "mui_role_ava_1_1.png"},
+                   80, 80);
         screenkit::role()->rid = kSelf;
         screenkit::store()->mainGangObject->duty = kMasterPost;
         screenkit::store()->roleOneDayObject->familyBlessCount = 1;
@@ -111,9 +136,7 @@ protected:
              std::vector<signed char>(13, kTextColumn),
              {{"1", "", "30", "", "", "", "", "10,20,30", "11,21,31", "", "12,22,32", "100", "200"},
               {"3", "", "50", "", "", "", "", "13,23,33", "14,24,34", "", "15,25,35", "300", "400"}}},
-            {"gangDonate",
-             {kIntegerColumn, kTextColumn},
-             {{1, "18_5000"}, {2, "16_25"}, {3, "16_50,18_100"}}},
+            {"gangDonate", {kIntegerColumn, kTextColumn}, {{1, "18_5000"}, {2, "16_25"}, {3, "16_50,18_100"}}},
             {"帮会职位权限表",
              {kIntegerColumn, kTextColumn, kTextColumn, kTextColumn},
              {{kMasterPost, "", "", "9,5,8"}, {kMemberPost, "", "", "2"}}},
