@@ -92,8 +92,8 @@ bool GangActiveArchitectureLayer::init() {
         if (engine::Node* menu = upgrade_->parent())
             menu->setTag(kUpgradeTag);
         const GangMemberObject* member = store()->mainGangObject;
-        upgrade_->setEnabled(member && GameHelper::sharedGameHelper()->gangPermissionBool(member->duty,
-                                                                                         scriptconstants::kPermission_Building));
+        upgrade_->setEnabled(member && GameHelper::sharedGameHelper()->gangPermissionBool(
+                                           member->duty, scriptconstants::kPermission_Building));
     }
 
     // The three captions with their values.
@@ -125,8 +125,9 @@ bool GangActiveArchitectureLayer::init() {
         }
         char frame[32];
         std::snprintf(frame, sizeof frame, "gang_build_%d.png", slot + 1);
-        engine::SpriteMenuItem* button = engine::SpriteMenuItem::create(
-            screenkit::frameOrBlank(frame), nullptr, nullptr, [this](engine::MenuItem* sender) { menuCallBack(sender); });
+        engine::SpriteMenuItem* button =
+            engine::SpriteMenuItem::create(screenkit::frameOrBlank(frame), nullptr, nullptr,
+                                           [this](engine::MenuItem* sender) { menuCallBack(sender); });
         if (!button)
             continue;
         button->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -298,7 +299,8 @@ void GangActiveArchitectureLayer::onUpgraded(const game::GFamily::Msg_120_11_& r
 }
 
 void GangActiveArchitectureLayer::playUpgradeEffect(int slot) {
-    engine::Animation* animation = AnimationHelper::sharedAnimationHelper()->getAnimationForUIPVR(0.1f, "gangbuild_effect_");
+    engine::Animation* animation =
+        AnimationHelper::sharedAnimationHelper()->getAnimationForUIPVR(0.1f, "gangbuild_effect_");
     engine::Sprite* effect = engine::Sprite::create();
     if (!effect || !animation)
         return;

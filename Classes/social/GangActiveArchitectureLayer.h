@@ -53,7 +53,6 @@ public:
     static constexpr int kSlotButtonTag = 500;
     static constexpr int kEffectTag = 2550;
 
-
     static GangActiveArchitectureLayer* create() { return screenkit::create<GangActiveArchitectureLayer>(); }
     bool init() override;
     void onEnter() override;

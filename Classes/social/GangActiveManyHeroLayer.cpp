@@ -73,7 +73,8 @@ bool GangActiveManyHeroLayer::init() {
     screenkit::sprite(this, "com_title_bg_short.png", engine::Point(0.f, 330.f), 1);
     const engine::Size bottomSize = bottom ? bottom->contentSize() : engine::Size(1000.f, 600.f);
     GameHelper::sharedGameHelper()->addHelpButton(
-        this, kHelpId, engine::Point(bottomSize.width / 2.f - 40.f, bottomSize.height / 2.f - 50.f), kButtonPriority, 3);
+        this, kHelpId, engine::Point(bottomSize.width / 2.f - 40.f, bottomSize.height / 2.f - 50.f), kButtonPriority,
+        3);
 
     if (meetingsLeft() == 0)
         SceneManager::sharedSceneManager()->showQuickTip(texts::get("GangActManyHero_1"));
@@ -246,8 +247,7 @@ void GangActiveManyHeroLayer::hire(int seat) {
     hirePending_ = true;
 }
 
-void GangActiveManyHeroLayer::seatsFrom(
-    const google::protobuf::RepeatedPtrField<game::GFamily::MFamilyMember>& list) {
+void GangActiveManyHeroLayer::seatsFrom(const google::protobuf::RepeatedPtrField<game::GFamily::MFamilyMember>& list) {
     if (list.size() > kSeats)
         engine::log("GangActiveManyHeroLayer: %d seats in the reply, %d shown", list.size(), kSeats);
     clearSeats();

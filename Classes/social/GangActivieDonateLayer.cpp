@@ -134,9 +134,8 @@ void GangActivieDonateLayer::rebuild() {
     // The left panel: the room's level and the log lines.
     screenkit::sprite(content, "com_left_bg.png", engine::Point(kLeftX, 0.f));
     screenkit::sprite(content, "gang_donate_bg.png", engine::Point(kLeftX, 0.f), 1);
-    if (engine::SystemFontLabel* caption =
-            screenkit::label(content, texts::format("GangActDonate_1", {roomLevel_}),
-                             engine::Point(kLeftX, kTop), {28.f, {250, 200, 60}}, 2))
+    if (engine::SystemFontLabel* caption = screenkit::label(content, texts::format("GangActDonate_1", {roomLevel_}),
+                                                            engine::Point(kLeftX, kTop), {28.f, {250, 200, 60}}, 2))
         caption->setTag(kLevelCaptionTag);
 
     // The right panel: one block per grade.
@@ -152,7 +151,8 @@ void GangActivieDonateLayer::drawGrade(engine::Node* content, int index, float t
     const float x = kRightX;
     screenkit::sprite(content, "com_title_bg_short.png", engine::Point(x, top), 1);
     screenkit::label(content, grade.title, engine::Point(x, top), {26.f, {250, 200, 60}}, 2);
-    screenkit::sprite(content, "gang_donate_" + std::to_string(index) + ".png", engine::Point(x - 160.f, top - 80.f), 1);
+    screenkit::sprite(content, "gang_donate_" + std::to_string(index) + ".png", engine::Point(x - 160.f, top - 80.f),
+                      1);
 
     // The rewards of the room's level.
     float rewardX = x - 90.f;
@@ -223,13 +223,13 @@ void GangActivieDonateLayer::menuCallBack(engine::MenuItem* sender) {
         scenes->showQuickTip(texts::get("GangActDonate_11"));
         return;
     }
-    YesNoDialog* dialog = YesNoDialog::create(confirmationText(grade), texts::get("GangActDonate_9"),
-                                              texts::get("GangActDonate_10"), this,
-                                              [grade](engine::Node* target, engine::Node*) {
-                                                  if (auto* screen = dynamic_cast<GangActivieDonateLayer*>(target))
-                                                      screen->donate(grade);
-                                              },
-                                              nullptr);
+    YesNoDialog* dialog = YesNoDialog::create(
+        confirmationText(grade), texts::get("GangActDonate_9"), texts::get("GangActDonate_10"), this,
+        [grade](engine::Node* target, engine::Node*) {
+            if (auto* screen = dynamic_cast<GangActivieDonateLayer*>(target))
+                screen->donate(grade);
+        },
+        nullptr);
     if (!dialog)
         return;
     dialog->setTag(grade);

@@ -22,8 +22,8 @@ protected:
 
 TEST_F(GangBuildingsGoldenTest, SelectedBuildingWithItsCostLine) {
     frame("gang_build_bg.png", 1000, 640, engine::Color4(40, 32, 24, 255));
-    const engine::Color4 buildings[] = {{170, 60, 50, 255}, {60, 140, 70, 255}, {60, 90, 170, 255},
-                                        {170, 140, 50, 255}, {120, 70, 150, 255}};
+    const engine::Color4 buildings[] = {
+        {170, 60, 50, 255}, {60, 140, 70, 255}, {60, 90, 170, 255}, {170, 140, 50, 255}, {120, 70, 150, 255}};
     for (int id = 1; id <= 5; ++id)
         frame("gang_build_" + std::to_string(id) + ".png", 180, 200, buildings[id - 1]);
     frame("gang_build_noopen.png", 180, 200, engine::Color4(70, 70, 70, 255));

@@ -10,6 +10,7 @@
 #include "social/GangActiveArchitectureLayer.h"
 #include "social/GangChange.h"
 #include "tests/social/GangFixture.h"
+#include "ui/LeftTabLayer.h"
 #include "ui/LittlePointNode.h"
 #include "ui/WindowRegistry.h"
 
@@ -236,9 +237,10 @@ TEST_F(GangBuildingsTest, TheUpgradeButtonFollowsThePermission) {
 }
 
 TEST_F(GangBuildingsTest, TheGuildWindowMakesThePageAsTabAndAsPage) {
-    engine::Retained<engine::Node> tab(WindowRegistry::shared().createTab(GangActiveArchitectureLayer::kTabId));
+    engine::Retained<LeftTabLayer> tabs(LeftTabLayer::createWithArray({71, GangActiveArchitectureLayer::kTabId}, 1));
+    ASSERT_NE(nullptr, tabs.get());
+    EXPECT_NE(nullptr, dynamic_cast<GangActiveArchitectureLayer*>(tabs->currentPage()));
     engine::Retained<engine::Node> window(WindowRegistry::shared().createWindow(GangActiveArchitectureLayer::kFunctionId));
-    EXPECT_NE(nullptr, dynamic_cast<GangActiveArchitectureLayer*>(tab.get()));
     EXPECT_NE(nullptr, dynamic_cast<GangActiveArchitectureLayer*>(window.get()));
 }
 

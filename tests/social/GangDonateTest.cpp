@@ -2,11 +2,11 @@
 // confirmation by grade, one paid donation per press until it is answered, the tips of the gains
 // a reply carries, the amounts of the blessing room's level and the donors' log lines.
 
+#include "engine/ui/NineSliceButton.h"
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
 #include "social/GangActivieDonateLayer.h"
 #include "tests/social/GangFixture.h"
-#include "engine/ui/NineSliceButton.h"
 #include "ui/YesNoDialog.h"
 
 #include "family.pb.h"

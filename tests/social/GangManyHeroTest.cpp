@@ -49,8 +49,8 @@ protected:
         return message;
     }
     engine::SpriteMenuItem* seat(int index) {
-        return dynamic_cast<engine::SpriteMenuItem*>(byTag(GangActiveManyHeroLayer::kSeatTag + index,
-                                                           byTag(GangActiveManyHeroLayer::kSeatLayerTag)));
+        return dynamic_cast<engine::SpriteMenuItem*>(
+            byTag(GangActiveManyHeroLayer::kSeatTag + index, byTag(GangActiveManyHeroLayer::kSeatLayerTag)));
     }
     static bool shows(engine::SpriteMenuItem* button, const char* frame) {
         auto* face = button ? dynamic_cast<engine::Sprite*>(button->normalImage()) : nullptr;
