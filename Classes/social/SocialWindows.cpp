@@ -7,6 +7,8 @@
 #include "social/GangActiveArchitectureLayer.h"
 #include "social/GangActiveManyHeroLayer.h"
 #include "social/GangActivieDonateLayer.h"
+#include "social/GangInforLayer.h"
+#include "social/GangListLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -25,6 +27,12 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // The guild list and creation, the guild info page.
+    registry.registerWindowVariant(1500, WindowRegistry::kGangListVariant,
+                                   []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangListLayer::kLinkWindowId, []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangInforLayer::kPageId, []() -> engine::Node* { return GangInforLayer::create(); });
+    screenkit::registerTab<GangInforLayer>();
     // Guild buildings (left tab 72, page 1540), donation (9000) and many heroes (9900).
     registry.registerTab(GangActiveArchitectureLayer::kTabId,
                          []() -> engine::Node* { return GangActiveArchitectureLayer::create(); });
