@@ -9,6 +9,9 @@
 #include "social/FriendsListLayer.h"
 #include "social/FriendsOnekeyAdd.h"
 #include "social/FriendsSearchLayer.h"
+#include "social/GangActiveArchitectureLayer.h"
+#include "social/GangActiveManyHeroLayer.h"
+#include "social/GangActivieDonateLayer.h"
 #include "social/GangApplyLayer.h"
 #include "social/GangAwardLayer.h"
 #include "social/GangInforLayer.h"
@@ -72,4 +75,10 @@ void SocialWindows::registerAll() {
     registry.registerWindow(GangListLayer::kLinkWindowId, []() -> engine::Node* { return GangListLayer::create(); });
     registry.registerWindow(GangInforLayer::kPageId, []() -> engine::Node* { return GangInforLayer::create(); });
     screenkit::registerTab<GangInforLayer>();
+    // Guild buildings (left tab 72, page 1540), donation (9000) and many heroes (9900).
+    registry.registerTab(GangActiveArchitectureLayer::kTabId,
+                         []() -> engine::Node* { return GangActiveArchitectureLayer::create(); });
+    screenkit::registerScreen<GangActiveArchitectureLayer>();
+    screenkit::registerScreen<GangActivieDonateLayer>();
+    screenkit::registerScreen<GangActiveManyHeroLayer>();
 }

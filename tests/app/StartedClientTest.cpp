@@ -26,13 +26,18 @@
 #include "tests/world/MapLayerFixture.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
+#include "records/FriendsBlessObject.h"
 #include "social/FriendApplyLayer.h"
 #include "social/FriendsBlessingLayer.h"
 #include "social/FriendsOnekeyAdd.h"
+#include "social/GangActiveArchitectureLayer.h"
+#include "social/GangActiveManyHeroLayer.h"
+#include "social/GangActivieDonateLayer.h"
+#include "social/GangChange.h"
 #include "social/MailLayer.h"
 #include "social/NearPersonLayer.h"
 #include "social/NearSystemLayer.h"
-#include "records/FriendsBlessObject.h"
+#include "ui/FunctionLayer.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XItemView.h"
@@ -246,6 +251,32 @@ TEST_F(StartedClientTest, TheTowerScreensOpenByTheirFunctionIds) {
     EXPECT_NE(nullptr, testsupport::firstNodeOfType<WASLayer>(engine::Director::shared().runningScene()));
     scenes->closeFullScreenLayer();
     driver.step();
+}
+
+// The guild's donation and many-heroes rooms open by their function ids, and the buildings page is
+// a page of the guild window.
+TEST_F(StartedClientTest, TheGuildActivityScreensOpenWhereTheGameOpensThem) {
+    ASSERT_NE(nullptr, enterGame());
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    engine::Scene* running = engine::Director::shared().runningScene();
+    scenes->gotoFullScreenLayer(GangActivieDonateLayer::kFunctionId);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<GangActivieDonateLayer>(running));
+    scenes->closeFullScreenLayer();
+    scenes->gotoFullScreenLayer(GangActiveManyHeroLayer::kFunctionId);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<GangActiveManyHeroLayer>(running));
+    scenes->closeFullScreenLayer();
+    driver.step();
+
+    const std::vector<int> guildWindow(std::begin(gangchange::kGuildWindowFunctions),
+                                       std::end(gangchange::kGuildWindowFunctions));
+    FunctionLayer* window = FunctionLayer::createWithArray(guildWindow, GangActiveArchitectureLayer::kFunctionId, 0,
+                                                           FunctionLayer::tFunctionLayerType_MainUI);
+    ASSERT_NE(nullptr, window);
+    scenes->addGameSceneLayer(window, SceneManager::kFuncLayerTag);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<GangActiveArchitectureLayer>(running));
 }
 
 TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
