@@ -4,6 +4,8 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangActiveXiulianLayer.h"
+#include "social/LingqiContributeLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -22,4 +24,8 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // Guild cultivation (the info page's part) and spirit contribution (window 9100).
+    registry.registerPart(GangActiveXiulianLayer::kPartName,
+                          [](engine::Node*, int) { return GangActiveXiulianLayer::create(); });
+    screenkit::registerScreen<LingqiContributeLayer>(0);
 }
