@@ -118,8 +118,7 @@ void LingqiContributeLayer::addRightItems() {
     for (int grade = 0; grade < kGradeCount; ++grade) {
         const engine::Point at = rowCentre(grade);
         helper->AddSpriteFrameMenu("lingqi_item_bar.png", nullptr, kRowPriority, this, this,
-                                   GameHelper::menuHandler(&LingqiContributeLayer::menuCallBack), at, kRowTag + grade,
-                                   kRowTag + grade, 2);
+                                   GameHelper::menuHandler(&LingqiContributeLayer::menuCallBack), at, kRowTag + grade, 0, 2);
         if (engine::Sprite* box = TextureHelper::shared()->getSpriteFromFile("ui/com/box_bg.png")) {
             box->setPosition(at.x - 150.f, at.y);
             addChild(box, kCellZ);
