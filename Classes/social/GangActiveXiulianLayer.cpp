@@ -88,7 +88,9 @@ bool GangActiveXiulianLayer::init() {
     addChild(list_, 2);
     highlight_ = screenkit::sprite(content_, "tableview_cell_bg2_s.png", cellCentre(0), kHighlightZ);
 
-    replies_.on(120, 38, this, &GangActiveXiulianLayer::onLevels);
+    // A refused answer leaves the levels to be asked for again.
+    replies_.on(120, 38, this, &GangActiveXiulianLayer::onLevels)
+        .whenRefused("GangActiveXiulianLayer: the cultivation levels were refused");
     replies_.on(120, 39, this, &GangActiveXiulianLayer::onUpgraded);
     replies_.on(20, 15, this, &GangActiveXiulianLayer::onRole);
     if (screenkit::store()->isGetGangXiulianData)

@@ -120,6 +120,9 @@ TEST_F(GangActiveXiulianLayerTest, TheFirstVisitAsksForTheLevelsAndTheReplyDraws
     EXPECT_EQ(1u, sent(120, 38).size());
     EXPECT_EQ(nullptr, plate());
     EXPECT_EQ(nullptr, cell(screen, 0));
+    replyBytes(120, 38, "", Replies::kRefusedState);
+    EXPECT_FALSE(screenkit::store()->isGetGangXiulianData);
+    EXPECT_EQ(nullptr, plate());
 
     reply(120, 38, levels({{200, 1}}));
     EXPECT_TRUE(screenkit::store()->isGetGangXiulianData);
