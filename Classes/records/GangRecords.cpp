@@ -1,5 +1,8 @@
 #include "records/GangRecords.h"
 
+#include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
+
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
 #include "records/GlobalDataHelper.h"
@@ -43,6 +46,10 @@ int getGangCalcChar(const char* text, int n) {
 }
 
 namespace gangrecords {
+
+XDataDictionary* baseRow(int level) {
+    return design::findRow(design::config()->gangBuildingArray, "a", level);
+}
 
 void mergeGuildInfo(const game::GFamily::Msg_120_2_& reply) {
     GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GlobalDataHelper;
+class XDataDictionary;
 namespace game::GFamily {
 class Msg_120_2_;
 }
@@ -19,6 +20,10 @@ int getGangCalcChar(const char* text, int n);
 
 // The player's own guild records in the store and the one reset of everything fetched per guild.
 namespace gangrecords {
+
+// The row of the guild base table "帮会基础表" for the guild level (its column "c" is the member
+// limit); null for a level without a row.
+XDataDictionary* baseRow(int level);
 
 // Merges a guild-info reply (120, 2): its `family` into `gangObject` and its `roleMember` into
 // `mainGangObject`, each only when the reply carries it, by the records' merges (a number the reply

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Replies.h"
+#include "ui/WindowRegistry.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ class XDataDictionary;
 class GangActiveXiulianLayer : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     // The name of the window part the guild info page opens this screen by.
-    static constexpr const char* kPartName = "GangActiveXiulianLayer";
+    static constexpr const char* kPartName = WindowRegistry::kGangXiulianPart;
     static constexpr const char* kTable = "帮会修炼表";
     static constexpr int kSkillCount = 6;
     static constexpr int kTopLevel = 30;

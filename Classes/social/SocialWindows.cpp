@@ -5,6 +5,8 @@
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
 #include "social/GangActiveXiulianLayer.h"
+#include "social/GangInforLayer.h"
+#include "social/GangListLayer.h"
 #include "social/LingqiContributeLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
@@ -24,6 +26,12 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // The guild list and creation, the guild info page.
+    registry.registerWindowVariant(1500, WindowRegistry::kGangListVariant,
+                                   []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangListLayer::kLinkWindowId, []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangInforLayer::kPageId, []() -> engine::Node* { return GangInforLayer::create(); });
+    screenkit::registerTab<GangInforLayer>();
     // Guild cultivation (the info page's part) and spirit contribution (window 9100).
     registry.registerPart(GangActiveXiulianLayer::kPartName,
                           [](engine::Node*, int) { return GangActiveXiulianLayer::create(); });

@@ -54,6 +54,10 @@ public:
     static constexpr const char* kMarriedRankTip = "MarriedRankTipLayer";
     // Another player's info popup (a role part; right-hand tip side, embedded in a side frame).
     static constexpr const char* kRoleInfoPopup = "RoleInfoLayer";
+    // The variant of window 1500 for a player without a guild (the guild list).
+    static constexpr int kGangListVariant = 5;
+    // The guild's own parts: the cultivation screen the guild info page opens.
+    static constexpr const char* kGangXiulianPart = "GangActiveXiulianLayer";
 
     static WindowRegistry& shared();
 

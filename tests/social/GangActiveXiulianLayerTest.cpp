@@ -4,12 +4,16 @@
 
 #include "social/GangActiveXiulianLayer.h"
 
+#include "social/GangChange.h"
+#include "social/GangInforLayer.h"
+
 #include "engine/scene/Sprite.h"
 #include "records/GangXiulianObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "tests/social/GuildDesignFile.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/FunctionLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
@@ -143,6 +147,25 @@ TEST_F(GangActiveXiulianLayerTest, TheFirstVisitAsksForTheLevelsAndTheReplyDraws
     ASSERT_NE(nullptr, screen);
     EXPECT_NE(nullptr, plate());
     EXPECT_EQ(1u, sent(120, 38).size());
+}
+
+TEST_F(GangActiveXiulianLayerTest, TheInfoPagesCultivationCircleOpensTheScreenOverTheGuildWindow) {
+    frames({"gang_infor_circle_n.png", "gang_infor_circle_s.png", "gang_infor_btn_xiulian.png"});
+    screenkit::role()->gangId = 42;
+    screenkit::store()->isGetGangXiulianData = true;
+    connect();
+    gangchange::openGuildWindow();
+    driver.step();
+    GangInforLayer* page = testsupport::firstNodeOfType<GangInforLayer>(scene());
+    ASSERT_NE(nullptr, page);
+    // The page's own request holds its loading box until the guild's answer.
+    reply(120, 2, game::GFamily::Msg_120_2_());
+    tap(byTag(GangInforLayer::kXiulianTag, page));
+    engine::Node* frame = byTag(SceneManager::kFuncFullScreenTag, SceneManager::sharedSceneManager()->getGameScene());
+    ASSERT_NE(nullptr, frame);
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<GangActiveXiulianLayer>(frame));
+    EXPECT_NE(nullptr, plate());
+    EXPECT_NE(nullptr, SceneManager::sharedSceneManager()->getFuncLayer()); // the guild window stays underneath
 }
 
 TEST_F(GangActiveXiulianLayerTest, ThePlateReadsRowSkillPlusLevelAndTheNextRowUpToTheTopLevel) {
