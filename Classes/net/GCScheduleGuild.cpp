@@ -38,10 +38,9 @@ void GCScheduleHelper::schedule120_38(ResponseData* response) {
     game::GFamily::Msg_120_38_ message;
     if (!decode(message, response, "game::GFamily::Msg_120_38_"))
         return;
-    static const int order[] = {200, 300, 100, 600, 400, 500};
     XDataArray* list = store()->gangXiulianArray;
     recordlists::clear(list);
-    for (int each : order) {
+    for (int each : gangXiulianIdArray) {
         const game::GFamily::MXiuLianData* found = nullptr;
         for (const game::GFamily::MXiuLianData& entry : message.xiulianlist())
             if (entry.id() == each && !found)

@@ -11,6 +11,7 @@
 #include "social/FriendsSearchLayer.h"
 #include "social/GangActiveArchitectureLayer.h"
 #include "social/GangActiveManyHeroLayer.h"
+#include "social/GangActiveXiulianLayer.h"
 #include "social/GangActivieDonateLayer.h"
 #include "social/GangApplyLayer.h"
 #include "social/GangAwardLayer.h"
@@ -18,6 +19,7 @@
 #include "social/GangListLayer.h"
 #include "social/GangMemberLayer.h"
 #include "social/GangShopLayer.h"
+#include "social/LingqiContributeLayer.h"
 #include "social/MailLayer.h"
 #include "social/MailWriteLayer.h"
 #include "social/MarriedRankTipLayer.h"
@@ -81,4 +83,8 @@ void SocialWindows::registerAll() {
     screenkit::registerScreen<GangActiveArchitectureLayer>();
     screenkit::registerScreen<GangActivieDonateLayer>();
     screenkit::registerScreen<GangActiveManyHeroLayer>();
+    // Guild cultivation (the info page's part) and spirit contribution (window 9100).
+    registry.registerPart(GangActiveXiulianLayer::kPartName,
+                          [](engine::Node*, int) { return GangActiveXiulianLayer::create(); });
+    screenkit::registerScreen<LingqiContributeLayer>(0);
 }

@@ -1,0 +1,134 @@
+// The guild cultivation and spirit contribution screens as the started client reaches them: the
+// start-up registration, the game scene made by the server's first scene push, the spirit window
+// from the assistant's daily tasks and the cultivation screen through the guild info page's part.
+#include "app/GameScene.h"
+#include "app/GameWindows.h"
+#include "app/ScriptStartup.h"
+#include "data/GlobalDataObject.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/ui/MenuItem.h"
+#include "main/AssistantTaskLayer.h"
+#include "main/MainUILayer.h"
+#include "net/GCResponseHelper.h"
+#include "net/GCScheduleHelper.h"
+#include "social/GangActiveXiulianLayer.h"
+#include "social/GangChange.h"
+#include "social/LingqiContributeLayer.h"
+#include "tests/data/DesignRows.h"
+#include "tests/support/NodeQueries.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/world/MapLayerFixture.h"
+#include "ui/SceneManager.h"
+#include "ui/WindowRegistry.h"
+
+#include "family.pb.h"
+#include "scene.pb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCity = 13201;
+
+class GuildCultivationClientTest : public maplayers::MapLayerTest {
+protected:
+    GuildCultivationClientTest() {
+        GameWindows::registerAll();
+        ScriptStartup::startScriptEngine();
+        designrows::namedTable("GameSceneRes");
+        writeMap(kCity, 2000, 2000);
+        role()->level = 40;
+        role()->gangId = 42;
+        store()->guideId = 60;
+        store()->finishGuideId = 60;
+        store()->globalDataObject->isOpenTaskPanel = 0;
+    }
+    ~GuildCultivationClientTest() override { engine::ScriptEngine::purgeSharedEngine(); }
+
+    GameScene* enterGame() {
+        GCResponseHelper::installPreDispatch();
+        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
+        SceneManager::sharedSceneManager()->setGameScene(nullptr);
+        game::GScene::Msg_70_1_ push;
+        push.set_sceneid(kCity);
+        push.mutable_pos()->set_posx(500);
+        push.mutable_pos()->set_posy(1500);
+        deliver(70, 1, push);
+        driver.step();
+        for (int i = 0; i < 200 && !(city() && city()->tilesBuilt()); ++i)
+            driver.step();
+        auto* game = dynamic_cast<GameScene*>(engine::Director::shared().runningScene());
+        EXPECT_NE(nullptr, game);
+        return game;
+    }
+    static BigMapLayer* city() { return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()); }
+    template <class Screen> static Screen* shown() {
+        return testsupport::firstNodeOfType<Screen>(engine::Director::shared().runningScene());
+    }
+
+    // The cultivation circle of the guild info page: the screen's part in the function frame.
+    GangActiveXiulianLayer* openCultivation() {
+        engine::Node* window = WindowRegistry::shared().createPart(GangActiveXiulianLayer::kPartName, nullptr, 0);
+        EXPECT_NE(nullptr, window);
+        if (!window)
+            return nullptr;
+        SceneManager::sharedSceneManager()->openFuncFullScreenLayer(window);
+        driver.step();
+        return shown<GangActiveXiulianLayer>();
+    }
+    void closeCultivation() {
+        SceneManager::sharedSceneManager()->closeFuncFullScreenLayer();
+        driver.step();
+        EXPECT_EQ(nullptr, shown<GangActiveXiulianLayer>());
+    }
+};
+
+TEST_F(GuildCultivationClientTest, TheAssistantsDailyTaskOpensTheSpiritWindow) {
+    ASSERT_NE(nullptr, enterGame());
+    engine::Retained<AssistantTaskLayer> page(AssistantTaskLayer::create());
+    ASSERT_NE(nullptr, page.get());
+    // The go button of the third daily task.
+    engine::Retained<engine::MenuItem> go(engine::MenuItem::create());
+    go->setTag(AssistantTaskLayer::kGoTag + 2);
+    page->menuCallBack(go.get());
+    driver.step();
+    EXPECT_NE(nullptr, shown<LingqiContributeLayer>());
+    SceneManager::sharedSceneManager()->closeFullScreenLayer();
+    driver.step();
+    EXPECT_EQ(nullptr, shown<LingqiContributeLayer>());
+}
+
+TEST_F(GuildCultivationClientTest, TheCultivationLevelsAreAskedOnceAndAgainAfterAGuildChange) {
+    // Connected before the game scene, which sends the gateway header only on a connection it sees made.
+    testsupport::ServerConnection server;
+    ASSERT_TRUE(server.open(driver));
+    ASSERT_NE(nullptr, enterGame());
+
+    ASSERT_NE(nullptr, openCultivation());
+    EXPECT_EQ(1u, server.sent(120, 38).size());
+    game::GFamily::Msg_120_38_ levels;
+    game::GFamily::MXiuLianData* skill = levels.add_xiulianlist();
+    skill->set_id(200);
+    skill->set_level(7);
+    testsupport::deliverReply(driver, 120, 38, levels);
+    EXPECT_TRUE(store()->isGetGangXiulianData);
+    closeCultivation();
+
+    GangActiveXiulianLayer* screen = openCultivation();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(7, screen->shownLevel());
+    EXPECT_EQ(1u, server.sent(120, 38).size());
+    closeCultivation();
+
+    // Another guild: its levels, not the old guild's.
+    gangchange::joined(77);
+    screen = openCultivation();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(2u, server.sent(120, 38).size());
+    skill->set_level(2);
+    testsupport::deliverReply(driver, 120, 38, levels);
+    EXPECT_EQ(2, screen->shownLevel());
+    closeCultivation();
+}
+
+} // namespace
