@@ -33,6 +33,9 @@ TEST_F(GangWindowPagesTest, TheMemberIconShowsTheMembersAndItsSecondTabTheApplic
     driver.step();
     auto* window = dynamic_cast<FunctionLayer*>(scene()->childByTag(SceneManager::kFuncLayerTag));
     ASSERT_NE(nullptr, window);
+    // The info page opens first and asks for the guild's information behind the quick loading box.
+    EXPECT_EQ(1u, sent(120, 2).size());
+    reply(120, 2, game::GFamily::Msg_120_2_());
 
     tap(window->iconMenu()->childByTag(1520));
     auto* members = testsupport::firstNodeOfType<GangMemberLayer>(window);
