@@ -1,9 +1,11 @@
 #include "social/SocialWindows.h"
 
+#include "social/BangTaskLayer.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/JHLixianLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
 #include "ui/ScreenKit.h"
@@ -22,4 +24,8 @@ void SocialWindows::registerAll() {
                               [](long long roleId) { return MarriedRankTipLayer::create(roleId); });
     screenkit::registerTab<FriendsListLayer>();
     screenkit::registerTab<FriendsBlackLayer>();
+    // Guild tasks (window 4120 and link window 15101) and the card-flip adventure (window 7700).
+    screenkit::registerScreen<BangTaskLayer>();
+    registry.registerWindow(BangTaskLayer::kLinkId, []() -> engine::Node* { return BangTaskLayer::create(); });
+    screenkit::registerScreen<JHLixianLayer>();
 }
