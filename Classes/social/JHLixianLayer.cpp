@@ -405,13 +405,17 @@ void JHLixianLayer::showExchangeMenus() {
 }
 
 bool JHLixianLayer::onTouchBegan(engine::Touch* touch) {
+    // Touches on the board are the screen's; the frame's back button beside it shares the priority.
+    const Point at = board_->touchToLocal(touch);
+    const engine::Size size = board_->contentSize();
+    if (at.x < 0.f || at.y < 0.f || at.x > size.width || at.y > size.height)
+        return false;
     if (!inPlay_)
         return true;
     if (allEqual()) {
         showTip("JHLixian_12");
         return true;
     }
-    const Point at = board_->worldToLocal(touch->location());
     for (int i = 0; i < kCards; ++i) {
         const engine::Sprite* card = cards_[i];
         const engine::Size half(card->contentSize().width / 2.f, card->contentSize().height / 2.f);
