@@ -2,14 +2,14 @@
 // reward panel with the hand's pattern and amounts) and compares it with the committed reference
 // tests/fixtures/render/card_adventure.png, checked by eye. GAME_UPDATE_GOLDEN=1 writes it again.
 #include "engine/render/Renderer.h"
-#include "tests/social/CardFixture.h"
+#include "tests/social/CardGameFixture.h"
 #include "tests/support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CardGoldenTest : public cardtest::CardTest {
+class CardGoldenTest : public cardgame::CardGameTest {
 protected:
     CardGoldenTest() { engine::Renderer::shared().resetForTests(); }
     ~CardGoldenTest() override { engine::Renderer::shared().resetForTests(); }

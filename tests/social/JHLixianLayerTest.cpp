@@ -13,7 +13,7 @@
 #include "records/RoleOneDayObject.h"
 #include "social/CardRewardObject.h"
 #include "tests/data/DesignRows.h"
-#include "tests/social/CardFixture.h"
+#include "tests/social/CardGameFixture.h"
 #include "ui/FuncFullScreenLayer.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-using cardtest::CardTest;
+using cardgame::CardGameTest;
 using testsupport::firstNodeOfType;
 
-TEST_F(CardTest, ADealShowsItsFacesAndAnExchangeSendsTheFaceDownCardsAsZero) {
+TEST_F(CardGameTest, ADealShowsItsFacesAndAnExchangeSendsTheFaceDownCardsAsZero) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -68,7 +68,7 @@ TEST_F(CardTest, ADealShowsItsFacesAndAnExchangeSendsTheFaceDownCardsAsZero) {
     EXPECT_TRUE(cards->menu(JHLixianLayer::kClaimTag)->isVisible());
 }
 
-TEST_F(CardTest, TouchingACardTurnsItDownAndUpAndNothingWhileItTurns) {
+TEST_F(CardGameTest, TouchingACardTurnsItDownAndUpAndNothingWhileItTurns) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -88,7 +88,7 @@ TEST_F(CardTest, TouchingACardTurnsItDownAndUpAndNothingWhileItTurns) {
 
 // Two free exchanges, then each paid at the price of the next row of "jianghuPrice"; a paid exchange pressed twice
 // before its reply sends once.
-TEST_F(CardTest, ExchangesAreFreeTwiceThenPricedByRow) {
+TEST_F(CardGameTest, ExchangesAreFreeTwiceThenPricedByRow) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -131,7 +131,7 @@ TEST_F(CardTest, ExchangesAreFreeTwiceThenPricedByRow) {
     EXPECT_EQ(20, cards->paidExchangePrice());
 }
 
-TEST_F(CardTest, FiveEqualValuesCannotBeTurnedOrBoughtAsAFinishedHand) {
+TEST_F(CardGameTest, FiveEqualValuesCannotBeTurnedOrBoughtAsAFinishedHand) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -145,7 +145,7 @@ TEST_F(CardTest, FiveEqualValuesCannotBeTurnedOrBoughtAsAFinishedHand) {
     EXPECT_EQ(nullptr, firstNodeOfType<XYesNoTipDialog>(scene()));
 }
 
-TEST_F(CardTest, CardStringsThatAreNotFiveSingleDigitsAreLoggedAndIgnored) {
+TEST_F(CardGameTest, CardStringsThatAreNotFiveSingleDigitsAreLoggedAndIgnored) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -162,7 +162,7 @@ TEST_F(CardTest, CardStringsThatAreNotFiveSingleDigitsAreLoggedAndIgnored) {
 
 // The panel names the hand's patterns by their rows of "jianghuPai" and sums their two amounts; `oneTwoThree` has
 // no row.
-TEST_F(CardTest, TheRewardPanelShowsThePatternsOfTheHand) {
+TEST_F(CardGameTest, TheRewardPanelShowsThePatternsOfTheHand) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -202,7 +202,7 @@ TEST_F(CardTest, TheRewardPanelShowsThePatternsOfTheHand) {
     EXPECT_NE(nullptr, byText("", panel));
 }
 
-TEST_F(CardTest, TheClaimMenuComesBackAfterThreeSecondsAndTheReplyEndsThePlay) {
+TEST_F(CardGameTest, TheClaimMenuComesBackAfterThreeSecondsAndTheReplyEndsThePlay) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -234,7 +234,7 @@ TEST_F(CardTest, TheClaimMenuComesBackAfterThreeSecondsAndTheReplyEndsThePlay) {
     EXPECT_TRUE(sent(120, 18).empty());
 }
 
-TEST_F(CardTest, LeavingDuringAPlayAsksAndClaimsOnYes) {
+TEST_F(CardGameTest, LeavingDuringAPlayAsksAndClaimsOnYes) {
     connect();
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
@@ -261,7 +261,7 @@ TEST_F(CardTest, LeavingDuringAPlayAsksAndClaimsOnYes) {
 }
 
 // The finished hand is confirmed at its price, sent once, dealt, and claimed by itself.
-TEST_F(CardTest, AFinishedHandIsBoughtOnceAndClaimedByItself) {
+TEST_F(CardGameTest, AFinishedHandIsBoughtOnceAndClaimedByItself) {
     connect();
     designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "45"}, {"b", "50"}});
     JHLixianLayer* cards = openCards();
@@ -290,7 +290,7 @@ TEST_F(CardTest, AFinishedHandIsBoughtOnceAndClaimedByItself) {
     EXPECT_EQ(30, cards->rewardSumC());
 }
 
-TEST_F(CardTest, CardRewardRecords) {
+TEST_F(CardGameTest, CardRewardRecords) {
     const CardRewardObject empty;
     EXPECT_EQ(1, empty.none);
     EXPECT_EQ(1, empty.flagOfRow(8));

@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-namespace cardtest {
+namespace cardgame {
 
 using designrows::addRow;
 
-class CardTest : public testsupport::ScreenTest {
+class CardGameTest : public testsupport::ScreenTest {
 protected:
-    CardTest() {
+    CardGameTest() {
         texts({{"JHLixian_1", "次数"}, {"JHLixian_2", "五张牌比大小"}, {"JHLixian_3", "奖励表"},
                {"JHLixian_4", "剩余%d次"}, {"JHLixian_5", "换牌"}, {"JHLixian_6", "付费换牌"},
                {"JHLixian_7", "买一手"}, {"JHLixian_8", "今日次数已用完"}, {"JHLixian_9", "离开将领取奖励"},
@@ -155,4 +155,4 @@ protected:
     }
 };
 
-} // namespace cardtest
+} // namespace cardgame
