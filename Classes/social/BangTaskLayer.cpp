@@ -29,6 +29,8 @@
 #include "world/TaskManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -279,7 +281,9 @@ void BangTaskLayer::tableMenuCallBack(engine::Node*) {
 void BangTaskLayer::showDownTime() {
     removeChildByTag(kCountDownTag);
     const std::int64_t left = guildTasks()->finishtime - screenkit::store()->serverTime.value();
-    if (CountDownTTF* countDown = CountDownTTF::create(int(left / 1000), 1, "", 0)) {
+    // A list that has run out shows 0; a server time far ahead is held at the longest count the clock takes.
+    const std::int64_t seconds = std::clamp<std::int64_t>(left / 1000, 0, std::numeric_limits<int>::max());
+    if (CountDownTTF* countDown = CountDownTTF::create(int(seconds), 1, "", 0)) {
         countDown->setPosition(-285.f, -177.f);
         addChild(countDown, 5, kCountDownTag);
     }

@@ -1,7 +1,6 @@
 #include "social/JHLixianLayer.h"
 
 #include "card.pb.h"
-#include "character/PersonNameTouchLayer.h"
 #include "data/ConfigDataHelper.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
@@ -23,6 +22,7 @@
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/TextureHelper.h"
+#include "ui/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 
@@ -555,7 +555,8 @@ void JHLixianLayer::chenghaoCallback() {
     BaseTipLayer* tip = BaseTipLayer::create(15, kBaseTipRight, true);
     if (!tip)
         return;
-    if (engine::Node* title = PersonNameTouchLayer::create(screenkit::role()->title))
+    if (engine::Node* title =
+            WindowRegistry::shared().createPart(WindowRegistry::kTitlePopup, nullptr, screenkit::role()->title))
         tip->addSubLayer(title);
     const engine::Size size = board_->contentSize();
     tip->setPosition(size.width / 2.f - screenkit::visibleCentre().x, size.height / 2.f - screenkit::visibleCentre().y);

@@ -54,6 +54,8 @@ public:
     static constexpr const char* kMarriedRankTip = "MarriedRankTipLayer";
     // Another player's info popup (a role part; right-hand tip side, embedded in a side frame).
     static constexpr const char* kRoleInfoPopup = "RoleInfoLayer";
+    // The popup of a title (a part whose value is the title id), the content of a side popup frame.
+    static constexpr const char* kTitlePopup = "PersonNameTouchLayer";
 
     static WindowRegistry& shared();
 

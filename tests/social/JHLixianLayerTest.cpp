@@ -11,7 +11,10 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleOneDayObject.h"
+#include "character/PersonNameTouchLayer.h"
+#include "records/RoleObject.h"
 #include "social/CardRewardObject.h"
+#include "ui/BaseTipLayer.h"
 #include "tests/data/DesignRows.h"
 #include "tests/social/CardGameFixture.h"
 #include "ui/FuncFullScreenLayer.h"
@@ -288,6 +291,29 @@ TEST_F(CardGameTest, AFinishedHandIsBoughtOnceAndClaimedByItself) {
     settle();
     EXPECT_EQ(std::vector<int>({6, 6, 6, 2, 2}), faces(cards));
     EXPECT_EQ(30, cards->rewardSumC());
+}
+
+// The reward table from its button, and the title popup of the unused call, each in a side popup on the board.
+TEST_F(CardGameTest, TheRewardTableAndTheTitlePopupOpenOnTheBoard) {
+    connect();
+    JHLixianLayer* cards = openCards();
+    ASSERT_NE(nullptr, cards);
+    tap(cards->button(JHLixianLayer::kRewardTableTag));
+    auto* table = firstNodeOfType<BaseTipLayer>(cards->board());
+    ASSERT_NE(nullptr, table);
+    for (const char* name : {"五条", "顺子", "散牌"})
+        EXPECT_NE(nullptr, byText(name, table)) << name;
+    auto* pair = byText("一对", table);
+    ASSERT_NE(nullptr, pair);
+    EXPECT_EQ(450.f - 60.f * 7, pair->position().y);
+    EXPECT_NE(nullptr, byText("700", table));
+    table->removeFromParent(true);
+
+    screenkit::role()->title = 3;
+    cards->chenghaoCallback();
+    auto* side = firstNodeOfType<BaseTipLayer>(cards->board());
+    ASSERT_NE(nullptr, side);
+    EXPECT_NE(nullptr, firstNodeOfType<PersonNameTouchLayer>(side));
 }
 
 TEST_F(CardGameTest, CardRewardRecords) {
