@@ -137,6 +137,10 @@ void fillMainInterfaceHooks() {
             if (MainUITLHeadNode* head = main->headNode())
                 head->updateMainPetInfo();
     };
+    hooks.updateZoomButtons = [](engine::Node* node) {
+        if (auto* main = dynamic_cast<MainUILayer*>(node))
+            main->updateZoomButtons();
+    };
     hooks.lowerRightNode = [](engine::Node* node) -> engine::Node* {
         auto* main = dynamic_cast<MainUILayer*>(node);
         return main ? main->getRightButtomNode() : nullptr;

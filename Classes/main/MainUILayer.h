@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "main/MainUIBaseMenuNodeNew.h"
 #include "main/MainUIBtnData.h"
+#include "ui/WindowRegistry.h"
 
 #include <cstdint>
 #include <memory>
@@ -65,7 +66,7 @@ public:
     static constexpr const char* kFriendsOnekeyAddPart = "FriendsOnekeyAdd";
     static constexpr const char* kLoginAwardPart = "LoginAwardLayer";
     // The variant of window 1500 for a player without a guild (the guild list).
-    static constexpr int kGangListVariant = 5;
+    static constexpr int kGangListVariant = WindowRegistry::kGangListVariant;
 
     // Design tables.
     static constexpr const char* kOpenLevelTable = "功能开放等级表";

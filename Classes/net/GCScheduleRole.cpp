@@ -11,6 +11,7 @@
 #include "records/ActivityRewardObject.h"
 #include "records/BagObject.h"
 #include "records/FightAttObject.h"
+#include "records/GangRecords.h"
 #include "records/GlobalDataHelper.h"
 #include "records/HorseObject.h"
 #include "records/MKVObject.h"
@@ -198,11 +199,9 @@ void applyRole(const game::MRoleObj& role, bool tips) {
 #undef WITH_TIP
     if (role.has_gangid()) {
         main->gangId = role.gangid();
-        if (main->gangId == 0) {
-            data->isGetGangBuildData = false;
-            rebuildGangBuildings(data);
-            data->isGetGangXiulianData = false;
-        }
+        // Without a guild nothing of the old one stays (the same reset as leaving it).
+        if (main->gangId == 0)
+            gangrecords::clearGuild(data);
     }
     if (role.has_fashionid()) {
         main->fashionId = role.fashionid();

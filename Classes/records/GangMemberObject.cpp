@@ -51,3 +51,10 @@ void GangMemberObject::copyFrom(const GangMemberObject* other) {
     recordlists::mergeNonZero(magicStatus, other->magicStatus);
     recordlists::mergeNonZero(weekContri, other->weekContri);
 }
+
+void GangMemberObject::reset() {
+    rid = 0;
+    name.clear();
+    job = sex = duty = level = contribute = totalContribute = onlineState = magicLevel = magicStatus = weekContri = 0;
+    lastLoginTime = 0;
+}

@@ -19,6 +19,8 @@ public:
     // Merges another record: the name always; the role id, the last login and each number only
     // when the other's value is not 0.
     void copyFrom(const GangMemberObject* other);
+    // Back to the default: id 0, empty name, every number 0.
+    void reset();
 
     const char* getName() const { return name.c_str(); }
 

@@ -43,3 +43,11 @@ void GangObject::copyFrom(const GangObject* other) {
     recordlists::mergeNonZero(joinState, other->joinState);
     recordlists::mergeNonZero(leaderReward, other->leaderReward);
 }
+
+void GangObject::reset() {
+    gangId = 0;
+    name.clear();
+    leader.clear();
+    message.clear();
+    level = rank = memberCount = riches = joinState = leaderReward = 0;
+}

@@ -19,6 +19,8 @@ public:
     // Merges another record: the id only when the other's is not 0, the three strings always, each
     // number only when the other's is not 0 (a number the server lowers to 0 is set by the caller).
     void copyFrom(const GangObject* other);
+    // Back to the default: id 0, empty strings, every number 0.
+    void reset();
 
     const char* getName() const { return name.c_str(); }
     const char* getleader() const { return leader.c_str(); }

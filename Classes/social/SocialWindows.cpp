@@ -5,6 +5,8 @@
 #include "social/ChatMainLayer.h"
 #include "social/FriendsBlackLayer.h"
 #include "social/FriendsListLayer.h"
+#include "social/GangInforLayer.h"
+#include "social/GangListLayer.h"
 #include "social/JHLixianLayer.h"
 #include "social/MarriedRankTipLayer.h"
 #include "social/MarriedTipLayer.h"
@@ -28,4 +30,10 @@ void SocialWindows::registerAll() {
     screenkit::registerScreen<BangTaskLayer>();
     registry.registerWindow(BangTaskLayer::kLinkId, []() -> engine::Node* { return BangTaskLayer::create(); });
     screenkit::registerScreen<JHLixianLayer>();
+    // The guild list and creation, the guild info page.
+    registry.registerWindowVariant(1500, WindowRegistry::kGangListVariant,
+                                   []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangListLayer::kLinkWindowId, []() -> engine::Node* { return GangListLayer::create(); });
+    registry.registerWindow(GangInforLayer::kPageId, []() -> engine::Node* { return GangInforLayer::create(); });
+    screenkit::registerTab<GangInforLayer>();
 }

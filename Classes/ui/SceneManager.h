@@ -97,6 +97,9 @@ public:
                                                                        "MainUILayer"};
         Hook<void(engine::Node* main)> refreshRoleHead{"SceneManager::MainInterface::refreshRoleHead", "MainUILayer"};
         Hook<void(engine::Node* main)> refreshPetHead{"SceneManager::MainInterface::refreshPetHead", "MainUILayer"};
+        // Rebuilds the rows of the function menu (the guild's functions follow the player's guild).
+        Hook<void(engine::Node* main)> updateZoomButtons{"SceneManager::MainInterface::updateZoomButtons",
+                                                         "MainUILayer"};
         // Shows the buttons of a map kind (0 the city); false when the node is no main interface.
         Hook<bool(engine::Node* main, int state)> changeButtonType{"SceneManager::MainInterface::changeButtonType",
                                                                    "MainUILayer"};
