@@ -44,8 +44,9 @@ public:
     static constexpr float kHiddenY = -3226.f;
     static constexpr int kRefreshDialogKind = 28;
     static constexpr int kRefreshPriceId = 42;
+    // Both take touches before the function frame (19) that the guild window opens the board in.
     static constexpr int kTablePriority = 17;
-    static constexpr int kButtonPriority = 28;
+    static constexpr int kButtonPriority = 18;
     static constexpr int kTargetLines = 4;
     static constexpr const char* kRewardTable = "帮派任务奖励表";
 

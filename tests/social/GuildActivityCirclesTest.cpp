@@ -45,7 +45,15 @@ TEST_F(GuildActivityCirclesTest, TheTasksAndCardCirclesOpenTheirScreens) {
     ASSERT_NE(nullptr, board);
     EXPECT_NE(nullptr, dynamic_cast<FuncFullScreenLayer*>(board->parent()));
     EXPECT_EQ(1u, sent(460, 2).size());
-    reply(460, 2, game::GFamilyTask::Msg_460_2_());
+    game::GFamilyTask::Msg_460_2_ list;
+    game::MFamilyTaskData* task = list.add_familytaskdata();
+    task->set_id(5);
+    task->set_status(1);
+    reply(460, 2, list);
+    // The board's buttons take touches inside the function frame.
+    tap(board->button(BangTaskLayer::kMainActionTag));
+    EXPECT_EQ(1u, sent(460, 1).size());
+    reply(460, 1, game::GFamilyTask::Msg_460_1_());
     scenes->closeFuncFullScreenLayer();
     driver.step();
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BangTaskLayer>(scene()));
