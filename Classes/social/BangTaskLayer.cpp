@@ -423,11 +423,12 @@ engine::TableCell* BangTaskLayer::tableCellAtIndex(engine::TableView* table, uns
     const std::string title =
         first ? nameFormData(first->stepType, first->npcId, first->sceneId, first->finishCount) : std::string();
     screenkit::label(cell, title, Point(150.f, 85.f), {28.f, kYellow, Point(0.f, 1.f)}, 2);
-    if (first)
-        if (StartPointNode* stars = StartPointNode::create(0, kTargetLines, 30, task->taskDataList->count())) {
-            stars->setPosition(160.f, 25.f);
-            cell->addChild(stars, 2);
-        }
+    if (!first)
+        return cell;
+    if (StartPointNode* stars = StartPointNode::create(0, kTargetLines, 30, task->taskDataList->count())) {
+        stars->setPosition(160.f, 25.f);
+        cell->addChild(stars, 2);
+    }
     return cell;
 }
 
