@@ -1,6 +1,7 @@
 #include "social/GangCreateLayer.h"
 
 #include "data/Texts.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "net/SocketHelper.h"
@@ -96,6 +97,10 @@ void GangCreateLayer::yesNoDialogClicked(engine::Node*) {
 
 void GangCreateLayer::onFounded(const game::GFamily::Msg_120_1_& reply) {
     founding_ = false;
+    if (!reply.has_family() || reply.family().id() == 0) {
+        engine::log("GangCreateLayer: the founding answer names no guild");
+        return;
+    }
     gangchange::joined(reply.family().id());
     SceneManager* scenes = SceneManager::sharedSceneManager();
     scenes->showQuickTip(texts::get("GangCreate_7"));

@@ -4,8 +4,6 @@
 #include "data/RichTextHelper.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"

@@ -280,6 +280,10 @@ void GangListLayer::onSearch(const game::GFamily::Msg_120_40_& reply) {
 }
 
 void GangListLayer::onJoined(const game::GFamily::Msg_120_3_& reply) {
+    if (!reply.has_family() || reply.family().id() == 0) {
+        engine::log("GangListLayer: the join answer names no guild");
+        return;
+    }
     gangchange::joined(reply.family().id());
     SceneManager* scenes = SceneManager::sharedSceneManager();
     scenes->showQuickTip(texts::get("GangList_8"));

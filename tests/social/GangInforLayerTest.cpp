@@ -4,7 +4,6 @@
 #include "data/ConfigDataHelper.h"
 #include "engine/input/InputMethod.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"

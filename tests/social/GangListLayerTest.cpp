@@ -225,6 +225,11 @@ TEST_F(GangListLayerTest, JoiningOpensTheGuildWindow) {
     connect();
     ASSERT_NE(nullptr, openList());
     screenkit::store()->isGetGangBuildData = true;
+    // An answer that names no guild changes nothing.
+    reply(120, 3, game::GFamily::Msg_120_3_());
+    EXPECT_TRUE(log.contains("GangListLayer: the join answer names no guild"));
+    EXPECT_EQ(0, screenkit::role()->gangId);
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<GangListLayer>(scene()));
     game::GFamily::Msg_120_3_ joined;
     joined.mutable_family()->set_id(77);
     reply(120, 3, joined);
