@@ -25,6 +25,7 @@
 #include "character/PetTouchLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
+#include "character/PersonNameTouchLayer.h"
 #include "ui/WindowRegistry.h"
 
 void CharacterWindows::registerAll() {
@@ -47,6 +48,8 @@ void CharacterWindows::registerAll() {
     // The character sheet and its growth pages.
     screenkit::registerScreen<PersonLayer>();
     registry.registerTab(PersonLayer::kTabId, []() -> engine::Node* { return PersonLayer::create(); });
+    registry.registerPart(WindowRegistry::kTitlePopup,
+                          [](engine::Node*, int titleId) -> engine::Node* { return PersonNameTouchLayer::create(titleId); });
     registry.registerTab(PersonJingMaiLayer::kTabId, []() -> engine::Node* { return PersonJingMaiLayer::create(); });
     screenkit::registerScreen<PersonNeiGongLayer>();
     registry.registerTab(PersonNeiGongLayer::kTabId, []() -> engine::Node* { return PersonNeiGongLayer::create(); });

@@ -14,7 +14,7 @@
 
 namespace {
 
-Hook<bool(int sceneId, int npcId, int* x, int* y)> npcPosition{"npcPosition", "MapData"};
+Hook<bool(int sceneId, int npcId, int* x, int* y)> npcPosition{"npcPosition", "NpcPlacements"};
 
 // The "_"-separated parts of a text, empty parts kept.
 std::vector<std::string> splitParts(const std::string& text) {

@@ -10,7 +10,7 @@
 class FamilyTaskEveryObj : public XDataObject {
 public:
     // Finds where an NPC stands on the map of a scene, in file coordinates; false when the map or
-    // the NPC is not found (the position stays 0). The map data reader fills it at start-up.
+    // the NPC is not found (the position stays 0). Filled at start-up with the NPC placements of the maps.
     using NpcPositionFinder = std::function<bool(int sceneId, int npcId, int* x, int* y)>;
     static void setNpcPositionFinder(NpcPositionFinder finder);
 

@@ -1,5 +1,6 @@
 #include "social/SocialWindows.h"
 
+#include "social/BangTaskLayer.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
 #include "social/FriendApplyLayer.h"
@@ -19,6 +20,7 @@
 #include "social/GangListLayer.h"
 #include "social/GangMemberLayer.h"
 #include "social/GangShopLayer.h"
+#include "social/JHLixianLayer.h"
 #include "social/LingqiContributeLayer.h"
 #include "social/MailLayer.h"
 #include "social/MailWriteLayer.h"
@@ -71,6 +73,10 @@ void SocialWindows::registerAll() {
     registry.registerTab(NearSystemLayer::kTabId, [] { return NearSystemLayer::create(); });
     registry.registerWindow(NearPersonLayer::kPageId, [] { return NearPersonLayer::create(); });
     registry.registerTab(NearPersonLayer::kTabId, [] { return NearPersonLayer::create(); });
+    // Guild tasks (window 4120 and link window 15101) and the card-flip adventure (window 7700).
+    screenkit::registerScreen<BangTaskLayer>();
+    registry.registerWindow(BangTaskLayer::kLinkId, []() -> engine::Node* { return BangTaskLayer::create(); });
+    screenkit::registerScreen<JHLixianLayer>();
     // The guild list and creation, the guild info page.
     registry.registerWindowVariant(1500, WindowRegistry::kGangListVariant,
                                    []() -> engine::Node* { return GangListLayer::create(); });

@@ -56,6 +56,8 @@ public:
     static constexpr const char* kRoleInfoPopup = "RoleInfoLayer";
     // The same popup in a left-hand side frame: its own tips open on the right-hand side.
     static constexpr const char* kRoleInfoPopupRightTips = "RoleInfoLayerRightTips";
+    // The popup of a title (a part whose value is the title id), the content of a side popup frame.
+    static constexpr const char* kTitlePopup = "PersonNameTouchLayer";
     // The variant of window 1500 for a player without a guild (the guild list).
     static constexpr int kGangListVariant = 5;
     // The guild's own parts: the cultivation screen the guild info page opens.

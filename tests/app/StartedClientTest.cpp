@@ -43,6 +43,15 @@
 #include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"
+#include "world/NpcPlacements.h"
+#include "social/BangTaskLayer.h"
+#include "social/JHLixianLayer.h"
+#include "ui/FuncFullScreenLayer.h"
+#include "ui/UILinkHelper.h"
+#include "world/BangTaskData.h"
+#include "world/TaskManager.h"
+#include "records/FamilyTaskEveryObj.h"
+#include "familytask.pb.h"
 #include "world/Pet.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
@@ -477,6 +486,77 @@ TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem
         scenes->closeFullScreenLayer();
         driver.step();
     }
+}
+
+// A guild task pushed after start-up finds its NPC on the map file of the NPC's scene, and the tracker's guild walk
+// leads there.
+TEST_F(StartedClientTest, AGuildTaskTargetStandsWhereItsNpcIsPlacedAndTheGuildWalkGoesThere) {
+    writeMap(kCity, 2000, 2000, {}, {{50001, 2, 900, 1300}});
+    addRow(ConfigDataHelper::sharedConfigDataHelper()->gangTaskTargetArray, {{"a", "9001"}, {"b", "82_50001"}});
+    addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
+           {{"a", "50001"}, {"b", "村长"}, {"x", std::to_string(kCity)}});
+    ASSERT_NE(nullptr, enterGame());
+    game::GFamilyTask::Msg_460_7_ push;
+    game::MFamilyTaskData* task = push.add_familytaskdata();
+    task->set_id(77);
+    task->set_status(2);
+    // Three targets of two tasks stand on the one map, which is read once.
+    for (int i = 0; i < 3; ++i) {
+        game::MFamilyTaskData* holder = i < 2 ? task : push.add_familytaskdata();
+        game::MFamilyTaskObj* target = holder->add_taskdatalist();
+        target->set_id(9001);
+        target->set_finishcount(0);
+    }
+    deliver(460, 7, push);
+    EXPECT_EQ(1, NpcPlacements::shared().mapReads());
+    BangTaskData* guild = TaskManager::sharedTask()->nowBangTask;
+    auto* step = static_cast<FamilyTaskEveryObj*>(guild->stepAt(engine::Point(0.f, 0.f)));
+    ASSERT_NE(nullptr, step);
+    EXPECT_EQ(kCity, step->sceneId);
+    EXPECT_EQ(900, step->posx);
+    EXPECT_EQ(1300, step->posy);
+
+    guild->bangTaskId = 77;
+    TaskManager::sharedTask()->startBangTask();
+    MainRole* player = city()->playerFigure();
+    ASSERT_NE(nullptr, player);
+    driver.advance(20.f);
+    // The player stands at the NPC (node coordinates count up from the map's bottom edge).
+    EXPECT_EQ(900.f, player->position().x);
+    EXPECT_NEAR(2000.f - 1300.f, player->position().y, 50.f);
+}
+
+// The main interface opens the guild tasks only for a member of a guild; the link window and the function id of the
+// card-flip adventure open theirs.
+TEST_F(StartedClientTest, TheGuildTaskAndCardScreensOpenFromWhereTheGameOpensThem) {
+    ASSERT_NE(nullptr, enterGame());
+    engine::Scene* running = engine::Director::shared().runningScene();
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    role()->gangId = 0;
+    hud()->deelWithAllFunction(BangTaskLayer::kFunctionId, 0);
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BangTaskLayer>(running));
+    role()->gangId = 3001;
+    hud()->deelWithAllFunction(BangTaskLayer::kFunctionId, 0);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<BangTaskLayer>(running));
+    scenes->closeFullScreenLayer();
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BangTaskLayer>(running));
+
+    UILinkHelper::shared()->openOneWindows(BangTaskLayer::kLinkId);
+    driver.step();
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<BangTaskLayer>(running));
+    scenes->closeFullScreenLayer();
+    driver.step();
+
+    scenes->gotoFullScreenLayer(JHLixianLayer::kFunctionId);
+    driver.step();
+    auto* cards = testsupport::firstNodeOfType<JHLixianLayer>(running);
+    ASSERT_NE(nullptr, cards);
+    EXPECT_NE(nullptr, dynamic_cast<FuncFullScreenLayer*>(cards->parent()));
+    scenes->closeFuncFullScreenLayer();
+    driver.step();
 }
 
 // The hooks whose owner is not part of this client yet, with the class that will fill each.

@@ -267,7 +267,7 @@ TEST_F(FamilyTaskTest, WithoutAMapReaderPositionsStayZero) {
     FamilyTaskEveryObj step(2, 1);
     EXPECT_EQ(13201, step.sceneId);
     EXPECT_EQ(0, step.posx);
-    EXPECT_TRUE(log.contains("npcPosition: not available (filled by MapData)"));
+    EXPECT_TRUE(log.contains("npcPosition: not available (filled by NpcPlacements)"));
 }
 
 TEST_F(FamilyTaskTest, PartialUpdateTakesPresentValuesAndTheProgressOfNamedTargets) {
