@@ -43,6 +43,11 @@ public:
     }
     // The same pieces, collected.
     static std::vector<std::string_view> pieces(std::string_view text, std::string_view separator, EmptyPieces empty);
+    // The views point into the text, so a temporary string would leave them dangling.
+    static std::vector<std::string_view> pieces(std::string&& text, std::string_view separator, EmptyPieces empty) = delete;
+    static std::vector<std::string_view> pieces(const char* text, std::string_view separator, EmptyPieces empty) {
+        return pieces(std::string_view(text ? text : ""), separator, empty);
+    }
 
     // The kept pieces as an autoreleased engine array of engine strings. An empty separator gives the whole text as
     // the one piece, with a log line.

@@ -86,8 +86,8 @@ std::string GangActivieDonateLayer::rewardAmount(int level, const char* column, 
     XDataDictionary* row = design::findRow(design::config()->gangBuildingArray, "a", level);
     if (!row)
         return std::string();
-    const std::vector<std::string_view> amounts =
-        StringSplitHelper::pieces(design::cellText(row, column), ",", Pieces::Keep);
+    const std::string cell = design::cellText(row, column);
+    const std::vector<std::string_view> amounts = StringSplitHelper::pieces(cell, ",", Pieces::Keep);
     return index >= 0 && std::size_t(index) < amounts.size() ? std::string(amounts[std::size_t(index)]) : std::string();
 }
 
