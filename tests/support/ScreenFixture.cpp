@@ -213,8 +213,11 @@ void ScreenTest::frames(std::initializer_list<const char*> names, int width, int
 void ScreenTest::openWindow(int functionId) {
     SceneManager* scenes = SceneManager::sharedSceneManager();
     engine::Node* before = scenes->getFullScreenLayer();
+    const std::vector<engine::Node*> shownBefore = scene()->children();
     scenes->gotoFullScreenLayer(functionId);
-    if (scenes->getFullScreenLayer() == before && WindowRegistry::shared().hasWindow(functionId)) {
+    // Routed ids open in the full-screen frame or in a layer of their own (the function frame) on the scene.
+    const bool routed = scenes->getFullScreenLayer() != before || scene()->children() != shownBefore;
+    if (!routed && WindowRegistry::shared().hasWindow(functionId)) {
         // An id the scene manager does not route: its registered window in the frame it asks for.
         int frameKind = 0;
         if (engine::Node* window = WindowRegistry::shared().createWindow(functionId, &frameKind))
