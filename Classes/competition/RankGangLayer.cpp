@@ -18,7 +18,7 @@ using namespace rankpages;
 
 namespace {
 const char* const kHeaders[5] = {"排,行", "名,字", "帮,主", "等,级", "资,金"};
-const PagingBar kPaging{"RankGangLayer_3", "RankGangLayer_4", {-365.f, -220.f}, {365.f, -220.f}, {0.f, -220.f}};
+const pagingbar::Layout kPaging{"RankGangLayer_3", "RankGangLayer_4", {-365.f, -220.f}, {365.f, -220.f}, {0.f, -220.f}, kCounterBackScale};
 } // namespace
 
 RankGangLayer* RankGangLayer::create() {
@@ -78,7 +78,7 @@ void RankGangLayer::update() {
     const bool next = totalPages_ != 0 && totalPages_ != page_;
     const std::string counter =
         totalPages_ == 0 ? std::string("1/1") : std::to_string(page_) + "/" + std::to_string(totalPages_);
-    addPagingBar(this, kPaging, previous, next, counter, GameHelper::menuHandler(&RankGangLayer::menuCallBack));
+    pagingbar::add(this, kPaging, previous, next, counter, [this](engine::MenuItem* sender) { menuCallBack(sender); });
     ownRank_->setString(rank_ > 0 ? std::to_string(rank_) : std::string(text("RankGangLayer_2")));
 }
 

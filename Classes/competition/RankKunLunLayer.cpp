@@ -22,7 +22,7 @@ using namespace rankpages;
 
 namespace {
 const char* const kHeaders[5] = {"排,行", "名,字", "杀,怪,数", "杀,人,数", "本,周,积,分"};
-const PagingBar kPaging{"RankKunLunLayer_3", "RankKunLunLayer_4", {-365.f, -220.f}, {365.f, -220.f}, {0.f, -220.f}};
+const pagingbar::Layout kPaging{"RankKunLunLayer_3", "RankKunLunLayer_4", {-365.f, -220.f}, {365.f, -220.f}, {0.f, -220.f}, kCounterBackScale};
 
 GlobalDataHelper* store() {
     return GlobalDataHelper::sharedGlobalDataHelper();
@@ -101,7 +101,7 @@ void RankKunLunLayer::update() {
     const bool next = pages > 1 && pages != page_ + 1;
     const std::string counter =
         pages <= 1 ? std::string("1/1") : std::to_string(page_ + 1) + "/" + std::to_string(pages);
-    addPagingBar(this, kPaging, previous, next, counter, GameHelper::menuHandler(&RankKunLunLayer::menuCallBack));
+    pagingbar::add(this, kPaging, previous, next, counter, [this](engine::MenuItem* sender) { menuCallBack(sender); });
 }
 
 void RankKunLunLayer::menuCallBack(engine::MenuItem* sender) {

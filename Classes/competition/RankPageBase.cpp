@@ -58,27 +58,6 @@ void addHeader(engine::Node* parent, const char* title, const engine::Point& at)
     GameHelper::sharedGameHelper()->addTextSpriteBannerTitle(parent, title, at, 1.f, 0, 0);
 }
 
-void addPagingBar(engine::Node* page, const PagingBar& bar, bool previousEnabled, bool nextEnabled,
-                  const std::string& counter, const ButtonHandler& handler) {
-    page->removeChildByTag(kPagingTag, true);
-    engine::Layer* layer = engine::Layer::create();
-    page->addChild(layer, 10, kPagingTag);
-    GameHelper* helper = GameHelper::sharedGameHelper();
-    engine::MenuItem* previous =
-        helper->AddTextMenu(text(bar.previousText), kPagingPriority, layer, page, handler,
-                            static_cast<int>(bar.previousAt.x), static_cast<int>(bar.previousAt.y), kPreviousTag, 0);
-    engine::MenuItem* next = helper->AddTextMenu(text(bar.nextText), kPagingPriority, layer, page, handler,
-                                                 static_cast<int>(bar.nextAt.x), static_cast<int>(bar.nextAt.y),
-                                                 kNextTag, 0);
-    if (previous)
-        previous->setEnabled(previousEnabled);
-    if (next)
-        next->setEnabled(nextEnabled);
-    if (engine::Sprite* back = addFrame(layer, "com_count_bg.png", bar.counterAt))
-        back->setScaleX(0.7f);
-    addLabel(layer, counter, 28.f, bar.counterAt);
-}
-
 } // namespace rankpages
 
 using namespace rankpages;
@@ -163,8 +142,8 @@ void RankPageBase::update(int page) {
     page_ = std::max(0, page);
     const bool previous = page_ > 0;
     const bool next = page_ < kLastPageIndex && count >= kRowsPerPage * page_ + kRowsPerPage;
-    addPagingBar(this, style_.paging, previous, next, std::to_string(page_ + 1) + "/" + std::to_string(pages),
-                 GameHelper::menuHandler(&RankPageBase::menuCallBack));
+    pagingbar::add(this, style_.paging, previous, next, std::to_string(page_ + 1) + "/" + std::to_string(pages),
+                   [this](engine::MenuItem* sender) { menuCallBack(sender); });
 
     firstRow_ = kRowsPerPage * page_;
     pageRows_ = std::clamp(count - firstRow_, 0, kRowsPerPage);

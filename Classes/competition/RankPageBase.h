@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "ui/PagingBar.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,12 +25,11 @@ namespace rankpages {
 constexpr int kRowsPerPage = 5;
 // Paging stops at the 20th page, so at most 100 rows can be reached.
 constexpr int kLastPageIndex = 19;
-constexpr int kPagingTag = 200000;
-constexpr int kPreviousTag = 120;
-constexpr int kNextTag = 121;
+constexpr int kPagingTag = pagingbar::kTag;
+constexpr int kPreviousTag = pagingbar::kPreviousTag;
+constexpr int kNextTag = pagingbar::kNextTag;
 constexpr int kHighlightTag = 300;
 constexpr int kTablePriority = 28;
-constexpr int kPagingPriority = 29;
 
 // The smallest whole number of pages of five that hold the rows.
 int pageCount(int rows);
@@ -39,18 +39,8 @@ bool isStale(std::int64_t nextUpdateTime, std::int64_t serverClock);
 // The 1-based place of the player's own role id among the role ids, 0 when it is not there.
 int ownPlace(const std::vector<std::int64_t>& roleIds, std::int64_t ownRoleId);
 
-// The paging bar: a layer tagged 200000 at z 10 on the page, holding the previous (120) and next
-// (121) text buttons and the counter over "com_count_bg.png".
-struct PagingBar {
-    const char* previousText;
-    const char* nextText;
-    engine::Point previousAt;
-    engine::Point nextAt;
-    engine::Point counterAt;
-};
-using ButtonHandler = std::function<void(engine::Node* target, engine::MenuItem* sender)>;
-void addPagingBar(engine::Node* page, const PagingBar& bar, bool previousEnabled, bool nextEnabled,
-                  const std::string& counter, const ButtonHandler& handler);
+// The ranking pages' paging bar: the list pages' bar with its counter background narrowed.
+constexpr float kCounterBackScale = 0.7f;
 
 // Small builders of the pages.
 engine::Sprite* addFrame(engine::Node* parent, const std::string& frame, const engine::Point& at, int z = 0);
@@ -103,7 +93,7 @@ protected:
         engine::Point rankAt{-180.f, -160.f};
         float rankScale = 1.f;
         const char* notRanked = nullptr;
-        rankpages::PagingBar paging{};
+        pagingbar::Layout paging{};
         float valueX = 430.f;
     };
 

@@ -64,7 +64,7 @@ bool RankPersonLayer::init(int kind) {
     style.rankAt = yinni ? engine::Point(-200.f, -160.f) : engine::Point(-180.f, -160.f);
     style.rankScale = yinni ? 0.8f : 1.f;
     style.notRanked = "RankPersonLayer_4";
-    style.paging = {"RankPetLayer_4", "RankPetLayer_5", {-380.f, -220.f}, {-100.f, -220.f}, {-240.f, -220.f}};
+    style.paging = {"RankPetLayer_4", "RankPetLayer_5", {-380.f, -220.f}, {-100.f, -220.f}, {-240.f, -220.f}, kCounterBackScale};
     style.valueX = yinni ? 400.f : 430.f;
     if (!initPage(kind, style))
         return false;

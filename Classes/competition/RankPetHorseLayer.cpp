@@ -59,7 +59,7 @@ bool RankPetHorseLayer::init(int kind) {
     style.caption = "RankPetHorseLayer_1";
     style.notRanked = "RankPetHorseLayer_7";
     style.paging = {"RankPetHorseLayer_5", "RankPetHorseLayer_6", {-380.f, -220.f}, {-100.f, -220.f},
-                    {-240.f, -220.f}};
+                    {-240.f, -220.f}, kCounterBackScale};
     if (!initPage(kind, style))
         return false;
     replies_.on(180, 3, this, &RankPetHorseLayer::onList);

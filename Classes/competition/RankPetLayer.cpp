@@ -62,7 +62,7 @@ bool RankPetLayer::init(int kind) {
     style.caption = "RankPetLayer_1";
     style.rankFont = 25.f;
     style.notRanked = "RankPetLayer_6";
-    style.paging = {"RankPetLayer_4", "RankPetLayer_5", {-380.f, -220.f}, {-100.f, -220.f}, {-240.f, -220.f}};
+    style.paging = {"RankPetLayer_4", "RankPetLayer_5", {-380.f, -220.f}, {-100.f, -220.f}, {-240.f, -220.f}, kCounterBackScale};
     if (!initPage(kind, style))
         return false;
     replies_.on(180, 2, this, &RankPetLayer::onList);

@@ -160,24 +160,13 @@ void GangListLayer::Show(int mode) {
 }
 
 void GangListLayer::UpdateInterFace(bool searchResult) {
-    removeChildByTag(kPagingBarTag, true);
-    engine::Node* bar = engine::Node::create();
-    addChild(bar, kPagingZ, kPagingBarTag);
-    engine::MenuItem* previous = screenkit::textButton(bar, texts::get("GangAwardList_2"), {-120.f, kPagingY},
-                                                       kPreviousTag, this, &GangListLayer::menuCallBack,
-                                                       kButtonPriority);
-    engine::MenuItem* next = screenkit::textButton(bar, texts::get("GangAwardList_3"), {340.f, kPagingY}, kNextTag,
-                                                   this, &GangListLayer::menuCallBack, kButtonPriority);
-    screenkit::sprite(bar, "com_count_bg.png", {110.f, kPagingY});
+    static const pagingbar::Layout kPaging{"GangAwardList_2", "GangAwardList_3", {-120.f, kPagingY}, {340.f, kPagingY},
+                                           {110.f, kPagingY}};
     const bool nothing = searchResult || totalPages_ <= 0;
     const std::string counter =
         nothing ? std::string("1/1") : std::to_string(currentPage_) + "/" + std::to_string(totalPages_);
-    if (engine::Node* label = screenkit::label(bar, counter, {110.f, kPagingY}))
-        label->setTag(kCounterTag);
-    if (previous)
-        previous->setEnabled(!searchResult && currentPage_ > 1);
-    if (next)
-        next->setEnabled(!nothing && currentPage_ < totalPages_);
+    pagingbar::add(this, kPaging, !searchResult && currentPage_ > 1, !nothing && currentPage_ < totalPages_, counter,
+                   [this](engine::MenuItem* sender) { menuCallBack(sender); });
 }
 
 void GangListLayer::TutorialFinish() {

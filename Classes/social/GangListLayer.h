@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "ui/PagingBar.h"
 
 #include "family.pb.h"
 
@@ -33,20 +34,19 @@ public:
     // Button tags.
     static constexpr int kCreateTag = 0;
     static constexpr int kRowButtonTag = 100;
-    static constexpr int kPreviousTag = 120;
-    static constexpr int kNextTag = 121;
+    static constexpr int kPreviousTag = pagingbar::kPreviousTag;
+    static constexpr int kNextTag = pagingbar::kNextTag;
     static constexpr int kSearchTag = 201;
     static constexpr int kFindTag = 202;
     static constexpr int kBackTag = 203;
     // Node tags.
-    static constexpr int kPagingBarTag = 200000;
-    static constexpr int kCounterTag = 200001;
+    static constexpr int kPagingBarTag = pagingbar::kTag;
+    static constexpr int kCounterTag = pagingbar::kCounterTag;
     static constexpr int kHeaderBarTag = 200010;
     static constexpr int kSearchBarTag = 200011;
     static constexpr int kResultBarTag = 200012;
     static constexpr int kCreateLightTag = 200020;
     static constexpr int kRowLightTag = 101;
-    static constexpr int kPagingZ = 10;
     static constexpr int kLightZ = 1000;
     static constexpr int kButtonPriority = 29;
     static constexpr int kTablePriority = 30;
