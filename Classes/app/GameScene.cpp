@@ -45,10 +45,6 @@ std::string textOr(const char* key, const char* fallback) {
     return text == key ? fallback : text;
 }
 
-GameHelper::Services& services() {
-    return GameHelper::sharedGameHelper()->services();
-}
-
 } // namespace
 
 GameScene* GameScene::create(int mapId, int x, int y) {

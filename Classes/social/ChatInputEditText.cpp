@@ -152,6 +152,9 @@ bool ChatInputEditText::onTextFieldAttachWithIME(engine::TextField*) {
 
 bool ChatInputEditText::onTextFieldDetachWithIME(engine::TextField*) {
     engine::log("DetachWithIME");
+    // Every way the field lets the keyboard go passes here (Return, CloseIME, another field taking
+    // the keyboard), so that the next touch outside is not taken to close a keyboard already gone.
+    inputOpen_ = false;
     return false;
 }
 

@@ -20,15 +20,10 @@ bool FriendApplyLayer::initWithList(const std::vector<std::string>& notices) {
                                                              0);
     screenkit::sprite(this, "com_bottom_bg.png", {centre.x, centre.y + 20.f}, 0);
     notices_ = notices;
-    table_ = engine::TableView::create(this, engine::Size(kRowWidth, 510.f));
+    table_ = screenkit::topDownTable(this, this, this, {kRowWidth, 510.f}, kTablePriority,
+                                     {centre.x - 480.f, centre.y - 232.f});
     if (!table_)
         return false;
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(centre.x - 480.f, centre.y - 232.f);
-    addChild(table_, 1);
     table_->reloadData();
     return true;
 }

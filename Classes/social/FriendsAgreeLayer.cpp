@@ -47,15 +47,9 @@ bool FriendsAgreeLayer::init() {
     } else {
         engine::log("FriendsAgreeLayer: no picture ui/com/com_layer_bg.png");
     }
-    table_.reset(engine::TableView::create(this, {kRowWidth, 560.f}));
+    table_.reset(screenkit::topDownTable(this, this, this, {kRowWidth, 560.f}, kTablePriority, {-500.f, -280.f}, 0));
     if (!table_)
         return false;
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(-500.f, -280.f);
-    addChild(table_.get());
     replies_.on(50, 8, this, &FriendsAgreeLayer::onFriends).parseLog("parse msg_50_8_ error!");
     reload();
     return true;

@@ -44,14 +44,57 @@ int halfAt(float x) {
     return x < kRightHalfX ? 0 : 1;
 }
 
-void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption,
-                bool knownLooksOnly) {
-    const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
+SliderTableViewNode* addTable(engine::Layer* page, engine::TableViewDataSource* source,
+                              engine::TableViewDelegate* delegate, int touchPriority, float sliderOffsetX) {
+    SliderTableViewNode* table = SliderTableViewNode::create(source, {kRowWidth, 520.f}, touchPriority, 1, delegate,
+                                                             kSliderTableViewDirectionVertical);
+    if (!table)
+        return nullptr;
+    table->setPosition(-500.f, -262.f);
+    table->setSliderOffset({sliderOffsetX, 0.f});
+    page->addChild(table);
+    return table;
+}
+
+engine::Sprite* drawBackground(engine::TableCell* cell, int half, bool selected) {
+    const float x0 = half == 0 ? 0.f : kRightHalfX;
     engine::Sprite* background =
         screenkit::sprite(cell, selected ? "tableview_cell_bg_s.png" : "tableview_cell_bg_n.png",
                           {x0 + 265.f, 70.f});
     if (background)
         background->setTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag);
+    return background;
+}
+
+void drawNameAndPower(engine::TableCell* cell, int half, const std::string& name, int magicStatus, int strength) {
+    const float x0 = half == 0 ? 0.f : kRightHalfX;
+    XNameLabel* label = XNameLabel::create(name, 0, magicStatus, 32);
+    label->setPosition(x0 + 260.f, 100.f);
+    cell->addChild(label);
+    screenkit::sprite(cell, "mui_zhan_bg.png", {x0 + 290.f, 40.f});
+    if (engine::CharMapLabel* power =
+            engine::CharMapLabel::create(std::to_string(strength), "fonts/zl_num_small.png", 20, 26, '0')) {
+        power->setAnchorPoint({0.f, 0.5f});
+        power->setPosition(x0 + 230.f, 40.f);
+        cell->addChild(power);
+    }
+}
+
+bool touchesBackground(engine::TableView* table, engine::TableCell* cell, int half) {
+    auto* background =
+        dynamic_cast<engine::Sprite*>(cell->childByTag(half == 0 ? kLeftBackgroundTag : kRightBackgroundTag));
+    if (!background)
+        return false;
+    const engine::Size size = background->contentSize();
+    const engine::Point at = background->position();
+    return engine::Rect(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height)
+        .containsPoint(table->touchPointInCell());
+}
+
+void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, bool selected, bool onlineCaption,
+                bool knownLooksOnly) {
+    const float x0 = half == 0 ? 0.f : friendrows::kRightHalfX;
+    drawBackground(cell, half, selected);
     const bool knownLooks = player.job >= 1 && player.job <= 3 && (player.sex == 1 || player.sex == 2);
     const bool looks = !knownLooksOnly || knownLooks;
     const std::string head =
@@ -69,16 +112,7 @@ void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, b
         green.colour = engine::Color3(0, 255, 0);
         screenkit::label(cell, texts::get("GangMember_7"), {x0 + 440.f, 40.f}, green);
     }
-    XNameLabel* name = XNameLabel::create(player.name, 0, player.magicStatus, 32);
-    name->setPosition(x0 + 260.f, 100.f);
-    cell->addChild(name);
-    screenkit::sprite(cell, "mui_zhan_bg.png", {x0 + 290.f, 40.f});
-    if (engine::CharMapLabel* power =
-            engine::CharMapLabel::create(std::to_string(player.strength), "fonts/zl_num_small.png", 20, 26, '0')) {
-        power->setAnchorPoint({0.f, 0.5f});
-        power->setPosition(x0 + 230.f, 40.f);
-        cell->addChild(power);
-    }
+    drawNameAndPower(cell, half, player.name, player.magicStatus, player.strength);
     if (GameHelper::sharedGameHelper()->getFriendType(player.rid) == 1)
         screenkit::sprite(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
 }
@@ -170,13 +204,9 @@ bool FriendsListLayer::init() {
     if (!engine::Layer::init())
         return false;
     engine::Sprite* background = screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
-    table_ = SliderTableViewNode::create(this, {friendrows::kRowWidth, 520.f}, kTablePriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ = friendrows::addTable(this, kTablePriority);
     if (!table_)
         return false;
-    table_->setPosition(-500.f, -262.f);
-    table_->setSliderOffset({-16.f, 0.f});
-    addChild(table_);
     const engine::Point helpAt = background ? engine::Point(background->contentSize().width / 2.f,
                                                             background->contentSize().height / 2.f)
                                             : engine::Point(0.f, 0.f);

@@ -15,6 +15,7 @@
 namespace engine {
 class MenuItem;
 class NineSliceButton;
+class Sprite;
 class TableCell;
 } // namespace engine
 class FriendObject;
@@ -35,6 +36,19 @@ int positionAt(int row, int half, int players, int firstRows = 0);
 int halfAt(float x);
 constexpr int kLeftBackgroundTag = 2;
 constexpr int kRightBackgroundTag = 3;
+// The page's table of rows, 520 high at (-500, -262) of the page (the page its data source and
+// delegate), its scrollbar moved left by the offset; null when it cannot be made.
+SliderTableViewNode* addTable(engine::Layer* page, engine::TableViewDataSource* source,
+                              engine::TableViewDelegate* delegate, int touchPriority, float sliderOffsetX = -16.f);
+template <class Page> SliderTableViewNode* addTable(Page* page, int touchPriority, float sliderOffsetX = -16.f) {
+    return addTable(page, page, page, touchPriority, sliderOffsetX);
+}
+// The half's background (selected or not), tagged for `highlight`.
+engine::Sprite* drawBackground(engine::TableCell* cell, int half, bool selected);
+// The name (with its magic status) over the fighting power, in the half of the row.
+void drawNameAndPower(engine::TableCell* cell, int half, const std::string& name, int magicStatus, int strength);
+// Whether the touch in the table falls on the background of the half of the cell.
+bool touchesBackground(engine::TableView* table, engine::TableCell* cell, int half);
 // Draws the player in the half of the row: background (selected or not), head, online caption when
 // asked, name, fighting power and the friend marker. With `knownLooksOnly` the head and the caption
 // are drawn only for a class of 1 to 3 and a sex of 1 or 2.

@@ -51,15 +51,9 @@ bool FriendsOnekeyAdd::init() {
     engine::Sprite* background = screenkit::frameOrBlank("com_bottom_bg.png");
     background->setPosition(0.f, 0.f);
     addChild(background, 0, kBackgroundTag);
-    table_ = engine::TableView::create(this, engine::Size(kRowWidth, 420.f));
+    table_ = screenkit::topDownTable(this, this, this, {kRowWidth, 420.f}, kTablePriority, {-500.f, -160.f});
     if (!table_)
         return false;
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(-500.f, -160.f);
-    addChild(table_, 1);
     replies_.on(50, 13, this, &FriendsOnekeyAdd::onRecommended);
     return true;
 }

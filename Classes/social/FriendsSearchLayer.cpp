@@ -31,13 +31,9 @@ bool FriendsSearchLayer::init() {
     if (!engine::Layer::init())
         return false;
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
-    table_ = SliderTableViewNode::create(this, {friendrows::kRowWidth, 520.f}, kTablePriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ = friendrows::addTable(this, kTablePriority);
     if (!table_)
         return false;
-    table_->setPosition(-500.f, -262.f);
-    table_->setSliderOffset({-16.f, 0.f});
-    addChild(table_);
     replies_.on(50, 4, this, &FriendsSearchLayer::onFound);
     replies_.on(50, 8, this, &FriendsSearchLayer::onFriends);
     table_->getTableView()->reloadData();

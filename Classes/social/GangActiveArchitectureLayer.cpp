@@ -150,17 +150,15 @@ bool GangActiveArchitectureLayer::init() {
     setLevelLabels();
 
     // The swipeable window over the content, the page dots under it.
-    scrollView_ = GangArchitectureScrollView::create(engine::Size(kPageWidth, kViewHeight), content_);
+    scrollView_ = AutoAdjustScrollView::create(engine::Size(kPageWidth, kViewHeight), content_);
     if (!scrollView_)
         return false;
     scrollView_->setScrollContentSize(content_->contentSize());
     scrollView_->setTouchPriority(kViewPriority);
-    scrollView_->setBounceable(false);
-    scrollView_->setDirection(engine::ScrollDirection::Horizontal);
     scrollView_->setContentOffset(engine::Point(0.f, 0.f));
     scrollView_->setPosition(kViewOrigin);
     scrollView_->setDelegate(this);
-    scrollView_->setArchitectureDelegate(this);
+    scrollView_->adjustDelegate = this;
     addChild(scrollView_, 1);
     dots_ = LittlePointNode::create(1, kPageCount, 30);
     if (dots_) {

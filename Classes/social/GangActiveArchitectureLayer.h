@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Replies.h"
-#include "social/GangArchitectureScrollView.h"
+#include "ui/AutoAdjustScrollView.h"
 #include "ui/ScreenKit.h"
 
 #include <string>
@@ -26,7 +26,7 @@ class XColorText;
 // asked for once after login (or after a guild change) and kept current by the global handlers.
 class GangActiveArchitectureLayer : public engine::Layer,
                                     public engine::ScrollViewDelegate,
-                                    public GangArchitectureScrollViewDelegate {
+                                    public AutoAdjustScrollViewDelegate {
 public:
     static constexpr int kFunctionId = 1540;
     static constexpr int kTabId = 72;
@@ -72,7 +72,7 @@ public:
 
     int currentPage() const { return page_; }
     int selectedBuilding() const { return selected_; }
-    GangArchitectureScrollView* scrollView() const { return scrollView_; }
+    AutoAdjustScrollView* scrollView() const { return scrollView_; }
     LittlePointNode* pageDots() const { return dots_; }
     engine::Node* content() const { return content_; }
     engine::MenuItem* upgradeButton() const { return upgrade_; }
@@ -96,7 +96,7 @@ private:
     engine::Point touchStart_;
     engine::Node* content_ = nullptr;
     engine::Sprite* selection_ = nullptr;
-    GangArchitectureScrollView* scrollView_ = nullptr;
+    AutoAdjustScrollView* scrollView_ = nullptr;
     LittlePointNode* dots_ = nullptr;
     engine::MenuItem* upgrade_ = nullptr;
     XColorText* cost_ = nullptr;

@@ -15,7 +15,6 @@
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/TextureHelper.h"
-#include "ui/XNameLabel.h"
 
 #include "family.pb.h"
 
@@ -23,23 +22,16 @@
 
 namespace {
 
-// Column centres in the row's space (the table is 1000 wide, its left edge at x -500 of the page).
-constexpr float kIconX = 60.f;
+// Column centres in the row's space.
 constexpr float kNameX = 230.f;
 constexpr float kLevelX = 430.f;
 constexpr float kPowerX = 600.f;
 constexpr float kRejectX = 780.f;
 constexpr float kApproveX = 920.f;
 constexpr float kActionsX = 850.f;
-constexpr float kTableBottom = -270.f;
-constexpr float kTitleY = 245.f;
 constexpr int kButtonPriority = 27;
 
-struct Title {
-    const char* text;
-    float x;
-};
-const Title kTitles[] = {{"角,色,名,称", kNameX}, {"等,级", kLevelX}, {"战,力", kPowerX}, {"操,作", kActionsX}};
+const gangtable::Title kTitles[] = {{"角,色,名,称", kNameX}, {"等,级", kLevelX}, {"战,力", kPowerX}, {"操,作", kActionsX}};
 
 } // namespace
 
@@ -55,16 +47,9 @@ bool GangApplyLayer::init() {
     if (!engine::Layer::init())
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
-    screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
-    GameHelper* helper = GameHelper::sharedGameHelper();
-    for (const Title& title : kTitles)
-        helper->addTextSpriteBannerTitle(this, title.text, {title.x - kTableWidth / 2.f, kTitleY}, 1.f, 0, 1);
-    table_ = SliderTableViewNode::create(this, {kTableWidth, kTableHeight}, kTablePriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ = gangtable::build(this, kTitles);
     if (!table_)
         return false;
-    table_->setPosition(-kTableWidth / 2.f, kTableBottom);
-    addChild(table_, 1);
     replies_.on(120, 46, this, &GangApplyLayer::onApplicants);
     replies_.on(120, 42, this, &GangApplyLayer::onApproved).whenRefused("GangApplyLayer: the approval was refused");
     replies_.on(120, 48, this, &GangApplyLayer::onRejected).whenRefused("GangApplyLayer: the rejection was refused");
@@ -89,12 +74,8 @@ void GangApplyLayer::onApplicants(const game::GFamily::Msg_120_46_& reply) {
 }
 
 void GangApplyLayer::refresh() {
-    engine::TableView* view = table_->getTableView();
-    view->reloadData();
-    view->setContentOffset({0.f, kTableHeight - kCellHeight * float(applicants_.count())});
+    gangtable::reload(table_, applicants_.count());
     const bool filled = applicants_.count() > 0;
-    view->setReceivesTouches(filled);
-    table_->setSliderVisiable(filled);
     removeChildByTag(kEmptyTag, true);
     if (filled)
         return;
@@ -124,14 +105,8 @@ engine::TableCell* GangApplyLayer::tableCellAtIndex(engine::TableView*, unsigned
     const RoleObject* applicant = applicantAt(int(index));
     if (!applicant)
         return cell;
-    if (engine::Sprite* line = screenkit::sprite(cell, "com_line_short.png", {kTableWidth / 2.f, 0.f}))
-        line->setScaleX(2.f);
+    gangtable::drawPlayer(cell, applicant->job, applicant->name, applicant->magicStatus, kNameX);
     const float y = kCellHeight / 2.f;
-    screenkit::sprite(cell, "icon_zhiye_" + std::to_string(applicant->job) + ".png", {kIconX, y}, 1);
-    if (XNameLabel* name = XNameLabel::create(applicant->name, 0, applicant->magicStatus, 28)) {
-        name->setPosition(kNameX, y);
-        cell->addChild(name);
-    }
     screenkit::label(cell, std::to_string(applicant->level), {kLevelX, y});
     screenkit::label(cell, std::to_string(applicant->strength), {kPowerX, y});
     const bool allowed = GameHelper::sharedGameHelper()->gangPermissionBool(gangmember::viewerPost(),

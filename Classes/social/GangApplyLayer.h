@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "social/GangMemberTable.h"
 
 #include <cstdint>
 #include <string>
@@ -23,13 +24,13 @@ class SliderTableViewNode;
 class GangApplyLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr int kFunctionId = 49;
-    static constexpr int kTablePriority = 28;
+    static constexpr int kTablePriority = gangtable::kTablePriority;
     static constexpr int kRejectTag = 100;
     static constexpr int kApproveTag = 200;
     static constexpr int kEmptyTag = 10000;
-    static constexpr float kTableWidth = 1000.f;
-    static constexpr float kTableHeight = 480.f;
-    static constexpr float kCellHeight = 77.f;
+    static constexpr float kTableWidth = gangtable::kWidth;
+    static constexpr float kTableHeight = gangtable::kHeight;
+    static constexpr float kCellHeight = gangtable::kCellHeight;
     static constexpr const char* kSheet = "gang";
 
     static GangApplyLayer* create();

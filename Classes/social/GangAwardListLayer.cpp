@@ -49,15 +49,9 @@ bool GangAwardListLayer::init(int myContribute, XDataArray* members) {
     helper->addTextSpriteBannerTitle(this, "排,名", {65.f, 240.f}, 1.f, -1, 1);
     helper->addTextSpriteBannerTitle(this, "名,字", {200.f, 240.f}, 1.f, -1, 1);
     helper->addTextSpriteBannerTitle(this, "本,周,帮,贡", {360.f, 240.f}, 1.f, -1, 1);
-    table_ = engine::TableView::create(this, engine::Size(500.f, 360.f));
+    table_ = screenkit::topDownTable(this, this, this, {500.f, 360.f}, kTablePriority, {-25.f, -150.f});
     if (!table_)
         return false;
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(-25.f, -150.f);
-    addChild(table_, 1);
     if (engine::Sprite* count = screenkit::sprite(this, "com_count_bg.png", {238.f, -220.f}))
         count->setScaleX(0.7f);
     screenkit::label(this, texts::format("GangAwardList_1", {myContribute_}), {238.f, -170.f},

@@ -9,12 +9,10 @@
 #include "social/GangMemberActions.h"
 #include "social/GangTipNewlayer.h"
 #include "ui/BaseTipLayer.h"
-#include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/TextureHelper.h"
-#include "ui/XNameLabel.h"
 
 #include "family.pb.h"
 
@@ -23,22 +21,15 @@
 
 namespace {
 
-// Column centres in the row's space (the table is 1000 wide, its left edge at x -500 of the page).
-constexpr float kIconX = 60.f;
+// Column centres in the row's space.
 constexpr float kNameX = 190.f;
 constexpr float kPostX = 360.f;
 constexpr float kLevelX = 480.f;
 constexpr float kContributeX = 610.f;
 constexpr float kTotalX = 750.f;
 constexpr float kLoginX = 900.f;
-constexpr float kTableBottom = -270.f;
-constexpr float kTitleY = 245.f;
 
-struct Title {
-    const char* text;
-    float x;
-};
-const Title kTitles[] = {{"玩,家,名,称", kNameX},       {"职,位", kPostX},     {"等,级", kLevelX},
+const gangtable::Title kTitles[] = {{"玩,家,名,称", kNameX},       {"职,位", kPostX},     {"等,级", kLevelX},
                          {"当,前,帮,贡", kContributeX}, {"总,帮,贡", kTotalX}, {"登,陆", kLoginX}};
 
 // The last login as "%d-%02d-%02d" in local time.
@@ -65,16 +56,9 @@ bool GangMemberLayer::init() {
     if (!engine::Layer::init())
         return false;
     TextureHelper::shared()->addSpriteFramesWithPVRGZFile(kSheet);
-    screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
-    GameHelper* helper = GameHelper::sharedGameHelper();
-    for (const Title& title : kTitles)
-        helper->addTextSpriteBannerTitle(this, title.text, {title.x - kTableWidth / 2.f, kTitleY}, 1.f, 0, 1);
-    table_ = SliderTableViewNode::create(this, {kTableWidth, kTableHeight}, kTablePriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ = gangtable::build(this, kTitles);
     if (!table_)
         return false;
-    table_->setPosition(-kTableWidth / 2.f, kTableBottom);
-    addChild(table_, 1);
     replies_.on(120, 19, this, &GangMemberLayer::onMembers);
     update();
     return true;
@@ -100,12 +84,7 @@ void GangMemberLayer::onMembers(const game::GFamily::Msg_120_19_& reply) {
 }
 
 void GangMemberLayer::update() {
-    engine::TableView* view = table_->getTableView();
-    view->reloadData();
-    view->setContentOffset({0.f, kTableHeight - kCellHeight * float(members_.count())});
-    const bool filled = members_.count() > 0;
-    view->setReceivesTouches(filled);
-    table_->setSliderVisiable(filled);
+    gangtable::reload(table_, members_.count());
 }
 
 GangMemberObject* GangMemberLayer::memberAt(int row) const {
@@ -132,14 +111,8 @@ engine::TableCell* GangMemberLayer::tableCellAtIndex(engine::TableView*, unsigne
 }
 
 void GangMemberLayer::drawRow(engine::TableCell* cell, const GangMemberObject& member) const {
-    if (engine::Sprite* line = screenkit::sprite(cell, "com_line_short.png", {kTableWidth / 2.f, 0.f}))
-        line->setScaleX(2.f);
+    gangtable::drawPlayer(cell, member.job, member.name, member.magicStatus, kNameX);
     const float y = kCellHeight / 2.f;
-    screenkit::sprite(cell, "icon_zhiye_" + std::to_string(member.job) + ".png", {kIconX, y}, 1);
-    if (XNameLabel* name = XNameLabel::create(member.name, 0, member.magicStatus, 28)) {
-        name->setPosition(kNameX, y);
-        cell->addChild(name);
-    }
     if (const char* post = gangmember::postTextKey(member.duty))
         screenkit::label(cell, texts::get(post), {kPostX, y});
     screenkit::label(cell, std::to_string(member.level), {kLevelX, y});

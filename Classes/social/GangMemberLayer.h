@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "social/GangMemberTable.h"
 
 namespace engine {
 class TableCell;
@@ -20,12 +21,12 @@ class SliderTableViewNode;
 class GangMemberLayer : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr int kFunctionId = 48;
-    static constexpr int kTablePriority = 28;
+    static constexpr int kTablePriority = gangtable::kTablePriority;
     static constexpr int kHighlightTag = 300;
     static constexpr int kHighlightZ = 2;
-    static constexpr float kTableWidth = 1000.f;
-    static constexpr float kTableHeight = 480.f;
-    static constexpr float kCellHeight = 77.f;
+    static constexpr float kTableWidth = gangtable::kWidth;
+    static constexpr float kTableHeight = gangtable::kHeight;
+    static constexpr float kCellHeight = gangtable::kCellHeight;
     static constexpr const char* kSheet = "gang";
 
     static GangMemberLayer* create();

@@ -45,15 +45,10 @@ engine::TableView* buildPage(engine::Layer* page, engine::TableViewDataSource* s
         background->setPosition(0.f, 6.f);
         page->addChild(background);
     }
-    engine::TableView* table = engine::TableView::create(source, engine::Size(kRowWidth, 560.f));
+    engine::TableView* table =
+        screenkit::topDownTable(page, source, delegate, {kRowWidth, 560.f}, kTablePriority, {-500.f, -280.f});
     if (!table)
         return nullptr;
-    table->setDirection(engine::ScrollDirection::Vertical);
-    table->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table->setTouchPriority(kTablePriority);
-    table->setDelegate(delegate);
-    table->setPosition(-500.f, -280.f);
-    page->addChild(table, 1);
     if (XColorText* content = XColorText::create("ssssssbhbhhasdgjugjugjj", 30, 450)) {
         content->setAnchorPoint({0.f, 0.f});
         content->setPosition(250.f, 180.f);

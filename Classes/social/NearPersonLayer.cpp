@@ -4,7 +4,6 @@
 #include "data/XDataArray.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/CharMapLabel.h"
 #include "engine/ui/TableCell.h"
 #include "records/FriendObject.h"
 #include "records/GlobalDataHelper.h"
@@ -15,7 +14,6 @@
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/XNameLabel.h"
 
 #include <string>
 
@@ -41,13 +39,9 @@ bool NearPersonLayer::init() {
     rows_ = friendrows::rowsFor(int(players_.size()));
     selected_ = -1;
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
-    table_ = SliderTableViewNode::create(this, {friendrows::kRowWidth, 520.f}, kTablePriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ = friendrows::addTable(this, kTablePriority, -21.f);
     if (!table_)
         return false;
-    table_->setPosition(-500.f, -262.f);
-    table_->setSliderOffset({-21.f, 0.f});
-    addChild(table_);
     if (players_.empty()) {
         table_->getTableView()->setReceivesTouches(false);
         table_->setSliderVisiable(false);
@@ -115,9 +109,7 @@ engine::TableCell* NearPersonLayer::tableCellAtIndex(engine::TableView*, unsigne
 void NearPersonLayer::cellItem(engine::TableCell* cell, int index, int column) {
     const SceneRoleObject& player = *players_[std::size_t(index)];
     const float x0 = friendrows::kRightHalfX * float(column);
-    if (engine::Sprite* background = screenkit::sprite(
-            cell, index == selected_ ? "tableview_cell_bg_s.png" : "tableview_cell_bg_n.png", {x0 + 265.f, 70.f}))
-        background->setTag(column + friendrows::kLeftBackgroundTag);
+    friendrows::drawBackground(cell, column, index == selected_);
     const bool known = player.job >= 1 && player.job <= 3 && player.sex >= 1 && player.sex <= 3;
     const std::string head = "ui/func/friends/friend_head_" + std::to_string(known ? player.job : 1) + "_" +
                              std::to_string(known ? player.sex : 1) + ".png";
@@ -125,16 +117,7 @@ void NearPersonLayer::cellItem(engine::TableCell* cell, int index, int column) {
         picture->setPosition(x0 + 110.f, 70.f);
         cell->addChild(picture);
     }
-    XNameLabel* name = XNameLabel::create(player.name, 0, player.magicStatus, 32);
-    name->setPosition(x0 + 260.f, 100.f);
-    cell->addChild(name);
-    screenkit::sprite(cell, "mui_zhan_bg.png", {x0 + 290.f, 40.f});
-    if (engine::CharMapLabel* power =
-            engine::CharMapLabel::create(std::to_string(player.strength), "fonts/zl_num_small.png", 20, 26, '0')) {
-        power->setAnchorPoint({0.f, 0.5f});
-        power->setPosition(x0 + 230.f, 40.f);
-        cell->addChild(power);
-    }
+    friendrows::drawNameAndPower(cell, column, player.name, player.magicStatus, player.strength);
     if (GameHelper::sharedGameHelper()->getFriendType(player.id) == 1)
         if (engine::Sprite* mark = engine::Sprite::createFromFile("ui/func/friends/friend_icon1.png")) {
             mark->setPosition(x0 + 450.f, 97.f);
@@ -146,18 +129,9 @@ void NearPersonLayer::tableCellTouched(engine::TableView* table, engine::TableCe
     if (!cell)
         return;
     friendrows::highlight(table, rows_, nullptr, -1);
-    const engine::Point touched = table->touchPointInCell();
     for (int column = 0; column < 2; ++column) {
         const int position = friendrows::positionAt(int(cell->index()), column, int(players_.size()));
-        if (position < 0)
-            continue;
-        auto* background = dynamic_cast<engine::Sprite*>(cell->childByTag(column + friendrows::kLeftBackgroundTag));
-        if (!background)
-            continue;
-        const engine::Size size = background->contentSize();
-        const engine::Point at = background->position();
-        if (!engine::Rect(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height)
-                 .containsPoint(touched))
+        if (position < 0 || !friendrows::touchesBackground(table, cell, column))
             continue;
         openPopup(*players_[std::size_t(position)], column);
         friendrows::highlight(table, 0, cell, column);

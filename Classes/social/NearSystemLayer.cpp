@@ -49,13 +49,9 @@ bool NearSystemLayer::init() {
     setPosition(screenkit::visibleCentre());
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
     collectEntries();
-    table_ = SliderTableViewNode::create(this, {friendrows::kRowWidth, 520.f}, kTablePriority, 1, this,
-                                         kSliderTableViewDirectionVertical);
+    table_ = friendrows::addTable(this, kTablePriority, -21.f);
     if (!table_)
         return false;
-    table_->setPosition(-500.f, -262.f);
-    table_->setSliderOffset({-21.f, 0.f});
-    addChild(table_);
     if (entries_.empty()) {
         table_->getTableView()->setReceivesTouches(false);
         table_->setSliderVisiable(false);
@@ -102,8 +98,7 @@ engine::TableCell* NearSystemLayer::tableCellAtIndex(engine::TableView*, unsigne
             continue;
         const Entry& entry = entries_[std::size_t(position)];
         const float x0 = friendrows::kRightHalfX * float(column);
-        if (engine::Sprite* background = screenkit::sprite(cell, "tableview_cell_bg_n.png", {x0 + 265.f, 70.f}))
-            background->setTag(column + friendrows::kLeftBackgroundTag);
+        friendrows::drawBackground(cell, column, false);
         engine::Sprite* icon = nullptr;
         if (entry.hid != 0) {
             const std::string file = "ui/npchead/" + std::to_string(entry.hid) + ".pvr.gz";
@@ -136,21 +131,11 @@ void NearSystemLayer::tableCellTouched(engine::TableView* table, engine::TableCe
     if (!cell)
         return;
     engine::Retained<NearSystemLayer> keep(this);
-    const engine::Point touched = table->touchPointInCell();
     for (int column = 0; column < 2; ++column) {
         const int position = friendrows::positionAt(int(cell->index()), column, int(entries_.size()));
-        if (position < 0)
+        if (position < 0 || !friendrows::touchesBackground(table, cell, column))
             continue;
-        auto* background = dynamic_cast<engine::Sprite*>(cell->childByTag(column + friendrows::kLeftBackgroundTag));
-        if (!background)
-            continue;
-        const engine::Size size = background->contentSize();
-        const engine::Point at = background->position();
-        if (!engine::Rect(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height)
-                 .containsPoint(touched))
-            continue;
-        if (engine::SpriteFrame* frame = screenkit::frameNamed("tableview_cell_bg_s.png"))
-            background->showFrame(frame);
+        friendrows::highlight(table, 0, cell, column);
         go(entries_[std::size_t(position)]);
         return;
     }

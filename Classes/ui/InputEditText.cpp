@@ -148,6 +148,9 @@ bool InputEditText::onTextFieldAttachWithIME(engine::TextField*) {
 
 bool InputEditText::onTextFieldDetachWithIME(engine::TextField*) {
     engine::log("DetachWithIME");
+    // Every way the field lets the keyboard go passes here (Return, CloseIME, another field taking
+    // the keyboard), so that the next touch outside is not taken to close a keyboard already gone.
+    keyboardOpen_ = false;
     return false;
 }
 

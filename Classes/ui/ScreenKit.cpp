@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "engine/ui/TableView.h"
 #include "ui/GameHelper.h"
 
 namespace screenkit {
@@ -46,6 +47,22 @@ engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const eng
     if (parent)
         parent->addChild(made, z);
     return made;
+}
+
+engine::TableView* topDownTable(engine::Node* parent, engine::TableViewDataSource* source,
+                                engine::TableViewDelegate* delegate, const engine::Size& size, int touchPriority,
+                                const engine::Point& at, int z) {
+    engine::TableView* table = engine::TableView::create(source, size);
+    if (!table)
+        return nullptr;
+    table->setDirection(engine::ScrollDirection::Vertical);
+    table->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    table->setTouchPriority(touchPriority);
+    table->setDelegate(delegate);
+    table->setPosition(at);
+    if (parent)
+        parent->addChild(table, z);
+    return table;
 }
 
 engine::SystemFontLabel* label(engine::Node* parent, const std::string& text, const engine::Point& at,

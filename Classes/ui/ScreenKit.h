@@ -18,6 +18,9 @@ class MenuItem;
 class Sprite;
 class SpriteFrame;
 class SystemFontLabel;
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 } // namespace engine
 
 // The pieces every screen is built from: the builders of what a screen places (sprite, label, text
@@ -58,6 +61,12 @@ engine::Sprite* frameOrBlank(const std::string& frame);
 // A sprite of a frame added to the parent at the position; null (nothing added) without the frame.
 engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const engine::Point& at, int z = 0,
                        float scale = 1.f);
+
+// A vertical table filled from the top, added to the parent at the position and z; null (nothing
+// added) when it cannot be made.
+engine::TableView* topDownTable(engine::Node* parent, engine::TableViewDataSource* source,
+                                engine::TableViewDelegate* delegate, const engine::Size& size, int touchPriority,
+                                const engine::Point& at, int z = 1);
 
 // How a label looks: size, colour and anchor (centred by default).
 struct LabelStyle {

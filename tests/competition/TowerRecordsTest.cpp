@@ -109,8 +109,9 @@ TEST_F(RewardTipsTest, ExperienceAmountsAndItems) {
         const std::vector<std::string> lines =
             climb::rewardTips(kKeys, c.exp, c.expValue, {{"Silver_%d", c.silver}}, c.items, c.equipment);
         ASSERT_EQ(c.lines, lines.size());
-        if (!c.first.empty())
+        if (!c.first.empty()) {
             EXPECT_EQ(c.first, lines.front());
+        }
         for (const std::string& line : lines)
             EXPECT_EQ(std::string::npos, line.find("77777"));
     }

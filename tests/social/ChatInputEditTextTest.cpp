@@ -77,6 +77,7 @@ TEST_F(ChatInputEditTextTest, DeleteReturnAndMirroring) {
     ime.pressReturn();
     EXPECT_EQ("a", input->text());
     EXPECT_FALSE(ime.isKeyboardRequested());
+    EXPECT_FALSE(input->isInputOpen());
 
     // setText takes long texts (the typing limits do not apply) and mirrors the tail from a
     // character start; more than five emotes are refused.

@@ -173,8 +173,9 @@ TEST_F(FriendApplyLayerTest, AtLeastSixRowsOneTextARow) {
         engine::TableCell* first = window->table()->cellAtIndex(0);
         ASSERT_NE(nullptr, first);
         EXPECT_NE(nullptr, testsupport::firstNodeOfType<XColorText>(first));
-        if (engine::TableCell* past = window->table()->cellAtIndex(unsigned(c.texts)))
+        if (engine::TableCell* past = window->table()->cellAtIndex(unsigned(c.texts))) {
             EXPECT_EQ(nullptr, testsupport::firstNodeOfType<XColorText>(past));
+        }
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
         driver.step();
     }

@@ -437,12 +437,14 @@ TEST_F(FriendListUnderPushesTest, EntriesReplacedUnderThePageAndTheOpenCard) {
     EXPECT_EQ(45, card->record()->level);
     for (int i = 0; i < screenkit::store()->friendsList->count(); ++i) {
         auto* entry = static_cast<FriendObject*>(screenkit::store()->friendsList->objectAtIndex(i));
-        if (entry->rid == shown)
+        if (entry->rid == shown) {
             EXPECT_EQ(45, entry->level);
+        }
     }
     for (unsigned row = 0; row < list->numberOfCellsInTableView(nullptr); ++row)
-        if (engine::TableCell* cell = table->cellAtIndex(row))
+        if (engine::TableCell* cell = table->cellAtIndex(row)) {
             EXPECT_FALSE(textOf(cell).empty());
+        }
     tap(button(card, FriendsOperateLayer::kLookTag));
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<FriendsOperateLayer>(list));
 }

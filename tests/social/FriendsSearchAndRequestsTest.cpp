@@ -103,6 +103,29 @@ TEST_F(FriendsSearchLayerTest, AnEmptyFieldSendsNothingAndANameIsSearched) {
     EXPECT_TRUE(log.contains("search role (Lan)"));
 }
 
+TEST_F(FriendsSearchLayerTest, TheFirstTapOnSearchAfterReturnSearches) {
+    connect();
+    FriendsSearchLayer* search = show();
+    ASSERT_NE(nullptr, search);
+    InputEditText* field = search->field();
+    ASSERT_NE(nullptr, field);
+    const engine::Point centre = field->parent()->localToWorld(field->position());
+    touch.tap(at(centre.x, centre.y));
+    driver.step();
+    keyboard.showKeyboard(300.f);
+    keyboard.type("Lan");
+    keyboard.pressReturn();
+    keyboard.hideKeyboard();
+    driver.step();
+    EXPECT_FALSE(field->isKeyboardOpen());
+    tap(buttonWithText("搜索", row(search, 0)));
+    const std::vector<testserver::Request> requests = sent(50, 4);
+    ASSERT_EQ(1u, requests.size());
+    game::GFriend::Msg_50_4 body;
+    body.ParseFromString(requests[0].body);
+    EXPECT_EQ("Lan", body.name());
+}
+
 TEST_F(FriendsSearchLayerTest, ResultsComeUnderTheSearchRowWithTheFriendMarker) {
     connect();
     befriend(player(12, "Lan2", 1));

@@ -45,8 +45,9 @@ TEST_F(GangMoveRichTest, MovableFundsAreTheFundsLessWhatTheLevelKeeps) {
         driver.step();
         auto* amount = dynamic_cast<engine::SystemFontLabel*>(panel->childByTag(GangMoveRichLayer::kAmountLabelTag));
         EXPECT_EQ(amount != nullptr, c.shown != nullptr) << c.level << " " << c.riches;
-        if (amount && c.shown)
+        if (amount && c.shown) {
             EXPECT_EQ(amount->string(), c.shown);
+        }
         EXPECT_EQ(panel->amountField()->maxNum(), c.maximum);
         tap(buttonWithText("确定", panel));
         panel->removeFromParent(true);

@@ -297,8 +297,9 @@ TEST_F(GangShopTest, DescriptionBlockPlacesTheSourceLine) {
         EXPECT_EQ(byText("炼丹", shown) != nullptr, c.useShown) << c.id;
         engine::SystemFontLabel* source = byText("来源", shown);
         EXPECT_EQ(source != nullptr, c.sourceShown) << c.id;
-        if (source)
+        if (source) {
             EXPECT_FLOAT_EQ(source->positionY(), 224.5f);
+        }
         EXPECT_NE(byText("描述", shown), nullptr);
         page->removeChildByTag(GangShopLayer::kPopupTag, true);
         driver.step();

@@ -71,13 +71,42 @@ TEST_F(InputEditTextTest, ReturnClosesTheKeyboardAndIsNeverStored) {
     EXPECT_EQ("ab", input->text());
     EXPECT_EQ("ab", input->textField()->string());
 
-    // Return does not clear the flag: the next touch outside does, and is taken.
+    // After Return the field is closed: the first touch outside goes on to what lies below.
+    EXPECT_FALSE(input->isKeyboardOpen());
     dialogtest::TouchCounter* below = dialogtest::TouchCounter::create();
     scene()->addChild(below);
     driver.step();
     touch.tap(at(100, 100));
+    EXPECT_EQ(1, below->touches);
+}
+
+TEST_F(InputEditTextTest, ATouchOutsideWhileOpenOnlyClosesTheKeyboard) {
+    InputEditText* input = addInput(10);
+    dialogtest::TouchCounter* below = dialogtest::TouchCounter::create();
+    scene()->addChild(below);
+    driver.step();
+    touch.tap(at(640, 480));
+    ASSERT_TRUE(input->isKeyboardOpen());
+    touch.tap(at(100, 100));
     EXPECT_FALSE(input->isKeyboardOpen());
+    EXPECT_FALSE(ime.isKeyboardRequested());
     EXPECT_EQ(0, below->touches);
+    touch.tap(at(100, 100));
+    EXPECT_EQ(1, below->touches);
+}
+
+TEST_F(InputEditTextTest, AnotherFieldTakingTheKeyboardClosesThisOne) {
+    InputEditText* first = addInput(10);
+    InputEditText* second = addInput(10);
+    second->setPosition(640.f, 200.f);
+    dialogtest::TouchCounter* below = dialogtest::TouchCounter::create();
+    scene()->addChild(below);
+    driver.step();
+    touch.tap(at(640, 480));
+    second->OpenIME();
+    EXPECT_TRUE(second->textField()->isAttachedWithInputMethod());
+    EXPECT_FALSE(first->isKeyboardOpen());
+    second->CloseIME();
     touch.tap(at(100, 100));
     EXPECT_EQ(1, below->touches);
 }
