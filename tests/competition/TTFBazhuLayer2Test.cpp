@@ -123,7 +123,7 @@ TEST_F(TTFBazhuLayer2Test, ChallengesNeedTheFloorReached) {
         if (c.sent)
             expected.push_back(c.floor);
         EXPECT_EQ(expected, sentSeizeFloors());
-        EXPECT_EQ(!c.sent, tipShown("层数不足"));
+        EXPECT_EQ(!c.sent, tipContains("层数不足"));
         game::MTower::Msg_240_2_ refused; // the answer takes the loading box away
         if (c.sent)
             reply(240, 2, refused);
@@ -140,7 +140,7 @@ TEST_F(TTFBazhuLayer2Test, TheOwnTeamsSeatIsRefused) {
     ASSERT_NE(nullptr, board);
     EXPECT_EQ(36, board->ownSeatFloor());
     tap(challengeButton(board, 36));
-    EXPECT_TRUE(tipShown("已是霸主"));
+    EXPECT_TRUE(tipContains("已是霸主"));
     EXPECT_EQ(nullptr, dialog());
     EXPECT_TRUE(sentSeizeFloors().empty());
 }

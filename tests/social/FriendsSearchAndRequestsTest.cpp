@@ -65,13 +65,6 @@ protected:
             *found.add_friendlist() = data;
         reply(50, 4, found);
     }
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(textOf(strip.get()));
-        return shown;
-    }
     static bool hasMarker(engine::TableCell* cell, float fromX, float toX) {
         engine::SpriteFrame* marker = engine::FrameAtlas::shared().frameNamed("ui/func/friends/friend_icon1.png");
         for (auto* sprite : testsupport::nodesOfType<engine::Sprite>(cell))
@@ -120,13 +113,13 @@ TEST_F(FriendsSearchLayerTest, ResultsComeUnderTheSearchRowWithTheFriendMarker) 
 
     engine::TableCell* first = row(search, 1);
     ASSERT_NE(nullptr, first);
-    EXPECT_NE(std::string::npos, textOf(first).find("Lan1"));
+    EXPECT_NE(std::string::npos, textBelow(first).find("Lan1"));
     EXPECT_FALSE(hasMarker(first, 0.f, friendrows::kRightHalfX));
     EXPECT_TRUE(hasMarker(first, friendrows::kRightHalfX, 2000.f));
     // A class the pictures do not have: no head and no caption.
     engine::TableCell* second = row(search, 2);
     ASSERT_NE(nullptr, second);
-    EXPECT_NE(std::string::npos, textOf(second).find("Lan3"));
+    EXPECT_NE(std::string::npos, textBelow(second).find("Lan3"));
     EXPECT_EQ(nullptr, byText("在线", second));
     EXPECT_NE(nullptr, byText("在线", first));
 
@@ -210,7 +203,7 @@ TEST_F(FriendsAgreeLayerTest, AnswersByTheButtonAndRedrawsOnlyOnTheAnswersPush) 
     EXPECT_EQ(2u, requests->numberOfCellsInTableView(nullptr));
     engine::TableCell* first = requests->table()->cellAtIndex(0);
     ASSERT_NE(nullptr, first);
-    EXPECT_EQ("</credEvil>请求加你为好友", textOf(first->childByTag(FriendsAgreeLayer::kTextTag)));
+    EXPECT_EQ("</credEvil>请求加你为好友", textBelow(first->childByTag(FriendsAgreeLayer::kTextTag)));
 
     tap(buttonOf(requests, 0, FriendsAgreeLayer::kAcceptTag));
     SceneManager::sharedSceneManager()->hideQuickLoading();

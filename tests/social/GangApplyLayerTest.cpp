@@ -5,7 +5,7 @@
 #include "social/GangApplyLayer.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/TableCell.h"
-#include "tests/social/GangMembersFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/WindowRegistry.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-class GangApplyLayerTest : public gangtests::GangPagesTest {
+class GangApplyLayerTest : public guildtest::GuildMemberPagesTest {
 protected:
     GangApplyLayer* show() {
         auto* page = dynamic_cast<GangApplyLayer*>(WindowRegistry::shared().createTab(GangApplyLayer::kFunctionId));

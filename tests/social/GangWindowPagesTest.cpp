@@ -9,14 +9,14 @@
 #include "social/GangChange.h"
 #include "social/GangMemberLayer.h"
 #include "social/GangTipNewlayer.h"
-#include "tests/social/GangMembersFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/FunctionLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SliderTableViewNode.h"
 
 namespace {
 
-class GangWindowPagesTest : public gangtests::GangPagesTest {
+class GangWindowPagesTest : public guildtest::GuildMemberPagesTest {
 protected:
     GangWindowPagesTest() {
         frames({"funcbtn_1510.png", "funcbtn_1540.png", "funcbtn_1520.png", "funcbtn_1560.png", "com_tab_n.png",

@@ -6,6 +6,8 @@
 #include "records/GlobalDataHelper.h"
 #include "data/LocalizeUtil.h"
 #include "ui/SceneManager.h"
+#include "ui/XColorText.h"
+#include "ui/XTipView.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Layer.h"
 #include "net/GCResponseHelper.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace testsupport {
@@ -253,6 +256,33 @@ engine::MenuItem* ScreenTest::buttonWithText(const std::string& text, engine::No
         if (labelWithText(item, text))
             return item;
     return nullptr;
+}
+
+std::string ScreenTest::textBelow(engine::Node* node) {
+    std::string text;
+    if (!node)
+        return text;
+    node->walk([&](engine::Node* n) {
+        if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
+            text += label->string();
+        if (auto* rich = dynamic_cast<XColorText*>(n))
+            for (std::size_t i = 0; i < rich->labelCount(); ++i)
+                text += rich->label(i)->string();
+    });
+    return text;
+}
+
+std::vector<std::string> ScreenTest::tips() {
+    std::vector<std::string> shown;
+    if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
+        for (const auto& strip : view->strips())
+            shown.push_back(textBelow(strip.get()));
+    return shown;
+}
+
+bool ScreenTest::tipShown(const std::string& text) {
+    const std::vector<std::string> shown = tips();
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
 } // namespace testsupport

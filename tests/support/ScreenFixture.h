@@ -129,6 +129,12 @@ protected:
     engine::SystemFontLabel* byText(const std::string& text, engine::Node* root = nullptr) const;
     engine::MenuItem* buttonWithText(const std::string& text, engine::Node* root = nullptr) const;
 
+    // The text shown under the node: its labels and rich texts in order; empty for null.
+    static std::string textBelow(engine::Node* node);
+    // The quick tips shown so far, oldest first, and whether one shows exactly the text.
+    static std::vector<std::string> tips();
+    static bool tipShown(const std::string& text);
+
     LogCapture log;
 
 private:
