@@ -2,7 +2,6 @@
 
 #include "competition/LayerBazhuObject.h"
 #include "data/XDataArray.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
@@ -255,8 +254,7 @@ TEST_F(TTFBazhuLayer2Test, BackRemovesTheBoardAndItsSheet) {
 
 class TTFBazhuGoldenTest : public testsupport::ScreenTest {
 protected:
-    TTFBazhuGoldenTest() { engine::Renderer::shared().resetForTests(); }
-    ~TTFBazhuGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 // The board with holders and empty seats at 1280 x 960, compared with the reference checked by eye

@@ -3,7 +3,6 @@
 // committed reference tests/fixtures/render/guild_buildings.png, checked by eye. GAME_UPDATE_GOLDEN=1
 // writes it again.
 
-#include "engine/render/Renderer.h"
 #include "social/GangActiveArchitectureLayer.h"
 #include "tests/social/GuildFixture.h"
 #include "tests/support/GoldenImage.h"
@@ -16,8 +15,8 @@ namespace {
 
 class GangBuildingsGoldenTest : public guildtest::GuildActivityTest {
 protected:
-    GangBuildingsGoldenTest() : GuildActivityTest(false) { engine::Renderer::shared().resetForTests(); }
-    ~GangBuildingsGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    GangBuildingsGoldenTest() : GuildActivityTest(false) {}
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(GangBuildingsGoldenTest, SelectedBuildingWithItsCostLine) {

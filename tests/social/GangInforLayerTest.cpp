@@ -3,7 +3,6 @@
 
 #include "data/ConfigDataHelper.h"
 #include "engine/input/InputMethod.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
@@ -318,8 +317,8 @@ TEST_F(GangInforLayerTest, EachCircleOpensItsScreenOverTheGuildWindowOrLogsOnce)
 
 class GangInforGoldenTest : public GangInforLayerTest {
 protected:
-    GangInforGoldenTest() : GangInforLayerTest(false) { engine::Renderer::shared().resetForTests(); }
-    ~GangInforGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    GangInforGoldenTest() : GangInforLayerTest(false) {}
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(GangInforGoldenTest, InfoPageWithValuesDeclarationAndActivities) {
