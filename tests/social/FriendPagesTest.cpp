@@ -59,17 +59,7 @@ protected:
         reply(50, 8, message);
     }
 
-    FriendsListLayer* show() {
-        engine::Node* page = WindowRegistry::shared().createTab(FriendsListLayer::kFunctionId);
-        auto* list = dynamic_cast<FriendsListLayer*>(page);
-        EXPECT_NE(list, nullptr);
-        if (!list)
-            return nullptr;
-        list->setPosition(screenkit::visibleCentre());
-        scene()->addChild(list, 3);
-        driver.step();
-        return list;
-    }
+    FriendsListLayer* show() { return openTab<FriendsListLayer>(); }
     static std::vector<std::string> names(FriendsListLayer* page) {
         std::vector<std::string> shown;
         for (std::int64_t rid : page->shownIds())
@@ -270,16 +260,7 @@ protected:
         data.set_online(online);
         screenkit::store()->friendBlackList->addObject(new FriendObject(data));
     }
-    FriendsBlackLayer* show() {
-        auto* page = dynamic_cast<FriendsBlackLayer*>(WindowRegistry::shared().createTab(FriendsBlackLayer::kFunctionId));
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
+    FriendsBlackLayer* show() { return openTab<FriendsBlackLayer>(); }
     void tapHalf(FriendsBlackLayer* page, unsigned index, int half) {
         engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(index);
         ASSERT_NE(cell, nullptr);

@@ -80,13 +80,15 @@ protected:
         frames({"tableview_cell_bg_n.png"}, 400, 110);
         // Skill 200 (index 0) at the levels the tests use, skill 300 (index 1) at level 0:
         // a (skill id + level), c silver cost, d contribution cost, e bonus records.
-        loadTables({guildtest::table(GangActiveXiulianLayer::kTable, {{'a', guildtest::I}, {'c', guildtest::I}, {'d', guildtest::I}, {'e', guildtest::T}},
-                                                      {{200, 100, 10, "1_5"},
-                                                       {201, 200, 20, "1_8,2_10"},
-                                                       {229, 2900, 290, "1_145"},
-                                                       {230, 0, 0, "1_150"},
-                                                       {300, 150, 15, "1_3"},
-                                                       {301, 250, 25, "1_6"}})});
+        loadTables({guildtest::designTable(
+            GangActiveXiulianLayer::kTable,
+            {{'a', guildtest::I}, {'c', guildtest::I}, {'d', guildtest::I}, {'e', guildtest::T}},
+            {{200, 100, 10, "1_5"},
+             {201, 200, 20, "1_8,2_10"},
+             {229, 2900, 290, "1_145"},
+             {230, 0, 0, "1_150"},
+             {300, 150, 15, "1_3"},
+             {301, 250, 25, "1_6"}})});
     }
 
     // The levels as the server answers (120, 38); the other skills at 0.

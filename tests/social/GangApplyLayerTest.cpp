@@ -18,16 +18,7 @@ namespace {
 
 class GangApplyLayerTest : public guildtest::GuildMemberPagesTest {
 protected:
-    GangApplyLayer* show() {
-        auto* page = dynamic_cast<GangApplyLayer*>(WindowRegistry::shared().createTab(GangApplyLayer::kFunctionId));
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
+    GangApplyLayer* show() { return openTab<GangApplyLayer>(); }
     static game::MRoleObj applicant(std::int64_t rid, const std::string& name) {
         game::MRoleObj role;
         role.set_id(rid);

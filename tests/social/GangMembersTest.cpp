@@ -53,16 +53,7 @@ void block(std::int64_t rid) {
 
 class GangMemberLayerTest : public GuildMemberPagesTest {
 protected:
-    GangMemberLayer* show() {
-        auto* page = dynamic_cast<GangMemberLayer*>(WindowRegistry::shared().createTab(GangMemberLayer::kFunctionId));
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
+    GangMemberLayer* show() { return openTab<GangMemberLayer>(); }
     void members(const std::vector<game::GFamily::MFamilyMember>& list) {
         game::GFamily::Msg_120_19_ message;
         for (const auto& m : list)

@@ -22,7 +22,7 @@ protected:
     GangMoveRichTest() {
         texts({{"GangMoveRich_2", "确定"}});
         frames({"com_title_bg_short.png", "com_line_short.png", "gang_infor_input.png"});
-        loadTables({guildtest::table(GangMoveRichLayer::kGuildTable, {{'a', I}, {'b', I}}, {{1, 20}, {2, 50}})});
+        loadTables({guildtest::designTable(GangMoveRichLayer::kGuildTable, {{'a', I}, {'b', I}}, {{1, 20}, {2, 50}})});
     }
 };
 

@@ -64,13 +64,15 @@ protected:
 
     void loadGoods(const std::string& potionDescription = "一瓶药", const std::string& potionUse = "0",
                    const std::string& potionSource = "0") {
-        loadTables({guildtest::table("401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I}, {'s', T}, {'t', T}, {'x', T}},
-                                {{kPotion, 1, "回血丹", 10, 2, potionDescription, potionUse, potionSource},
-                                 {kScroll, 2, "卷轴", 20, 1, "卷", "0", "0"},
-                                 {kNoPicture, 3, "无图", 1, 1, "", "0", "0"},
-                                 {kStone, 5, "石头", 1, 1, "", "0", "0"},
-                                 {kGem, 6, "宝石", 1, 3, "", "0", "0"}}),
-             guildtest::table("901Equipment", {{'a', I}, {'b', I}, {'c', T}, {'j', I}}, {{kSword, 4, "长剑", 3}})});
+        loadTables({guildtest::designTable(
+                        "401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I}, {'s', T}, {'t', T}, {'x', T}},
+                        {{kPotion, 1, "回血丹", 10, 2, potionDescription, potionUse, potionSource},
+                         {kScroll, 2, "卷轴", 20, 1, "卷", "0", "0"},
+                         {kNoPicture, 3, "无图", 1, 1, "", "0", "0"},
+                         {kStone, 5, "石头", 1, 1, "", "0", "0"},
+                         {kGem, 6, "宝石", 1, 3, "", "0", "0"}}),
+                    guildtest::designTable("901Equipment", {{'a', I}, {'b', I}, {'c', T}, {'j', I}},
+                                           {{kSword, 4, "长剑", 3}})});
     }
 
     static game::GFamily::Msg_120_44_ goods(const std::vector<std::vector<int>>& list) {
@@ -281,9 +283,8 @@ TEST_F(GangShopTest, DescriptionBlockPlacesTheSourceLine) {
     std::vector<std::vector<guildtest::Cell>> rows;
     for (const Case& c : cases)
         rows.push_back({c.id, 1, "丹", 1, 1, thirty, c.use, c.source});
-    loadTables({guildtest::table("401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I},
-                                                                     {'s', T}, {'t', T}, {'x', T}},
-                                                         rows)});
+    loadTables({guildtest::designTable(
+        "401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I}, {'s', T}, {'t', T}, {'x', T}}, rows)});
     GangShopLayer* page = openShop();
     ASSERT_NE(page, nullptr);
     for (const Case& c : cases) {

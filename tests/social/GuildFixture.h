@@ -14,13 +14,13 @@
 //     };
 
 #include "configwriter/ConfigWriter.h"
-#include "data/ConfigDataHelper.h"
 #include "data/TextInfo.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -30,7 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -40,28 +39,10 @@ namespace guildtest {
 
 using configwriter::Cell;
 using configwriter::Table;
+using testsupport::designTable;
 
 constexpr signed char I = configwriter::kIntegerColumn;
 constexpr signed char T = configwriter::kTextColumn;
-
-// A design table over the columns "a" up to the last letter named: the cells of each row fill the
-// named columns in order, every other column is an integer column holding 0.
-inline Table table(const std::string& name, const std::vector<std::pair<char, signed char>>& columns,
-                   const std::vector<std::vector<Cell>>& rows) {
-    int width = 0;
-    for (const auto& column : columns)
-        width = std::max(width, column.first - 'a' + 1);
-    Table made{name, std::vector<signed char>(std::size_t(width), I), {}};
-    for (const auto& column : columns)
-        made.columnTypes[std::size_t(column.first - 'a')] = column.second;
-    for (const auto& cells : rows) {
-        std::vector<Cell> row(std::size_t(width), Cell(0));
-        for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
-            row[std::size_t(columns[i].first - 'a')] = cells[i];
-        made.rows.push_back(row);
-    }
-    return made;
-}
 
 // One post of "帮会职位权限表": its permission list (column "d") and the post buttons it shows on
 // another member's popup (column "f").
@@ -74,7 +55,7 @@ inline Table permissionTable(const std::vector<Post>& posts) {
     std::vector<std::vector<Cell>> rows;
     for (const Post& post : posts)
         rows.push_back({post.post, post.permissions, post.buttons});
-    return table("帮会职位权限表", {{'a', I}, {'d', T}, {'f', T}}, rows);
+    return designTable("帮会职位权限表", {{'a', I}, {'d', T}, {'f', T}}, rows);
 }
 
 // "帮会基础表" rows of a guild level (column "a") and its member limit (column "c").
@@ -82,7 +63,7 @@ inline Table levelTable(const std::vector<std::pair<int, int>> levels) {
     std::vector<std::vector<Cell>> rows;
     for (const auto& [level, memberLimit] : levels)
         rows.push_back({level, memberLimit});
-    return table("帮会基础表", {{'a', I}, {'c', I}}, rows);
+    return designTable("帮会基础表", {{'a', I}, {'c', I}}, rows);
 }
 
 // The base of every guild screen test: a screen test whose role is `kSelf`.
@@ -92,18 +73,8 @@ protected:
 
     static constexpr long long kSelf = 7001;
 
-    // Writes the tables as the design file "config" and loads every one of them as the resource
-    // scene loads the design data.
-    void loadTables(const std::vector<Table>& tables) {
-        std::string error;
-        ASSERT_TRUE(configwriter::writeFile(assets.path() + "config", tables, &error)) << error;
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-        const int count = config->startOpenConfigFile();
-        ASSERT_EQ(int(tables.size()), count);
-        for (int i = 0; i < count; ++i)
-            config->readNextFile();
-        config->endOpenConfigFile();
-    }
+    // The tables as the design file "config" of the assets, loaded as the resource scene loads them.
+    void loadTables(const std::vector<Table>& tables) { testsupport::loadDesignTables(assets, tables); }
 
     // A guild member as the member list (120, 19) carries it.
     static game::GFamily::MFamilyMember member(std::int64_t rid, const std::string& name, int duty, int online = 1) {
@@ -215,25 +186,26 @@ protected:
     // The activity screens' tables, and any further ones, as the design file the game loads.
     void loadActivityTables(std::vector<Table> more = {}) {
         std::vector<Table> tables = {
-            table("帮派建筑说明表", {{'a', I}, {'b', T}, {'c', T}, {'d', T}},
-                  {{1, "", "聚义厅", "成员上限"},
-                   {2, "", "群英堂", "群英会奖励"},
-                   {3, "", "藏宝阁", "商店物品"},
-                   {4, "", "祈福堂", "上香奖励"},
-                   {5, "", "修炼场", "修炼上限"}}),
+            designTable("帮派建筑说明表", {{'a', I}, {'b', T}, {'c', T}, {'d', T}},
+                        {{1, "", "聚义厅", "成员上限"},
+                         {2, "", "群英堂", "群英会奖励"},
+                         {3, "", "藏宝阁", "商店物品"},
+                         {4, "", "祈福堂", "上香奖励"},
+                         {5, "", "修炼场", "修炼上限"}}),
             // Row at position L: the costs of buildings 1 to 5 from level L + 1 on; three levels.
-            table("帮会建筑升级表", {{'a', I}, {'b', I}, {'c', I}, {'d', I}, {'e', I}, {'f', I}},
-                  {{0, 100, 110, 120, 130, 140}, {1, 1000, 1100, 1200, 1300, 1400}, {2, 5000, 5100, 5200, 5300, 5400}}),
+            designTable(
+                "帮会建筑升级表", {{'a', I}, {'b', I}, {'c', I}, {'d', I}, {'e', I}, {'f', I}},
+                {{0, 100, 110, 120, 130, 140}, {1, 1000, 1100, 1200, 1300, 1400}, {2, 5000, 5100, 5200, 5300, 5400}}),
             // Level "a", member limit "c", stamina "h", prestige "i", contribution "k", and the
             // many-heroes prestige "l" and contribution "m".
             {"帮会基础表",
              std::vector<signed char>(13, T),
              {{"1", "", "30", "", "", "", "", "10,20,30", "11,21,31", "", "12,22,32", "100", "200"},
               {"3", "", "50", "", "", "", "", "13,23,33", "14,24,34", "", "15,25,35", "300", "400"}}},
-            table("gangDonate", {{'a', I}, {'b', T}}, {{1, "18_5000"}, {2, "16_25"}, {3, "16_50,18_100"}}),
+            designTable("gangDonate", {{'a', I}, {'b', T}}, {{1, "18_5000"}, {2, "16_25"}, {3, "16_50,18_100"}}),
             permissionTable({{kMasterPost, "9,5,8"}, {kMemberPost, "2"}}),
-            table("参数常量表", {{'a', I}, {'b', I}}, {{67, 88}}),
-            table("功能邀请表", {{'a', I}, {'b', T}, {'c', I}}, {{1, "来群英会吧", 2}}),
+            designTable("参数常量表", {{'a', I}, {'b', I}}, {{67, 88}}),
+            designTable("功能邀请表", {{'a', I}, {'b', T}, {'c', I}}, {{1, "来群英会吧", 2}}),
         };
         for (Table& table : more)
             tables.push_back(std::move(table));

@@ -55,7 +55,9 @@ protected:
                 "lingqi_kedu_3.png", "lingqi_kedu_4.png", "lingqi_arrow.png"});
         frames({"lingqi_item_bar.png", "lingqi_item_bar_s.png"}, 420, 110);
         // The payout for a role level with three (b), two (c) and one or no (d) hand-ins left.
-        loadTables({guildtest::table(L::kPayoutTable, {{'a', guildtest::I}, {'b', guildtest::I}, {'c', guildtest::I}, {'d', guildtest::I}}, {{kLevel, 101, 81, 61}})});
+        loadTables({guildtest::designTable(
+            L::kPayoutTable, {{'a', guildtest::I}, {'b', guildtest::I}, {'c', guildtest::I}, {'d', guildtest::I}},
+            {{kLevel, 101, 81, 61}})});
         screenkit::role()->level = kLevel;
     }
 

@@ -1,13 +1,8 @@
 #include "tests/support/ScreenFixture.h"
 
-#include "data/ConfigDataHelper.h"
-#include "ui/GameHelper.h"
 #include "app/GameWindows.h"
-#include "records/GlobalDataHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "data/LocalizeUtil.h"
-#include "ui/SceneManager.h"
-#include "ui/XColorText.h"
-#include "ui/XTipView.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Layer.h"
 #include "net/GCResponseHelper.h"
@@ -16,7 +11,14 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
 #include "records/ServerObject.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
+#include "ui/WindowRegistry.h"
+#include "ui/XColorText.h"
+#include "ui/XTipView.h"
 #include "world/TaskManager.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,16 @@ ServerConnection& ScreenTest::connection() {
         connection_ = std::make_unique<ServerConnection>();
     }
     return *connection_;
+}
+
+engine::Node* ScreenTest::createTab(int tabId) {
+    return WindowRegistry::shared().createTab(tabId);
+}
+
+void ScreenTest::placeTab(engine::Node* page) {
+    page->setPosition(screenkit::visibleCentre());
+    scene()->addChild(page, 3);
+    driver.step();
 }
 
 engine::Node* ScreenTest::byTag(int tag, engine::Node* root) const {
