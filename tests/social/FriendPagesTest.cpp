@@ -77,9 +77,7 @@ protected:
     void tapHalf(FriendsListLayer* page, unsigned index, int half) {
         engine::TableCell* cell = row(page, index);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {half == 0 ? 200.f : 700.f, 65.f});
     }
 };
 
@@ -264,9 +262,7 @@ protected:
     void tapHalf(FriendsBlackLayer* page, unsigned index, int half) {
         engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(index);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {half == 0 ? 200.f : 700.f, 65.f});
     }
     void push(int operation, std::int64_t rid) {
         game::GFriend::Msg_50_8_ message;

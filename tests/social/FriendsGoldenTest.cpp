@@ -72,9 +72,7 @@ TEST_F(FriendsGoldenTest, OnlineAndOfflineFriendsWithTheOnlineOnesCardOpen) {
 
     engine::TableCell* row = list->table()->getTableView()->cellAtIndex(0);
     ASSERT_NE(nullptr, row);
-    const engine::Point left = row->localToWorld({200.f, 65.f});
-    touch.tap(at(left.x, left.y));
-    driver.step();
+    tapAt(row, {200.f, 65.f});
     auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(list);
     ASSERT_NE(nullptr, card);
     ASSERT_EQ(1, card->roleId());

@@ -362,9 +362,7 @@ TEST_F(FriendsOperateLayerTest, TouchingAListedPlayerOpensHisCardOnTheOtherSide)
     for (const auto& c : cases) {
         engine::TableCell* cell = list->table()->getTableView()->cellAtIndex(0);
         ASSERT_NE(nullptr, cell);
-        const engine::Point world = cell->localToWorld({c.half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {c.half == 0 ? 200.f : 700.f, 65.f});
         auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(list);
         ASSERT_NE(nullptr, card);
         EXPECT_EQ(c.rid, card->roleId());
@@ -396,9 +394,7 @@ protected:
     void tapHalf(FriendsListLayer* list, unsigned index, int half) {
         engine::TableCell* cell = list->table()->getTableView()->cellAtIndex(index);
         ASSERT_NE(nullptr, cell);
-        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {half == 0 ? 200.f : 700.f, 65.f});
     }
 };
 

@@ -46,15 +46,11 @@ protected:
     void typeName(FriendsSearchLayer* search, const std::string& name) {
         InputEditText* field = search->field();
         ASSERT_NE(nullptr, field);
-        const engine::Point centre = field->parent()->localToWorld(field->position());
-        touch.tap(at(centre.x, centre.y));
-        driver.step();
+        tapAt(field->parent(), field->position());
         keyboard.showKeyboard(300.f);
         keyboard.type(name);
         // A touch beside the field closes the keyboard (and is taken by the field).
-        const engine::Point beside = field->parent()->localToWorld({20.f, 120.f});
-        touch.tap(at(beside.x, beside.y));
-        driver.step();
+        tapAt(field->parent(), {20.f, 120.f});
         keyboard.hideKeyboard();
         EXPECT_FALSE(keyboard.isKeyboardRequested());
         EXPECT_EQ(name, field->text());
@@ -124,9 +120,7 @@ TEST_F(FriendsSearchLayerTest, ResultsComeUnderTheSearchRowWithTheFriendMarker) 
     EXPECT_NE(nullptr, byText("在线", first));
 
     // Touching a player found opens his card; the search row has no players.
-    const engine::Point world = second->localToWorld({200.f, 65.f});
-    touch.tap(at(world.x, world.y));
-    driver.step();
+    tapAt(second, {200.f, 65.f});
     auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(search);
     ASSERT_NE(nullptr, card);
     EXPECT_EQ(13, card->roleId());

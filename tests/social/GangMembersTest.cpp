@@ -66,9 +66,7 @@ protected:
     void tapRow(GangMemberLayer* page, unsigned index) {
         engine::TableCell* cell = row(page, index);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({500.f, 38.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {500.f, 38.f});
     }
     static GangTipNewlayer* popup() {
         return testsupport::firstNodeOfType<GangTipNewlayer>(engine::Director::shared().runningScene());

@@ -106,9 +106,7 @@ protected:
     void tapRow(GangShopLayer* page, unsigned row, float x) {
         engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(row);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({x, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {x, 65.f});
     }
 
     GangShopItemLayer* popup() const { return testsupport::firstNodeOfType<GangShopItemLayer>(scene()); }

@@ -59,9 +59,7 @@ protected:
     template <class Page> void tapRow(Page* page, unsigned row, const engine::Point& inRow) {
         engine::TableCell* cell = page->table()->cellAtIndex(row);
         ASSERT_NE(nullptr, cell) << row;
-        const engine::Point world = cell->localToWorld(inRow);
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, inRow);
     }
     engine::NineSliceButton* button(engine::Node* page, int tag) {
         return dynamic_cast<engine::NineSliceButton*>(page->childByTag(tag));

@@ -255,6 +255,13 @@ void ScreenTest::placeTab(engine::Node* page) {
     driver.step();
 }
 
+void ScreenTest::tapAt(engine::Node* node, const engine::Point& local) {
+    ASSERT_NE(nullptr, node) << "no node to tap";
+    const engine::Point world = node->localToWorld(local);
+    touch.tap(at(world.x, world.y));
+    driver.step();
+}
+
 engine::Node* ScreenTest::byTag(int tag, engine::Node* root) const {
     return nodeWithTag(root ? root : scene(), tag);
 }

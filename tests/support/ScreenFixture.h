@@ -126,6 +126,8 @@ protected:
     // Taps the centre of the node through the touch dispatchers, then runs a frame. Fails the test
     // when the node is null.
     void tap(engine::Node* node);
+    // Taps the point of the node, in the node's own coordinates, the same way.
+    void tapAt(engine::Node* node, const engine::Point& local);
 
     // Connects the client to a recording test server.
     void connect(testserver::Script script = testserver::Script().hold());
