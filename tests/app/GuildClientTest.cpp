@@ -1,15 +1,8 @@
 // The guild as the started client reaches it: the start-up registration, the game scene with its live main
 // interface made by the server's first scene push, the guild changes and the openers of the guild screens.
-#include "app/GameScene.h"
-#include "app/GameWindows.h"
-#include "app/ScriptStartup.h"
-#include "data/GlobalDataObject.h"
-#include "engine/script/ScriptEngine.h"
 #include "main/MainUIBtnData.h"
 #include "main/MainUILayer.h"
 #include "main/MainUIZoomButton.h"
-#include "net/GCResponseHelper.h"
-#include "net/GCScheduleHelper.h"
 #include "records/GangArchitectureObject.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
@@ -19,15 +12,15 @@
 #include "social/GangCreateLayer.h"
 #include "social/GangInforLayer.h"
 #include "social/GangListLayer.h"
+#include "tests/app/StartedClientFixture.h"
+#include "tests/data/DesignRows.h"
+#include "tests/support/NodeQueries.h"
 #include "ui/FunctionLayer.h"
 #include "ui/InputEditText.h"
+#include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/YesNoDialog.h"
-#include "tests/data/DesignRows.h"
-#include "tests/support/NodeQueries.h"
-#include "tests/world/MapLayerFixture.h"
-#include "ui/SceneManager.h"
 
 #include "family.pb.h"
 #include "scene.pb.h"
@@ -38,48 +31,17 @@ namespace {
 
 using designrows::addRow;
 
-constexpr int kCity = 13201;
+using startedclient::kCity;
 
-class GuildClientTest : public maplayers::MapLayerTest {
+class GuildClientTest : public startedclient::StartedClientFixture {
 protected:
     GuildClientTest() {
-        GameWindows::registerAll();
-        ScriptStartup::startScriptEngine();
-        designrows::namedTable("GameSceneRes");
-        writeMap(kCity, 2000, 2000);
         // The function menu's first row holds the guild.
         addRow(designrows::namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "1"}, {"c", "2"}, {"d", "1500"}, {"e", "1100"}});
         // The guild window of the main interface shows the info page; a link opens the list.
         addRow(designrows::namedTable("leftTabLayerData"), {{"a", "1500"}, {"c", "1_71"}, {"d", "0"}});
         addRow(designrows::namedTable("界面ID大全"), {{"a", "777"}, {"c", "3"}, {"d", "15008"}});
-        role()->level = 40;
-        store()->guideId = 60;
-        store()->finishGuideId = 60;
-        store()->globalDataObject->isOpenTaskPanel = 0;
     }
-    ~GuildClientTest() override { engine::ScriptEngine::purgeSharedEngine(); }
-
-    GameScene* enterGame() {
-        GCResponseHelper::installPreDispatch();
-        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
-        SceneManager::sharedSceneManager()->setGameScene(nullptr);
-        game::GScene::Msg_70_1_ push;
-        push.set_sceneid(kCity);
-        push.mutable_pos()->set_posx(500);
-        push.mutable_pos()->set_posy(1500);
-        deliver(70, 1, push);
-        driver.step();
-        for (int i = 0; i < 200 && !(city() && city()->tilesBuilt()); ++i)
-            driver.step();
-        auto* game = dynamic_cast<GameScene*>(engine::Director::shared().runningScene());
-        EXPECT_NE(nullptr, game);
-        EXPECT_NE(nullptr, hud());
-        return game;
-    }
-    static MainUILayer* hud() {
-        return dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer());
-    }
-    static BigMapLayer* city() { return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()); }
 
     // The guild's button of the function menu, moved off its row: a rebuild of the rows puts it back.
     engine::Node* displacedGuildButton(engine::Point& rowPlace) {
@@ -216,7 +178,7 @@ TEST_F(GuildClientTest, JoiningFoundingAndLeavingRebuildTheRowsAndLeavingReturns
     founded.mutable_family()->set_id(43);
     deliver(120, 1, founded);
     driver.step();
-    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<GangCreateLayer>(engine::Director::shared().runningScene()));
+    EXPECT_EQ(nullptr, shown<GangCreateLayer>());
     EXPECT_EQ(43, role()->gangId);
     EXPECT_EQ(rowPlace.y, button->position().y);
     EXPECT_NE(nullptr, dynamic_cast<FunctionLayer*>(SceneManager::sharedSceneManager()->getFuncLayer()));

@@ -1,23 +1,16 @@
 // The guild cultivation and spirit contribution screens as the started client reaches them: the
 // start-up registration, the game scene made by the server's first scene push, the spirit window
 // from the assistant's daily tasks and the cultivation screen through the guild info page's part.
-#include "app/GameScene.h"
-#include "app/GameWindows.h"
-#include "app/ScriptStartup.h"
-#include "data/GlobalDataObject.h"
-#include "engine/script/ScriptEngine.h"
 #include "engine/ui/MenuItem.h"
 #include "main/AssistantTaskLayer.h"
 #include "main/MainUILayer.h"
-#include "net/GCResponseHelper.h"
-#include "net/GCScheduleHelper.h"
 #include "social/GangActiveXiulianLayer.h"
 #include "social/GangChange.h"
 #include "social/LingqiContributeLayer.h"
+#include "tests/app/StartedClientFixture.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
-#include "tests/world/MapLayerFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
@@ -28,44 +21,11 @@
 
 namespace {
 
-constexpr int kCity = 13201;
+using startedclient::kCity;
 
-class GuildCultivationClientTest : public maplayers::MapLayerTest {
+class GuildCultivationClientTest : public startedclient::StartedClientFixture {
 protected:
-    GuildCultivationClientTest() {
-        GameWindows::registerAll();
-        ScriptStartup::startScriptEngine();
-        designrows::namedTable("GameSceneRes");
-        writeMap(kCity, 2000, 2000);
-        role()->level = 40;
-        role()->gangId = 42;
-        store()->guideId = 60;
-        store()->finishGuideId = 60;
-        store()->globalDataObject->isOpenTaskPanel = 0;
-    }
-    ~GuildCultivationClientTest() override { engine::ScriptEngine::purgeSharedEngine(); }
-
-    GameScene* enterGame() {
-        GCResponseHelper::installPreDispatch();
-        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
-        SceneManager::sharedSceneManager()->setGameScene(nullptr);
-        game::GScene::Msg_70_1_ push;
-        push.set_sceneid(kCity);
-        push.mutable_pos()->set_posx(500);
-        push.mutable_pos()->set_posy(1500);
-        deliver(70, 1, push);
-        driver.step();
-        for (int i = 0; i < 200 && !(city() && city()->tilesBuilt()); ++i)
-            driver.step();
-        auto* game = dynamic_cast<GameScene*>(engine::Director::shared().runningScene());
-        EXPECT_NE(nullptr, game);
-        return game;
-    }
-    static BigMapLayer* city() { return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()); }
-    template <class Screen> static Screen* shown() {
-        return testsupport::firstNodeOfType<Screen>(engine::Director::shared().runningScene());
-    }
-
+    GuildCultivationClientTest() { role()->gangId = 42; }
     // The cultivation circle of the guild info page: the screen's part in the function frame.
     GangActiveXiulianLayer* openCultivation() {
         engine::Node* window = WindowRegistry::shared().createPart(GangActiveXiulianLayer::kPartName, nullptr, 0);

@@ -1,32 +1,23 @@
 // The client started as the game starts it: the start-up registration of every subsystem, the first scene push of
 // the server through the real queue and dispatch making the game scene with its live main interface and city map.
 // What the pushes and screens reach through the named hooks is read from the real owners on screen.
-#include "competition/TowerSelectLayer.h"
-#include "records/RoleBattleObject.h"
-#include "ui/SceneManager.h"
 #include "app/GameScene.h"
-#include "app/GameWindows.h"
-#include "data/GlobalDataObject.h"
+#include "competition/TowerSelectLayer.h"
 #include "data/Hook.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/script/ScriptEngine.h"
 #include "engine/ui/Menu.h"
 #include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
-#include "net/GCResponseHelper.h"
-#include "net/GCScheduleHelper.h"
-#include "app/ScriptStartup.h"
-#include "tests/data/DesignRows.h"
-#include "tests/support/NodeQueries.h"
-#include "tests/world/MapLayerFixture.h"
+#include "records/FriendsBlessObject.h"
+#include "records/RoleBattleObject.h"
+#include "records/ZhongJiObject.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
-#include "records/FriendsBlessObject.h"
 #include "social/FriendApplyLayer.h"
 #include "social/FriendsBlessingLayer.h"
 #include "social/FriendsOnekeyAdd.h"
@@ -37,7 +28,11 @@
 #include "social/MailLayer.h"
 #include "social/NearPersonLayer.h"
 #include "social/NearSystemLayer.h"
+#include "tests/app/StartedClientFixture.h"
+#include "tests/data/DesignRows.h"
+#include "tests/support/NodeQueries.h"
 #include "ui/FunctionLayer.h"
+#include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XItemView.h"
@@ -56,7 +51,6 @@
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
 #include "world/ZhongJiLayer.h"
-#include "records/ZhongJiObject.h"
 
 #include "chat.pb.h"
 #include "horse.pb.h"
@@ -79,56 +73,17 @@ namespace {
 
 using designrows::addRow;
 
-constexpr int kCity = 13201;
+using startedclient::kCity;
 constexpr int kOtherCity = 13301;
 constexpr int kDungeon = 20102;
 
-class StartedClientTest : public maplayers::MapLayerTest {
+class StartedClientTest : public startedclient::StartedClientFixture {
 protected:
     StartedClientTest() {
-        // The registration the application runs when it has launched.
-        GameWindows::registerAll();
-        // The script bridge, started by the loading scene.
-        ScriptStartup::startScriptEngine();
-        designrows::namedTable("GameSceneRes");
-        writeMap(kCity, 2000, 2000);
         writeMap(kOtherCity, 2000, 2000);
         writeMap(kDungeon, 2000, 2000);
         addRow(ConfigDataHelper::sharedConfigDataHelper()->copyMapArray, {{"a", std::to_string(kDungeon)}, {"t", "1"}});
-        role()->level = 40;
-        store()->guideId = 60;
-        store()->finishGuideId = 60;
-        store()->globalDataObject->isOpenTaskPanel = 0;
     }
-    ~StartedClientTest() override { engine::ScriptEngine::purgeSharedEngine(); }
-
-    // The server's first scene push after the login makes the game scene; frames run until its map is drawn.
-    GameScene* enterGame() {
-        // The global handlers take the pushes of the connection (earlier tests of this program may have let go).
-        GCResponseHelper::installPreDispatch();
-        GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
-        SceneManager::sharedSceneManager()->setGameScene(nullptr);
-        sceneChange(kCity);
-        for (int i = 0; i < 200 && !(city() && city()->tilesBuilt()); ++i)
-            driver.step();
-        auto* game = dynamic_cast<GameScene*>(engine::Director::shared().runningScene());
-        EXPECT_NE(nullptr, game);
-        EXPECT_NE(nullptr, hud());
-        EXPECT_NE(nullptr, city());
-        return game;
-    }
-    void sceneChange(int sceneId) {
-        game::GScene::Msg_70_1_ push;
-        push.set_sceneid(sceneId);
-        push.mutable_pos()->set_posx(500);
-        push.mutable_pos()->set_posy(1500);
-        deliver(70, 1, push);
-        driver.step();
-    }
-    static MainUILayer* hud() {
-        return dynamic_cast<MainUILayer*>(SceneManager::sharedSceneManager()->getMainUILayer());
-    }
-    static BigMapLayer* city() { return dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()); }
 };
 
 TEST_F(StartedClientTest, PetMountAndSexChangesRebuildTheFiguresOnTheCityMap) {
@@ -252,12 +207,12 @@ TEST_F(StartedClientTest, TheTowerScreensOpenByTheirFunctionIds) {
     SceneManager* scenes = SceneManager::sharedSceneManager();
     scenes->gotoFullScreenLayer(TTFLayer::kFunctionId);
     driver.step();
-    EXPECT_NE(nullptr, testsupport::firstNodeOfType<TTFLayer>(engine::Director::shared().runningScene()));
+    EXPECT_NE(nullptr, shown<TTFLayer>());
     scenes->closeFullScreenLayer();
     store()->roleBattleObject->tongTianLayer = 60;
     scenes->gotoFullScreenLayer(WASLayer::kFunctionId);
     driver.step();
-    EXPECT_NE(nullptr, testsupport::firstNodeOfType<WASLayer>(engine::Director::shared().runningScene()));
+    EXPECT_NE(nullptr, shown<WASLayer>());
     scenes->closeFullScreenLayer();
     driver.step();
 }
@@ -338,7 +293,7 @@ TEST_F(StartedClientTest, TheChatButtonOpensTheChatWindowOnTheLastTab) {
     store()->chatTabIndex = 4;
     preview->chatMenuCallback();
     driver.step();
-    auto* chat = testsupport::firstNodeOfType<ChatMainLayer>(engine::Director::shared().runningScene());
+    auto* chat = shown<ChatMainLayer>();
     ASSERT_NE(nullptr, chat);
     EXPECT_EQ(4, chat->tab());
     game::GChat::Msg_60_1_ line;
@@ -349,7 +304,7 @@ TEST_F(StartedClientTest, TheChatButtonOpensTheChatWindowOnTheLastTab) {
     deliver(60, 1, line);
     driver.step();
     EXPECT_EQ(1, chat->linesAdded());
-    EXPECT_NE(nullptr, testsupport::firstNodeOfType<ChatLoudSpeakerNode>(engine::Director::shared().runningScene()));
+    EXPECT_NE(nullptr, shown<ChatLoudSpeakerNode>());
     chat->setSelectTab(0);
     EXPECT_EQ(0, store()->chatTabIndex);
     EXPECT_NE(std::string::npos, preview->shownText(0).find("hello</e005>")) << preview->shownText(0);

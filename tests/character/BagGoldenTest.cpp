@@ -6,52 +6,20 @@
 
 #include "records/EquipHoleObject.h"
 #include "character/ShowPropScrollViewLayer.h"
-#include "engine/image/TextureLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/scene/SpriteFrame.h"
 #include "tests/character/BagFixture.h"
 #include "tests/support/GoldenImage.h"
 
-#include <cmath>
 
 namespace {
 
+using testsupport::discPicture;
+using testsupport::panelPicture;
+
 using namespace bagtest;
-
-engine::Image panel(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
-    engine::Image picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
-            picture.setPixel(x, y, onEdge ? edge : fill);
-        }
-    return picture;
-}
-
-// A round icon with a mark whose width tells icons apart.
-engine::Image disc(int size, engine::Color4 fill, int mark) {
-    engine::Image picture(size, size);
-    const double c = (size - 1) / 2.0, r = size / 2.0 - 1;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double d = std::hypot(x - c, y - c);
-            engine::Color4 p(0, 0, 0, 0);
-            if (d <= r)
-                p = fill;
-            if (d <= r && d > r - 3)
-                p = engine::Color4(240, 230, 200, 255);
-            if (std::abs(x - c) <= mark && std::abs(y - c) <= 5)
-                p = engine::Color4(40, 30, 20, 255);
-            picture.setPixel(x, y, p);
-        }
-    return picture;
-}
 
 class BagGoldenTest : public BagTest {
 protected:
     BagGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         // Texts of the property list: mark-up is written with entities.
         texts({{"ShowPropScrollViewLayer_3", "装备"},
                {"ShowPropScrollViewLayer_2", "出售"},
@@ -80,54 +48,38 @@ protected:
                {"PackShowEquipNewLayer_26", "&lt;/c%s%s&gt;"},
                {"PackShowEquipNewLayer_29", "售价:"}});
         const engine::Color4 wood(70, 50, 35, 255), gold(200, 170, 100, 255), clear(0, 0, 0, 0);
-        drawnFrame("com_tip_Layer_bg.png", panel(480, 560, 4, engine::Color4(25, 25, 40, 240), gold));
-        drawnFrame("btn_close_n.png", disc(50, engine::Color4(180, 40, 40, 255), 12));
-        drawnFrame("btn_close_s.png", disc(50, engine::Color4(220, 60, 60, 255), 12));
-        drawnFrame("item_lock.png", disc(24, engine::Color4(230, 200, 60, 255), 3));
-        drawnPicture("ui/com/btn_n.png", panel(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
-        drawnPicture("ui/com/btn_s.png", panel(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
-        drawnPicture("ui/com/btn_gray_n.png", panel(60, 60, 4, engine::Color4(90, 90, 90, 255), gold));
+        pictures.frame("com_tip_Layer_bg.png", panelPicture(480, 560, 4, engine::Color4(25, 25, 40, 240), gold));
+        pictures.frame("btn_close_n.png", discPicture(50, engine::Color4(180, 40, 40, 255), 12));
+        pictures.frame("btn_close_s.png", discPicture(50, engine::Color4(220, 60, 60, 255), 12));
+        pictures.frame("item_lock.png", discPicture(24, engine::Color4(230, 200, 60, 255), 3));
+        pictures.file("ui/com/btn_n.png", panelPicture(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
+        pictures.file("ui/com/btn_s.png", panelPicture(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
+        pictures.file("ui/com/btn_gray_n.png", panelPicture(60, 60, 4, engine::Color4(90, 90, 90, 255), gold));
         // The strength digits: glyph d has d + 1 bars.
-        engine::Image digits(200, 26);
-        for (int d = 0; d < 10; ++d)
-            for (int bar = 0; bar <= d; ++bar)
-                for (int y = 3; y < 23; ++y)
-                    digits.setPixel(20 * d + 1 + bar * 2 - (bar > 8 ? 1 : 0), y, engine::Color4(255, 220, 90, 255));
-        drawnPicture("fonts/zl_num_small.png", digits);
-        drawnFrame("com_left_bg.png", panel(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
-        drawnFrame("com_pack_bg_left.png", panel(440, 300, 2, engine::Color4(60, 45, 35, 255), wood));
-        drawnFrame("com_tab_right_n.png", panel(56, 90, 3, engine::Color4(90, 70, 50, 255), gold));
-        drawnFrame("com_tab_right_s.png", panel(56, 90, 3, engine::Color4(200, 150, 60, 255), gold));
-        drawnFrame("item_selected.png", panel(100, 100, 4, clear, engine::Color4(250, 240, 90, 255)));
-        drawnFrame("mui_zhan_bg.png", disc(40, engine::Color4(220, 80, 40, 255), 3));
-        drawnFrame("com_line_short.png", panel(420, 4, 0, gold, gold));
-        drawnFrame("com_circle_40.png", disc(40, engine::Color4(60, 60, 80, 255), 0));
-        drawnFrame("com_circle_lock_40.png", disc(40, engine::Color4(90, 90, 90, 255), 8));
+        pictures.file("fonts/zl_num_small.png", testsupport::digitStrip());
+        pictures.frame("com_left_bg.png", panelPicture(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
+        pictures.frame("com_pack_bg_left.png", panelPicture(440, 300, 2, engine::Color4(60, 45, 35, 255), wood));
+        pictures.frame("com_tab_right_n.png", panelPicture(56, 90, 3, engine::Color4(90, 70, 50, 255), gold));
+        pictures.frame("com_tab_right_s.png", panelPicture(56, 90, 3, engine::Color4(200, 150, 60, 255), gold));
+        pictures.frame("item_selected.png", panelPicture(100, 100, 4, clear, engine::Color4(250, 240, 90, 255)));
+        pictures.frame("mui_zhan_bg.png", discPicture(40, engine::Color4(220, 80, 40, 255), 3));
+        pictures.frame("com_line_short.png", panelPicture(420, 4, 0, gold, gold));
+        pictures.frame("com_circle_40.png", discPicture(40, engine::Color4(60, 60, 80, 255), 0));
+        pictures.frame("com_circle_lock_40.png", discPicture(40, engine::Color4(90, 90, 90, 255), 8));
         for (int quality = 1; quality <= 7; ++quality)
-            drawnFrame("bag_border" + std::to_string(quality) + ".png",
-                       panel(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 25), 200, 80, 255)));
+            pictures.frame(
+                "bag_border" + std::to_string(quality) + ".png",
+                panelPicture(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 25), 200, 80, 255)));
         for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
-            drawnFrame("box_bg_equip" + std::to_string(type) + ".png",
-                       disc(60, engine::Color4(80, 70, 60, 255), 2 + type));
-        drawnPicture("ui/pack/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
-        drawnPicture("ui/com/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
-        drawnPicture("ui/pack/box_bg_lock.png",
-                     panel(96, 96, 4, engine::Color4(30, 30, 30, 255), engine::Color4(90, 90, 90, 255)));
-        drawnPicture("ui/item/1.png", disc(80, engine::Color4(200, 60, 60, 255), 10));
-        drawnPicture("ui/item/2.png", disc(80, engine::Color4(70, 140, 220, 255), 20));
-        drawnPicture("ui/item/3.png", disc(80, engine::Color4(90, 200, 90, 255), 4));
-    }
-    ~BagGoldenTest() override { engine::Renderer::shared().resetForTests(); }
-
-    void drawnFrame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
-    void drawnPicture(const std::string& name, const engine::Image& picture) {
-        assets.write(name, picture.encodePng());
+            pictures.frame("box_bg_equip" + std::to_string(type) + ".png",
+                           discPicture(60, engine::Color4(80, 70, 60, 255), 2 + type));
+        pictures.file("ui/pack/box_bg.png", panelPicture(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
+        pictures.file("ui/com/box_bg.png", panelPicture(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
+        pictures.file("ui/pack/box_bg_lock.png",
+                      panelPicture(96, 96, 4, engine::Color4(30, 30, 30, 255), engine::Color4(90, 90, 90, 255)));
+        pictures.file("ui/item/1.png", discPicture(80, engine::Color4(200, 60, 60, 255), 10));
+        pictures.file("ui/item/2.png", discPicture(80, engine::Color4(70, 140, 220, 255), 20));
+        pictures.file("ui/item/3.png", discPicture(80, engine::Color4(90, 200, 90, 255), 4));
     }
 
     PackLayer* dressedBag() {
@@ -154,6 +106,8 @@ protected:
             addRow(design::config()->qianghuaAttrArray, {{"a", std::to_string(level)}, {"d", "1"}, {"e", "70"}});
         return openBag();
     }
+
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(BagGoldenTest, BagScreenWithWornPiecesMatchesTheReference) {

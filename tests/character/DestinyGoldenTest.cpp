@@ -7,10 +7,6 @@
 #include "character/PersonTianMingLayer.h"
 #include "data/ConfigDataHelper.h"
 #include "data/DesignRows.h"
-#include "engine/image/TextureLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/scene/SpriteFrame.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/ScreenFixture.h"
@@ -42,37 +38,31 @@ engine::Image block(int width, int height, engine::Color4 fill) {
 class DestinyGoldenTest : public testsupport::ScreenTest {
 protected:
     DestinyGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         texts({{"PersonTianMingLayer_1", "滑动切换"}, {"PersonTianMingLayer_2", "封灵%d级"}, {"PersonTianMingLayer_7", "%d级"}});
-        drawnFrame("person_tianming_L_bg.png", block(460, 540, engine::Color4(40, 30, 50, 255)));
-        drawnFrame("person_tianming_R_bg.png", block(460, 540, engine::Color4(30, 35, 45, 255)));
-        drawnFrame("com_circle.png", disc(80, engine::Color4(25, 25, 30, 255), engine::Color4(200, 170, 90, 255)));
-        drawnFrame("com_circle_lock.png", disc(80, engine::Color4(70, 70, 70, 255), engine::Color4(120, 120, 120, 255)));
-        drawnFrame("tm_5.png", disc(70, engine::Color4(230, 80, 60, 255), engine::Color4(255, 210, 120, 255)));
-        drawnFrame("tm_6.png", disc(70, engine::Color4(70, 120, 230, 255), engine::Color4(170, 210, 255, 255)));
+        pictures.frame("person_tianming_L_bg.png", block(460, 540, engine::Color4(40, 30, 50, 255)));
+        pictures.frame("person_tianming_R_bg.png", block(460, 540, engine::Color4(30, 35, 45, 255)));
+        pictures.frame("com_circle.png", disc(80, engine::Color4(25, 25, 30, 255), engine::Color4(200, 170, 90, 255)));
+        pictures.frame("com_circle_lock.png",
+                       disc(80, engine::Color4(70, 70, 70, 255), engine::Color4(120, 120, 120, 255)));
+        pictures.frame("tm_5.png", disc(70, engine::Color4(230, 80, 60, 255), engine::Color4(255, 210, 120, 255)));
+        pictures.frame("tm_6.png", disc(70, engine::Color4(70, 120, 230, 255), engine::Color4(170, 210, 255, 255)));
         for (int i = 1; i <= 5; ++i)
-            drawnFrame("tianming_icon" + std::to_string(i) + ".png",
-                       disc(60, engine::Color4(120 + 25 * i, 200, 90, 255), engine::Color4(250, 250, 250, 255)));
+            pictures.frame("tianming_icon" + std::to_string(i) + ".png",
+                           disc(60, engine::Color4(120 + 25 * i, 200, 90, 255), engine::Color4(250, 250, 250, 255)));
         assets.write("ui/skill/box_bg.png", block(90, 90, engine::Color4(60, 50, 40, 255)).encodePng());
         assets.write("ui/com/box_bg.png", block(90, 90, engine::Color4(80, 65, 50, 255)).encodePng());
         ConfigDataHelper* config = design::config();
         designrows::addRow(config->tianmingArray, {{"a", "5"}, {"c", "5"}, {"d", "破军"}, {"g", "1"}});
         designrows::addRow(config->tianmingArray, {{"a", "6"}, {"c", "3"}, {"d", "贪狼"}, {"g", "1"}});
     }
-    ~DestinyGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
-    void drawnFrame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
     static void add(google::protobuf::RepeatedPtrField<game::MTianMObj>* list, int id, int level) {
         game::MTianMObj* star = list->Add();
         star->set_id(id);
         star->set_level(level);
     }
+
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(DestinyGoldenTest, StarsOpenAndLockedSlots) {

@@ -55,18 +55,6 @@ void addStar(google::protobuf::RepeatedPtrField<game::MTianMObj>* list, const St
     entry->set_strengthvalue(star.strength);
 }
 
-std::string textBelow(engine::Node* node) {
-    std::string text;
-    node->walk([&](engine::Node* n) {
-        if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-            text += label->string();
-        if (auto* rich = dynamic_cast<XColorText*>(n))
-            for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                text += rich->label(i)->string();
-    });
-    return text;
-}
-
 class DestinyStarsTest : public testsupport::ScreenTest {
 protected:
     DestinyStarsTest() {
@@ -157,13 +145,6 @@ protected:
     engine::MenuItem* item(int menuTag, int itemTag) const {
         engine::Node* menu = page_->childByTag(menuTag);
         return menu ? dynamic_cast<engine::MenuItem*>(menu->childByTag(itemTag)) : nullptr;
-    }
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(textBelow(strip.get()));
-        return shown;
     }
 
     lua_State* lua = nullptr;

@@ -13,7 +13,6 @@
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
 #include "tests/support/GoldenImage.h"
-#include "engine/render/Renderer.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
@@ -573,8 +572,6 @@ TEST_F(ForgingTest, ATidyBetweenSelectingAndPressingFindsTheSelectionAgain) {
 // tests/fixtures/render/forging_strengthening.png (checked by eye). GAME_UPDATE_GOLDEN=1 writes it again.
 class ForgingGoldenTest : public ForgingTest {
 protected:
-    ForgingGoldenTest() { engine::Renderer::shared().resetForTests(); }
-    ~ForgingGoldenTest() override { engine::Renderer::shared().resetForTests(); }
     // A frame of one colour in place of the plain one of the fixture.
     void paint(const std::string& name, int width, int height, engine::Color4 colour) {
         engine::Image picture(width, height);
@@ -585,6 +582,8 @@ protected:
         engine::FrameAtlas::shared().addFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(width), float(height))), name);
     }
+
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(ForgingGoldenTest, StrengtheningAPlusSevenWithThreeOfFiveStones) {

@@ -4,10 +4,6 @@
 // by eye). The pictures are drawn here by code. Run with GAME_UPDATE_GOLDEN=1 to write them again.
 
 #include "character/PersonZhenXingLayer2.h"
-#include "engine/image/TextureLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/scene/SpriteFrame.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleBattleObject.h"
 #include "records/TeamDataObject.h"
@@ -44,36 +40,28 @@ engine::Image block(int width, int height, engine::Color4 fill) {
 class FormationGoldenTest : public testsupport::ScreenTest {
 protected:
     FormationGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         texts({{"PersonZhenXingLayer2_1", "拖动人物调整站位"},
                {"PersonZhenXingLayer2_2", "队员"},
                {"PersonZhenXingLayer2_3", "申请"},
                {"PersonZhenXingLayer2_4", "%s的%s"}});
-        drawnFrame("com_bottom_bg.png", block(1100, 620, engine::Color4(35, 28, 24, 255)));
-        drawnFrame("zhenxing_bg.png", block(500, 280, engine::Color4(55, 45, 35, 255)));
+        pictures.frame("com_bottom_bg.png", block(1100, 620, engine::Color4(35, 28, 24, 255)));
+        pictures.frame("zhenxing_bg.png", block(500, 280, engine::Color4(55, 45, 35, 255)));
         const engine::Color4 free[] = {{60, 90, 140, 255}, {60, 120, 90, 255}, {120, 80, 60, 255}};
         for (int row = 0; row < 3; ++row) {
-            drawnFrame("zhenxing_pos_" + std::to_string(row) + "_1.png", diamond(150, 80, free[row]));
-            drawnFrame("zhenxing_pos_" + std::to_string(row) + "_0.png",
-                       diamond(150, 80, engine::Color4(230, 190, 70, 255)));
+            pictures.frame("zhenxing_pos_" + std::to_string(row) + "_1.png", diamond(150, 80, free[row]));
+            pictures.frame("zhenxing_pos_" + std::to_string(row) + "_0.png",
+                           diamond(150, 80, engine::Color4(230, 190, 70, 255)));
         }
         for (const char* button : {"ui/com/btn_n.png", "ui/com/btn_s.png"})
             assets.write(button, block(60, 60, engine::Color4(150, 90, 40, 255)).encodePng());
-        drawnFrame("zhenxing_lock.png", block(40, 40, engine::Color4(150, 150, 150, 255)));
-        drawnFrame("zhenxing_leader.png", diamond(40, 40, engine::Color4(250, 60, 60, 255)));
+        pictures.frame("zhenxing_lock.png", block(40, 40, engine::Color4(150, 150, 150, 255)));
+        pictures.frame("zhenxing_leader.png", diamond(40, 40, engine::Color4(250, 60, 60, 255)));
         screenkit::store()->roleBattleObject->roleLocation = 22;
         screenkit::store()->roleBattleObject->petLocation = 12;
         screenkit::store()->isHasPet = true;
     }
-    ~FormationGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
-    void drawnFrame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(FormationGoldenTest, SoloWithTheLockedRow) {

@@ -92,18 +92,6 @@ TEST(FormationRules, TeamStrings) {
         EXPECT_EQ(c.text, formation::teamFormation(c.members, c.source, c.target)) << c.source << "->" << c.target;
 }
 
-std::string textBelow(engine::Node* node) {
-    std::string text;
-    node->walk([&](engine::Node* n) {
-        if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-            text += label->string();
-        if (auto* rich = dynamic_cast<XColorText*>(n))
-            for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                text += rich->label(i)->string();
-    });
-    return text;
-}
-
 // The caption of a text button (its normal label).
 std::string caption(engine::Node* button) {
     std::string text;
@@ -174,13 +162,6 @@ protected:
         screenkit::store()->setTeamData(new TeamDataObject(teamOf(members, applyTime)));
     }
 
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(textBelow(strip.get()));
-        return shown;
-    }
 
     game::GRole::Msg_20_20 lastSolo() {
         const auto requests = sent(20, 20);

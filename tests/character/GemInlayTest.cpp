@@ -3,10 +3,6 @@
 
 #include "character/ForgingGemstoneLayer.h"
 #include "character/ForgingRules.h"
-#include "engine/image/TextureLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/CharMapLabel.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
@@ -14,9 +10,11 @@
 #include "ui/TabLayer.h"
 #include "ui/YesNoDialog.h"
 
-#include <cmath>
 
 namespace {
+
+using testsupport::discPicture;
+using testsupport::panelPicture;
 
 using namespace bagtest;
 
@@ -307,72 +305,32 @@ TEST_F(GemInlayTest, WithoutAPunchStoneTheOpeningIsOfferedForGoldOnce) {
 class GemGoldenTest : public GemInlayTest {
 protected:
     GemGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         const engine::Color4 wood(70, 50, 35, 255), gold(200, 170, 100, 255), clear(0, 0, 0, 0);
-        frame("com_left_bg.png", panel(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
-        frame("lianlu.png", disc(200, engine::Color4(90, 60, 40, 255), 30));
-        frame("com_title_bg_short.png", panel(300, 50, 3, engine::Color4(110, 70, 40, 255), gold));
-        frame("com_bg_zhuangbei.png", disc(70, engine::Color4(80, 70, 60, 255), 6));
-        frame("com_bg_baoshi.png", disc(70, engine::Color4(60, 70, 90, 255), 2));
-        frame("icon_yinliang.png", disc(30, engine::Color4(200, 200, 210, 255), 2));
+        pictures.frame("com_left_bg.png", panelPicture(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
+        pictures.frame("lianlu.png", discPicture(200, engine::Color4(90, 60, 40, 255), 30));
+        pictures.frame("com_title_bg_short.png", panelPicture(300, 50, 3, engine::Color4(110, 70, 40, 255), gold));
+        pictures.frame("com_bg_zhuangbei.png", discPicture(70, engine::Color4(80, 70, 60, 255), 6));
+        pictures.frame("com_bg_baoshi.png", discPicture(70, engine::Color4(60, 70, 90, 255), 2));
+        pictures.frame("icon_yinliang.png", discPicture(30, engine::Color4(200, 200, 210, 255), 2));
         for (int quality = 1; quality <= 7; ++quality)
-            frame("bag_border" + std::to_string(quality) + ".png",
-                  panel(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 25), 200, 80, 255)));
-        file("ui/com/btn_n.png", panel(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
-        file("ui/com/btn_s.png", panel(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
-        file("ui/com/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
-        file("ui/pack/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
-        file("ui/pack/box_bg_lock.png",
-             panel(96, 96, 4, engine::Color4(30, 30, 30, 255), engine::Color4(90, 90, 90, 255)));
-        file("ui/item/2.png", disc(80, engine::Color4(120, 120, 140, 255), 14));
-        file("ui/item/4.png", disc(80, engine::Color4(210, 50, 50, 255), 6));
-        file("ui/item/5.png", disc(80, engine::Color4(160, 60, 120, 255), 10));
-        file("ui/item/6.png", disc(80, engine::Color4(60, 190, 110, 255), 18));
-        file("ui/item/46051.png", disc(80, engine::Color4(150, 150, 150, 255), 3));
-        engine::Image digits(260, 26);
-        for (int d = 0; d < 13; ++d)
-            for (int bar = 0; bar <= d % 10; ++bar)
-                for (int y = 3; y < 23; ++y)
-                    digits.setPixel(20 * d + 1 + bar * 2 - (bar > 8 ? 1 : 0), y, engine::Color4(255, 220, 90, 255));
-        file("fonts/number.png", digits);
+            pictures.frame(
+                "bag_border" + std::to_string(quality) + ".png",
+                panelPicture(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 25), 200, 80, 255)));
+        pictures.file("ui/com/btn_n.png", panelPicture(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
+        pictures.file("ui/com/btn_s.png", panelPicture(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
+        pictures.file("ui/com/box_bg.png", panelPicture(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
+        pictures.file("ui/pack/box_bg.png", panelPicture(96, 96, 4, engine::Color4(50, 40, 30, 255), wood));
+        pictures.file("ui/pack/box_bg_lock.png",
+                      panelPicture(96, 96, 4, engine::Color4(30, 30, 30, 255), engine::Color4(90, 90, 90, 255)));
+        pictures.file("ui/item/2.png", discPicture(80, engine::Color4(120, 120, 140, 255), 14));
+        pictures.file("ui/item/4.png", discPicture(80, engine::Color4(210, 50, 50, 255), 6));
+        pictures.file("ui/item/5.png", discPicture(80, engine::Color4(160, 60, 120, 255), 10));
+        pictures.file("ui/item/6.png", discPicture(80, engine::Color4(60, 190, 110, 255), 18));
+        pictures.file("ui/item/46051.png", discPicture(80, engine::Color4(150, 150, 150, 255), 3));
+        pictures.file("fonts/number.png", testsupport::digitStrip(13));
     }
-    ~GemGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
-    static engine::Image panel(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
-        engine::Image picture(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
-                picture.setPixel(x, y, onEdge ? edge : fill);
-            }
-        return picture;
-    }
-    // A round icon with a mark whose width tells icons apart.
-    static engine::Image disc(int size, engine::Color4 fill, int mark) {
-        engine::Image picture(size, size);
-        const double c = (size - 1) / 2.0, r = size / 2.0 - 1;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const double d = std::hypot(x - c, y - c);
-                engine::Color4 p(0, 0, 0, 0);
-                if (d <= r)
-                    p = fill;
-                if (d <= r && d > r - 3)
-                    p = engine::Color4(240, 230, 200, 255);
-                if (std::abs(x - c) <= mark && std::abs(y - c) <= 5)
-                    p = engine::Color4(40, 30, 20, 255);
-                picture.setPixel(x, y, p);
-            }
-        return picture;
-    }
-    void frame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
-    void file(const std::string& name, const engine::Image& picture) { assets.write(name, picture.encodePng()); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(GemGoldenTest, TwoOpenHolesOneGemOneStagedAndBothLists) {

@@ -5,10 +5,6 @@
 
 #include "character/PetHorseInforLayer.h"
 #include "character/PetInforLayer.h"
-#include "engine/image/TextureLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/FrameAtlas.h"
-#include "engine/scene/SpriteFrame.h"
 #include "horse.pb.h"
 #include "records/FightAttObject.h"
 #include "records/PetObject.h"
@@ -20,17 +16,9 @@
 
 namespace {
 
-using namespace bagtest;
+using testsupport::panelPicture;
 
-engine::Image panel(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
-    engine::Image picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
-            picture.setPixel(x, y, onEdge ? edge : fill);
-        }
-    return picture;
-}
+using namespace bagtest;
 
 engine::Image disc(int size, engine::Color4 fill) {
     engine::Image picture(size, size);
@@ -44,7 +32,6 @@ engine::Image disc(int size, engine::Color4 fill) {
 class MountGoldenTest : public BagTest {
 protected:
     MountGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         texts({{"PetHorseInforLayer_1", "坐骑"},
                {"PetHorseInforLayer_2", "阶段"},
                {"PetHorseInforLayer_3", "攻击"},
@@ -74,38 +61,35 @@ protected:
                {"PetInforLayer_11", "资质丹提升宠物资质"},
                {"PetInforLayer_12", "喂养"}});
         const engine::Color4 gold(200, 170, 100, 255), clear(0, 0, 0, 0);
-        drawnFrame("com_left_bg.png", panel(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
-        drawnFrame("com_line_short.png", panel(420, 4, 0, gold, gold));
-        drawnFrame("pet_horse_background.png", panel(400, 300, 3, engine::Color4(60, 80, 60, 255), gold));
-        drawnFrame("pet_horse_model_12.png", disc(180, engine::Color4(150, 110, 70, 255)));
-        drawnFrame("pet_horse_model_24501.png", disc(180, engine::Color4(90, 90, 90, 255)));
-        drawnFrame("mui_zhan_bg.png", disc(40, engine::Color4(220, 80, 40, 255)));
-        drawnFrame("pet_horse_arrow.png", panel(40, 24, 0, gold, gold));
-        drawnFrame("pro_340_yel.png", panel(340, 20, 0, engine::Color4(230, 200, 40, 255), gold));
-        drawnFrame("pro_340_red.png", panel(340, 20, 0, engine::Color4(210, 50, 40, 255), gold));
-        drawnFrame("pro_340_blu.png", panel(340, 20, 0, engine::Color4(50, 110, 220, 255), gold));
-        drawnFrame("pet_info_petbg.png", panel(400, 340, 3, engine::Color4(40, 60, 80, 255), gold));
-        drawnFrame("pet_info_model_20950.png", disc(200, engine::Color4(230, 230, 220, 255)));
-        drawnFrame("item_selected.png", panel(100, 100, 4, clear, engine::Color4(250, 240, 90, 255)));
-        drawnPicture("ui/item/46310.png", disc(80, engine::Color4(200, 60, 160, 255)));
-        drawnFrame("pro_340_bg.png", panel(344, 24, 2, engine::Color4(30, 30, 30, 255), gold));
-        drawnFrame("pet_horse_background_LeftBottom.png", panel(600, 200, 3, engine::Color4(50, 40, 30, 255), gold));
+        pictures.frame("com_left_bg.png", panelPicture(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
+        pictures.frame("com_line_short.png", panelPicture(420, 4, 0, gold, gold));
+        pictures.frame("pet_horse_background.png", panelPicture(400, 300, 3, engine::Color4(60, 80, 60, 255), gold));
+        pictures.frame("pet_horse_model_12.png", disc(180, engine::Color4(150, 110, 70, 255)));
+        pictures.frame("pet_horse_model_24501.png", disc(180, engine::Color4(90, 90, 90, 255)));
+        pictures.frame("mui_zhan_bg.png", disc(40, engine::Color4(220, 80, 40, 255)));
+        pictures.frame("pet_horse_arrow.png", panelPicture(40, 24, 0, gold, gold));
+        pictures.frame("pro_340_yel.png", panelPicture(340, 20, 0, engine::Color4(230, 200, 40, 255), gold));
+        pictures.frame("pro_340_red.png", panelPicture(340, 20, 0, engine::Color4(210, 50, 40, 255), gold));
+        pictures.frame("pro_340_blu.png", panelPicture(340, 20, 0, engine::Color4(50, 110, 220, 255), gold));
+        pictures.frame("pet_info_petbg.png", panelPicture(400, 340, 3, engine::Color4(40, 60, 80, 255), gold));
+        pictures.frame("pet_info_model_20950.png", disc(200, engine::Color4(230, 230, 220, 255)));
+        pictures.frame("item_selected.png", panelPicture(100, 100, 4, clear, engine::Color4(250, 240, 90, 255)));
+        pictures.file("ui/item/46310.png", disc(80, engine::Color4(200, 60, 160, 255)));
+        pictures.frame("pro_340_bg.png", panelPicture(344, 24, 2, engine::Color4(30, 30, 30, 255), gold));
+        pictures.frame("pet_horse_background_LeftBottom.png",
+                       panelPicture(600, 200, 3, engine::Color4(50, 40, 30, 255), gold));
         for (int i = 1; i <= 3; ++i)
-            drawnFrame("pet_horse_equip_" + std::to_string(i) + ".png",
-                       disc(70, engine::Color4(std::uint8_t(60 * i), 120, std::uint8_t(220 - 50 * i), 255)));
+            pictures.frame("pet_horse_equip_" + std::to_string(i) + ".png",
+                           disc(70, engine::Color4(std::uint8_t(60 * i), 120, std::uint8_t(220 - 50 * i), 255)));
         for (int quality = 1; quality <= 5; ++quality)
-            drawnFrame("bag_border" + std::to_string(quality) + ".png",
-                       panel(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 35), 200, 80, 255)));
-        drawnFrame("ico_zhan_up.png", panel(16, 24, 0, engine::Color4(60, 220, 60, 255), gold));
-        drawnPicture("ui/com/box_bg.png", panel(96, 96, 4, engine::Color4(50, 40, 30, 255), gold));
-        drawnPicture("ui/com/btn_n.png", panel(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
-        drawnPicture("ui/com/btn_s.png", panel(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
-        engine::Image digits(200, 26);
-        for (int d = 0; d < 10; ++d)
-            for (int bar = 0; bar <= d; ++bar)
-                for (int y = 3; y < 23; ++y)
-                    digits.setPixel(20 * d + 1 + bar * 2 - (bar > 8 ? 1 : 0), y, engine::Color4(255, 220, 90, 255));
-        drawnPicture("fonts/zl_num_small.png", digits);
+            pictures.frame(
+                "bag_border" + std::to_string(quality) + ".png",
+                panelPicture(90, 90, 4, clear, engine::Color4(std::uint8_t(60 + quality * 35), 200, 80, 255)));
+        pictures.frame("ico_zhan_up.png", panelPicture(16, 24, 0, engine::Color4(60, 220, 60, 255), gold));
+        pictures.file("ui/com/box_bg.png", panelPicture(96, 96, 4, engine::Color4(50, 40, 30, 255), gold));
+        pictures.file("ui/com/btn_n.png", panelPicture(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
+        pictures.file("ui/com/btn_s.png", panelPicture(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
+        pictures.file("fonts/zl_num_small.png", testsupport::digitStrip());
         ConfigDataHelper* config = design::config();
         addRow(config->horseXingXiangArray, {{"a", "305"}, {"i", "12"}, {"k", "赤兔"}});
         for (int row = 0; row < 5; ++row)
@@ -124,18 +108,8 @@ protected:
         setWorn({});
         store()->isHasHorse = true;
     }
-    ~MountGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
-    void drawnFrame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
-    void drawnPicture(const std::string& name, const engine::Image& picture) {
-        assets.write(name, picture.encodePng());
-    }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(MountGoldenTest, MountPageOfATrainedMountMatchesTheReference) {

@@ -6,9 +6,6 @@
 
 #include "character/FashionMainLayer.h"
 #include "character/PersonLayer.h"
-#include "engine/image/TextureLibrary.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/SpriteFrame.h"
 #include "records/CouplesObject.h"
 #include "records/FashionObject.h"
 #include "records/FightAttObject.h"
@@ -20,36 +17,10 @@
 
 namespace {
 
+using testsupport::discPicture;
+using testsupport::panelPicture;
+
 using namespace persontest;
-
-engine::Image panel(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
-    engine::Image picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
-            picture.setPixel(x, y, onEdge ? edge : fill);
-        }
-    return picture;
-}
-
-// A round icon with a mark whose width tells icons apart.
-engine::Image disc(int size, engine::Color4 fill, int mark) {
-    engine::Image picture(size, size);
-    const double c = (size - 1) / 2.0, r = size / 2.0 - 1;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double d = std::hypot(x - c, y - c);
-            engine::Color4 p(0, 0, 0, 0);
-            if (d <= r)
-                p = fill;
-            if (d <= r && d > r - 3)
-                p = engine::Color4(240, 230, 200, 255);
-            if (std::abs(x - c) <= mark && std::abs(y - c) <= 5)
-                p = engine::Color4(40, 30, 20, 255);
-            picture.setPixel(x, y, p);
-        }
-    return picture;
-}
 
 // A standing figure: head, body and legs.
 engine::Image figure(int width, int height, engine::Color4 cloth) {
@@ -73,17 +44,16 @@ engine::Image figure(int width, int height, engine::Color4 cloth) {
 class PersonGoldenTest : public PersonTest {
 protected:
     PersonGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         const engine::Color4 gold(200, 170, 100, 255), clear(0, 0, 0, 0);
-        drawnFrame("com_left_bg.png", panel(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
-        drawnFrame("com_line_short.png", panel(420, 4, 0, gold, gold));
-        drawnFrame("person_head_bg.png", disc(96, engine::Color4(80, 60, 50, 255), 0));
-        drawnFrame("person_head_2_1.png", disc(80, engine::Color4(230, 190, 150, 255), 6));
-        drawnFrame("icon_zhiye_2.png", disc(40, engine::Color4(70, 140, 220, 255), 4));
-        drawnFrame("mui_zhan_bg.png", disc(40, engine::Color4(220, 80, 40, 255), 3));
-        drawnFrame("com_btn_Up_n.png", disc(44, engine::Color4(90, 200, 90, 255), 10));
-        drawnFrame("com_btn_Up_s.png", disc(44, engine::Color4(120, 230, 120, 255), 10));
-        drawnFrame("pro_340_bg.png", panel(340, 22, 2, engine::Color4(30, 25, 20, 255), gold));
+        pictures.frame("com_left_bg.png", panelPicture(470, 560, 4, engine::Color4(45, 35, 30, 255), gold));
+        pictures.frame("com_line_short.png", panelPicture(420, 4, 0, gold, gold));
+        pictures.frame("person_head_bg.png", discPicture(96, engine::Color4(80, 60, 50, 255), 0));
+        pictures.frame("person_head_2_1.png", discPicture(80, engine::Color4(230, 190, 150, 255), 6));
+        pictures.frame("icon_zhiye_2.png", discPicture(40, engine::Color4(70, 140, 220, 255), 4));
+        pictures.frame("mui_zhan_bg.png", discPicture(40, engine::Color4(220, 80, 40, 255), 3));
+        pictures.frame("com_btn_Up_n.png", discPicture(44, engine::Color4(90, 200, 90, 255), 10));
+        pictures.frame("com_btn_Up_s.png", discPicture(44, engine::Color4(120, 230, 120, 255), 10));
+        pictures.frame("pro_340_bg.png", panelPicture(340, 22, 2, engine::Color4(30, 25, 20, 255), gold));
         const struct {
             const char* name;
             engine::Color4 colour;
@@ -92,43 +62,30 @@ protected:
                     {"pro_340_yel.png", {220, 190, 50, 255}},
                     {"pro_340_blu.png", {60, 120, 220, 255}}};
         for (const auto& bar : bars)
-            drawnFrame(bar.name, panel(336, 18, 0, bar.colour, bar.colour));
-        drawnPicture("ui/pack/icon_taozhuang.png", disc(70, engine::Color4(150, 90, 200, 255), 8));
-        drawnPicture("ui/pack/icon_zhuangtai.png", disc(70, engine::Color4(60, 170, 170, 255), 14));
-        drawnPicture("ui/pack/ico_jiehun.png", disc(70, engine::Color4(220, 90, 120, 255), 20));
-        engine::Image digits(200, 26);
-        for (int d = 0; d < 10; ++d)
-            for (int bar = 0; bar <= d; ++bar)
-                for (int y = 3; y < 23; ++y)
-                    digits.setPixel(20 * d + 1 + bar * 2 - (bar > 8 ? 1 : 0), y, engine::Color4(255, 220, 90, 255));
-        drawnPicture("fonts/zl_num_small.png", digits);
+            pictures.frame(bar.name, panelPicture(336, 18, 0, bar.colour, bar.colour));
+        pictures.file("ui/pack/icon_taozhuang.png", discPicture(70, engine::Color4(150, 90, 200, 255), 8));
+        pictures.file("ui/pack/icon_zhuangtai.png", discPicture(70, engine::Color4(60, 170, 170, 255), 14));
+        pictures.file("ui/pack/ico_jiehun.png", discPicture(70, engine::Color4(220, 90, 120, 255), 20));
+        pictures.file("fonts/zl_num_small.png", testsupport::digitStrip());
         // The fashion page.
-        drawnFrame("com_bottom_bg.png", panel(960, 580, 4, engine::Color4(40, 32, 28, 255), gold));
-        drawnFrame("fashion_bg.png", panel(170, 230, 2, engine::Color4(60, 50, 70, 255), clear));
-        drawnFrame("fashion_item.png", panel(130, 110, 3, engine::Color4(70, 55, 45, 255), gold));
-        drawnFrame("fashion_s.png", panel(136, 116, 4, clear, engine::Color4(250, 240, 90, 255)));
-        drawnFrame("big_role_2_1.png", figure(150, 300, engine::Color4(120, 120, 140, 255)));
+        pictures.frame("com_bottom_bg.png", panelPicture(960, 580, 4, engine::Color4(40, 32, 28, 255), gold));
+        pictures.frame("fashion_bg.png", panelPicture(170, 230, 2, engine::Color4(60, 50, 70, 255), clear));
+        pictures.frame("fashion_item.png", panelPicture(130, 110, 3, engine::Color4(70, 55, 45, 255), gold));
+        pictures.frame("fashion_s.png", panelPicture(136, 116, 4, clear, engine::Color4(250, 240, 90, 255)));
+        pictures.frame("big_role_2_1.png", figure(150, 300, engine::Color4(120, 120, 140, 255)));
         const engine::Color4 clothes[] = {{200, 60, 60, 255}, {60, 120, 200, 255}, {90, 180, 90, 255}};
         for (int i = 0; i < 3; ++i) {
-            drawnFrame("fashion_" + std::to_string(9001 + i) + ".png", figure(60, 90, clothes[i]));
-            drawnFrame("fashion_role_" + std::to_string(9001 + i) + ".png", figure(150, 300, clothes[i]));
+            pictures.frame("fashion_" + std::to_string(9001 + i) + ".png", figure(60, 90, clothes[i]));
+            pictures.frame("fashion_role_" + std::to_string(9001 + i) + ".png", figure(150, 300, clothes[i]));
         }
-        drawnPicture("ui/com/btn_n.png", panel(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
-        drawnPicture("ui/com/btn_s.png", panel(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
-        drawnPicture("ui/com/btn_gray_n.png", panel(60, 60, 4, engine::Color4(90, 90, 90, 255), gold));
-        drawnPicture("ui/com/icon_fanye_n.png", disc(14, engine::Color4(120, 120, 120, 255), 0));
-        drawnPicture("ui/com/icon_fanye_s.png", disc(14, engine::Color4(250, 220, 90, 255), 0));
+        pictures.file("ui/com/btn_n.png", panelPicture(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
+        pictures.file("ui/com/btn_s.png", panelPicture(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
+        pictures.file("ui/com/btn_gray_n.png", panelPicture(60, 60, 4, engine::Color4(90, 90, 90, 255), gold));
+        pictures.file("ui/com/icon_fanye_n.png", discPicture(14, engine::Color4(120, 120, 120, 255), 0));
+        pictures.file("ui/com/icon_fanye_s.png", discPicture(14, engine::Color4(250, 220, 90, 255), 0));
     }
-    ~PersonGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
-    void drawnFrame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
-    void drawnPicture(const std::string& name, const engine::Image& picture) { assets.write(name, picture.encodePng()); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(PersonGoldenTest, TheCharacterSheetMatchesTheReference) {

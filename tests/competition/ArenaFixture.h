@@ -11,8 +11,6 @@
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/XColorText.h"
-#include "ui/XTipView.h"
 
 #include <cstdint>
 #include <string>
@@ -153,33 +151,6 @@ protected:
         driver.advance(3.f);
     }
 
-    // The text shown under the node: its labels and rich texts in order.
-    static std::string textBelow(engine::Node* node) {
-        std::string text;
-        if (!node)
-            return text;
-        node->walk([&](engine::Node* n) {
-            if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-                text += label->string();
-            if (auto* rich = dynamic_cast<XColorText*>(n))
-                for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                    text += rich->label(i)->string();
-        });
-        return text;
-    }
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(textBelow(strip.get()));
-        return shown;
-    }
-    bool tipShown(const std::string& text) const {
-        for (const std::string& tip : tips())
-            if (tip == text)
-                return true;
-        return false;
-    }
     // The menu item of the tag inside the node (its menus searched).
     static engine::MenuItem* item(engine::Node* root, int tag) {
         for (auto* candidate : testsupport::nodesOfType<engine::MenuItem>(root))

@@ -7,7 +7,6 @@
 #include "competition/ArenaLayer.h"
 
 #include "data/ServerClock.h"
-#include "engine/render/Renderer.h"
 #include "records/RoleBattleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/competition/ArenaFixture.h"
@@ -19,8 +18,8 @@ namespace {
 
 class ArenaGoldenTest : public arenatest::ArenaFixture {
 protected:
-    ArenaGoldenTest() : ArenaFixture(false) { engine::Renderer::shared().resetForTests(); }
-    ~ArenaGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    ArenaGoldenTest() : ArenaFixture(false) {}
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(ArenaGoldenTest, ArenaScreen) {

@@ -2,7 +2,6 @@
 
 #include "competition/LayerBazhuObject.h"
 #include "data/XDataArray.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
@@ -123,7 +122,7 @@ TEST_F(TTFBazhuLayer2Test, ChallengesNeedTheFloorReached) {
         if (c.sent)
             expected.push_back(c.floor);
         EXPECT_EQ(expected, sentSeizeFloors());
-        EXPECT_EQ(!c.sent, tipShown("层数不足"));
+        EXPECT_EQ(!c.sent, tipContains("层数不足"));
         game::MTower::Msg_240_2_ refused; // the answer takes the loading box away
         if (c.sent)
             reply(240, 2, refused);
@@ -140,7 +139,7 @@ TEST_F(TTFBazhuLayer2Test, TheOwnTeamsSeatIsRefused) {
     ASSERT_NE(nullptr, board);
     EXPECT_EQ(36, board->ownSeatFloor());
     tap(challengeButton(board, 36));
-    EXPECT_TRUE(tipShown("已是霸主"));
+    EXPECT_TRUE(tipContains("已是霸主"));
     EXPECT_EQ(nullptr, dialog());
     EXPECT_TRUE(sentSeizeFloors().empty());
 }
@@ -255,8 +254,7 @@ TEST_F(TTFBazhuLayer2Test, BackRemovesTheBoardAndItsSheet) {
 
 class TTFBazhuGoldenTest : public testsupport::ScreenTest {
 protected:
-    TTFBazhuGoldenTest() { engine::Renderer::shared().resetForTests(); }
-    ~TTFBazhuGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 // The board with holders and empty seats at 1280 x 960, compared with the reference checked by eye

@@ -78,7 +78,7 @@ TEST_F(TTFBazhuLayerTest, WinningASeatMovesTheTeamsFigures) {
     TTFBazhuLayer* board = openBoard(24);
     ASSERT_NE(nullptr, board);
     tap(board->challengeButton(24));
-    EXPECT_TRUE(tipShown("已是霸主"));
+    EXPECT_TRUE(tipContains("已是霸主"));
     EXPECT_TRUE(sent(240, 2).empty());
 
     tap(board->challengeButton(36));

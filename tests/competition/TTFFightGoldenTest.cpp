@@ -9,7 +9,6 @@
 #include "records/RoleBuffObject.h"
 #include "records/TeamDataObject.h"
 #include "data/DesignRows.h"
-#include "engine/render/Renderer.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/ScreenFixture.h"
@@ -23,8 +22,7 @@ namespace {
 
 class TTFFightGoldenTest : public testsupport::ScreenTest {
 protected:
-    TTFFightGoldenTest() { engine::Renderer::shared().resetForTests(); }
-    ~TTFFightGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(TTFFightGoldenTest, FloorScene) {

@@ -56,19 +56,6 @@ std::string atlasPlist(const std::vector<std::string>& frameNames) {
     return xml + "</dict></dict></plist>\n";
 }
 
-// The text of a node and everything below it.
-std::string textBelow(engine::Node* node) {
-    std::string text;
-    node->walk([&](engine::Node* n) {
-        if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-            text += label->string();
-        if (auto* rich = dynamic_cast<XColorText*>(n))
-            for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                text += rich->label(i)->string();
-    });
-    return text;
-}
-
 class TTFFightLayerTest : public testsupport::ScreenTest {
 protected:
     TTFFightLayerTest() {
@@ -171,13 +158,6 @@ protected:
             if (d->message() == text)
                 return d;
         return nullptr;
-    }
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(textBelow(strip.get()));
-        return shown;
     }
     static int sentStatus(const testserver::Request& request) {
         game::GTeam::Msg_100_21 answer;

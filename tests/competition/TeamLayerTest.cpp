@@ -217,7 +217,7 @@ TEST_F(TeamLayerTest, GuildWarEntryWaitsForItsTime) {
     ASSERT_NE(nullptr, screen);
     pushTeam(5, {kSelf, kSecond}, 30'000);
     screen->menuCallback(screen->button(TeamLayer::kEnterTag));
-    EXPECT_TRUE(tipShown("还需30秒"));
+    EXPECT_TRUE(tipContains("还需30秒"));
     EXPECT_TRUE(sent(470, 0).empty());
     driver.advance(30.f);
     tap(screen->button(TeamLayer::kEnterTag));
@@ -285,7 +285,7 @@ TEST_F(TeamLayerTest, DissolvedTeamTips) {
         push.set_status(status);
         reply(100, 13, push);
         EXPECT_EQ(nullptr, screenkit::store()->teamdata);
-        EXPECT_TRUE(tipShown(tip));
+        EXPECT_TRUE(tipContains(tip));
         EXPECT_TRUE(byText("尚未组队")->isVisible());
     }
 }

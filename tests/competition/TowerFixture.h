@@ -79,23 +79,8 @@ protected:
         screenkit::store()->setTeamData(new TeamDataObject(teamMessage(kind, members)));
     }
 
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips()) {
-                std::string text;
-                strip->walk([&](engine::Node* n) {
-                    if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-                        text += label->string();
-                    if (auto* rich = dynamic_cast<XColorText*>(n))
-                        for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                            text += rich->label(i)->string();
-                });
-                shown.push_back(text);
-            }
-        return shown;
-    }
-    bool tipShown(const std::string& text) const {
+    // Whether a quick tip shows the text within its own.
+    bool tipContains(const std::string& text) const {
         for (const std::string& tip : tips())
             if (tip.find(text) != std::string::npos)
                 return true;

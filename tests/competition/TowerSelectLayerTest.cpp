@@ -143,7 +143,7 @@ TEST_F(TowerSelectLayerTest, TeamUpChecksThenHandsOverToTheScripts) {
         tap(button(screen, TowerSelectLayer::kTeamUpTag));
         EXPECT_EQ(c.call, scriptCalls());
         if (c.tip) {
-            EXPECT_TRUE(tipShown(c.tip));
+            EXPECT_TRUE(tipContains(c.tip));
             EXPECT_NE(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
         } else {
             EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
@@ -185,7 +185,7 @@ TEST_F(TowerSelectLayerTest, BuyingEntriesSendsTypeOneOnceUntilAnswered) {
         EXPECT_FALSE(screen->buyPending());
         EXPECT_EQ(wanAn ? 0 : 3, daily()->tongTianCount); // only the first tower takes the count
         daily()->tongTianCount = 0;
-        EXPECT_EQ(!wanAn, tipShown("购买成功"));
+        EXPECT_EQ(!wanAn, tipContains("购买成功"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "main/MainWindows.h"
 #include "records/BagObject.h"
 #include "tests/main/MainUIFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/world/MapFileBuilder.h"
@@ -44,23 +45,7 @@ using mainuitest::MainUITest;
 constexpr signed char I = configwriter::kIntegerColumn;
 constexpr signed char T = configwriter::kTextColumn;
 
-// A design table over the columns "a" .. the last key given, typed as listed (the others integer).
-Table designTable(const std::string& name, const std::vector<std::pair<char, signed char>>& columns,
-                  const std::vector<std::vector<Cell>>& rows) {
-    int width = 0;
-    for (const auto& column : columns)
-        width = std::max(width, column.first - 'a' + 1);
-    Table table{name, std::vector<signed char>(std::size_t(width), I), {}};
-    for (const auto& column : columns)
-        table.columnTypes[std::size_t(column.first - 'a')] = column.second;
-    for (const auto& cells : rows) {
-        std::vector<Cell> row(std::size_t(width), Cell(0));
-        for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
-            row[std::size_t(columns[i].first - 'a')] = cells[i];
-        table.rows.push_back(row);
-    }
-    return table;
-}
+using testsupport::designTable;
 
 // One row of "newFunctionOpen": id, level, description, two ratings and four goods ids.
 struct Function {
@@ -130,17 +115,10 @@ protected:
 
     // Writes the tables into the package's design file and loads it as the resource scene does.
     void writeDesign(const std::vector<Table>& tables) {
-        std::string bytes, error;
-        ASSERT_TRUE(configwriter::encode(tables, bytes, &error)) << error;
-        assets.write("config", bytes);
         ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         config->resetForTests();
         config->frameSize = engine::Size(1280.f, 960.f);
-        const int count = config->startOpenConfigFile();
-        ASSERT_EQ(int(tables.size()), count);
-        for (int i = 0; i < count; ++i)
-            config->readNextFile();
-        config->endOpenConfigFile();
+        testsupport::loadDesignTables(assets, tables);
     }
 
     template <class Page> Page* show(engine::Node* created) {

@@ -3,7 +3,6 @@
 // and checked by eye). The interface's atlases are drawn here by code. Run with GAME_UPDATE_GOLDEN=1
 // to write the reference again after a deliberate change.
 #include "engine/image/ImageDecoder.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
 #include "records/FightAttObject.h"
@@ -19,6 +18,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::panelPicture;
 
 using mainuitest::MainUITest;
 
@@ -42,61 +43,43 @@ engine::Image iconPicture(int size, engine::Color4 fill, int mark) {
     return picture;
 }
 
-engine::Image panelPicture(int width, int height, int border, engine::Color4 fill, engine::Color4 edge) {
-    engine::Image picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool onEdge = x < border || y < border || x >= width - border || y >= height - border;
-            picture.setPixel(x, y, onEdge ? edge : fill);
-        }
-    return picture;
-}
-
 class MainUIGoldenTest : public MainUITest {
 protected:
     MainUIGoldenTest() {
-        engine::Renderer::shared().resetForTests();
         for (int id : mainuitest::iconIds())
-            picturedFrame("funcbtn_" + std::to_string(id) + ".png", iconPicture(80, colourOf(id), 4 + id % 23));
-        picturedFrame("funcbtn_0.png", iconPicture(80, engine::Color4(110, 110, 110, 255), 2));
-        picturedFrame("funcbtn_btn_gongneng_n.png", iconPicture(110, engine::Color4(190, 120, 30, 255), 30));
-        picturedFrame("taskPanl_progress_button.png", iconPicture(90, engine::Color4(120, 30, 30, 255), 0));
-        picturedFrame("taskPanl_rightbutton_n.png",
-                      panelPicture(80, 86, 4, engine::Color4(50, 70, 110, 255), engine::Color4(200, 190, 150, 255)));
-        picturedFrame("taskPanl_progress.png",
-                      panelPicture(800, 12, 0, engine::Color4(240, 190, 40, 255), engine::Color4(0, 0, 0, 0)));
-        picturedFrame("taskPanl_progressBg.png",
-                      panelPicture(820, 18, 3, engine::Color4(0, 0, 0, 0), engine::Color4(90, 60, 30, 255)));
+            pictures.frame("funcbtn_" + std::to_string(id) + ".png", iconPicture(80, colourOf(id), 4 + id % 23));
+        pictures.frame("funcbtn_0.png", iconPicture(80, engine::Color4(110, 110, 110, 255), 2));
+        pictures.frame("funcbtn_btn_gongneng_n.png", iconPicture(110, engine::Color4(190, 120, 30, 255), 30));
+        pictures.frame("taskPanl_progress_button.png", iconPicture(90, engine::Color4(120, 30, 30, 255), 0));
+        pictures.frame("taskPanl_rightbutton_n.png",
+                       panelPicture(80, 86, 4, engine::Color4(50, 70, 110, 255), engine::Color4(200, 190, 150, 255)));
+        pictures.frame("taskPanl_progress.png",
+                       panelPicture(800, 12, 0, engine::Color4(240, 190, 40, 255), engine::Color4(0, 0, 0, 0)));
+        pictures.frame("taskPanl_progressBg.png",
+                       panelPicture(820, 18, 3, engine::Color4(0, 0, 0, 0), engine::Color4(90, 60, 30, 255)));
         // The tip row: its button and the announcement icon (the announcement has not been read today).
-        picturedFrame("tipbtn_bg.png", iconPicture(80, engine::Color4(60, 90, 60, 255), 6));
-        picturedFrame("tipbtn_ico_mail.png", iconPicture(50, engine::Color4(230, 220, 180, 255), 10));
+        pictures.frame("tipbtn_bg.png", iconPicture(80, engine::Color4(60, 90, 60, 255), 6));
+        pictures.frame("tipbtn_ico_mail.png", iconPicture(50, engine::Color4(230, 220, 180, 255), 10));
         // The chat preview's background and button.
-        picturedFrame("chat_bg.png",
-                      panelPicture(110, 20, 0, engine::Color4(20, 20, 20, 160), engine::Color4(0, 0, 0, 0)));
-        picturedFrame("funcbtn_5000.png", iconPicture(80, engine::Color4(70, 130, 160, 255), 8));
+        pictures.frame("chat_bg.png",
+                       panelPicture(110, 20, 0, engine::Color4(20, 20, 20, 160), engine::Color4(0, 0, 0, 0)));
+        pictures.frame("funcbtn_5000.png", iconPicture(80, engine::Color4(70, 130, 160, 255), 8));
         // The head panel: its plate, avatar, bars and buttons.
-        picturedFrame("mui_head_bg1.png",
-                      panelPicture(300, 140, 4, engine::Color4(70, 50, 40, 230), engine::Color4(200, 170, 110, 255)));
-        picturedFrame("mui_role_ava_3_1.png", iconPicture(90, engine::Color4(200, 150, 120, 255), 12));
-        picturedFrame("com_zhongzhanli.png", iconPicture(36, engine::Color4(230, 90, 40, 255), 3));
-        picturedFrame("mui_pro_hp.png",
-                      panelPicture(160, 16, 0, engine::Color4(200, 40, 40, 255), engine::Color4(0, 0, 0, 0)));
-        picturedFrame("mui_pro_tili.png",
-                      panelPicture(160, 16, 0, engine::Color4(60, 180, 60, 255), engine::Color4(0, 0, 0, 0)));
-        picturedFrame("mui_btn_plus_n.png", iconPicture(40, engine::Color4(90, 160, 90, 255), 5));
-        picturedFrame("mui_vip_n_0.png",
-                      panelPicture(70, 36, 3, engine::Color4(120, 120, 120, 255), engine::Color4(220, 220, 220, 255)));
-        picturedFrame("mui_cz_n.png", iconPicture(60, engine::Color4(230, 190, 40, 255), 9));
+        pictures.frame("mui_head_bg1.png",
+                       panelPicture(300, 140, 4, engine::Color4(70, 50, 40, 230), engine::Color4(200, 170, 110, 255)));
+        pictures.frame("mui_role_ava_3_1.png", iconPicture(90, engine::Color4(200, 150, 120, 255), 12));
+        pictures.frame("com_zhongzhanli.png", iconPicture(36, engine::Color4(230, 90, 40, 255), 3));
+        pictures.frame("mui_pro_hp.png",
+                       panelPicture(160, 16, 0, engine::Color4(200, 40, 40, 255), engine::Color4(0, 0, 0, 0)));
+        pictures.frame("mui_pro_tili.png",
+                       panelPicture(160, 16, 0, engine::Color4(60, 180, 60, 255), engine::Color4(0, 0, 0, 0)));
+        pictures.frame("mui_btn_plus_n.png", iconPicture(40, engine::Color4(90, 160, 90, 255), 5));
+        pictures.frame("mui_vip_n_0.png",
+                       panelPicture(70, 36, 3, engine::Color4(120, 120, 120, 255), engine::Color4(220, 220, 220, 255)));
+        pictures.frame("mui_cz_n.png", iconPicture(60, engine::Color4(230, 190, 40, 255), 9));
     }
-    ~MainUIGoldenTest() override { engine::Renderer::shared().resetForTests(); }
 
-    void picturedFrame(const std::string& name, const engine::Image& picture) {
-        engine::Texture* texture =
-            engine::TextureLibrary::shared().loadTexture(assets.write("drawn/" + name, picture.encodePng()));
-        engine::FrameAtlas::shared().addFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(picture.width()), float(picture.height()))),
-            name);
-    }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(MainUIGoldenTest, CityInterfaceMatchesTheReference) {

@@ -2,7 +2,6 @@
 // guild and loudspeaker channels, name links, a system line and an animated emote) and compares it with the
 // committed reference tests/fixtures/render/chat_window.png, checked by eye. GAME_UPDATE_GOLDEN=1 writes it again.
 
-#include "engine/render/Renderer.h"
 #include "records/ChatObject.h"
 #include "tests/social/ChatFixture.h"
 #include "tests/support/GoldenImage.h"
@@ -13,8 +12,7 @@ namespace {
 
 class ChatGoldenTest : public chattest::ChatTest {
 protected:
-    ChatGoldenTest() { engine::Renderer::shared().resetForTests(); }
-    ~ChatGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(ChatGoldenTest, AllTabWithThreeChannels) {

@@ -59,17 +59,7 @@ protected:
         reply(50, 8, message);
     }
 
-    FriendsListLayer* show() {
-        engine::Node* page = WindowRegistry::shared().createTab(FriendsListLayer::kFunctionId);
-        auto* list = dynamic_cast<FriendsListLayer*>(page);
-        EXPECT_NE(list, nullptr);
-        if (!list)
-            return nullptr;
-        list->setPosition(screenkit::visibleCentre());
-        scene()->addChild(list, 3);
-        driver.step();
-        return list;
-    }
+    FriendsListLayer* show() { return openTab<FriendsListLayer>(); }
     static std::vector<std::string> names(FriendsListLayer* page) {
         std::vector<std::string> shown;
         for (std::int64_t rid : page->shownIds())
@@ -87,9 +77,7 @@ protected:
     void tapHalf(FriendsListLayer* page, unsigned index, int half) {
         engine::TableCell* cell = row(page, index);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {half == 0 ? 200.f : 700.f, 65.f});
     }
 };
 
@@ -270,22 +258,11 @@ protected:
         data.set_online(online);
         screenkit::store()->friendBlackList->addObject(new FriendObject(data));
     }
-    FriendsBlackLayer* show() {
-        auto* page = dynamic_cast<FriendsBlackLayer*>(WindowRegistry::shared().createTab(FriendsBlackLayer::kFunctionId));
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
+    FriendsBlackLayer* show() { return openTab<FriendsBlackLayer>(); }
     void tapHalf(FriendsBlackLayer* page, unsigned index, int half) {
         engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(index);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {half == 0 ? 200.f : 700.f, 65.f});
     }
     void push(int operation, std::int64_t rid) {
         game::GFriend::Msg_50_8_ message;

@@ -187,9 +187,7 @@ TEST_F(FriendApplyLayerTest, TouchingARowDoesNothing) {
     engine::TableCell* row = window->table()->cellAtIndex(1);
     ASSERT_NE(nullptr, row);
     const std::size_t before = testsupport::countNodes(scene());
-    const engine::Point world = row->localToWorld({300.f, 40.f});
-    touch.tap(at(world.x, world.y));
-    driver.step();
+    tapAt(row, {300.f, 40.f});
     EXPECT_EQ(before, testsupport::countNodes(scene()));
     EXPECT_EQ(window, testsupport::firstNodeOfType<FriendApplyLayer>(scene()));
 }

@@ -60,9 +60,7 @@ protected:
     void selectRow(FriendsBlessingLayer* window, unsigned row) {
         engine::TableCell* cell = window->table()->getTableView()->cellAtIndex(row);
         ASSERT_NE(nullptr, cell) << row;
-        const engine::Point world = cell->localToWorld({200.f, 61.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {200.f, 61.f});
     }
     std::vector<game::GFriend::Msg_50_10> answers() {
         std::vector<game::GFriend::Msg_50_10> parsed;

@@ -14,7 +14,6 @@
 #include "ui/BaseTipLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/XColorText.h"
 
 #include "friend.pb.h"
 #include "object.pb.h"
@@ -133,20 +132,6 @@ protected:
             if (item->tag() == tag)
                 return item;
         return nullptr;
-    }
-    // The text of the rich-text line or label under the node.
-    static std::string textOf(engine::Node* node) {
-        std::string text;
-        if (!node)
-            return text;
-        node->walk([&](engine::Node* n) {
-            if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
-                text += label->string();
-            if (auto* rich = dynamic_cast<XColorText*>(n))
-                for (std::size_t i = 0; i < rich->labelCount(); ++i)
-                    text += rich->label(i)->string();
-        });
-        return text;
     }
     // Whether a side frame holding that popup is on the page.
     template <class Popup> Popup* framed() {

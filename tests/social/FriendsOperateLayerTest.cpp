@@ -109,8 +109,8 @@ TEST_F(FriendsOperateLayerTest, TheFriendAndBlacklistButtonsSpeakTheRelation) {
         FriendsOperateLayer* card = openCard(player(9, "Mo", 1));
         if (c.relation == Blocked)
             answerRole(9, "Mo");
-        EXPECT_EQ(c.friendText, textOf(button(card, FriendsOperateLayer::kFriendTag)).substr(0, strlen(c.friendText)));
-        EXPECT_EQ(c.blackText, textOf(button(card, FriendsOperateLayer::kBlackTag)).substr(0, strlen(c.blackText)));
+        EXPECT_EQ(c.friendText, textBelow(button(card, FriendsOperateLayer::kFriendTag)).substr(0, strlen(c.friendText)));
+        EXPECT_EQ(c.blackText, textBelow(button(card, FriendsOperateLayer::kBlackTag)).substr(0, strlen(c.blackText)));
         page()->removeAllChildren(true);
     }
 }
@@ -163,7 +163,7 @@ TEST_F(FriendsOperateLayerTest, FriendActionsAreConfirmedFirstWithTextsOfTheirOw
         tapButton(card, c.tag);
         YesNoDialog* question = dialog();
         ASSERT_NE(nullptr, question);
-        EXPECT_NE(std::string::npos, textOf(question).find(c.question)) << textOf(question);
+        EXPECT_NE(std::string::npos, textBelow(question).find(c.question)) << textBelow(question);
         EXPECT_NE(nullptr, framed<FriendsOperateLayer>());
         EXPECT_TRUE(sent(c.module, c.command).empty());
         tap(byTag(YesNoDialog::kYesButtonTag, question));
@@ -188,7 +188,7 @@ TEST_F(FriendsOperateLayerTest, BlacklistQuestionFallsBackWithoutItsText) {
     FriendsOperateLayer* card = openCard(player(5, "Wu", 1));
     tapButton(card, FriendsOperateLayer::kBlackTag);
     ASSERT_NE(nullptr, dialog());
-    EXPECT_NE(std::string::npos, textOf(dialog()).find("确定将Wu加入黑名单吗？")) << textOf(dialog());
+    EXPECT_NE(std::string::npos, textBelow(dialog()).find("确定将Wu加入黑名单吗？")) << textBelow(dialog());
 }
 
 TEST_F(FriendsOperateLayerTest, PrivateChatOpensTheChatWindowOnThePrivateTab) {
@@ -258,12 +258,12 @@ TEST_F(FriendsOperateLayerTest, TheCardShowsTheClassGuildAndPlaceLines) {
         data.set_job(2);
         data.set_intimacy(17);
         FriendsOperateLayer* card = openCard(data);
-        EXPECT_EQ(c.place, textOf(content(card)->childByTag(FriendsOperateLayer::kPlaceTag)));
-        EXPECT_EQ(c.guildLine, textOf(content(card)->childByTag(FriendsOperateLayer::kGuildTag)));
-        EXPECT_EQ("Ke  Lv31", textOf(content(card)->childByTag(FriendsOperateLayer::kTitleTag)));
-        EXPECT_EQ("17", textOf(content(card)->childByTag(FriendsOperateLayer::kIntimacyTag)));
+        EXPECT_EQ(c.place, textBelow(content(card)->childByTag(FriendsOperateLayer::kPlaceTag)));
+        EXPECT_EQ(c.guildLine, textBelow(content(card)->childByTag(FriendsOperateLayer::kGuildTag)));
+        EXPECT_EQ("Ke  Lv31", textBelow(content(card)->childByTag(FriendsOperateLayer::kTitleTag)));
+        EXPECT_EQ("17", textBelow(content(card)->childByTag(FriendsOperateLayer::kIntimacyTag)));
         EXPECT_TRUE(log.contains("sceneId : " + std::to_string(c.sceneId)));
-        EXPECT_NE(std::string::npos, textOf(content(card)).find("职业：剑客"));
+        EXPECT_NE(std::string::npos, textBelow(content(card)).find("职业：剑客"));
         page()->removeAllChildren(true);
     }
 }
@@ -307,7 +307,7 @@ TEST_F(FriendsOperateLayerTest, TheFriendsCurrentDataRefreshesListEntriesInPlace
     EXPECT_EQ(1, entry->online);
     EXPECT_EQ(45, card->record()->level);
     EXPECT_EQ(nullptr, drawn.get());
-    EXPECT_EQ("Ma  Lv45", textOf(content(card)->childByTag(FriendsOperateLayer::kTitleTag)));
+    EXPECT_EQ("Ma  Lv45", textBelow(content(card)->childByTag(FriendsOperateLayer::kTitleTag)));
     // Now online: chat and flowers instead of the message.
     EXPECT_EQ((std::vector<int>{101, 103, 106, 104, 105}), buttonTags(card));
 
@@ -329,9 +329,9 @@ TEST_F(FriendsOperateLayerTest, ABlockedPlayersCardComesFromHisRoleLookUp) {
 
     answerRole(80, "Ba", 42);
     ASSERT_NE(nullptr, content(card));
-    EXPECT_EQ("Ba  Lv42", textOf(content(card)->childByTag(FriendsOperateLayer::kTitleTag)));
-    EXPECT_EQ("0", textOf(content(card)->childByTag(FriendsOperateLayer::kIntimacyTag)));
-    EXPECT_EQ("12345", textOf(content(card)->childByTag(FriendsOperateLayer::kPowerTag)));
+    EXPECT_EQ("Ba  Lv42", textBelow(content(card)->childByTag(FriendsOperateLayer::kTitleTag)));
+    EXPECT_EQ("0", textBelow(content(card)->childByTag(FriendsOperateLayer::kIntimacyTag)));
+    EXPECT_EQ("12345", textBelow(content(card)->childByTag(FriendsOperateLayer::kPowerTag)));
 
     // Current data refreshes the blacklist entry; the role card stays.
     engine::Node* drawn = content(card);
@@ -362,9 +362,7 @@ TEST_F(FriendsOperateLayerTest, TouchingAListedPlayerOpensHisCardOnTheOtherSide)
     for (const auto& c : cases) {
         engine::TableCell* cell = list->table()->getTableView()->cellAtIndex(0);
         ASSERT_NE(nullptr, cell);
-        const engine::Point world = cell->localToWorld({c.half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {c.half == 0 ? 200.f : 700.f, 65.f});
         auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(list);
         ASSERT_NE(nullptr, card);
         EXPECT_EQ(c.rid, card->roleId());
@@ -396,9 +394,7 @@ protected:
     void tapHalf(FriendsListLayer* list, unsigned index, int half) {
         engine::TableCell* cell = list->table()->getTableView()->cellAtIndex(index);
         ASSERT_NE(nullptr, cell);
-        const engine::Point world = cell->localToWorld({half == 0 ? 200.f : 700.f, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {half == 0 ? 200.f : 700.f, 65.f});
     }
 };
 
@@ -443,7 +439,7 @@ TEST_F(FriendListUnderPushesTest, EntriesReplacedUnderThePageAndTheOpenCard) {
     }
     for (unsigned row = 0; row < list->numberOfCellsInTableView(nullptr); ++row)
         if (engine::TableCell* cell = table->cellAtIndex(row)) {
-            EXPECT_FALSE(textOf(cell).empty());
+            EXPECT_FALSE(textBelow(cell).empty());
         }
     tap(button(card, FriendsOperateLayer::kLookTag));
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<FriendsOperateLayer>(list));

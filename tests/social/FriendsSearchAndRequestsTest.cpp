@@ -46,15 +46,11 @@ protected:
     void typeName(FriendsSearchLayer* search, const std::string& name) {
         InputEditText* field = search->field();
         ASSERT_NE(nullptr, field);
-        const engine::Point centre = field->parent()->localToWorld(field->position());
-        touch.tap(at(centre.x, centre.y));
-        driver.step();
+        tapAt(field->parent(), field->position());
         keyboard.showKeyboard(300.f);
         keyboard.type(name);
         // A touch beside the field closes the keyboard (and is taken by the field).
-        const engine::Point beside = field->parent()->localToWorld({20.f, 120.f});
-        touch.tap(at(beside.x, beside.y));
-        driver.step();
+        tapAt(field->parent(), {20.f, 120.f});
         keyboard.hideKeyboard();
         EXPECT_FALSE(keyboard.isKeyboardRequested());
         EXPECT_EQ(name, field->text());
@@ -64,13 +60,6 @@ protected:
         for (const auto& data : players)
             *found.add_friendlist() = data;
         reply(50, 4, found);
-    }
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(textOf(strip.get()));
-        return shown;
     }
     static bool hasMarker(engine::TableCell* cell, float fromX, float toX) {
         engine::SpriteFrame* marker = engine::FrameAtlas::shared().frameNamed("ui/func/friends/friend_icon1.png");
@@ -143,20 +132,18 @@ TEST_F(FriendsSearchLayerTest, ResultsComeUnderTheSearchRowWithTheFriendMarker) 
 
     engine::TableCell* first = row(search, 1);
     ASSERT_NE(nullptr, first);
-    EXPECT_NE(std::string::npos, textOf(first).find("Lan1"));
+    EXPECT_NE(std::string::npos, textBelow(first).find("Lan1"));
     EXPECT_FALSE(hasMarker(first, 0.f, friendrows::kRightHalfX));
     EXPECT_TRUE(hasMarker(first, friendrows::kRightHalfX, 2000.f));
     // A class the pictures do not have: no head and no caption.
     engine::TableCell* second = row(search, 2);
     ASSERT_NE(nullptr, second);
-    EXPECT_NE(std::string::npos, textOf(second).find("Lan3"));
+    EXPECT_NE(std::string::npos, textBelow(second).find("Lan3"));
     EXPECT_EQ(nullptr, byText("在线", second));
     EXPECT_NE(nullptr, byText("在线", first));
 
     // Touching a player found opens his card; the search row has no players.
-    const engine::Point world = second->localToWorld({200.f, 65.f});
-    touch.tap(at(world.x, world.y));
-    driver.step();
+    tapAt(second, {200.f, 65.f});
     auto* card = testsupport::firstNodeOfType<FriendsOperateLayer>(search);
     ASSERT_NE(nullptr, card);
     EXPECT_EQ(13, card->roleId());
@@ -233,7 +220,7 @@ TEST_F(FriendsAgreeLayerTest, AnswersByTheButtonAndRedrawsOnlyOnTheAnswersPush) 
     EXPECT_EQ(2u, requests->numberOfCellsInTableView(nullptr));
     engine::TableCell* first = requests->table()->cellAtIndex(0);
     ASSERT_NE(nullptr, first);
-    EXPECT_EQ("</credEvil>请求加你为好友", textOf(first->childByTag(FriendsAgreeLayer::kTextTag)));
+    EXPECT_EQ("</credEvil>请求加你为好友", textBelow(first->childByTag(FriendsAgreeLayer::kTextTag)));
 
     tap(buttonOf(requests, 0, FriendsAgreeLayer::kAcceptTag));
     SceneManager::sharedSceneManager()->hideQuickLoading();

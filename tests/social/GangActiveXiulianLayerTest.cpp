@@ -11,7 +11,7 @@
 #include "records/GangXiulianObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "tests/social/GuildDesignFile.h"
+#include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/FunctionLayer.h"
 #include "ui/SceneManager.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using guilddesign::Cell;
+using guildtest::Cell;
 
 const engine::Color3 kRed(200, 50, 50);
 const engine::Color3 kWhite(255, 255, 255);
@@ -60,7 +60,7 @@ std::string labelText(const engine::Node* node) {
     return label ? label->string() : std::string("<no label>");
 }
 
-class GangActiveXiulianLayerTest : public testsupport::ScreenTest {
+class GangActiveXiulianLayerTest : public guildtest::GuildTest {
 protected:
     GangActiveXiulianLayerTest() {
         std::vector<std::pair<std::string, std::string>> entries = {
@@ -80,13 +80,15 @@ protected:
         frames({"tableview_cell_bg_n.png"}, 400, 110);
         // Skill 200 (index 0) at the levels the tests use, skill 300 (index 1) at level 0:
         // a (skill id + level), c silver cost, d contribution cost, e bonus records.
-        guilddesign::load(assets, {guilddesign::table(GangActiveXiulianLayer::kTable, "acde", "e",
-                                                      {{200, 100, 10, "1_5"},
-                                                       {201, 200, 20, "1_8,2_10"},
-                                                       {229, 2900, 290, "1_145"},
-                                                       {230, 0, 0, "1_150"},
-                                                       {300, 150, 15, "1_3"},
-                                                       {301, 250, 25, "1_6"}})});
+        loadTables({guildtest::designTable(
+            GangActiveXiulianLayer::kTable,
+            {{'a', guildtest::I}, {'c', guildtest::I}, {'d', guildtest::I}, {'e', guildtest::T}},
+            {{200, 100, 10, "1_5"},
+             {201, 200, 20, "1_8,2_10"},
+             {229, 2900, 290, "1_145"},
+             {230, 0, 0, "1_150"},
+             {300, 150, 15, "1_3"},
+             {301, 250, 25, "1_6"}})});
     }
 
     // The levels as the server answers (120, 38); the other skills at 0.

@@ -5,7 +5,7 @@
 #include "social/GangActivieDonateLayer.h"
 #include "social/GangChange.h"
 #include "social/GangInforLayer.h"
-#include "tests/social/GangFixture.h"
+#include "tests/social/GuildFixture.h"
 
 #include "family.pb.h"
 
@@ -13,11 +13,11 @@
 
 namespace {
 
-class GangActivityOpenersTest : public gangtest::GangTest {
+class GangActivityOpenersTest : public guildtest::GuildActivityTest {
 protected:
     GangActivityOpenersTest() {
         frames({"gang_infor_circle_n.png", "gang_infor_circle_s.png"});
-        loadTables();
+        loadActivityTables();
         screenkit::role()->gangId = 42;
     }
     engine::Node* functionFrame() const {

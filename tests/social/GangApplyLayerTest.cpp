@@ -5,7 +5,7 @@
 #include "social/GangApplyLayer.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/TableCell.h"
-#include "tests/social/GangMembersFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/WindowRegistry.h"
 
@@ -16,18 +16,9 @@
 
 namespace {
 
-class GangApplyLayerTest : public gangtests::GangPagesTest {
+class GangApplyLayerTest : public guildtest::GuildMemberPagesTest {
 protected:
-    GangApplyLayer* show() {
-        auto* page = dynamic_cast<GangApplyLayer*>(WindowRegistry::shared().createTab(GangApplyLayer::kFunctionId));
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
+    GangApplyLayer* show() { return openTab<GangApplyLayer>(); }
     static game::MRoleObj applicant(std::int64_t rid, const std::string& name) {
         game::MRoleObj role;
         role.set_id(rid);

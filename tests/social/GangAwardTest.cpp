@@ -10,7 +10,7 @@
 #include "records/GlobalDataHelper.h"
 #include "social/GangAwardLayer.h"
 #include "social/GangAwardListLayer.h"
-#include "tests/social/GuildTables.h"
+#include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr int kMaster = 1;
 constexpr int kMember = 4;
 
-class GangAwardTest : public testsupport::ScreenTest {
+class GangAwardTest : public guildtest::GuildTest {
 protected:
     GangAwardTest() {
         texts({{"GangAward_6", "花费%d"}, {"GangAward_7", "重置"}, {"GangAward_8", "保存(%d)"},
@@ -40,7 +40,7 @@ protected:
         frames({"com_left_bg.png", "com_title_bg_short.png", "com_line_short.png", "gang_infor_input.png",
                 "com_count_bg.png", "rank_btn_1_n.png", "rank_btn_2_n.png", "rank_btn_3_n.png", "rank_btn_4_n.png",
                 "numInput_num_n.png", "numInput_num_s.png", "numInput_del_n.png", "numInput_del_s.png"});
-        guildtables::load(assets.path(), {guildtables::permissions({{kMaster, "10,9"}, {kMember, "2"}})});
+        loadTables({guildtest::permissionTable({{kMaster, "10,9"}, {kMember, "2"}})});
         screenkit::store()->mainGangObject->duty = kMaster;
     }
 
@@ -94,13 +94,6 @@ protected:
                 return label;
         return "none";
     }
-    static std::vector<std::string> quickTips() {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                shown.push_back(toolkit::tipText(strip.get()));
-        return shown;
-    }
     engine::MenuItem* pagingButton(GangAwardListLayer* list, int tag) const {
         return dynamic_cast<engine::MenuItem*>(byTag(tag, list->childByTag(GangAwardListLayer::kPagingTag)));
     }
@@ -148,7 +141,7 @@ TEST_F(GangAwardTest, UnchangedSaveTipsEditsResetAndASaveUpdatesTheCost) {
     tap(page->saveButton());
     reply(120, 49, awards({100, 10, 20, 30}, 1));
     tap(page->saveButton());
-    EXPECT_EQ(quickTips(), std::vector<std::string>{"没有修改"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"没有修改"});
     EXPECT_TRUE(sent(120, 50).empty());
 
     typeInto(page->field(2), "25");
@@ -184,7 +177,7 @@ TEST_F(GangAwardTest, UnchangedSaveTipsEditsResetAndASaveUpdatesTheCost) {
     EXPECT_EQ(page->costLabel()->string(), "花费15");
     EXPECT_TRUE(page->costLabel()->isVisible());
     EXPECT_FALSE(page->resetButton()->isVisible());
-    EXPECT_EQ(quickTips().back(), "保存成功");
+    EXPECT_EQ(tips().back(), "保存成功");
     EXPECT_NE(buttonWithText("保存(2)", page), nullptr);
 }
 

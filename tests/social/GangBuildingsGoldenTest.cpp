@@ -3,9 +3,8 @@
 // committed reference tests/fixtures/render/guild_buildings.png, checked by eye. GAME_UPDATE_GOLDEN=1
 // writes it again.
 
-#include "engine/render/Renderer.h"
 #include "social/GangActiveArchitectureLayer.h"
-#include "tests/social/GangFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "tests/support/GoldenImage.h"
 
 #include "family.pb.h"
@@ -14,10 +13,10 @@
 
 namespace {
 
-class GangBuildingsGoldenTest : public gangtest::GangTest {
+class GangBuildingsGoldenTest : public guildtest::GuildActivityTest {
 protected:
-    GangBuildingsGoldenTest() : GangTest(false) { engine::Renderer::shared().resetForTests(); }
-    ~GangBuildingsGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    GangBuildingsGoldenTest() : GuildActivityTest(false) {}
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(GangBuildingsGoldenTest, SelectedBuildingWithItsCostLine) {
@@ -28,7 +27,7 @@ TEST_F(GangBuildingsGoldenTest, SelectedBuildingWithItsCostLine) {
         frame("gang_build_" + std::to_string(id) + ".png", 180, 200, buildings[id - 1]);
     frame("gang_build_noopen.png", 180, 200, engine::Color4(70, 70, 70, 255));
     frame("gang_build_select.png", 196, 216, engine::Color4(250, 220, 90, 120));
-    loadTables();
+    loadActivityTables();
     connect();
     screenkit::store()->gangObject->riches = 900;
     GangActiveArchitectureLayer* page = open<GangActiveArchitectureLayer>();

@@ -9,7 +9,7 @@
 #include "records/RecordLists.h"
 #include "social/GangActiveArchitectureLayer.h"
 #include "social/GangChange.h"
-#include "tests/social/GangFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/LittlePointNode.h"
 #include "ui/WindowRegistry.h"
@@ -24,9 +24,9 @@ namespace {
 
 using screenkit::store;
 
-class GangBuildingsTest : public gangtest::GangTest {
+class GangBuildingsTest : public guildtest::GuildActivityTest {
 protected:
-    GangBuildingsTest() { loadTables(); }
+    GangBuildingsTest() { loadActivityTables(); }
 
     // The page as the guild window's page 1540, in its full-screen frame.
     GangActiveArchitectureLayer* show() {
@@ -216,7 +216,7 @@ TEST_F(GangBuildingsTest, TheUpgradeButtonFollowsThePermission) {
         int post;
         bool enabled;
     };
-    for (const Case& c : {Case{gangtest::kMasterPost, true}, Case{gangtest::kMemberPost, false}, Case{9, false}}) {
+    for (const Case& c : {Case{guildtest::kMasterPost, true}, Case{guildtest::kMemberPost, false}, Case{9, false}}) {
         SCOPED_TRACE(c.post);
         store()->mainGangObject->duty = c.post;
         GangActiveArchitectureLayer* page = show();
@@ -224,7 +224,7 @@ TEST_F(GangBuildingsTest, TheUpgradeButtonFollowsThePermission) {
         EXPECT_EQ(c.enabled, page->upgradeButton()->isEnabled());
         close();
     }
-    store()->mainGangObject->duty = gangtest::kMasterPost;
+    store()->mainGangObject->duty = guildtest::kMasterPost;
     GangActiveArchitectureLayer* page = show();
     ASSERT_NE(nullptr, page);
     tap(slotButton(page, 4));

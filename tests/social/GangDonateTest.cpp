@@ -6,7 +6,7 @@
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
 #include "social/GangActivieDonateLayer.h"
-#include "tests/social/GangFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/YesNoDialog.h"
 
 #include "family.pb.h"
@@ -17,10 +17,10 @@ namespace {
 
 using screenkit::store;
 
-class GangDonateTest : public gangtest::GangTest {
+class GangDonateTest : public guildtest::GuildActivityTest {
 protected:
     GangDonateTest() {
-        loadTables();
+        loadActivityTables();
         store()->serverTime = 1'000'000'000;
     }
 

@@ -3,16 +3,14 @@
 
 #include "data/ConfigDataHelper.h"
 #include "engine/input/InputMethod.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "social/GangChange.h"
-#include "tests/data/DesignRows.h"
 #include "tests/support/GoldenImage.h"
-#include "tests/support/ScreenFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/FunctionLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
@@ -27,8 +25,6 @@
 
 namespace {
 
-using designrows::addRow;
-
 std::string repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)
@@ -36,7 +32,7 @@ std::string repeated(const std::string& piece, int times) {
     return text;
 }
 
-class GangInforLayerTest : public testsupport::ScreenTest {
+class GangInforLayerTest : public guildtest::GuildTest {
 protected:
     // Plain pictures of the buttons the tests tap; the golden test draws its own.
     explicit GangInforLayerTest(bool plainButtons = true) {
@@ -44,11 +40,9 @@ protected:
                {"GangInfo_4", "人数:"},     {"GangInfo_5", "资金:"},     {"GangInfo_7", "贡献:"},
                {"GangInfo_8", "请输入宣言"}, {"GangInfo_9", "退出帮会"},  {"GangInfo_10", "你已离开%s"},
                {"GangInfo_11", "保存成功"}, {"GangInfo_12", "解散%s?"}, {"GangInfo_13", "退出%s?"}});
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-        addRow(config->gangBuildingArray, {{"a", "3"}, {"c", "40"}});
         // Post 1 edits the declaration and dissolves the guild, post 2 edits it, post 4 has no row.
-        addRow(config->gangPermissionArray, {{"a", "1"}, {"d", "5_1,8_1"}, {"f", "4,6"}});
-        addRow(config->gangPermissionArray, {{"a", "2"}, {"d", "5_1"}, {"f", "0"}});
+        loadTables({guildtest::levelTable({{3, 40}}),
+                    guildtest::permissionTable({{1, "5_1,8_1", "4,6"}, {2, "5_1", "0"}})});
         screenkit::role()->gangId = 42;
         screenkit::role()->familyContribute = 120;
         engine::InputMethod::shared().resetForTests();
@@ -323,8 +317,8 @@ TEST_F(GangInforLayerTest, EachCircleOpensItsScreenOverTheGuildWindowOrLogsOnce)
 
 class GangInforGoldenTest : public GangInforLayerTest {
 protected:
-    GangInforGoldenTest() : GangInforLayerTest(false) { engine::Renderer::shared().resetForTests(); }
-    ~GangInforGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    GangInforGoldenTest() : GangInforLayerTest(false) {}
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(GangInforGoldenTest, InfoPageWithValuesDeclarationAndActivities) {

@@ -5,8 +5,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
-#include "tests/support/ScreenFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/FunctionLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/InputEditText.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-class GangListLayerTest : public testsupport::ScreenTest {
+class GangListLayerTest : public guildtest::GuildTest {
 protected:
     GangListLayerTest() {
         texts({{"GangList_1", "创建帮会"},   {"GangList_2", "输入排名"},  {"GangList_3", "查找"},
@@ -34,9 +33,7 @@ protected:
                {"GangAwardList_3", "下一页"}, {"GangAward_7", "返回"},     {"GangCreate_5", "关闭"},
                {"GangCreate_6", "创建"},     {"GangCreate_7", "创建成功"}, {"GangCreate_8", "确定创建?"},
                {"GangCreate_9", "请输入帮会名"}});
-        XDataArray* base = ConfigDataHelper::sharedConfigDataHelper()->gangBuildingArray;
-        designrows::addRow(base, {{"a", "1"}, {"c", "20"}});
-        designrows::addRow(base, {{"a", "2"}, {"c", "30"}});
+        loadTables({guildtest::levelTable({{1, 20}, {2, 30}})});
         frames({"com_btn_search_n.png", "com_btn_search_s.png"});
     }
 
@@ -64,7 +61,7 @@ protected:
         guild(answer, 1, "天下会", 1, 12, 1);
         reply(120, 37, answer);
     }
-    using testsupport::ScreenTest::reply;
+    using guildtest::GuildTest::reply;
 
     engine::Node* pagingBar() const { return byTag(GangListLayer::kPagingBarTag); }
     std::string counter() const {

@@ -9,7 +9,7 @@
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
 #include "social/GangActiveManyHeroLayer.h"
-#include "tests/social/GangFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/XYesNoTipDialog.h"
 
 #include "chat.pb.h"
@@ -21,10 +21,10 @@ namespace {
 
 using screenkit::store;
 
-class GangManyHeroTest : public gangtest::GangTest {
+class GangManyHeroTest : public guildtest::GuildActivityTest {
 protected:
     GangManyHeroTest() {
-        loadTables();
+        loadActivityTables();
         engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(GangActiveManyHeroLayer::kHireTipKind),
                                                false);
     }

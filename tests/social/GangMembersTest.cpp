@@ -12,7 +12,7 @@
 #include "social/GangMemberLayer.h"
 #include "social/GangTipLayer.h"
 #include "social/GangTipNewlayer.h"
-#include "tests/social/GangMembersFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/WindowRegistry.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using gangtests::GangPagesTest;
+using guildtest::GuildMemberPagesTest;
 
 template <class Message> std::vector<Message> bodies(const std::vector<testserver::Request>& requests) {
     std::vector<Message> out;
@@ -51,18 +51,9 @@ void block(std::int64_t rid) {
     screenkit::store()->friendBlackList->addObject(new FriendObject(data));
 }
 
-class GangMemberLayerTest : public GangPagesTest {
+class GangMemberLayerTest : public GuildMemberPagesTest {
 protected:
-    GangMemberLayer* show() {
-        auto* page = dynamic_cast<GangMemberLayer*>(WindowRegistry::shared().createTab(GangMemberLayer::kFunctionId));
-        EXPECT_NE(page, nullptr);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
+    GangMemberLayer* show() { return openTab<GangMemberLayer>(); }
     void members(const std::vector<game::GFamily::MFamilyMember>& list) {
         game::GFamily::Msg_120_19_ message;
         for (const auto& m : list)
@@ -75,9 +66,7 @@ protected:
     void tapRow(GangMemberLayer* page, unsigned index) {
         engine::TableCell* cell = row(page, index);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({500.f, 38.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {500.f, 38.f});
     }
     static GangTipNewlayer* popup() {
         return testsupport::firstNodeOfType<GangTipNewlayer>(engine::Director::shared().runningScene());
@@ -130,7 +119,7 @@ TEST_F(GangMemberLayerTest, ALongListStartsWithItsFirstRowAtTheTop) {
 TEST_F(GangMemberLayerTest, TouchingARowMovesTheHighlightAndOpensThePopupForOthersOnly) {
     GangMemberLayer* page = show();
     ASSERT_NE(page, nullptr);
-    members({member(1, "张三", 1), member(kOwnId, "我", 4), member(3, "王五", 4)});
+    members({member(1, "张三", 1), member(kSelf, "我", 4), member(3, "王五", 4)});
 
     tapRow(page, 1);
     EXPECT_EQ(1, page->selectedRow());
@@ -149,7 +138,7 @@ TEST_F(GangMemberLayerTest, TouchingARowMovesTheHighlightAndOpensThePopupForOthe
     EXPECT_EQ(kBaseTipRight, frame->side());
 }
 
-class GangTipNewlayerTest : public GangPagesTest {
+class GangTipNewlayerTest : public GuildMemberPagesTest {
 protected:
     // The member page with the popup of the member open in its side frame, as a touch on the row opens it.
     GangTipNewlayer* openFor(std::int64_t rid, const std::string& name) {
@@ -331,7 +320,7 @@ TEST_F(GangTipNewlayerTest, LookingOpensTheCardOnThePageAndChattingLeavesTheGuil
     page_ = nullptr;
 }
 
-class GangTipLayerTest : public GangPagesTest {
+class GangTipLayerTest : public GuildMemberPagesTest {
 protected:
     GangTipLayer* openFor(std::int64_t rid) {
         if (!host_) {

@@ -6,7 +6,7 @@
 #include "records/GangObject.h"
 #include "records/GlobalDataHelper.h"
 #include "social/GangMoveRichLayer.h"
-#include "tests/social/GuildTables.h"
+#include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/ScreenKit.h"
 #include "ui/XNumberField.h"
@@ -15,15 +15,14 @@
 
 namespace {
 
-using guildtables::I;
+using guildtest::I;
 
-class GangMoveRichTest : public testsupport::ScreenTest {
+class GangMoveRichTest : public guildtest::GuildTest {
 protected:
     GangMoveRichTest() {
         texts({{"GangMoveRich_2", "确定"}});
         frames({"com_title_bg_short.png", "com_line_short.png", "gang_infor_input.png"});
-        guildtables::load(assets.path(),
-                          {guildtables::table(GangMoveRichLayer::kGuildTable, {{'a', I}, {'b', I}}, {{1, 20}, {2, 50}})});
+        loadTables({guildtest::designTable(GangMoveRichLayer::kGuildTable, {{'a', I}, {'b', I}}, {{1, 20}, {2, 50}})});
     }
 };
 

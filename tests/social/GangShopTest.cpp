@@ -13,7 +13,7 @@
 #include "records/GlobalDataHelper.h"
 #include "social/GangShopItemLayer.h"
 #include "social/GangShopLayer.h"
-#include "tests/social/GuildTables.h"
+#include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/LeftTabLayer.h"
@@ -33,8 +33,8 @@
 
 namespace {
 
-using guildtables::I;
-using guildtables::T;
+using guildtest::I;
+using guildtest::T;
 
 constexpr int kPotion = 40001;
 constexpr int kScroll = 40002;
@@ -44,7 +44,7 @@ constexpr int kSword = 90001;
 constexpr int kStone = 60001;
 constexpr int kGem = 60002;
 
-class GangShopTest : public testsupport::ScreenTest {
+class GangShopTest : public guildtest::GuildTest {
 protected:
     GangShopTest() {
         texts({{"GangShopItem_1", "等级"}, {"GangShopItem_2", "用途"}, {"GangShopItem_3", "描述"},
@@ -64,15 +64,15 @@ protected:
 
     void loadGoods(const std::string& potionDescription = "一瓶药", const std::string& potionUse = "0",
                    const std::string& potionSource = "0") {
-        guildtables::load(
-            assets.path(),
-            {guildtables::table("401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I}, {'s', T}, {'t', T}, {'x', T}},
-                                {{kPotion, 1, "回血丹", 10, 2, potionDescription, potionUse, potionSource},
-                                 {kScroll, 2, "卷轴", 20, 1, "卷", "0", "0"},
-                                 {kNoPicture, 3, "无图", 1, 1, "", "0", "0"},
-                                 {kStone, 5, "石头", 1, 1, "", "0", "0"},
-                                 {kGem, 6, "宝石", 1, 3, "", "0", "0"}}),
-             guildtables::table("901Equipment", {{'a', I}, {'b', I}, {'c', T}, {'j', I}}, {{kSword, 4, "长剑", 3}})});
+        loadTables({guildtest::designTable(
+                        "401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I}, {'s', T}, {'t', T}, {'x', T}},
+                        {{kPotion, 1, "回血丹", 10, 2, potionDescription, potionUse, potionSource},
+                         {kScroll, 2, "卷轴", 20, 1, "卷", "0", "0"},
+                         {kNoPicture, 3, "无图", 1, 1, "", "0", "0"},
+                         {kStone, 5, "石头", 1, 1, "", "0", "0"},
+                         {kGem, 6, "宝石", 1, 3, "", "0", "0"}}),
+                    guildtest::designTable("901Equipment", {{'a', I}, {'b', I}, {'c', T}, {'j', I}},
+                                           {{kSword, 4, "长剑", 3}})});
     }
 
     static game::GFamily::Msg_120_44_ goods(const std::vector<std::vector<int>>& list) {
@@ -106,9 +106,7 @@ protected:
     void tapRow(GangShopLayer* page, unsigned row, float x) {
         engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(row);
         ASSERT_NE(cell, nullptr);
-        const engine::Point world = cell->localToWorld({x, 65.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {x, 65.f});
     }
 
     GangShopItemLayer* popup() const { return testsupport::firstNodeOfType<GangShopItemLayer>(scene()); }
@@ -280,12 +278,11 @@ TEST_F(GangShopTest, DescriptionBlockPlacesTheSourceLine) {
         bool useShown, sourceShown;
     } cases[] = {{40011, "0", "0", false, false}, {40012, "炼丹", "0", true, false}, {40013, "0", "帮会商店", false, true}};
     const std::string thirty = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
-    std::vector<std::vector<guildtables::Cell>> rows;
+    std::vector<std::vector<guildtest::Cell>> rows;
     for (const Case& c : cases)
         rows.push_back({c.id, 1, "丹", 1, 1, thirty, c.use, c.source});
-    guildtables::load(assets.path(), {guildtables::table("401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I},
-                                                                     {'s', T}, {'t', T}, {'x', T}},
-                                                         rows)});
+    loadTables({guildtest::designTable(
+        "401Item", {{'a', I}, {'b', I}, {'c', T}, {'h', I}, {'n', I}, {'s', T}, {'t', T}, {'x', T}}, rows)});
     GangShopLayer* page = openShop();
     ASSERT_NE(page, nullptr);
     for (const Case& c : cases) {

@@ -9,14 +9,14 @@
 #include "social/GangChange.h"
 #include "social/GangMemberLayer.h"
 #include "social/GangTipNewlayer.h"
-#include "tests/social/GangMembersFixture.h"
+#include "tests/social/GuildFixture.h"
 #include "ui/FunctionLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SliderTableViewNode.h"
 
 namespace {
 
-class GangWindowPagesTest : public gangtests::GangPagesTest {
+class GangWindowPagesTest : public guildtest::GuildMemberPagesTest {
 protected:
     GangWindowPagesTest() {
         frames({"funcbtn_1510.png", "funcbtn_1540.png", "funcbtn_1520.png", "funcbtn_1560.png", "com_tab_n.png",
@@ -48,9 +48,7 @@ TEST_F(GangWindowPagesTest, TheMemberIconShowsTheMembersAndItsSecondTabTheApplic
     // A touch on the row opens the member popup inside the window, whose buttons take touches there.
     engine::TableCell* row = members->table()->getTableView()->cellAtIndex(0);
     ASSERT_NE(nullptr, row);
-    const engine::Point onRow = row->localToWorld({500.f, 38.f});
-    touch.tap(at(onRow.x, onRow.y));
-    driver.step();
+    tapAt(row, {500.f, 38.f});
     auto* popup = testsupport::firstNodeOfType<GangTipNewlayer>(window);
     ASSERT_NE(nullptr, popup);
     press(buttonWithText("任命副帮主", popup));

@@ -9,7 +9,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
-#include "tests/social/GuildDesignFile.h"
+#include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -36,7 +36,7 @@ std::string labelText(const engine::Node* node) {
     return label ? label->string() : std::string("<no label>");
 }
 
-class LingqiContributeLayerTest : public testsupport::ScreenTest {
+class LingqiContributeLayerTest : public guildtest::GuildTest {
 protected:
     LingqiContributeLayerTest() {
         texts({{"LingqiCon_1", "青铜兽"},
@@ -55,7 +55,9 @@ protected:
                 "lingqi_kedu_3.png", "lingqi_kedu_4.png", "lingqi_arrow.png"});
         frames({"lingqi_item_bar.png", "lingqi_item_bar_s.png"}, 420, 110);
         // The payout for a role level with three (b), two (c) and one or no (d) hand-ins left.
-        guilddesign::load(assets, {guilddesign::table(L::kPayoutTable, "abcd", "", {{kLevel, 101, 81, 61}})});
+        loadTables({guildtest::designTable(
+            L::kPayoutTable, {{'a', guildtest::I}, {'b', guildtest::I}, {'c', guildtest::I}, {'d', guildtest::I}},
+            {{kLevel, 101, 81, 61}})});
         screenkit::role()->level = kLevel;
     }
 
@@ -76,18 +78,6 @@ protected:
             if (byTag(L::kSegmentTag + k, screen))
                 tags.push_back(k);
         return tags;
-    }
-    std::vector<std::string> tips() const {
-        std::vector<std::string> shown;
-        if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
-            for (const auto& strip : view->strips())
-                for (XColorText* rich : testsupport::nodesOfType<XColorText>(strip.get())) {
-                    std::string text;
-                    for (const TextInfo& unit : rich->units())
-                        text += unit.text;
-                    shown.push_back(text);
-                }
-        return shown;
     }
 };
 

@@ -55,23 +55,11 @@ protected:
                                  "ui/func/mail/switch-mask.png", "ui/func/mail/switch-thumb.png"})
             picture(file, 40, 20);
     }
-    template <class Page> Page* show(int tab) {
-        auto* page = dynamic_cast<Page*>(WindowRegistry::shared().createTab(tab));
-        EXPECT_NE(nullptr, page);
-        if (!page)
-            return nullptr;
-        page->setPosition(screenkit::visibleCentre());
-        scene()->addChild(page, 3);
-        driver.step();
-        return page;
-    }
     // Taps a shown row at a point of the row.
     template <class Page> void tapRow(Page* page, unsigned row, const engine::Point& inRow) {
         engine::TableCell* cell = page->table()->cellAtIndex(row);
         ASSERT_NE(nullptr, cell) << row;
-        const engine::Point world = cell->localToWorld(inRow);
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, inRow);
     }
     engine::NineSliceButton* button(engine::Node* page, int tag) {
         return dynamic_cast<engine::NineSliceButton*>(page->childByTag(tag));
@@ -81,7 +69,7 @@ protected:
 TEST_F(MailPagesTest, TwentyMailsWhateverTheInboxKind) {
     for (int tab : {30, 31, 32}) {
         SCOPED_TRACE(tab);
-        MailLayer* page = show<MailLayer>(tab);
+        MailLayer* page = openTab<MailLayer>(tab);
         ASSERT_NE(nullptr, page);
         EXPECT_TRUE(log.contains("type:" + std::to_string(tab - 29)));
         EXPECT_EQ(20u, page->numberOfCellsInTableView(nullptr));
@@ -92,7 +80,7 @@ TEST_F(MailPagesTest, TwentyMailsWhateverTheInboxKind) {
 }
 
 TEST_F(MailPagesTest, RowThreeShowsItsDetailsAndATouchBesideTheBackgroundOnlySelects) {
-    MailLayer* page = show<MailLayer>(30);
+    MailLayer* page = openTab<MailLayer>(30);
     ASSERT_NE(nullptr, page);
     tapRow(page, 3, {265.f, 70.f});
     EXPECT_EQ(3, page->selected());
@@ -123,7 +111,7 @@ TEST_F(MailPagesTest, TheWritePageListsTheFriendsAndSwitchesItsTogglesAsAPair) {
         data.set_name(name);
         screenkit::store()->friendsList->addObject(new FriendObject(data));
     }
-    MailWriteLayer* page = show<MailWriteLayer>(33);
+    MailWriteLayer* page = openTab<MailWriteLayer>(33);
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(2u, page->numberOfCellsInTableView(nullptr));
     EXPECT_EQ("Bo", labelText(page->table()->cellAtIndex(1)->childByTag(MailWriteLayer::kNameTag)));
@@ -150,7 +138,7 @@ TEST_F(MailPagesTest, TheWritePageListsTheFriendsAndSwitchesItsTogglesAsAPair) {
 }
 
 TEST_F(MailPagesTest, TheWritePageWithoutFriendsKeepsItsFirstTexts) {
-    MailWriteLayer* page = show<MailWriteLayer>(33);
+    MailWriteLayer* page = openTab<MailWriteLayer>(33);
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(0u, page->numberOfCellsInTableView(nullptr));
     EXPECT_EQ("发件人:     系统", labelText(page->childByTag(mailpages::kSenderTag)));

@@ -25,14 +25,7 @@ namespace nearbytest {
 constexpr int kCity = 13201;
 constexpr int kMapSide = 2000;
 
-// One NPC or portal of the map file, in file coordinates.
-struct Placed {
-    int id;
-    int kind; // portal kind (5); ignored for NPCs
-    int x;
-    int y;
-    int sceneId = 0;
-};
+using Placed = PlacedObject;
 
 inline game::MSceneRole player(std::int64_t id, int job, int sex, int strength = 1200) {
     game::MSceneRole role;
@@ -88,19 +81,8 @@ protected:
 
     // The map file of the city and the city map shown as the current map, its tiles built.
     BigMapLayer* enterCity(const std::vector<Placed>& portals, const std::vector<Placed>& npcs) {
-        const int cells = kMapSide / 25;
-        MapFileBuilder file;
-        file.header(kCity, "City", kMapSide, kMapSide, cells, cells)
-            .cells(std::vector<int>(std::size_t(cells * cells), 1));
-        file.int16(static_cast<std::int16_t>(portals.size() + npcs.size()));
-        for (const Placed& portal : portals) {
-            file.object(portal.id, portal.kind, portal.x, portal.y);
-            if (portal.kind == 5)
-                file.int32(portal.sceneId).int32(0).int32(0);
-        }
-        for (const Placed& npc : npcs)
-            file.object(npc.id, 2, npc.x, npc.y);
-        assets.write("map/" + std::to_string(kCity) + "/phoneConfig", file.bytes());
+        assets.write("map/" + std::to_string(kCity) + "/phoneConfig",
+                     mapFile(kCity, "City", kMapSide, kMapSide, portals, npcs));
         BigMapLayer* city = BigMapLayer::create(kCity, 500, 1500);
         if (!city)
             return nullptr;

@@ -4,7 +4,6 @@
 // GAME_UPDATE_GOLDEN=1 writes it again.
 
 #include "data/XDataArray.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/TableCell.h"
 #include "records/FriendObject.h"
 #include "records/GlobalDataHelper.h"
@@ -23,8 +22,7 @@ namespace {
 
 class NearbyGoldenTest : public nearbytest::NearbyTest {
 protected:
-    NearbyGoldenTest() { engine::Renderer::shared().resetForTests(); }
-    ~NearbyGoldenTest() override { engine::Renderer::shared().resetForTests(); }
+    testsupport::GoldenPictures pictures{assets};
 };
 
 TEST_F(NearbyGoldenTest, TwoRowsOfPlayers) {

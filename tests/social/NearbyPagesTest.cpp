@@ -47,9 +47,7 @@ protected:
     void tapColumn(NearSystemLayer* page, unsigned row, int column) {
         engine::TableCell* cell = page->table()->getTableView()->cellAtIndex(row);
         ASSERT_NE(nullptr, cell);
-        const engine::Point world = cell->localToWorld({column == 0 ? 265.f : 735.f, 70.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {column == 0 ? 265.f : 735.f, 70.f});
     }
 };
 
@@ -110,9 +108,7 @@ protected:
     void tapColumn(NearPersonLayer* page, unsigned index, int column) {
         engine::TableCell* cell = row(page, index);
         ASSERT_NE(nullptr, cell);
-        const engine::Point world = cell->localToWorld({column == 0 ? 265.f : 735.f, 70.f});
-        touch.tap(at(world.x, world.y));
-        driver.step();
+        tapAt(cell, {column == 0 ? 265.f : 735.f, 70.f});
     }
     static bool selectedBackground(engine::TableCell* cell, int column) {
         auto* background = cell ? dynamic_cast<engine::Sprite*>(cell->childByTag(column + 2)) : nullptr;

@@ -1,11 +1,8 @@
 #include "tests/support/ScreenFixture.h"
 
-#include "data/ConfigDataHelper.h"
-#include "ui/GameHelper.h"
 #include "app/GameWindows.h"
-#include "records/GlobalDataHelper.h"
+#include "data/ConfigDataHelper.h"
 #include "data/LocalizeUtil.h"
-#include "ui/SceneManager.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Layer.h"
 #include "net/GCResponseHelper.h"
@@ -14,11 +11,19 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
+#include "records/GlobalDataHelper.h"
 #include "records/ServerObject.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
+#include "ui/WindowRegistry.h"
+#include "ui/XColorText.h"
+#include "ui/XTipView.h"
 #include "world/TaskManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace testsupport {
@@ -243,6 +248,23 @@ ServerConnection& ScreenTest::connection() {
     return *connection_;
 }
 
+engine::Node* ScreenTest::createTab(int tabId) {
+    return WindowRegistry::shared().createTab(tabId);
+}
+
+void ScreenTest::placeTab(engine::Node* page) {
+    page->setPosition(screenkit::visibleCentre());
+    scene()->addChild(page, 3);
+    driver.step();
+}
+
+void ScreenTest::tapAt(engine::Node* node, const engine::Point& local) {
+    ASSERT_NE(nullptr, node) << "no node to tap";
+    const engine::Point world = node->localToWorld(local);
+    touch.tap(at(world.x, world.y));
+    driver.step();
+}
+
 engine::Node* ScreenTest::byTag(int tag, engine::Node* root) const {
     return nodeWithTag(root ? root : scene(), tag);
 }
@@ -256,6 +278,33 @@ engine::MenuItem* ScreenTest::buttonWithText(const std::string& text, engine::No
         if (labelWithText(item, text))
             return item;
     return nullptr;
+}
+
+std::string ScreenTest::textBelow(engine::Node* node) {
+    std::string text;
+    if (!node)
+        return text;
+    node->walk([&](engine::Node* n) {
+        if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n))
+            text += label->string();
+        if (auto* rich = dynamic_cast<XColorText*>(n))
+            for (std::size_t i = 0; i < rich->labelCount(); ++i)
+                text += rich->label(i)->string();
+    });
+    return text;
+}
+
+std::vector<std::string> ScreenTest::tips() {
+    std::vector<std::string> shown;
+    if (XTipView* view = SceneManager::sharedSceneManager()->quickTipView())
+        for (const auto& strip : view->strips())
+            shown.push_back(textBelow(strip.get()));
+    return shown;
+}
+
+bool ScreenTest::tipShown(const std::string& text) {
+    const std::vector<std::string> shown = tips();
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
 } // namespace testsupport

@@ -27,6 +27,7 @@
 #include "tools/testserver/TestServer.h"
 
 #include <google/protobuf/message_lite.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -105,6 +106,15 @@ protected:
     }
     void openWindow(int functionId);
 
+    // The tab page of the id as a window's tab frame builds it (through the window registry), centred
+    // on the running scene over the main interface, after a frame; null (with a test failure) when the
+    // id builds no page of that type.
+    template <class Page> Page* openTab(int tabId = Page::kFunctionId) {
+        auto* page = dynamic_cast<Page*>(createTab(tabId));
+        EXPECT_NE(nullptr, page) << "tab " << tabId;
+        return page ? showTab(page) : nullptr;
+    }
+
     // A reply through the queue and dispatch tick.
     void reply(int module, int command, const google::protobuf::MessageLite& body, int state = 0) {
         deliverReply(driver, module, command, body, state);
@@ -116,6 +126,8 @@ protected:
     // Taps the centre of the node through the touch dispatchers, then runs a frame. Fails the test
     // when the node is null.
     void tap(engine::Node* node);
+    // Taps the point of the node, in the node's own coordinates, the same way.
+    void tapAt(engine::Node* node, const engine::Point& local);
 
     // Connects the client to a recording test server.
     void connect(testserver::Script script = testserver::Script().hold());
@@ -129,9 +141,22 @@ protected:
     engine::SystemFontLabel* byText(const std::string& text, engine::Node* root = nullptr) const;
     engine::MenuItem* buttonWithText(const std::string& text, engine::Node* root = nullptr) const;
 
+    // The text shown under the node: its labels and rich texts in order; empty for null.
+    static std::string textBelow(engine::Node* node);
+    // The quick tips shown so far, oldest first, and whether one shows exactly the text.
+    static std::vector<std::string> tips();
+    static bool tipShown(const std::string& text);
+
     LogCapture log;
 
 private:
+    static engine::Node* createTab(int tabId);
+    template <class Page> Page* showTab(Page* page) {
+        placeTab(page);
+        return page;
+    }
+    void placeTab(engine::Node* page);
+
     engine::Retained<engine::Node> mainUI_;
     std::unique_ptr<ServerConnection> connection_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Writes map description files byte by byte (big-endian), as the map editor does.
@@ -45,3 +46,35 @@ public:
 private:
     std::string bytes_;
 };
+
+// One NPC or portal of a map file, in file coordinates.
+struct PlacedObject {
+    int id;
+    int kind; // portal kind (5 leads to `sceneId`, 8); ignored for NPCs
+    int x;
+    int y;
+    int sceneId = 0;
+};
+
+// The map file of a map of the size in cells of 25 points, every cell walkable (1) but the (index,
+// value) cells given, with its portals and NPCs.
+inline std::string mapFile(int id, const std::string& name, int width, int height,
+                           const std::vector<PlacedObject>& portals, const std::vector<PlacedObject>& npcs,
+                           const std::vector<std::pair<int, int>>& cells = {}) {
+    const int cols = width / 25 + (width % 25 ? 1 : 0);
+    const int rows = height / 25 + (height % 25 ? 1 : 0);
+    std::vector<int> values(static_cast<std::size_t>(cols * rows), 1);
+    for (const auto& [index, value] : cells)
+        values[static_cast<std::size_t>(index)] = value;
+    MapFileBuilder file;
+    file.header(id, name, width, height, cols, rows).cells(values);
+    file.int16(static_cast<std::int16_t>(portals.size() + npcs.size()));
+    for (const PlacedObject& portal : portals) {
+        file.object(portal.id, portal.kind, portal.x, portal.y);
+        if (portal.kind == 5)
+            file.int32(portal.sceneId).int32(0).int32(0);
+    }
+    for (const PlacedObject& npc : npcs)
+        file.object(npc.id, 2, npc.x, npc.y);
+    return file.bytes();
+}

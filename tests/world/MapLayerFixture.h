@@ -44,13 +44,7 @@
 namespace maplayers {
 
 // One portal or NPC of a map file, in file coordinates.
-struct Placed {
-    int id;
-    int kind; // portal kind (5, 8); ignored for NPCs
-    int x;
-    int y;
-    int sceneId = 0;
-};
+using Placed = PlacedObject;
 
 class MapLayerTest : public ::testing::Test {
 protected:
@@ -120,22 +114,8 @@ protected:
     // 3 walkable cover).
     void writeMap(int id, int width, int height, const std::vector<Placed>& portals = {},
                   const std::vector<Placed>& npcs = {}, const std::vector<std::pair<int, int>>& cells = {}) {
-        const int cols = width / 25 + (width % 25 ? 1 : 0);
-        const int rows = height / 25 + (height % 25 ? 1 : 0);
-        std::vector<int> values(static_cast<std::size_t>(cols * rows), 1);
-        for (const auto& [index, value] : cells)
-            values[static_cast<std::size_t>(index)] = value;
-        MapFileBuilder file;
-        file.header(id, "City " + std::to_string(id), width, height, cols, rows).cells(values);
-        file.int16(static_cast<std::int16_t>(portals.size() + npcs.size()));
-        for (const Placed& portal : portals) {
-            file.object(portal.id, portal.kind, portal.x, portal.y);
-            if (portal.kind == 5)
-                file.int32(portal.sceneId).int32(0).int32(0);
-        }
-        for (const Placed& npc : npcs)
-            file.object(npc.id, 2, npc.x, npc.y);
-        folder.write("package/map/" + std::to_string(id) + "/phoneConfig", file.bytes());
+        folder.write("package/map/" + std::to_string(id) + "/phoneConfig",
+                     mapFile(id, "City " + std::to_string(id), width, height, portals, npcs, cells));
     }
 
     // Tile pictures of the tile grid of a map (each tile picture half the tile size, as packaged).
