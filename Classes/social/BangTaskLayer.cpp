@@ -136,12 +136,14 @@ bool BangTaskLayer::init() {
     for (int i = 0; i < kTargetLines; ++i)
         targets_[i] = screenkit::label(this, "", Point(kTargetX, kTargetY[i]), {28.f, kWhite, screenkit::kLeft}, 5);
 
-    replies_.on(460, 1, this, &BangTaskLayer::onAccepted);
-    replies_.on(460, 2, this, &BangTaskLayer::onList);
-    replies_.on(460, 3, this, &BangTaskLayer::onClaimed);
-    replies_.on(460, 4, this, &BangTaskLayer::onSecondAction);
+    // A refusal comes back as the reply with an empty body: it changes neither the list nor the tips.
+    replies_.on(460, 1, this, &BangTaskLayer::onAccepted).whenRefused("BangTaskLayer: the task was not taken");
+    replies_.on(460, 2, this, &BangTaskLayer::onList).whenRefused("BangTaskLayer: the task list was refused");
+    replies_.on(460, 3, this, &BangTaskLayer::onClaimed).whenRefused("BangTaskLayer: the reward was not paid");
+    replies_.on(460, 4, this, &BangTaskLayer::onSecondAction).whenRefused("BangTaskLayer: the task action was refused");
     replies_.on(460, 5, this, &BangTaskLayer::onRefreshed)
-        .before([this] { refreshPending_ = false; });
+        .before([this] { refreshPending_ = false; })
+        .whenRefused("BangTaskLayer: the refresh was refused");
     replies_.on(460, 7, this, &BangTaskLayer::onPushedList);
     return true;
 }
@@ -425,7 +427,7 @@ engine::TableCell* BangTaskLayer::tableCellAtIndex(engine::TableView* table, uns
     screenkit::label(cell, title, Point(150.f, 85.f), {28.f, kYellow, Point(0.f, 1.f)}, 2);
     if (!first)
         return cell;
-    if (StartPointNode* stars = StartPointNode::create(0, kTargetLines, 30, task->taskDataList->count())) {
+    if (StartPointNode* stars = StartPointNode::create(0, kTargetLines, 30, std::min(task->taskDataList->count(), kTargetLines))) {
         stars->setPosition(160.f, 25.f);
         cell->addChild(stars, 2);
     }

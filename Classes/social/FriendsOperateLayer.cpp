@@ -352,12 +352,17 @@ void FriendsOperateLayer::operateCallback(engine::Node* sender) {
     case kMessageTag:
         if (mode_ != 1)
             return;
+        // A second press replaces the open message frame instead of stacking another; the old one
+        // goes first, since leaving releases the pictures the new one loads.
+        if (engine::Node* holder = page())
+            holder->removeChildByTag(kMessageFrameTag, true);
         if (BaseTipLayer* tip = BaseTipLayer::create(kFramePriority, kBaseTipRight, true)) {
             if (FriendSendMessageLayer* message = FriendSendMessageLayer::create(roleId_, name_.c_str())) {
                 message->setPosition(0.f, 30.f);
                 tip->addSubLayer(message);
             }
             addToPage(tip);
+            tip->setTag(kMessageFrameTag);
         }
         return;
     case kDivorceTag:

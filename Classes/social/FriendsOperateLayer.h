@@ -29,6 +29,7 @@ class XDataObject;
 class FriendsOperateLayer : public engine::Layer {
 public:
     static constexpr int kContentTag = 30000;
+    static constexpr int kMessageFrameTag = 30001; // the leave-a-message frame on the page
     static constexpr int kTitleTag = 201;
     static constexpr int kPowerTag = 202;
     static constexpr int kGuildTag = 203;

@@ -166,7 +166,9 @@ bool GangActiveArchitectureLayer::init() {
         addChild(dots_, 2);
     }
 
-    replies_.on(120, 35, this, &GangActiveArchitectureLayer::onBuildings);
+    // A refused list is asked for again on the next visit.
+    replies_.on(120, 35, this, &GangActiveArchitectureLayer::onBuildings)
+        .whenRefused("GangActiveArchitectureLayer: the building list was refused");
     replies_.on(120, 11, this, &GangActiveArchitectureLayer::onUpgraded);
     updateBottomData();
     return true;

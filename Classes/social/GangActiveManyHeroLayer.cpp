@@ -80,8 +80,9 @@ bool GangActiveManyHeroLayer::init() {
         SceneManager::sharedSceneManager()->showQuickTip(texts::get("GangActManyHero_1"));
 
     replies_.on(120, 2, this, &GangActiveManyHeroLayer::onGuild);
-    replies_.on(120, 28, this, &GangActiveManyHeroLayer::onRoom);
-    replies_.on(120, 29, this, &GangActiveManyHeroLayer::onSat);
+    // A refused room or seat request keeps the seats as they are shown.
+    replies_.on(120, 28, this, &GangActiveManyHeroLayer::onRoom).whenRefused("GangActiveManyHeroLayer: the room was refused");
+    replies_.on(120, 29, this, &GangActiveManyHeroLayer::onSat).whenRefused("GangActiveManyHeroLayer: the seat was refused");
     replies_.on(120, 31, this, &GangActiveManyHeroLayer::onHired)
         .whenRefused("GangActiveManyHeroLayer: the hire was refused", [this] { hirePending_ = false; });
     replies_.on(120, 32, this, &GangActiveManyHeroLayer::onOver);

@@ -33,6 +33,8 @@ constexpr float kRightX = screenkit::kPanelOffset;
 constexpr float kTop = 300.f;
 constexpr float kGradeSpacing = 175.f;
 constexpr float kLogSpacing = 50.f;
+// The lowest log line of the left panel: older entries below it are not drawn.
+constexpr float kLogBottom = -260.f;
 constexpr int kLogFontSize = 25;
 constexpr int kLogWidth = 300;
 // A VIP time less than this far ahead of the server clock has run out.
@@ -192,9 +194,9 @@ void GangActivieDonateLayer::drawLog(const google::protobuf::RepeatedPtrField<ga
     engine::Node* content = childByTag(kContentTag);
     if (!content)
         return;
-    // The reply's last entry at the top.
+    // The reply's last entry at the top, as many as the panel holds.
     float y = kTop - 60.f;
-    for (int i = lines.size() - 1; i >= 0; --i) {
+    for (int i = lines.size() - 1; i >= 0 && y >= kLogBottom; --i) {
         const game::GFamily::MBlessLog& entry = lines.Get(i);
         const char* gradeKey = logGradeKey(entry.type());
         const std::string line = texts::format(

@@ -44,7 +44,9 @@ bool GangAwardLayer::init() {
     amounts_.clear();
     OnUIDeal();
     replies_.on(120, 49, this, &GangAwardLayer::onAwards).whenRefused("GangAwardLayer: the awards were refused");
-    replies_.on(120, 50, this, &GangAwardLayer::onSaved).whenRefused("GangAwardLayer: the awards were not saved");
+    replies_.on(120, 50, this, &GangAwardLayer::onSaved)
+        .before([this] { saving_ = false; })
+        .whenRefused("GangAwardLayer: the awards were not saved");
     return true;
 }
 
@@ -157,7 +159,7 @@ void GangAwardLayer::menuCallBack(engine::MenuItem* sender) {
                     amount->setString(std::to_string(amounts_[i]));
         return;
     }
-    if (sender->tag() != kSaveTag || !amountsKnown())
+    if (sender->tag() != kSaveTag || !amountsKnown() || saving_)
         return;
     int shown[kAmountCount] = {};
     bool unchanged = true;
@@ -175,6 +177,7 @@ void GangAwardLayer::menuCallBack(engine::MenuItem* sender) {
     request.set_firstreward(shown[1]);
     request.set_secondreward(shown[2]);
     request.set_thirdreward(shown[3]);
+    saving_ = true;
     SocketHelper::sharedSocketHelper()->sendMessage(120, 50, request, Loading::Long);
 }
 

@@ -57,6 +57,7 @@ private:
     void onSaved(const game::GFamily::Msg_120_50_& reply);
 
     Replies replies_;
+    bool saving_ = false; // a paid save waits for its answer
     std::vector<int> amounts_;
     int changes_ = 0;
     bool listPending_ = true;

@@ -108,7 +108,8 @@ bool GangInforLayer::init() {
     replies_.on(120, 20, this, &GangInforLayer::onDeclarationSaved)
         .whenRefused("GangInforLayer: the declaration was refused");
     replies_.on(120, 4, this, &GangInforLayer::onLeft).whenRefused("GangInforLayer: leaving the guild was refused");
-    replies_.on(120, 47, this, &GangInforLayer::onLeaderRewardTaken);
+    replies_.on(120, 47, this, &GangInforLayer::onLeaderRewardTaken)
+        .whenRefused("GangInforLayer: taking the leader reward was refused");
     return true;
 }
 

@@ -194,13 +194,15 @@ void GangListLayer::requestPage(int loadingKind) {
 }
 
 void GangListLayer::menuCallBack(engine::MenuItem* sender) {
-    if (!sender)
+    // The creation dialog swallows touches at a lower priority than the list's own buttons, so the
+    // list leaves them alone while it is open (one dialog, one paid founding).
+    if (!sender || childByTag(kCreateDialogTag))
         return;
     switch (sender->tag()) {
     case kCreateTag:
         if (GangCreateLayer* dialog = GangCreateLayer::create()) {
             dialog->setPosition(0.f, -5.f);
-            addChild(dialog, 20);
+            addChild(dialog, 20, kCreateDialogTag);
         }
         break;
     case kPreviousTag:
@@ -349,7 +351,7 @@ void GangListLayer::rowButton(engine::TableCell* cell, const GangObject& guild, 
 }
 
 void GangListLayer::rowButtonTapped(int index) {
-    if (index < 0 || index >= int(rows_.size()))
+    if (index < 0 || index >= int(rows_.size()) || childByTag(kCreateDialogTag))
         return;
     const GangObject& guild = *rows_[std::size_t(index)];
     if (guild.joinState == 1) {
@@ -361,4 +363,6 @@ void GangListLayer::rowButtonTapped(int index) {
         request.set_familyid(guild.gangId);
         SocketHelper::sharedSocketHelper()->sendMessage(120, 41, request, Loading::Quick);
     }
+    if (guideLight_)
+        hideGuideLight();
 }

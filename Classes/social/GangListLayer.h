@@ -46,6 +46,7 @@ public:
     static constexpr int kSearchBarTag = 200011;
     static constexpr int kResultBarTag = 200012;
     static constexpr int kCreateLightTag = 200020;
+    static constexpr int kCreateDialogTag = 200030;
     static constexpr int kRowLightTag = 101;
     static constexpr int kLightZ = 1000;
     static constexpr int kButtonPriority = 29;

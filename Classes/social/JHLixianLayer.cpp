@@ -142,7 +142,8 @@ bool JHLixianLayer::init() {
 
     replies_.on(120, 14, this, &JHLixianLayer::onPlays);
     replies_.on(120, 15, this, &JHLixianLayer::onExchanged).before([this] { exchangePending_ = false; });
-    replies_.on(120, 16, this, &JHLixianLayer::onClaimed);
+    // A refused claim leaves the hand in play; the claim button comes back after the retry time.
+    replies_.on(120, 16, this, &JHLixianLayer::onClaimed).whenRefused("JHLixianLayer: the claim was refused");
     replies_.on(120, 17, this, &JHLixianLayer::onFinishedHand).before([this] { handPending_ = false; });
     replies_.on(120, 18, this, &JHLixianLayer::onDealt);
     return true;
@@ -410,7 +411,8 @@ bool JHLixianLayer::onTouchBegan(engine::Touch* touch) {
     const engine::Size size = board_->contentSize();
     if (at.x < 0.f || at.y < 0.f || at.x > size.width || at.y > size.height)
         return false;
-    if (!inPlay_)
+    // No card turns while the server answers for the hand: the reply replaces the cards sent face down.
+    if (!inPlay_ || exchangePending_ || handPending_ || claimPending_)
         return true;
     if (allEqual()) {
         showTip("JHLixian_12");
