@@ -8,6 +8,7 @@
 #include "social/ChatMainLayer.h"
 #include "tests/social/FriendsFixture.h"
 #include "engine/ui/TableCell.h"
+#include "social/FriendSendMessageLayer.h"
 #include "social/FriendsListLayer.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/SliderTableViewNode.h"
@@ -221,6 +222,17 @@ TEST_F(FriendsOperateLayerTest, FlowersAndProposalOpenTheScriptScreens) {
     tapButton(openCard(data), FriendsOperateLayer::kProposeTag);
     EXPECT_EQ("openMarriedAskLayer(36,62,Yu)", scriptCalls());
     EXPECT_EQ(nullptr, scene()->childByTag(SceneManager::kFuncLayerTag));
+}
+
+TEST_F(FriendsOperateLayerTest, ASecondLeaveAMessagePressLeavesOneMessageFrame) {
+    befriend(player(31, "Lan", 2));
+    FriendsOperateLayer* card = openCard(player(31, "Lan", 2));
+    ASSERT_NE(nullptr, card);
+    tapButton(card, FriendsOperateLayer::kMessageTag);
+    tapButton(card, FriendsOperateLayer::kMessageTag);
+    EXPECT_EQ(1u, testsupport::nodesOfType<FriendSendMessageLayer>(page()).size());
+    EXPECT_EQ(2u, testsupport::nodesOfType<BaseTipLayer>(page()).size()); // the card's and the message's
+    EXPECT_EQ(card, framed<FriendsOperateLayer>());
 }
 
 TEST_F(FriendsOperateLayerTest, DetailsOpenInAFrameOfTheSameSideWithTipsOnTheOtherSide) {

@@ -181,6 +181,35 @@ TEST_F(GangAwardTest, UnchangedSaveTipsEditsResetAndASaveUpdatesTheCost) {
     EXPECT_NE(buttonWithText("保存(2)", page), nullptr);
 }
 
+TEST_F(GangAwardTest, ASecondSaveWaitsForTheAnswerOfTheFirst) {
+    connect();
+    GangAwardLayer* page = openAwards();
+    ASSERT_NE(page, nullptr);
+    reply(120, 49, awards({100, 10, 20, 30}, 1));
+    typeInto(page->field(3), "45");
+    // Each answer (refused or saved) frees the save; until then a second press sends nothing.
+    struct Case {
+        int state;
+        std::size_t savesAfter;
+    } cases[] = {{Replies::kRefusedState, 1u}, {0, 2u}, {0, 3u}};
+    game::GFamily::Msg_120_50_ saved;
+    for (int amount : {100, 10, 20, 40})
+        saved.add_rewards(amount);
+    saved.set_weekrewardcount(2);
+    for (const Case& c : cases) {
+        tap(page->saveButton());
+        SceneManager::sharedSceneManager()->hideLongLoading();
+        tap(page->saveButton());
+        EXPECT_EQ(sent(120, 50).size(), c.savesAfter) << c.state;
+        if (c.state == 0)
+            reply(120, 50, saved);
+        else
+            replyBytes(120, 50, "", c.state);
+        SceneManager::sharedSceneManager()->hideLongLoading();
+        typeInto(page->field(3), std::to_string(50 + int(c.savesAfter)));
+    }
+}
+
 TEST_F(GangAwardTest, MembersArePagedFiveAtATimeFromTheFirstReply) {
     GangAwardLayer* page = openAwards();
     ASSERT_NE(page, nullptr);

@@ -4,6 +4,7 @@
 #include "data/ConfigDataHelper.h"
 #include "engine/input/InputMethod.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "net/Replies.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
 #include "records/GlobalDataHelper.h"
@@ -130,6 +131,15 @@ TEST_F(GangInforLayerTest, ShowsTheFirstReplyAndKeepsItsLabels) {
 
     replyBytes(120, 2, "\xff\xff");
     EXPECT_TRUE(log.contains("parse game::GFamily::Msg_120_2_ error"));
+}
+
+TEST_F(GangInforLayerTest, ARefusedLeaderRewardKeepsTheReward) {
+    GangInforLayer* page = openPage();
+    ASSERT_NE(nullptr, page);
+    reply(120, 2, guildInfo("天下会", 1));
+    ASSERT_EQ(1, screenkit::store()->gangObject->leaderReward);
+    replyBytes(120, 47, "", Replies::kRefusedState);
+    EXPECT_EQ(1, screenkit::store()->gangObject->leaderReward);
 }
 
 TEST_F(GangInforLayerTest, ALevelWithoutABaseRowLeavesTheValuesUnshown) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -310,6 +311,41 @@ TEST_F(GangListLayerTest, TheGuideStepOfTheGuildLightsTheButtons) {
     EXPECT_FALSE(list->guideLightShown());
     EXPECT_EQ(nullptr, byTag(GangListLayer::kCreateLightTag, list));
     EXPECT_EQ(nullptr, byTag(GangListLayer::kRowLightTag, row(list, 0)));
+}
+
+TEST_F(GangListLayerTest, TheOpenCreationDialogLeavesTheListsButtonsAloneAndARowPutsTheGuideOut) {
+    GameHelper::sharedGameHelper()->services().mapLayerType = [] { return 1; };
+    TutorialLayer* guide = TutorialLayer::create();
+    scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);
+    SceneManager::sharedSceneManager()->setTutorialLayer(guide);
+    screenkit::store()->isTutorial = true;
+    screenkit::store()->TutorialButtonId = GangListLayer::kFunctionId;
+    screenkit::store()->NextTutorialButtonId = 1510;
+    connect();
+    GangListLayer* list = openList();
+    ASSERT_NE(nullptr, list);
+    driver.step();
+    page(3);
+    ASSERT_TRUE(list->guideLightShown());
+
+    // The row's apply button during the guide step puts the lights out.
+    tap(buttonWithText("申请", row(list, 0)));
+    EXPECT_EQ(1u, sent(120, 3).size());
+    EXPECT_FALSE(list->guideLightShown());
+    EXPECT_EQ(nullptr, byTag(GangListLayer::kCreateLightTag, list));
+    EXPECT_EQ(nullptr, byTag(GangListLayer::kRowLightTag, row(list, 0)));
+    SceneManager::sharedSceneManager()->hideQuickLoading();
+
+    tap(buttonWithText("创建帮会"));
+    ASSERT_EQ(1u, testsupport::nodesOfType<GangCreateLayer>(list).size());
+    const std::size_t pages = sent(120, 37).size();
+    for (engine::Node* button : std::vector<engine::Node*>{buttonWithText("创建帮会"),
+                                                           pagingButton(GangListLayer::kNextTag),
+                                                           buttonWithText("申请", row(list, 0))})
+        tap(button);
+    EXPECT_EQ(1u, testsupport::nodesOfType<GangCreateLayer>(list).size());
+    EXPECT_EQ(pages, sent(120, 37).size());
+    EXPECT_EQ(1u, sent(120, 3).size());
 }
 
 } // namespace
