@@ -4,11 +4,13 @@
 
 #include "data/XDataArray.h"
 #include "engine/base/UserDefaults.h"
+#include "engine/scene/SpriteGroup.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "familytask.pb.h"
+#include "net/Replies.h"
 #include "records/FamilyTaskObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
@@ -374,6 +376,36 @@ TEST_F(BangTaskLayerTest, ClaimTipsTellTheRewardAndTheExtraItem) {
         EXPECT_EQ(4, task(0)->status);
         EXPECT_EQ(BangTaskLayer::kHiddenY, yOf(board, BangTaskLayer::kMainActionTag));
     }
+}
+
+// A refusal comes back as the reply with an empty body: a refused refresh keeps the tasks, a refused claim tells
+// no reward and leaves the task to claim.
+TEST_F(BangTaskLayerTest, ARefusedRefreshOrClaimChangesNothing) {
+    connect();
+    BangTaskLayer* board = openWith({{1, 3, {{1, 1}}}, {2, 1, {{2, 0}}}});
+    ASSERT_NE(nullptr, board);
+    driver.advance(5.f);
+    for (int command : {5, 3}) {
+        SCOPED_TRACE(command);
+        replyBytes(460, command, "", Replies::kRefusedState);
+        EXPECT_EQ(2u, board->numberOfCellsInTableView(nullptr));
+        EXPECT_EQ(1, task(0)->taskid);
+        EXPECT_EQ(3, task(0)->status);
+        EXPECT_EQ("对话村长 (1/1)", board->targetLabel(0)->string());
+        EXPECT_EQ(BangTaskLayer::kShownY, yOf(board, BangTaskLayer::kMainActionTag));
+        EXPECT_TRUE(tips().empty());
+    }
+}
+
+// A task of more targets than the board has lines lights every star of the row and no more.
+TEST_F(BangTaskLayerTest, ATaskOfMoreThanFourTargetsLightsFourStars) {
+    connect();
+    BangTaskLayer* board = openWith({{1, 2, {{1, 1}, {2, 0}, {3, 1}, {4, 0}, {1, 0}, {2, 1}}}});
+    ASSERT_NE(nullptr, board);
+    auto* stars = firstNodeOfType<StartPointNode>(board->table()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(nullptr, stars);
+    EXPECT_EQ(4, stars->getNowlevel());
+    EXPECT_EQ(4u, stars->litRow()->childCount());
 }
 
 // A shorter replacing list clamps the selection to its last task; an empty one to 0, and then the buttons do

@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "net/Replies.h"
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
 #include "social/GangActiveArchitectureLayer.h"
@@ -176,6 +177,21 @@ TEST_F(GangBuildingsTest, TheLevelsAreAskedForOnceAfterLoginAndAgainAfterAGuildC
     EXPECT_EQ("LV1", levelLabel(other, 3));
     reply(120, 35, levels({{4, 6}}));
     EXPECT_EQ("LV6", levelLabel(other, 3));
+}
+
+TEST_F(GangBuildingsTest, ARefusedListIsAskedForAgainAtTheNextVisit) {
+    connect();
+    ASSERT_NE(nullptr, show());
+    ASSERT_EQ(1u, sent(120, 35).size());
+    replyBytes(120, 35, "", Replies::kRefusedState);
+    EXPECT_FALSE(store()->isGetGangBuildData);
+    close();
+    GangActiveArchitectureLayer* again = show();
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(2u, sent(120, 35).size());
+    reply(120, 35, levels({{4, 3}}));
+    EXPECT_TRUE(store()->isGetGangBuildData);
+    EXPECT_EQ("LV3", levelLabel(again, 3));
 }
 
 TEST_F(GangBuildingsTest, AnUpgradePlaysItsEffectOnceAndAnUnknownBuildingChangesNothing) {

@@ -3,6 +3,7 @@
 // a reply carries, the amounts of the blessing room's level and the donors' log lines.
 
 #include "engine/ui/NineSliceButton.h"
+#include "net/Replies.h"
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
 #include "social/GangActivieDonateLayer.h"
@@ -203,6 +204,26 @@ TEST_F(GangDonateTest, DonorsNamesAreDrawnLiterallyTheLastOnTop) {
     EXPECT_EQ("阿明上了十里香", lines[0]);
     EXPECT_EQ("</cred红字>上了千里香", lines[1]);
     EXPECT_GT(heights[0], heights[1]);
+}
+
+// A long log draws the newest entries first and only as many as the panel holds.
+TEST_F(GangDonateTest, ALongLogDrawsOnlyTheLinesThePanelHoldsNewestFirst) {
+    connect();
+    GangActivieDonateLayer* screen = show();
+    ASSERT_NE(nullptr, screen);
+    game::GFamily::Msg_120_27_ room;
+    room.set_bleesrommlv(1);
+    for (int i = 0; i < 30; ++i) {
+        game::GFamily::MBlessLog* entry = room.add_loglist();
+        entry->set_name("帮众" + std::to_string(i));
+        entry->set_type(1);
+    }
+    reply(120, 27, room);
+    // The panel holds eleven lines, 50 points apart from 240 down to -260.
+    std::vector<std::string> expected;
+    for (int i = 29; i >= 19; --i)
+        expected.push_back("帮众" + std::to_string(i) + "上了十里香");
+    EXPECT_EQ(expected, logLines(screen));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "records/GangArchitectureObject.h"
+#include "net/Replies.h"
 #include "records/RecordLists.h"
 #include "social/GangActiveManyHeroLayer.h"
 #include "tests/social/GuildFixture.h"
@@ -131,6 +132,23 @@ TEST_F(GangManyHeroTest, AnEmptySeatSeatsThePlayerAndAnOccupiedOneIsInert) {
     reply(120, 29, sat);
     EXPECT_TRUE(screen->isSeated());
     EXPECT_TRUE(shows(seat(2), "gang_manyhero_call_n.png"));
+}
+
+TEST_F(GangManyHeroTest, ARefusedSeatKeepsTheSeatsDrawn) {
+    connect();
+    GangActiveManyHeroLayer* screen = show({9001, 1, 0, 0, 0, 0});
+    ASSERT_NE(nullptr, screen);
+    tap(seat(4));
+    ASSERT_EQ(1u, sent(120, 29).size());
+    replyBytes(120, 29, "", Replies::kRefusedState);
+    EXPECT_FALSE(screen->isSeated());
+    ASSERT_FALSE(screen->seats().empty());
+    EXPECT_EQ(9001, screen->seats()[0]->rid);
+    EXPECT_TRUE(shows(seat(0), "gang_manyhero_head.png"));
+    EXPECT_TRUE(shows(seat(1), "gang_manyhero_head.png"));
+    EXPECT_TRUE(shows(seat(4), "gang_manyhero_join_n.png"));
+    EXPECT_NE(nullptr, byText("队友9001", screen));
+    EXPECT_NE(nullptr, byText("空位 4", screen));
 }
 
 TEST_F(GangManyHeroTest, ASeatedPlayerHiresAHeroThroughTheTipDialogOnce) {

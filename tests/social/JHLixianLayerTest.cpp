@@ -9,6 +9,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "net/Replies.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleOneDayObject.h"
 #include "character/PersonNameTouchLayer.h"
@@ -235,6 +236,47 @@ TEST_F(CardGameTest, TheClaimMenuComesBackAfterThreeSecondsAndTheReplyEndsThePla
     cards->menuCallback(cards->button(JHLixianLayer::kDealTag));
     EXPECT_TRUE(tipShown("没有次数了"));
     EXPECT_TRUE(sent(120, 18).empty());
+}
+
+// A refused claim keeps the hand in play: the claim can be pressed again after the retry time.
+TEST_F(CardGameTest, ARefusedClaimKeepsTheHandInPlay) {
+    connect();
+    JHLixianLayer* cards = openCards();
+    ASSERT_NE(nullptr, cards);
+    deal("1,2,3,4,5", reward(&game::GCard::MCardReward::set_none), 1);
+    engine::MenuItem* claim = cards->button(JHLixianLayer::kClaimTag);
+    tap(claim);
+    ASSERT_EQ(1u, sent(120, 16).size());
+    replyBytes(120, 16, "", Replies::kRefusedState);
+    EXPECT_TRUE(cards->inPlay());
+    EXPECT_TRUE(cards->menu(JHLixianLayer::kClaimTag)->isVisible());
+    EXPECT_FALSE(cards->menu(JHLixianLayer::kDealTag)->isVisible());
+    driver.advance(3.1f);
+    EXPECT_TRUE(claim->isEnabled());
+    tap(claim);
+    EXPECT_EQ(2u, sent(120, 16).size());
+}
+
+// While an exchange waits for its answer, even past the loading box, a tapped card stays as it is; the answer replaces the cards sent face
+// down only.
+TEST_F(CardGameTest, NoCardTurnsWhileAnExchangeWaitsForItsAnswer) {
+    connect();
+    JHLixianLayer* cards = openCards();
+    ASSERT_NE(nullptr, cards);
+    deal("1,2,3,4,5", reward(&game::GCard::MCardReward::set_none), 2);
+    tap(cards->card(2));
+    settle();
+    tap(cards->button(JHLixianLayer::kFreeExchangeTag));
+    ASSERT_EQ(1u, sent(120, 15).size());
+    // The answer is late: the loading box gives up before the card is tapped.
+    driver.advance(5.5f);
+    tap(cards->card(0));
+    EXPECT_FALSE(cards->animating());
+    settle();
+    EXPECT_TRUE(cards->faceUp(0));
+    EXPECT_EQ(std::vector<int>({1, 2, -1, 4, 5}), faces(cards));
+    exchange("9,9,7,9,9", reward(&game::GCard::MCardReward::set_none));
+    EXPECT_EQ(std::vector<int>({1, 2, 7, 4, 5}), faces(cards));
 }
 
 TEST_F(CardGameTest, LeavingDuringAPlayAsksAndClaimsOnYes) {
