@@ -1,5 +1,6 @@
 #include "app/GameWindows.h"
 
+#include "activities/ActivitiesWindows.h"
 #include "app/GameScene.h"
 #include "app/MapModelDownloadLayer.h"
 #include "battle/BattleWindows.h"
@@ -26,6 +27,7 @@ void GameWindows::registerAll() {
     CharacterWindows::registerAll();
     SocialWindows::registerAll();
     CompetitionWindows::registerAll();
+    ActivitiesWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();

@@ -1,0 +1,5 @@
+#include "activities/ActivitiesWindows.h"
+
+#include "ui/WindowRegistry.h"
+
+void ActivitiesWindows::registerAll() {}
