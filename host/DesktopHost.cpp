@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -146,8 +147,17 @@ bool DesktopHost::startSession(ClientEntry& entry, const engine::SoftwareRasteri
     };
     calls.backKey = [&entry] { entry.backKey(); };
     calls.writeFrame = [&rasterizer](const std::string& path) { return rasterizer.writeFramePng(path); };
-    engine::log("game-host: session %s, %zu milestone(s), %zu input(s)%s", options_.sessionFile.c_str(),
-                script.milestones.size(), script.actions.size(), scripted ? "" : " (played at the window)");
+    calls.nodeCentre = &SessionRun::visibleNodeCentre;
+    // A person at the window takes the time they need: only --limit limits them.
+    if (options_.limitSeconds > 0)
+        script.limitSeconds = options_.limitSeconds;
+    else if (!scripted)
+        script.limitSeconds = 0;
+    char limit[48] = "no time limit";
+    if (script.limitSeconds > 0)
+        std::snprintf(limit, sizeof limit, "a limit of %.0f s", script.limitSeconds);
+    engine::log("game-host: session %s, %zu milestone(s), %zu input(s), %s%s", options_.sessionFile.c_str(),
+                script.milestones.size(), script.actions.size(), limit, scripted ? "" : " (played at the window)");
     session_ = std::make_unique<SessionRun>(std::move(script), options_.sessionShots, std::move(calls), scripted);
     return true;
 }

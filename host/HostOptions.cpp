@@ -68,6 +68,9 @@ const char* HostOptions::usage() {
            "                        run ends with the session (default frames: no limit)\n"
            "  --session-shots DIR   the folder of the session's screenshots (default: the\n"
            "                        writable folder's \"session/\")\n"
+           "  --limit SECONDS       the session's time limit (default: the script's \"limit\" line\n"
+           "                        headless, none at the window)\n"
+           "  --help-session        the session script language, with an example\n"
            "  --help                this text\n"
            "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
 }
@@ -88,6 +91,15 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
             headless = true;
         } else if (option == "--help" || option == "-h") {
             help = true;
+        } else if (option == "--help-session") {
+            helpSession = true;
+        } else if (option == "--limit") {
+            if (!value(text))
+                return false;
+            if (!parseInt(text, 1, 1000000L, limitSeconds)) {
+                error = "bad time limit \"" + text + "\" (whole seconds from 1 to 1000000)";
+                return false;
+            }
         } else if (option == "--assets") {
             if (!value(text))
                 return false;
@@ -152,6 +164,10 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
         sessionShots = writableFolder + "session/";
     if (headless && frames < 0 && sessionFile.empty())
         frames = 60;
+    if (limitSeconds > 0 && sessionFile.empty()) {
+        error = "--limit is the time limit of a session; it needs --session FILE";
+        return false;
+    }
     for (const Screenshot& shot : screenshots)
         if (frames >= 0 && shot.frame > frames) {
             error = "screenshot frame " + std::to_string(shot.frame) + " is after the last frame (" +

@@ -31,7 +31,11 @@ struct HostOptions {
     // A session script (see SessionScript) and the folder for its milestone screenshots.
     std::string sessionFile;
     std::string sessionShots;
+    // The session's time limit in seconds (0 = the script's headless, none at the window).
+    int limitSeconds = 0;
     bool help = false;
+    // Print the session script language.
+    bool helpSession = false;
 
     // Parses the arguments (argv[0] excluded). False with `error` set on a bad argument.
     bool parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,6 +1,9 @@
 #include "host/SessionRun.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 #include <cstdio>
 
@@ -17,7 +20,8 @@ SessionRun::SessionRun(SessionScript script, std::string folder, Calls calls, bo
     : script_(std::move(script)), folder_(std::move(folder)), calls_(std::move(calls)), scripted_(scripted),
       start_(std::chrono::steady_clock::now()), seen_(script_.milestones.size(), false),
       reachedAt_(script_.milestones.size(), -1), shot_(script_.milestones.size(), false),
-      actionState_(script_.actions.size(), 0) {
+      actionState_(script_.actions.size(), 0), touchAt_(script_.actions.size()),
+      nodeMissingLogged_(script_.actions.size(), false) {
     if (!folder_.empty() && folder_.back() != '/')
         folder_ += '/';
     previousSink = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
@@ -50,6 +54,34 @@ void SessionRun::onLogLine(const std::string& line) {
         for (const std::string& text : script_.stopTexts)
             if (line.find(text) != std::string::npos)
                 stopLine_ = line;
+}
+
+namespace {
+
+const engine::Node* findVisible(const engine::Node* node, int tag) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (node->tag() == tag)
+        return node;
+    for (const engine::Node* child : node->children())
+        if (const engine::Node* found = findVisible(child, tag))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool SessionRun::visibleNodeCentre(int tag, float& x, float& y) {
+    engine::Director& director = engine::Director::shared();
+    const engine::Node* node = findVisible(director.runningScene(), tag);
+    if (!node)
+        return false;
+    const engine::Size size = node->contentSize();
+    const engine::Point screen =
+        director.designToScreen(node->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f)));
+    x = screen.x;
+    y = screen.y;
+    return true;
 }
 
 int SessionRun::dueFrame(const SessionScript::Action& action) const {
@@ -91,26 +123,50 @@ bool SessionRun::afterFrame(int frame) {
                 writeFailed_ = true;
         }
     bool inputLeft = false;
+    using Kind = SessionScript::Action::Kind;
     for (size_t i = 0; i < script_.actions.size(); ++i) {
         const SessionScript::Action& action = script_.actions[i];
-        if (!scripted_ || actionState_[i] == 2)
+        // At the window a player gives the touches and keys; screenshots are taken all the same.
+        if (actionState_[i] == 2 || (!scripted_ && action.kind != Kind::Shot))
             continue;
         const int due = dueFrame(action);
         if (due < 0 || frame < due) {
             inputLeft = true;
             continue;
         }
-        if (action.kind == SessionScript::Action::Kind::Back) {
+        if (action.kind == Kind::Back) {
             engine::log("game-host: session back key at frame %d", frame);
             calls_.backKey();
             actionState_[i] = 2;
+        } else if (action.kind == Kind::Shot) {
+            const std::string path = folder_ + action.name + ".png";
+            if (calls_.writeFrame(path))
+                engine::log("game-host: session screenshot %s", path.c_str());
+            else
+                writeFailed_ = true;
+            actionState_[i] = 2;
         } else if (actionState_[i] == 0) {
-            engine::log("game-host: session touch at %.0f,%.0f at frame %d", double(action.x), double(action.y), frame);
-            calls_.touch(0, action.x, action.y);
+            float x = action.x, y = action.y;
+            if (action.kind == Kind::Node && !(calls_.nodeCentre && calls_.nodeCentre(action.node, x, y))) {
+                if (!nodeMissingLogged_[i])
+                    engine::log("game-host: session line %d: no visible node with tag %d at frame %d; the tap waits "
+                                "for one",
+                                action.line, action.node, frame);
+                nodeMissingLogged_[i] = true;
+                inputLeft = true;
+                continue;
+            }
+            if (action.kind == Kind::Node)
+                engine::log("game-host: session tap on node %d at %.0f,%.0f at frame %d", action.node, double(x),
+                            double(y), frame);
+            else
+                engine::log("game-host: session touch at %.0f,%.0f at frame %d", double(x), double(y), frame);
+            calls_.touch(0, x, y);
+            touchAt_[i] = {x, y};
             actionState_[i] = 1;
             inputLeft = true;
         } else {
-            calls_.touch(1, action.x, action.y);
+            calls_.touch(1, touchAt_[i].first, touchAt_[i].second);
             actionState_[i] = 2;
         }
     }
@@ -123,7 +179,8 @@ bool SessionRun::afterFrame(int frame) {
         return false;
     if (stoppedAt_ >= 0 && !pendingShot)
         return false;
-    if (std::chrono::steady_clock::now() - start_ > std::chrono::duration<double>(script_.limitSeconds)) {
+    if (script_.limitSeconds > 0 &&
+        std::chrono::steady_clock::now() - start_ > std::chrono::duration<double>(script_.limitSeconds)) {
         timedOut_ = true;
         return false;
     }

@@ -21,10 +21,18 @@ public:
         std::function<void()> backKey;
         // Writes the frame now on the screen; false when it could not be written.
         std::function<bool(const std::string& path)> writeFrame;
+        // The surface pixels of the centre of the first visible node with the tag; false while
+        // there is none (see `visibleNodeCentre`).
+        std::function<bool(int tag, float& x, float& y)> nodeCentre;
     };
 
-    // `folder` receives "NN-NAME.png" for each milestone (it must exist). `scripted`: false plays
-    // no input (a player at the window does), milestones and screenshots are the same.
+    // The centre, in surface pixels, of the first visible node with the tag in the director's
+    // running scene, depth first; false when there is none.
+    static bool visibleNodeCentre(int tag, float& x, float& y);
+
+    // `folder` receives "NN-NAME.png" for each milestone and "NAME.png" for each shot (it must
+    // exist). `scripted`: false plays no touches or keys (a player at the window does); milestones
+    // and screenshots are the same. A script's limitSeconds of 0 or less: no time limit.
     SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted);
     ~SessionRun();
     SessionRun(const SessionRun&) = delete;
@@ -62,8 +70,11 @@ private:
     // Per milestone: the frame it was reached at (-1 = not yet) and whether its screenshot is written.
     std::vector<int> reachedAt_;
     std::vector<bool> shot_;
-    // Per action: 0 = waiting, 1 = touch down sent, 2 = done.
+    // Per action: 0 = waiting, 1 = touch down sent, 2 = done; and where its touch went down.
     std::vector<int> actionState_;
+    std::vector<std::pair<float, float>> touchAt_;
+    // Node taps whose node was not there when due (logged once each).
+    std::vector<bool> nodeMissingLogged_;
     int lastFrame_ = 0;
 };
 

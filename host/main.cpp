@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "host/DesktopHost.h"
 #include "host/HostOptions.h"
+#include "host/SessionScript.h"
 
 #include <cstdio>
 #include <string>
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
         engine::logAt(engine::LogLevel::Error, "game-host: %s", error.c_str());
         std::fputs(host::HostOptions::usage(), stderr);
         return 2;
+    }
+    if (options.helpSession) {
+        std::fputs(host::SessionScript::help(), stdout);
+        return 0;
     }
     if (options.help) {
         std::fputs(host::HostOptions::usage(), stdout);

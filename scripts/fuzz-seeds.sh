@@ -2,12 +2,19 @@
 # Writes the seed corpora of the fuzz targets into tests/fixtures/fuzz/<target>/: design data by
 # configwriter, a script archive by scriptpacker, the rest by the small generator below. The
 # regression inputs of faults the fuzzers found are kept beside them (files named regression-*)
-# and are not rewritten here. Usage: fuzz-seeds.sh [build folder with the tools, default build]
+# and are not rewritten here. JOBS=N limits the parallel jobs of building the two tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage="usage: [JOBS=N] fuzz-seeds.sh [BUILD_FOLDER]  (the build folder of the tools, default build)"
+case "${1:-}" in
+-h | --help) echo "$usage"; exit 0 ;;
+-*) echo "fuzz-seeds.sh: unknown option \"$1\" ($usage)" >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { echo "fuzz-seeds.sh: one build folder only ($usage)" >&2; exit 2; }
+source scripts/jobs.sh
 build=${1:-build}
 out=tests/fixtures/fuzz
-cmake --build "$build" -j 8 --target configwriter scriptpacker >/dev/null
+cmake --build "$build" -j "$jobs" --target configwriter scriptpacker >/dev/null
 mkdir -p "$out"
 
 # Design data: the committed sample tables.

@@ -5,15 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # game-host's options (host/HostOptions.cpp): those that take a value, and those that do not.
-value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots)
-flag_options=(--headless)
+value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit)
+flag_options=(--headless --help-session)
 usage() {
     cat <<'TEXT'
 usage: [JOBS=N] run.sh [game-host options]
 Without options: builds game-host and plays the demo session (scripts/session.sh): the milestones
-as they are reached, the summary last, exit code 1 when a milestone is not reached. With options:
-builds game-host and runs it with them, for example
+as they are reached, the summary last, exit code 1 when a milestone is not reached. The session's
+own options (--window, --limit, --out, --keep) are scripts/session.sh's: run that script for them
+(bash scripts/session.sh --help). With options: builds game-host and runs it with them, for example
   bash scripts/run.sh --headless --frames 300 --screenshot 60:/tmp/frame.png
+  bash scripts/run.sh --help-session      (the session script language)
 TEXT
     echo "game-host's options: ${value_options[*]} ${flag_options[*]} (build/host/game-host --help says more)"
 }
@@ -29,10 +31,10 @@ for ((i = 0; i < ${#arguments[@]}; ++i)); do
     esac
 done
 source scripts/jobs.sh
+source scripts/progress.sh
 bash scripts/setup.sh
 echo "run: building game-host in build/ ($jobs jobs)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs" --target game-host testserver demopack >build/run-build.log 2>&1 ||
-    { tail -40 build/run-build.log >&2; echo "run: the build failed (see build/run-build.log)" >&2; exit 1; }
+build_with_progress run build/run-build.log build game-host testserver demopack || exit 1
 if [ $# -eq 0 ]; then exec bash scripts/session.sh --no-build build; fi
 exec build/host/game-host "$@"

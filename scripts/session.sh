@@ -7,15 +7,20 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--no-build] [--out FOLDER] [BUILD_FOLDER]
-  --window      play the session in a window with the mouse (no scripted input; the
-                screenshots are still taken); headless by default, the script's touches play it
-  --no-build    use the programs already built in BUILD_FOLDER
-  --out FOLDER  the session's folder (default: BUILD_FOLDER/sessions/<date>-<time>-<tag>/, and
-                BUILD_FOLDER/session names the latest); it must not exist yet or be empty
-  BUILD_FOLDER  the build folder (default: build)
+usage: [JOBS=N] session.sh [--window] [--limit SECONDS] [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
+  --window         play the session in a window with the mouse (no scripted input; the
+                   screenshots are still taken) and no time limit; headless by default, the
+                   script's touches play it within the script's limit
+  --limit SECONDS  the session's time limit instead (headless or at the window)
+  --no-build       use the programs already built in BUILD_FOLDER
+  --out FOLDER     the session's folder (default: BUILD_FOLDER/sessions/<date>-<time>-<tag>/, and
+                   BUILD_FOLDER/session names the latest); it must not exist yet or be empty
+  --keep N         keep the newest N folders of BUILD_FOLDER/sessions/ (default 20; older ones
+                   are removed before the session starts)
+  BUILD_FOLDER     the build folder (default: build)
 The screenshots of the milestones go to FOLDER/shots/, the game's log to FOLDER/host.log.
-JOBS=N limits the build's parallel jobs.
+The session script is tools/demoserver/session.txt; build/host/game-host --help-session describes
+its language. JOBS=N limits the build's parallel jobs.
 TEXT
 }
 set -euo pipefail
@@ -27,11 +32,27 @@ mode=(--headless)
 build_first=1
 build=
 demo=
+limit=()
+keep=20
 while [ $# -gt 0 ]; do
     case "$1" in
     -h | --help) usage; exit 0 ;;
     --window) mode=() ;;
     --no-build) build_first=0 ;;
+    --limit)
+        case "${2:-}" in
+        '' | *[!0-9]* | 0*) echo "session: --limit needs whole seconds above 0, not \"${2:-}\"" >&2; exit 2 ;;
+        esac
+        limit=(--limit "$2")
+        shift
+        ;;
+    --keep)
+        case "${2:-}" in
+        '' | *[!0-9]* | 0*) echo "session: --keep needs a number of folders above 0, not \"${2:-}\"" >&2; exit 2 ;;
+        esac
+        keep=$2
+        shift
+        ;;
     --out)
         [ $# -ge 2 ] || { echo "session: --out needs a folder" >&2; exit 2; }
         demo=$2
@@ -53,18 +74,13 @@ fi
 
 if [ "$build_first" -eq 1 ]; then
     source scripts/jobs.sh
+    source scripts/progress.sh
     echo "session: building game-host and the test server in $build ($jobs jobs)"
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j "$jobs" --target game-host testserver demopack >"$build/session-build.log" 2>&1 ||
-        { tail -40 "$build/session-build.log" >&2; echo "session: the build failed (see $build/session-build.log)" >&2; exit 1; }
+    build_with_progress session "$build/session-build.log" "$build" game-host testserver demopack || exit 1
 fi
-latest=
-if [ -z "$demo" ]; then
-    mkdir -p "$build/sessions"
-    demo=$(mktemp -d "$build/sessions/$(date +%Y%m%d-%H%M%S)-XXXX")
-    chmod 755 "$demo"
-    latest=$build/session
-else
+# A folder given must be new or empty.
+if [ -n "$demo" ]; then
     case "$demo" in /*) ;; *) demo=$caller/$demo ;; esac
     while [ "${demo%/}" != "$demo" ] && [ "$demo" != / ]; do demo=${demo%/}; done
     if [ -e "$demo" ] && [ -n "$(ls -A "$demo")" ]; then
@@ -75,6 +91,23 @@ fi
 for program in host/game-host tools/testserver/testserver tools/demopack/demopack; do
     [ -x "$build/$program" ] || { echo "session: $build/$program is not built (drop --no-build)" >&2; exit 1; }
 done
+latest=
+if [ -z "$demo" ]; then
+    mkdir -p "$build/sessions"
+    # Old sessions go: the newest $keep stay, this one among them (the names begin with the date and
+    # time). Only folders of the sessions' own names (<date>-<time>-<tag>) are touched.
+    old=()
+    while IFS= read -r folder; do old+=("$build/sessions/$folder"); done < <(
+        find "$build/sessions" -mindepth 1 -maxdepth 1 -type d -name '[0-9]*-[0-9]*-*' -printf '%f\n' |
+            sort -r | tail -n +"$keep")
+    if [ "${#old[@]}" -gt 0 ]; then
+        rm -rf -- "${old[@]}"
+        echo "session: removed ${#old[@]} old session folder(s) of $build/sessions/ (the newest $keep are kept)"
+    fi
+    demo=$(mktemp -d "$build/sessions/$(date +%Y%m%d-%H%M%S)-XXXX")
+    chmod 755 "$demo"
+    latest=$build/session
+fi
 
 mkdir -p "$demo/writable" "$demo/shots" "$demo/assets" "$demo/web/client"
 # The demo package, written afresh by the build's writer.
@@ -138,7 +171,7 @@ fi
 code=0
 "$build/host/game-host" "${mode[@]}" --assets "$demo/assets" --writable "$demo/writable" \
     --settings "$demo/settings.json" --session "$root/tools/demoserver/session.txt" \
-    --session-shots "$demo/shots" 2>&1 |
+    --session-shots "$demo/shots" ${limit[@]+"${limit[@]}"} 2>&1 |
     awk -v logfile="$demo/host.log" '{ print > logfile; fflush(logfile) }
         /^game-host: session (milestone|stops) / { sub(/^game-host: session /, ""); print "session: " $0; fflush() }' ||
     code=$?

@@ -296,6 +296,13 @@ void BigMapLayer::buildOtherAt(const SceneRoleObject& record, const engine::Poin
     figure->setMoDiamondLevel(0, record.magicStatus);
     OtherPlayer& entry = others_[record.id];
     entry.figure.reset(figure);
+    // A move that came while the figure waited to be built is walked now.
+    if (auto pending = pendingMoves_.find(record.id); pending != pendingMoves_.end()) {
+        const engine::Point target = pending->second;
+        pendingMoves_.erase(pending);
+        engine::log("BigMapLayer-移动[%d,%d]", static_cast<int>(target.x), static_cast<int>(target.y));
+        otherRoleMoveActionWithTarget(figure, target);
+    }
     if (record.petModel != 0) {
         if (Pet* pet = Pet::create(figure, record.petName.c_str(), record.petModel)) {
             pet->setTag(petTag(record.id));
@@ -309,6 +316,7 @@ void BigMapLayer::buildOtherAt(const SceneRoleObject& record, const engine::Poin
 }
 
 void BigMapLayer::removeOther(std::int64_t playerId) {
+    pendingMoves_.erase(playerId);
     auto it = others_.find(playerId);
     if (it == others_.end())
         return;
@@ -340,6 +348,9 @@ void BigMapLayer::onMessage70_0(const game::GScene::Msg_70_0_& message) {
     for (int i = 0; i < shown; ++i)
         list->addObject(new SceneRoleObject(message.scenerolelist(i)));
     allOthersLoaded_ = false;
+    // The new list gives every player's place: moves of the old one are over.
+    pendingMoves_.clear();
+    unlistedMovers_.clear();
 }
 
 void BigMapLayer::onMessage70_2(const game::GScene::Msg_70_2_& message) {
@@ -362,8 +373,19 @@ void BigMapLayer::onMessage70_4(const game::GScene::Msg_70_4_& message) {
     const game::MSceneRole& push = message.scenerole();
     const std::int64_t id = push.id();
     MainRole* figure = otherFigure(id);
-    if (!figure)
+    if (!figure) {
+        // A listed player's figure is built one per tick: the move waits for it (the latest wins), so
+        // a walk that comes with the list is not lost.
+        if (push.has_posx() && push.has_posy()) {
+            const engine::Point target(static_cast<float>(push.posx()), static_cast<float>(push.posy()));
+            if (listedRecord(id))
+                pendingMoves_[id] = target;
+            else if (unlistedMovers_.insert(id).second)
+                engine::log("BigMapLayer: a move for player %lld, who is not in the scene list, is ignored",
+                            static_cast<long long>(id));
+        }
         return;
+    }
     if (push.has_posx() && push.has_posy()) {
         engine::log("BigMapLayer-移动[%d,%d]", push.posx(), push.posy());
         otherRoleMoveActionWithTarget(figure,

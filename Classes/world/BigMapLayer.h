@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,5 +138,9 @@ private:
     bool gathering_ = false;
     engine::Retained<NPCRole> questNpc_;
     std::map<std::int64_t, OtherPlayer> others_;
+    // Moves of listed players whose figures are not built yet (map coordinates of the push).
+    std::map<std::int64_t, engine::Point> pendingMoves_;
+    // Players not in the list whose move was logged (once each).
+    std::set<std::int64_t> unlistedMovers_;
     Replies replies_;
 };

@@ -114,6 +114,7 @@ TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
 }
 
 TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
+    const std::string badSession = folder.write("bad-session.txt", "milestone a one\nmilestone a two\n");
     const std::string good = folder.write("good.json", "{\"resourceHost\": \"http://127.0.0.1/\"}");
     const std::string broken = folder.write("broken.json", "{\"apiKey\": \"0123456789abcdef");
     const std::string writableSettings = folder.path() + "writable/settings.json";
@@ -153,6 +154,14 @@ TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
         {"bad frame count", {"--headless", "--frames", "many"}, 2, nullptr, "bad frame count"},
         {"bad size", {"--headless", "--size", "640"}, 2, nullptr, "bad size"},
         {"bad screenshot", {"--headless", "--screenshot", "shot.png"}, 2, nullptr, "bad screenshot"},
+        {"bad time limit", {"--headless", "--session", badSession, "--limit", "0"}, 2, nullptr, "bad time limit \"0\""},
+        {"time limit without a session", {"--headless", "--limit", "5"}, 2, nullptr, "it needs --session FILE"},
+        {"session line not understood",
+         {"--headless", "--session", badSession},
+         1,
+         nullptr,
+         badSession + ": session line 2: milestone a is named twice (first on line 1)"},
+        {"session language", {"--help-session"}, 0, nullptr, ""},
         {"screenshot after the last frame",
          {"--headless", "--frames", "5", "--screenshot", "6:" + folder.path() + "x.png"},
          2,
@@ -266,13 +275,34 @@ TEST_F(GameHostTest, OpensAWindowUnderXvfb) {
     const int code = runHost({"--frames", "20", "--size", "480x320", "--screenshot", "20:" + shot},
                              {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                               "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+    const std::string firstLog = log();
+    // A session at the window has no time limit of its script's (a person plays it) unless --limit
+    // gives one: the frame count ends the first, the limit the second.
+    const std::string session = folder.write("session.txt", "limit 1\nmilestone never this line never comes\n");
+    const std::vector<std::string> window = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                             "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
+    const auto started = std::chrono::steady_clock::now();
+    const int unlimited = runHost({"--frames", "150", "--size", "320x200", "--session", session}, window);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::string unlimitedLog = log();
+    const int limited = runHost({"--size", "320x200", "--session", session, "--limit", "1"}, window);
     ::kill(server, SIGTERM);
     finish(server, 5);
-    ASSERT_EQ(code, 0) << log();
-    EXPECT_NE(log().find("window"), std::string::npos) << log();
+    ASSERT_EQ(code, 0) << firstLog;
+    EXPECT_NE(firstLog.find("window"), std::string::npos) << firstLog;
     auto image = engine::ImageDecoder::decodeFile(shot);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 480);
+
+    EXPECT_EQ(unlimited, 1) << unlimitedLog; // the milestone is not reached
+    EXPECT_NE(unlimitedLog.find("no time limit (played at the window)"), std::string::npos) << unlimitedLog;
+    EXPECT_NE(unlimitedLog.find("ran 150 frame(s) in the window"), std::string::npos) << unlimitedLog;
+    EXPECT_EQ(unlimitedLog.find("time ran out"), std::string::npos) << unlimitedLog;
+    EXPECT_GT(seconds, 1.5) << "150 frames at the window take longer than the script's limit";
+    EXPECT_EQ(limited, 1) << log();
+    EXPECT_NE(log().find("a limit of 1 s (played at the window)"), std::string::npos) << log();
+    EXPECT_NE(log().find("(time ran out)"), std::string::npos) << log();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -423,6 +425,9 @@ TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
         {{"session.sh", "--frames", "3"}, nullptr, 2, "session: unknown option \"--frames\""},
         {{"session.sh", "--no-build", "--out", folder.path() + "used", "b"}, nullptr, 2, "is not empty"},
         {{"session.sh", "a", "b"}, nullptr, 2, "one build folder only"},
+        {{"session.sh", "--keep", "none"}, nullptr, 2, "session: --keep needs a number of folders above 0, not \"none\""},
+        {{"session.sh", "--limit", "0"}, nullptr, 2, "session: --limit needs whole seconds above 0, not \"0\""},
+        {{"session.sh", "--help"}, nullptr, 0, "--help-session"},
         {{"session.sh"}, "0", 2, "JOBS must be a positive number, not \"0\""},
         {{"run.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] run.sh"},
         {{"run.sh", "--headless", "--speed", "2"}, nullptr, 2, "run: unknown option \"--speed\""},
@@ -434,6 +439,10 @@ TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
         {{"build.sh", "-DX=1"}, nullptr, 2, "the first argument is the build folder"},
         {{"fuzz.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] fuzz.sh"},
         {{"fuzz.sh", "ten"}, nullptr, 2, "the first argument is the seconds per target"},
+        {{"fuzz-seeds.sh", "--help"}, nullptr, 0, "usage: [JOBS=N] fuzz-seeds.sh [BUILD_FOLDER]"},
+        {{"fuzz-seeds.sh", "--jobs", "2"}, nullptr, 2, "fuzz-seeds.sh: unknown option \"--jobs\""},
+        {{"fuzz-seeds.sh", "a", "b"}, nullptr, 2, "one build folder only"},
+        {{"fuzz-seeds.sh", "/nonexistent/build"}, "x", 2, "JOBS must be a positive number, not \"x\""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"/bin/bash", root + "/scripts/" + c.command[0]};
@@ -458,6 +467,62 @@ TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
             const std::string option = line.substr(2, line.find(' ', 2) - 2);
             EXPECT_NE(runHelp.out.find(" " + option + " "), std::string::npos) << option << "\n" << runHelp.out;
         }
+}
+
+// Old session folders go (the newest N stay, this one among them; nothing else in the folder is
+// touched), and the build prints its progress in steps of about 10 % with the errors of a failure.
+TEST(SessionTest, OldSessionsArePrunedAndTheBuildShowsItsProgress) {
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    ASSERT_TRUE(fixtures);
+    const std::string root = std::string(fixtures) + "/../..";
+    testsupport::TempFolder folder;
+    // A build folder whose demo package writer fails: the session stops after the pruning.
+    for (const char* program : {"host/game-host", "tools/testserver/testserver", "tools/demopack/demopack"}) {
+        const std::string path = folder.write(std::string("build/") + program, "#!/bin/sh\nexit 1\n");
+        ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
+    }
+    for (int i = 1; i <= 5; ++i)
+        folder.write("build/sessions/2026010" + std::to_string(i) + "-120000-abcd/host.log", "");
+    folder.write("build/sessions/notes/keep.txt", "");
+    const auto pruned = testsupport::ChildProcess::run(
+        {"/bin/bash", root + "/scripts/session.sh", "--no-build", "--keep", "3", folder.path() + "build"},
+        folder.path(), {}, 30);
+    EXPECT_EQ(pruned.code, 1) << pruned.out << pruned.err;
+    EXPECT_NE(pruned.err.find("the demo package could not be written"), std::string::npos) << pruned.err;
+    EXPECT_NE(pruned.out.find("session: removed 3 old session folder(s)"), std::string::npos) << pruned.out;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() + "build/sessions"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    ASSERT_EQ(left.size(), 4u) << pruned.out;
+    EXPECT_EQ(left[0], "20260104-120000-abcd");
+    EXPECT_EQ(left[1], "20260105-120000-abcd");
+    EXPECT_EQ(left[2].size(), std::string("20260101-120000-abcd").size()) << "this session's own folder";
+    EXPECT_EQ(left[3], "notes");
+
+    // The progress of a build, through a stand-in cmake that prints what cmake prints.
+    const std::string fake = folder.write("bin/cmake", "#!/bin/sh\n"
+                                                       "for p in 1 4 9 12 25 26 33 47 60 88 100; do\n"
+                                                       "  echo \"[ $p%] Building CXX object x$p.o\"\n"
+                                                       "done\n"
+                                                       "[ \"$FAIL\" = 1 ] && { echo \"x.cpp:3: error: no such thing\"; exit 2; }\n"
+                                                       "exit 0\n");
+    ASSERT_EQ(::chmod(fake.c_str(), 0755), 0);
+    const std::string script = "jobs=2; source " + root + "/scripts/progress.sh; build_with_progress demo " +
+                               folder.path() + "build.log build game-host";
+    testsupport::ChildProcess::Options options;
+    options.environment = {"PATH=" + folder.path() + "bin:/usr/bin:/bin"};
+    const auto built = testsupport::ChildProcess::run({"/bin/bash", "-c", script}, folder.path(), options, 30);
+    EXPECT_EQ(built.code, 0) << built.err;
+    EXPECT_EQ(built.out, "demo: build 12%\ndemo: build 25%\ndemo: build 33%\ndemo: build 47%\ndemo: build 60%\n"
+                         "demo: build 88%\ndemo: build 100%\n");
+    EXPECT_NE(readFile(folder.path() + "build.log").find("[ 26%] Building CXX object x26.o"), std::string::npos);
+    options.environment.push_back("FAIL=1");
+    const auto failed = testsupport::ChildProcess::run({"/bin/bash", "-c", script}, folder.path(), options, 30);
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("x.cpp:3: error: no such thing"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("demo: the build failed (see " + folder.path() + "build.log)"), std::string::npos)
+        << failed.err;
 }
 
 } // namespace

@@ -205,6 +205,67 @@ TEST_F(CityMapTest, ChangePushesActOnTheirPlayerOnly) {
     EXPECT_TRUE(log.contains("parse game::GScene::Msg_70_4_ error"));
 }
 
+// The server walks a player who has just come in: the list and his move arrive in one receive, before his
+// figure is built; the move waits for the figure (the latest one wins), a move for someone not listed is
+// logged once.
+TEST_F(CityMapTest, AMoveThatComesWithTheListIsWalkedOnceTheFigureIsBuilt) {
+    BigMapLayer* city = enterCity();
+    ASSERT_NE(nullptr, city);
+    game::GScene::Msg_70_0_ list;
+    *list.add_scenerolelist() = player(8, 300, 300);
+    *list.add_scenerolelist() = player(9, 400, 300);
+    auto move = [](std::int64_t id, int x, int y) {
+        game::GScene::Msg_70_4_ message;
+        message.mutable_scenerole()->set_id(id);
+        message.mutable_scenerole()->set_posx(x);
+        message.mutable_scenerole()->set_posy(y);
+        return new ResponseData(70, 4, 0, message.SerializeAsString());
+    };
+    MessageCenter::shared()->addMessage(new ResponseData(70, 0, 0, list.SerializeAsString()));
+    for (ResponseData* push : {move(9, 700, 300), move(9, 900, 300), move(77, 50, 50), move(77, 60, 60)})
+        MessageCenter::shared()->addMessage(push);
+    testsupport::drainReplies(driver);
+    for (int i = 0; i < 20 && !city->otherFigure(9); ++i)
+        driver.advance(0.1f);
+    MainRole* nine = city->otherFigure(9);
+    ASSERT_NE(nullptr, nine);
+    EXPECT_TRUE(nine->walking) << "the move that came with the list is walked";
+    EXPECT_TRUE(log.contains("BigMapLayer-移动[900,300]"));
+    EXPECT_FALSE(log.contains("BigMapLayer-移动[700,300]")) << "only the latest move is walked";
+    ASSERT_NE(nullptr, city->otherFigure(8));
+    EXPECT_FALSE(city->otherFigure(8)->walking);
+    EXPECT_EQ(1u, log.count("a move for player 77, who is not in the scene list, is ignored"));
+    EXPECT_EQ(nullptr, city->otherFigure(77));
+
+    // The same walk as a move for a figure already built.
+    const engine::Point start = nine->position();
+    walkToEnd(nine);
+    const engine::Point end = nine->position();
+    EXPECT_NE(start, end);
+    push(4, [] {
+        game::MSceneRole role;
+        role.set_id(8);
+        role.set_posx(900);
+        role.set_posy(300);
+        return role;
+    }());
+    MainRole* eight = city->otherFigure(8);
+    walkToEnd(eight);
+    EXPECT_EQ(end, eight->position());
+
+    // A player who leaves before his figure is built takes his move with him.
+    MapManager::sharedMapManager()->deleteOthersRoleInBigMap();
+    MessageCenter::shared()->addMessage(move(8, 100, 100));
+    testsupport::drainReplies(driver);
+    leave(8);
+    push(2, player(8, 10, 10)); // back again, while the others are hidden
+    MapManager::sharedMapManager()->setLoadAllOthersRoleFlag();
+    driver.advance(0.5f);
+    ASSERT_NE(nullptr, city->otherFigure(8));
+    EXPECT_FALSE(city->otherFigure(8)->walking);
+    EXPECT_FALSE(log.contains("BigMapLayer-移动[100,100]"));
+}
+
 TEST_F(CityMapTest, RebuiltPlayerAndPetStayAttached) {
     store()->isHasPet = true;
     store()->mainPetObject->name = "Puff";
