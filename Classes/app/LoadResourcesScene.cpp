@@ -219,7 +219,18 @@ std::string LoadResourcesScene::versionQueryUrl() {
                               GameHelper::sharedGameHelper()->getClientVersion());
 }
 
+void LoadResourcesScene::showLoadingText(bool shown) {
+    if (!loadingLayer_)
+        return;
+    if (engine::Node* tip = loadingLayer_->childByTag(LoadingLayer::kTipTag))
+        tip->setVisible(shown);
+    if (engine::Node* percent = loadingLayer_->percentageLabel())
+        percent->setVisible(shown);
+}
+
 void LoadResourcesScene::checkVersion() {
+    // Asked again from the retry dialog: the loading text is back while the check runs.
+    showLoadingText(true);
     const std::string url = versionQueryUrl();
     if (url.empty()) {
         engine::log("LoadResourcesScene: no server API address set; the version check is skipped");
@@ -276,6 +287,8 @@ void LoadResourcesScene::showRetryDialog() {
     if (!dialog)
         return;
     dialog->setTag(kRetryTag);
+    // The question replaces the loading text ("connecting ... 0%"), which would read as still going on.
+    showLoadingText(false);
     dialog->showOnLoadingLayer();
 }
 

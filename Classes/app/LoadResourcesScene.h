@@ -70,6 +70,8 @@ private:
     void handOver();
     void onVersionReply(engine::HttpResponse* response);
     void decide(int msg);
+    // Shows or hides the loading screen's tip and percentage.
+    void showLoadingText(bool shown);
     void showRetryDialog();
     void showDialog(int kind, int tag, const char* text, const char* yesText, const char* noText, bool yesExits,
                     bool noExits);

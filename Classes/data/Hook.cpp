@@ -11,11 +11,13 @@ std::vector<const HookBase*>& registry() {
 }
 } // namespace
 
-HookBase::HookBase(const char* name, const char* owner) : name_(name), owner_(owner) {
+HookBase::HookBase(const char* name, const char* owner, const char* leftEmptyBecause)
+    : name_(name), owner_(owner), leftEmptyBecause_(leftEmptyBecause) {
     registry().push_back(this);
 }
 
-HookBase::HookBase(const HookBase& other) : name_(other.name_), owner_(other.owner_) {
+HookBase::HookBase(const HookBase& other)
+    : name_(other.name_), owner_(other.owner_), leftEmptyBecause_(other.leftEmptyBecause_) {
     registry().push_back(this);
 }
 
@@ -29,5 +31,11 @@ std::vector<const HookBase*> HookBase::all() {
 }
 
 void HookBase::logMissing() const {
+    if (leftEmptyBecause_) {
+        if (!saidLeftEmpty_)
+            engine::log("%s: left empty on purpose by %s: %s (said once)", name_, owner_, leftEmptyBecause_);
+        saidLeftEmpty_ = true;
+        return;
+    }
     engine::log("%s: not available (filled by %s)", name_, owner_);
 }

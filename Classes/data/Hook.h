@@ -7,11 +7,13 @@
 
 // A named call from a lower layer of the game into a higher one. The owner (a screen, the map
 // manager, the main interface) fills it at start-up or when it is shown and empties it when it goes;
-// a call while it is empty logs one line and returns the result type's default. Every hook alive is
-// listed by `HookBase::all()`, so a test can name the ones no owner filled.
+// a call while it is empty logs one line and returns the result type's default. A hook made with a
+// reason is left empty on purpose (its owner has nothing to answer it with): a call logs the reason
+// once and returns the default. Every hook alive is listed by `HookBase::all()`, so a test can name
+// the ones no owner filled.
 class HookBase {
 public:
-    HookBase(const char* name, const char* owner);
+    HookBase(const char* name, const char* owner, const char* leftEmptyBecause = nullptr);
     HookBase(const HookBase& other);
     HookBase& operator=(const HookBase&) { return *this; } // the name and owner stay with the object
     virtual ~HookBase();
@@ -20,17 +22,22 @@ public:
     // The class that fills the hook.
     const char* owner() const { return owner_; }
     virtual bool filled() const = 0;
+    // Why the owner leaves the hook empty; null for a hook its owner fills.
+    const char* leftEmptyBecause() const { return leftEmptyBecause_; }
 
     // Every hook object alive, in the order they were made.
     static std::vector<const HookBase*> all();
 
 protected:
-    // "<name>: not available (filled by <owner>)"
+    // "<name>: not available (filled by <owner>)", or for a hook left empty on purpose, once:
+    // "<name>: left empty on purpose by <owner>: <reason> (said once)"
     void logMissing() const;
 
 private:
     const char* name_;
     const char* owner_;
+    const char* leftEmptyBecause_;
+    mutable bool saidLeftEmpty_ = false;
 };
 
 template <class Signature> class Hook;
@@ -39,7 +46,8 @@ template <class R, class... Args> class Hook<R(Args...)> : public HookBase {
 public:
     using Function = std::function<R(Args...)>;
 
-    Hook(const char* name, const char* owner) : HookBase(name, owner) {}
+    Hook(const char* name, const char* owner, const char* leftEmptyBecause = nullptr)
+        : HookBase(name, owner, leftEmptyBecause) {}
     Hook(const Hook&) = default;
     Hook& operator=(const Hook& other) {
         fn_ = other.fn_;

@@ -29,7 +29,8 @@ public:
     Hook<void()> updateFuliButtonBlink{"updateFuliButtonBlink", "MainUILayer"};
     Hook<void()> updataTopButton{"updataTopButton", "MainUILayer"};
     Hook<void()> updataActiveButtonBlink{"updataActiveButtonBlink", "MainUILayer"};
-    Hook<void(bool)> updateTurProcess{"updateTurProcess", "MainUILayer"};
+    Hook<void(bool)> updateTurProcess{"updateTurProcess", "MainUILayer",
+                                      "the main interface has no guide progress display to refresh"};
     Hook<void()> updateTipsUI{"updateTipsUI", "MainUITipsNode"};
     Hook<void(bool)> setTipsNodeEnable{"setTipsNodeEnable", "MainUITipsNode"};
     Hook<void(int level)> updataAsActiveTaskArray{"updataAsActiveTaskArray", "MainUILayer"};

@@ -32,6 +32,17 @@ void XTipView::addTip(const std::string& text) {
     if (!strip)
         strip = engine::Sprite::create();
     strip->setPosition(0.f, 0.f);
+    // The text is centred on the strip; a text wider than the strip less its margins widens the strip
+    // about its centre (the text keeps its own width).
+    const float stripWidth = strip->contentSize().width;
+    const float needed = float(line->getFactWidth()) + 2.f * kTextMargin;
+    if (stripWidth > 0.f && needed > stripWidth) {
+        const float unscale = stripWidth / needed;
+        strip->setScaleX(needed / stripWidth);
+        line->setScaleX(unscale);
+        // The picture is scaled about its centre: the text's middle, w / 2 - 500 from it, moves in.
+        line->setPosition(325.f + (500.f - float(line->getFactWidth()) / 2.f) * unscale, line->positionY());
+    }
     strip->addChild(line);
     addChild(strip);
     strips_.emplace_back(strip);

@@ -35,10 +35,11 @@ float AudioEngine::clampVolume(float volume, const char* what) {
     return volume < 0.f ? 0.f : (volume > 1.f ? 1.f : volume);
 }
 
-std::string AudioEngine::resolve(const std::string& path) const {
+std::string AudioEngine::resolve(const std::string& path) {
     FileUtils& files = FileUtils::shared();
     if (path.empty() || !files.exists(path)) {
-        logAt(LogLevel::Error, "audio: no sound file %s", path.c_str());
+        if (missingLogged_.insert(path).second)
+            logAt(LogLevel::Error, "audio: no sound file %s (said once for each name)", path.c_str());
         return std::string();
     }
     return files.fullPathFor(path);
@@ -131,6 +132,7 @@ void AudioEngine::end() {
 }
 
 void AudioEngine::resetForTests() {
+    missingLogged_.clear();
     musicVolume_ = 1.f;
     effectsVolume_ = 1.f;
     setBackend(nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace engine {
 // end starts as a SilentAudioBackend, and the desktop host puts a real one in its place.
 //
 // Names are resolved through FileUtils' search paths; a file that is not found plays nothing,
-// with a log line. Volumes are 0..1 (values outside are clamped). Main thread only.
+// with a log line the first time that name is missed (a menu sound asked for at every tap says it
+// once). Volumes are 0..1 (values outside are clamped). Main thread only.
 class AudioEngine {
 public:
     static AudioEngine& shared();
@@ -57,10 +59,12 @@ public:
 private:
     AudioEngine();
     static float clampVolume(float volume, const char* what);
-    std::string resolve(const std::string& path) const;
+    std::string resolve(const std::string& path);
 
     std::unique_ptr<AudioBackend> backend_;
     std::string musicPath_;
+    // The names already logged as missing.
+    std::set<std::string> missingLogged_;
     bool musicStarted_ = false;
     bool musicPaused_ = false;
     bool effectsPaused_ = false;

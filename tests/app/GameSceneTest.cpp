@@ -15,6 +15,7 @@
 #include "tests/app/AppShellFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
+#include "ui/SceneManager.h"
 #include "ui/YesNoDialog.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
@@ -202,6 +203,39 @@ TEST_F(GameSceneTest, TheBackKeyAsksOnceAndAYesEndsTheGame) {
     dialogs[0]->yesClicked(dialogs[0]);
     EXPECT_EQ(bridge.calls.back(), "exitGame()");
     EXPECT_FALSE(driver.step());
+}
+
+// Over a full-screen window the back key asks the same question (it closes no window), drawn and
+// touched above the window; answering no leaves the window as it was.
+TEST_F(GameSceneTest, TheBackKeyOverAFullScreenWindowAsksAboveItAndLeavesTheWindow) {
+    GameWindows::registerAll();
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    SceneManager* manager = SceneManager::sharedSceneManager();
+    engine::Layer* window = engine::Layer::create();
+    manager->openFullScreenLayer(window, 1);
+    driver.step();
+    engine::Node* frame = manager->getFullScreenLayer();
+    ASSERT_NE(frame, nullptr);
+    engine::Director::shared().deviceKeyDispatcher().dispatch(engine::DeviceKey::Back);
+    driver.step();
+    std::vector<YesNoDialog*> dialogs = testsupport::nodesOfType<YesNoDialog>(scene);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->message(), "leave the game?");
+    // The dialog's holder stands above the window's frame on the scene.
+    engine::Node* holder = dialogs[0];
+    while (holder->parent() != scene)
+        holder = holder->parent();
+    engine::Node* windowOnScene = frame;
+    while (windowOnScene->parent() != scene)
+        windowOnScene = windowOnScene->parent();
+    EXPECT_GT(holder->zOrder(), windowOnScene->zOrder());
+    EXPECT_LT(dialogs[0]->touchPriority(), window->touchPriority()) << "the question takes the touches first";
+    dialogs[0]->noClicked(dialogs[0]);
+    driver.step();
+    EXPECT_TRUE(testsupport::nodesOfType<YesNoDialog>(scene).empty());
+    EXPECT_EQ(manager->getFullScreenLayer(), frame);
+    EXPECT_NE(window->parent(), nullptr);
 }
 
 TEST_F(GameSceneTest, ObservesTheLoginRepliesAndTheKitsLogout) {

@@ -151,12 +151,20 @@ TEST_F(LoadResourcesSceneTest, TheRetryDialogAsksAgainUntilTheServerAnswers) {
     LoadResourcesScene* scene = start();
     ASSERT_TRUE(stepUntil([&] { return onScene(LoadResourcesScene::kRetryTag) != nullptr; }));
     EXPECT_TRUE(log.contains("response failed"));
+    // The question stands alone: the loading text under it is gone while it is asked.
+    auto* loading = testsupport::firstNodeOfType<LoadingLayer>(scene);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(loading->childByTag(LoadingLayer::kTipTag), nullptr);
+    EXPECT_FALSE(loading->childByTag(LoadingLayer::kTipTag)->isVisible());
+    EXPECT_FALSE(loading->percentageLabel()->isVisible());
 
     serverApiAt(server);
     server.route("/openapi.php", {200, R"({"ret":0,"msg":"-1"})"});
     auto* dialog = dynamic_cast<YesNoDialog*>(onScene(LoadResourcesScene::kRetryTag));
     ASSERT_NE(dialog, nullptr);
     dialog->noClicked(dialog);
+    EXPECT_TRUE(loading->childByTag(LoadingLayer::kTipTag)->isVisible()) << "asked again: the loading text is back";
+    EXPECT_TRUE(loading->percentageLabel()->isVisible());
     ASSERT_TRUE(stepUntil([&] { return updateScreen(scene) != nullptr; }));
     EXPECT_EQ(server.received().size(), 1u);
     EXPECT_EQ(onScene(LoadResourcesScene::kRetryTag), nullptr);

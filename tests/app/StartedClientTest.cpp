@@ -529,13 +529,6 @@ const std::map<std::string, std::string>& notBuiltYet() {
     return hooks;
 }
 
-// Hooks of an existing owner that has nothing to answer them with: the main interface has no guide progress
-// display to refresh.
-const std::set<std::string>& nothingToAnswer() {
-    static const std::set<std::string> hooks = {"updateTurProcess"};
-    return hooks;
-}
-
 bool classExists(const std::filesystem::path& classes, const std::string& name) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(classes))
         if (entry.path().filename() == name + ".h")
@@ -566,8 +559,12 @@ TEST_F(StartedClientTest, EveryHookWhoseOwnerExistsIsFilledAfterStartUp) {
             EXPECT_FALSE(classExists(classes, later->second)) << name << ": " << later->second << " exists now";
             continue;
         }
-        if (nothingToAnswer().count(name))
+        // A hook its owner leaves empty on purpose says why; its owner exists.
+        if (hook->leftEmptyBecause()) {
+            EXPECT_FALSE(hook->filled()) << name << " is said to be left empty but is filled";
+            EXPECT_TRUE(classExists(classes, hook->owner())) << name << ": no class " << hook->owner();
             continue;
+        }
         EXPECT_TRUE(hook->filled()) << name << " (filled by " << hook->owner() << ") is empty after start-up";
         EXPECT_TRUE(classExists(classes, hook->owner())) << name << ": no class " << hook->owner();
     }

@@ -12,6 +12,7 @@ namespace {
 struct Views {
     Hook<int(int)> twice{"twice", "Doubler"};
     Hook<void()> ping{"ping", "Pinger"};
+    Hook<int()> progress{"progress", "Panel", "the panel has no progress bar"};
 };
 
 bool listed(const HookBase* hook) {
@@ -34,6 +35,16 @@ TEST(HookTest, EmptyHookLogsAndReturnsTheDefault) {
     EXPECT_EQ(views.twice(4), 8);
     views.twice = nullptr;
     EXPECT_FALSE(views.twice);
+
+    // Empty on purpose: the reason, once; an empty hook of an owner not there yet, at every call.
+    views.ping();
+    EXPECT_EQ(log.count("ping: not available (filled by Pinger)"), 2u);
+    EXPECT_EQ(views.progress(), 0);
+    EXPECT_EQ(views.progress(), 0);
+    EXPECT_EQ(log.count("progress: left empty on purpose by Panel: the panel has no progress bar (said once)"), 1u);
+    EXPECT_EQ(log.count("progress: not available"), 0u);
+    EXPECT_STREQ(views.progress.leftEmptyBecause(), "the panel has no progress bar");
+    EXPECT_EQ(views.ping.leftEmptyBecause(), nullptr);
 }
 
 TEST(HookTest, EveryLiveHookIsListedWithItsNameAndOwner) {

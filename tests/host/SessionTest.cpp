@@ -291,7 +291,7 @@ TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
     EXPECT_FALSE(walkable(300, 250));
     EXPECT_FALSE(walkable(1760, 560));
     ASSERT_TRUE(walkable(900, 900));
-    const struct { int id, x, y; } people[] = {{50001, 1180, 840}, {50002, 1560, 930}};
+    const struct { int id, x, y; } people[] = {{50001, 1180, 950}, {50002, 1400, 960}};
     ASSERT_EQ(city.npcs.size(), std::size(people));
     for (size_t i = 0; i < std::size(people); ++i) {
         SCOPED_TRACE(people[i].id);
@@ -299,6 +299,7 @@ TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
         EXPECT_EQ(city.npcs[i].x, people[i].x);
         EXPECT_EQ(city.npcs[i].y, people[i].y);
         EXPECT_TRUE(walkable(people[i].x, people[i].y));
+        EXPECT_TRUE(walkable(people[i].x, people[i].y + 50)) << "the player stops in front of an NPC";
         Astart route(city.grid, city.cols, city.rows, cellOf(900, 900), cellOf(people[i].x, people[i].y));
         EXPECT_TRUE(route.FastFind());
         EXPECT_EQ(route.goal(), cellOf(people[i].x, people[i].y));

@@ -230,6 +230,39 @@ TEST_F(DemoPackTest, CityInterfaceDialogueAndFightFindTheirFrames) {
         EXPECT_NE(textures.getSpriteFromFile(file), nullptr) << file;
 }
 
+// What a player meets first has its pictures: the loading screen's retry question comes before the
+// shared sheets are loaded, so its frame and title are on the first sheet; a quick tip's strip is
+// centred on the point its text is centred on (325, 18); the close buttons draw a cross, not a plain
+// plate; and the city's music is there.
+TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMusic) {
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    cache.removeAllFrames();
+    TextureHelper::shared()->addSpriteFramesWithPVRGZFile("ui_loading");
+    for (const char* name : {"quick_loading.png", "dialog_bg.png", "提1.png", "示1.png"}) {
+        const engine::SpriteFrame* frame = cache.frameNamed(name);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_TRUE(drawsSomething(*frame)) << name;
+    }
+    TextureHelper::shared()->addSpriteFramesWithPVRGZFile("com_ui");
+    const engine::SpriteFrame* strip = cache.frameNamed("tiptext_bg.png");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->originalSize().width, 650.f);
+    EXPECT_EQ(strip->originalSize().height, 36.f);
+    // The close cross: the centre of the plate is light, its edge half way up is the plate's red.
+    for (const char* name : {"com_btn_back_n.png", "com_btn_back_s.png"}) {
+        const engine::SpriteFrame* button = cache.frameNamed(name);
+        ASSERT_NE(button, nullptr) << name;
+        const engine::Image& pixels = *button->texture()->pixels();
+        const engine::Rect& r = button->rect();
+        const engine::Color4 centre =
+            pixels.pixelAt(int(r.origin.x + r.size.width / 2), int(r.origin.y + r.size.height / 2));
+        const engine::Color4 side = pixels.pixelAt(int(r.origin.x + r.size.width / 2), int(r.origin.y + 12));
+        EXPECT_GT(centre.g, 150) << name << ": no cross";
+        EXPECT_LT(side.g, 100) << name;
+    }
+    EXPECT_TRUE(engine::FileUtils::shared().exists("music/13101.mp3"));
+}
+
 // A figure stands with its feet on its position: the frames are trimmed pictures moved up by half
 // their height, so a wrong offset shows as a figure floating over or sunk into the ground.
 TEST_F(DemoPackTest, FigureStandsOnItsPosition) {

@@ -54,6 +54,35 @@ TEST_F(XTipViewTest, TipsStackAndEachGoesOneSecondAfterItCame) {
     EXPECT_TRUE(view->strips().empty());
 }
 
+// A tip's text stands within its strip, centred: a short one as it is, a long one on a strip widened
+// about its centre.
+TEST_F(XTipViewTest, ATipStandsCentredWithinItsStripWhichALongTextWidens) {
+    frame("tiptext_bg.png", 650, 36);
+    XTipView* view = XTipView::create(30.f);
+    scene()->addChild(view);
+    for (const char* tip : {"连接服务器失败,请稍后重试", "每日签到暂未开放,敬请期待",
+                            "这是一条很长的提示文字,它比提示条还要宽得多,所以提示条会变宽来容纳它"}) {
+        SCOPED_TRACE(tip);
+        view->addTip(tip);
+        engine::Node* strip = view->strips().back().get();
+        auto* text = dynamic_cast<XColorText*>(strip->childByTag(XTipView::kTextTag));
+        ASSERT_NE(nullptr, text);
+        // The renderer's 1000-wide picture is centred on the text's position, its text drawn from
+        // the left edge: the text runs from x - 500 to x - 500 + w in the strip, scaled with the text.
+        const float w = float(text->getFactWidth()) * text->scaleX();
+        const float left = strip->localToWorld(engine::Point(text->positionX() - 500.f * text->scaleX(), 0)).x;
+        const float right = left + w * strip->scaleX();
+        const float stripLeft = strip->localToWorld(engine::Point(0, 0)).x;
+        const float stripRight = strip->localToWorld(engine::Point(650, 0)).x;
+        EXPECT_GE(left, stripLeft + 10.f);
+        EXPECT_LE(right, stripRight - 10.f);
+        EXPECT_NEAR((left + right) / 2, (stripLeft + stripRight) / 2, 1.f);
+        EXPECT_NEAR(w * strip->scaleX(), float(text->getFactWidth()), 0.5f) << "the text keeps its width";
+    }
+    EXPECT_EQ(view->strips()[0]->scaleX(), 1.f);
+    EXPECT_GT(view->strips()[2]->scaleX(), 1.f);
+}
+
 TEST_F(XTipViewTest, AViewRunsBeforeAnyParentAddsIt) {
     XTipView* view = XTipView::create(35.f);
     engine::Retained<XTipView> keep(view);

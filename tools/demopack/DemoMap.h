@@ -8,6 +8,9 @@
 namespace demopack {
 
 // The city, its people and where they stand (map pixels, y counted from the top as in the file).
+// The NPCs stand on the lower edge of the road and the bandit west of the map's last screen, so that
+// with the camera on the player their names and quest marks show below the main interface's button
+// rows, not under them.
 struct DemoCity {
     static constexpr int kMapId = 13101;
     static constexpr int kWidth = 2048;
@@ -15,10 +18,10 @@ struct DemoCity {
     static constexpr int kTileSide = 512;
     static constexpr int kQuestNpc = 50001;
     static constexpr int kQuestNpcX = 1180;
-    static constexpr int kQuestNpcY = 840;
+    static constexpr int kQuestNpcY = 950;
     static constexpr int kMonsterNpc = 50002;
-    static constexpr int kMonsterNpcX = 1560;
-    static constexpr int kMonsterNpcY = 930;
+    static constexpr int kMonsterNpcX = 1400;
+    static constexpr int kMonsterNpcY = 960;
     static constexpr int kStartX = 900;
     static constexpr int kStartY = 900;
 };

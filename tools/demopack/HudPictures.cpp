@@ -2,6 +2,7 @@
 // button, the head panel, the quest panel's buttons and experience bar, the tip buttons, the chat
 // preview, the online reward window, the quest banners and the tap marker on the map.
 #include "tools/demopack/DemoPictures.h"
+#include "tools/demopack/NewcomerPictures.h"
 #include "tools/demopack/Painter.h"
 
 #include <cmath>
@@ -303,10 +304,12 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
             p.box(130 - half, 26, 2 * half, 3, kGold);
             p.box(130 - half, 61, 2 * half, 3, kGold);
             if (open >= 1) {
+                // The mark at the left end, the words beside it.
                 const double glow = i >= 6 ? (i - 6) / 6.0 : 0;
-                p.circle(130, 45, 30, Color4(255, 230, 150, std::uint8_t(200 - 120 * glow)));
-                drawGlyph(p, kind == 1 ? Glyph::Scroll : Glyph::Star, 130, 45, 26,
+                p.circle(42, 45, 30, Color4(255, 230, 150, std::uint8_t(200 - 120 * glow)));
+                drawGlyph(p, kind == 1 ? Glyph::Scroll : Glyph::Star, 42, 45, 26,
                           kind == 1 ? kInk : Color4(170, 30, 20, 255));
+                drawRibbonWords(atlas, f, kind == 1 ? "接受任务" : "任务完成", 155, 45);
             }
             frames.push_back(f);
         }

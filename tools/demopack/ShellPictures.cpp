@@ -1,4 +1,5 @@
 #include "tools/demopack/DemoPictures.h"
+#include "tools/demopack/NewcomerPictures.h"
 
 #include "tools/demopack/Painter.h"
 
@@ -192,17 +193,24 @@ std::vector<Frame> drawCommonAtlas(Canvas& atlas) {
         drawPlates(atlas, {{"com_layer_bg.png", 1020, 640, dim, dim},
                            {"com_btn_back_n.png", 90, 90, red, darkRed},
                            {"com_btn_back_s.png", 90, 90, darkRed, red},
-                           {"tiptext_bg.png", 500, 60, dim, dim},
+                           // A quick tip's text is centred on the point (325, 18) of its strip.
+                           {"tiptext_bg.png", 650, 36, dim, dim},
                            {"quick_loading.png", 64, 64, engine::Color4(235, 195, 100, 255), darkRed}});
     drawWaitingMark(atlas, frames.back());
+    drawCloseCross(atlas, frames[1], false);
+    drawCloseCross(atlas, frames[2], true);
     return frames;
 }
 
-// The first atlas of the start: the waiting mark the loading boxes turn.
+// The first atlas of the start: the waiting mark the loading boxes turn, and the dialog frame with
+// its title for the questions of the loading screen.
 std::vector<Frame> drawUiLoadingAtlas(Canvas& atlas) {
-    const Frame mark{"quick_loading.png", 0, 0, 64, 64};
+    Shelf shelf;
+    const Frame mark = shelf.take(atlas, "quick_loading.png", 64, 64);
     drawWaitingMark(atlas, mark);
-    return {mark};
+    std::vector<Frame> frames = drawStartDialogPictures(atlas, shelf);
+    frames.insert(frames.begin(), mark);
+    return frames;
 }
 
 // The glyph pictures of window titles (style 1, "<glyph>1.png") and banners (style 2): the
@@ -250,7 +258,7 @@ std::vector<Frame> drawPetSkillIcons(Canvas& atlas) {
 std::vector<AtlasPlan> shellAtlases() {
     return {
         {"big_loading", 1024, 1024, drawLoadingAtlas},
-        {"ui_loading", 64, 64, drawUiLoadingAtlas},
+        {"ui_loading", 1024, 512, drawUiLoadingAtlas},
         {"new_createrole_bg", 2048, 1024, drawLoginBackground},
         {"new_login", 1024, 512, drawLoginAtlas},
         {"login_effect", 1024, 512, drawLoginEffectAtlas},

@@ -7,6 +7,7 @@
 #include "tools/demopack/DemoCanvas.h"
 #include "tools/demopack/DemoMap.h"
 #include "tools/demopack/DemoPictures.h"
+#include "tools/demopack/NewcomerPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     }
     bool written = writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
                    writeFile(out / "tip_cn.plist", plistOfTexts({}));
+    // The city's music, by the name the game asks for: a short note (WAV data, which the mixer
+    // recognises by its header whatever the name).
+    written = written && writeFile(out / "music" / "13101.mp3", shortSoundWav(1.5, 392.0));
     for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
     if (written && !writeCityMap(out, error)) {

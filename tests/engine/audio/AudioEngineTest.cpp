@@ -79,16 +79,22 @@ TEST_F(AudioEngineTest, MusicPlaysByNameAndKeepsItsState) {
     EXPECT_EQ(audio.backgroundMusicPath(), "");
 }
 
-TEST_F(AudioEngineTest, MissingFilesPlayNothingWithALogLine) {
+TEST_F(AudioEngineTest, MissingFilesPlayNothingWithALogLineOncePerName) {
     audio.playBackgroundMusic("music/13101.mp3");
     testsupport::LogCapture log;
-    audio.playBackgroundMusic("music/13203.mp3");
-    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    EXPECT_EQ(audio.backgroundMusicPath(), "");
-    EXPECT_FALSE(audio.playEffect("music/effect/open.mp3"));
+    for (int i = 0; i < 3; ++i) {
+        audio.playBackgroundMusic("music/13203.mp3");
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(audio.backgroundMusicPath(), "");
+        EXPECT_FALSE(audio.playEffect("music/effect/open.mp3"));
+    }
     EXPECT_EQ(silent().count("playEffect"), 0u);
-    EXPECT_EQ(log.count("music/13203.mp3"), 1u);
-    EXPECT_EQ(log.count("music/effect/open.mp3"), 1u);
+    EXPECT_EQ(log.count("audio: no sound file music/13203.mp3"), 1u);
+    EXPECT_EQ(log.count("audio: no sound file music/effect/open.mp3"), 1u);
+    // A file that comes later (a download) plays.
+    const std::string open = package.write("music/effect/open.mp3", "mp3");
+    EXPECT_TRUE(audio.playEffect("music/effect/open.mp3"));
+    EXPECT_EQ(silent().count("playEffect", open), 1u);
 }
 
 TEST_F(AudioEngineTest, EffectsPlayOnceWithTheirVolumeAndPauseTogether) {
