@@ -8,20 +8,20 @@
 namespace demopack {
 
 // The city, its people and where they stand (map pixels, y counted from the top as in the file).
-// The NPCs stand on the lower edge of the road and the bandit west of the map's last screen, so that
-// with the camera on the player their names and quest marks show below the main interface's button
-// rows, not under them.
+// The master stands on the lower edge of the road, the bandit on the grass below it: wherever the
+// session's player stands (the start, in front of either of them), their names and quest marks show
+// between the head panel and the main interface's button rows or below them, not under them.
 struct DemoCity {
     static constexpr int kMapId = 13101;
     static constexpr int kWidth = 2048;
     static constexpr int kHeight = 1536;
     static constexpr int kTileSide = 512;
     static constexpr int kQuestNpc = 50001;
-    static constexpr int kQuestNpcX = 1180;
+    static constexpr int kQuestNpcX = 1140;
     static constexpr int kQuestNpcY = 950;
     static constexpr int kMonsterNpc = 50002;
-    static constexpr int kMonsterNpcX = 1400;
-    static constexpr int kMonsterNpcY = 960;
+    static constexpr int kMonsterNpcX = 1330;
+    static constexpr int kMonsterNpcY = 1010;
     static constexpr int kStartX = 900;
     static constexpr int kStartY = 900;
 };

@@ -121,19 +121,22 @@ void drawStandingRound(Canvas& canvas) {
     }
 }
 
-// The faint formation mark under one side: its slots joined by lines.
+// The faint formation mark under one side: its slots joined by lines. The fight shows it at 1.5
+// times its size centred on the middle slot, and the slots lie 120 x 70 apart along the grid's two
+// directions: 80 x 46.67 in the picture, so that each fighter stands on a ring.
 void drawFormation(Canvas& canvas) {
     Painter p(canvas, 0, 0, canvas.width, canvas.height);
     const double cx = canvas.width / 2.0, cy = canvas.height / 2.0;
+    const double dx = 120.0 / 1.5, dy = 70.0 / 1.5;
     const Color4 ink(255, 240, 190, 70);
     for (int r = -1; r <= 1; ++r)
         for (int c = -1; c <= 1; ++c) {
-            const double x = cx + (r - c) * 50, y = cy + (r + c) * 28;
+            const double x = cx + (r - c) * dx, y = cy + (r + c) * dy;
             p.ring(x, y, 10, 2, ink);
             if (c < 1)
-                p.line(x, y, cx + (r - c - 1) * 50, cy + (r + c + 1) * 28, 1.5, ink);
+                p.line(x, y, cx + (r - c - 1) * dx, cy + (r + c + 1) * dy, 1.5, ink);
             if (r < 1)
-                p.line(x, y, cx + (r + 1 - c) * 50, cy + (r + 1 + c) * 28, 1.5, ink);
+                p.line(x, y, cx + (r + 1 - c) * dx, cy + (r + 1 + c) * dy, 1.5, ink);
         }
 }
 
@@ -318,7 +321,7 @@ std::vector<AtlasPlan> fightAtlases() {
     std::vector<AtlasPlan> atlases;
     atlases.push_back(picture("FightScene", "background4", ".pvr.gz", 640, 480, drawBattlefield));
     atlases.push_back(picture("FightScene/ZhenFa", "StandingRound", ".pvr.gz", 180, 90, drawStandingRound));
-    atlases.push_back(picture("FightScene/ZhenFa", "Zhen_TianShi", ".pvr.gz", 300, 180, drawFormation));
+    atlases.push_back(picture("FightScene/ZhenFa", "Zhen_TianShi", ".pvr.gz", 360, 220, drawFormation));
     // A fighter's life bar: the frame and the fill.
     atlases.push_back(picture("FightScene", "BattleFace1", ".png", 104, 14, [](Canvas& c) {
         Painter p(c, 0, 0, 104, 14);
