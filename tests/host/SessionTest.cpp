@@ -291,7 +291,7 @@ TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
     EXPECT_FALSE(walkable(300, 250));
     EXPECT_FALSE(walkable(1760, 560));
     ASSERT_TRUE(walkable(900, 900));
-    const struct { int id, x, y; } people[] = {{50001, 1140, 950}, {50002, 1330, 1010}};
+    const struct { int id, x, y; } people[] = {{50001, 1140, 980}, {50002, 1330, 1010}};
     ASSERT_EQ(city.npcs.size(), std::size(people));
     for (size_t i = 0; i < std::size(people); ++i) {
         SCOPED_TRACE(people[i].id);

@@ -8,9 +8,9 @@
 namespace demopack {
 
 // The city, its people and where they stand (map pixels, y counted from the top as in the file).
-// The master stands on the lower edge of the road, the bandit on the grass below it: wherever the
-// session's player stands (the start, in front of either of them), their names and quest marks show
-// between the head panel and the main interface's button rows or below them, not under them.
+// The master and the bandit stand on the grass below the road: wherever the session's player stands
+// (the start, in front of either of them), their names and quest marks show between the head panel
+// and the main interface's button rows or below them, not under them.
 struct DemoCity {
     static constexpr int kMapId = 13101;
     static constexpr int kWidth = 2048;
@@ -18,7 +18,7 @@ struct DemoCity {
     static constexpr int kTileSide = 512;
     static constexpr int kQuestNpc = 50001;
     static constexpr int kQuestNpcX = 1140;
-    static constexpr int kQuestNpcY = 950;
+    static constexpr int kQuestNpcY = 980;
     static constexpr int kMonsterNpc = 50002;
     static constexpr int kMonsterNpcX = 1330;
     static constexpr int kMonsterNpcY = 1010;
