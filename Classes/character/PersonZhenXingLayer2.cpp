@@ -138,7 +138,10 @@ engine::Sprite* PersonZhenXingLayer2::cell(int index) const {
 }
 
 engine::Node* PersonZhenXingLayer2::figureOn(int code) const {
-    return childByTag(code + kFigureTagOffset);
+    for (const Figure& figure : figures_)
+        if (figure.code == code && figure.node->parent() == this)
+            return figure.node.get();
+    return nullptr;
 }
 
 bool PersonZhenXingLayer2::inTeam() const {
@@ -162,8 +165,8 @@ void PersonZhenXingLayer2::updateZhenXing() {
 }
 
 void PersonZhenXingLayer2::clearFigures() {
-    for (engine::Node* figure : figures_)
-        figure->removeFromParent();
+    for (const Figure& figure : figures_)
+        figure.node->removeFromParent();
     figures_.clear();
     for (int i = 0; i < int(cells_.size()); ++i)
         showCell(i, false);
@@ -177,9 +180,8 @@ void PersonZhenXingLayer2::placeFigure(engine::Node* figure, int code) {
     const int index = formation::indexOfCode(code);
     figure->setPosition(cells_[index]->position());
     figure->setScale(kFigureScale);
-    figure->setTag(code + kFigureTagOffset);
     addChild(figure, 0);
-    figures_.push_back(figure);
+    figures_.push_back({code, engine::Retained<engine::Node>(figure)});
     showCell(index, true);
 }
 
@@ -285,7 +287,7 @@ void PersonZhenXingLayer2::menuCallback(engine::MenuItem* sender) {
 }
 
 void PersonZhenXingLayer2::teamOpera() {
-    if (childByTag(kMemberListTag))
+    if (memberList_.isChildOf(this))
         return;
     BaseTipLayer* popup = BaseTipLayer::create(16, kBaseTipRight, true);
     if (!popup)
@@ -324,6 +326,7 @@ void PersonZhenXingLayer2::teamOpera() {
     popup->addSubLayer(content);
     popup->setTag(kMemberListTag);
     addChild(popup, 100);
+    memberList_.reset(popup);
 }
 
 // ---- Dragging --------------------------------------------------------------------------------
@@ -451,8 +454,9 @@ void PersonZhenXingLayer2::onSoloFormation(const ResponseData& reply) {
 }
 
 void PersonZhenXingLayer2::onKicked(const game::GTeam::Msg_100_8_&) {
-    if (engine::Node* popup = childByTag(kMemberListTag))
-        popup->removeFromParent();
+    if (memberList_.isChildOf(this))
+        memberList_.get()->removeFromParent();
+    memberList_.reset();
 }
 
 void PersonZhenXingLayer2::onTeam(const game::GTeam::Msg_100_14_&, const ResponseData& response) {
