@@ -7,7 +7,8 @@
 // software rasteriser and closing everything; the game state, the scene manager and the director
 // start afresh for every input, so a crash found is a crash of that input alone.
 //
-// Input: [screen] then steps of [kind] [operands...]:
+// Input: [screen] [package] then steps of [kind] [operands...]; the package's lowest bit puts the
+// pictures of the standard buttons in the asset folder (without them every button is missing):
 //   0 reply     [identifier index] [state] [length] [body bytes]
 //   1 tap       [button index]            (the enabled menu items and buttons shown, in tree order)
 //   2 tap point [x] [y]                   (scaled to the frame)
@@ -22,6 +23,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefCounted.h"
 #include "engine/base/UserDefaults.h"
+#include "engine/image/Image.h"
 #include "engine/image/TextureLibrary.h"
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -63,6 +65,9 @@ struct Screen {
     bool tab;
     int id;
 };
+
+const char* const kButtonPictures[] = {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_gray_n.png",
+                                       "ui/com/btn_red_n.png", "ui/com/btn_red_s.png", "ui/com/box_bg.png"};
 
 const char* const kEmptyTexts = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict></dict></plist>\n";
 
@@ -192,20 +197,26 @@ void drawFrame() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& folder = fuzzsupport::folder();
-    static const std::vector<Screen> screens = [&folder] {
+    static const std::vector<Screen> screens = [] {
         fuzzsupport::writeFile("content_cn.plist", kEmptyTexts);
         fuzzsupport::writeFile("tip_cn.plist", kEmptyTexts);
+        engine::Image picture(60, 60);
+        picture.fill(engine::Color4(200, 150, 90, 255));
+        for (const char* name : kButtonPictures)
+            fuzzsupport::writeFile(std::string("buttons/") + name, picture.encodePng());
         LocalizeUtil::resetForTests();
-        (void)folder;
         return screensOfTheFolders();
     }();
     if (screens.empty() || size == 0)
         return 0;
     static engine::Retained<engine::Layer> mainUI;
-    startAfresh(mainUI);
-
     fuzzsupport::Input input(data, size);
-    open(screens[input.byte() % screens.size()]);
+    const Screen& screen = screens[input.byte() % screens.size()];
+    const bool withButtons = input.byte() & 1;
+    engine::FileUtils::shared().setSearchPaths(withButtons ? std::vector<std::string>{folder + "buttons/", folder}
+                                                           : std::vector<std::string>{folder});
+    startAfresh(mainUI);
+    open(screen);
     step();
     for (int steps = 0; steps < kMostSteps && !input.empty(); ++steps) {
         switch (input.byte() % 6) {

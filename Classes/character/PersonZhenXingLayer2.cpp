@@ -236,7 +236,7 @@ long long PersonZhenXingLayer2::applySecondsLeft() const {
 
 void PersonZhenXingLayer2::setApplyCaption(long long seconds) {
     const std::string caption =
-        seconds >= 0 && !applyButton_->isEnabled() ? std::to_string(seconds) : texts::get("PersonZhenXingLayer2_3");
+        seconds >= 0 && applyButton_ && !applyButton_->isEnabled() ? std::to_string(seconds) : texts::get("PersonZhenXingLayer2_3");
     GameHelper::sharedGameHelper()->updateTextMenu(this, kApplyButton, kApplyMenu, caption.c_str());
 }
 
@@ -244,12 +244,16 @@ void PersonZhenXingLayer2::updateTeamviewMenu() {
     unschedule(kTickKey);
     const TeamDataObject* team = screenkit::store()->teamdata;
     const bool large = memberCount(team) > 1;
-    membersButton_->setVisible(large && isLeader());
-    applyButton_->setVisible(large && !isLeader());
+    // A button whose picture is missing was not made (the builder logged it): the rest still shows.
+    if (membersButton_)
+        membersButton_->setVisible(large && isLeader());
+    if (applyButton_)
+        applyButton_->setVisible(large && !isLeader());
     if (!large)
         return;
     const long long seconds = applySecondsLeft();
-    applyButton_->setEnabled(seconds <= 0);
+    if (applyButton_)
+        applyButton_->setEnabled(seconds <= 0);
     setApplyCaption(seconds);
     if (seconds > 0)
         schedule(
@@ -262,7 +266,8 @@ void PersonZhenXingLayer2::tick() {
         setApplyCaption(seconds);
         return;
     }
-    applyButton_->setEnabled(true);
+    if (applyButton_)
+        applyButton_->setEnabled(true);
     setApplyCaption(seconds);
     unschedule(kTickKey);
 }
