@@ -202,6 +202,23 @@ put("bound_call", "colour", b"\x04" + struct.pack("<ddd", 255, -0.5, 1e300))
 # Pushes: the identifier's place in the handlers' lists (47: 80/4), the extra flag, the body.
 put("push_handlers", "bag_grids", b"\x2f\x01\x08\xff\xff\xff\xff\x07")
 put("push_handlers", "notice", b"\x08\x01\x0a\x04\x08\x01\x10\x02")
+# Screens: the screen's place in the registry's list, whether the standard button pictures are
+# there, then steps (0 reply: identifier, state, length, body; 1 tap a button; 2 tap a point;
+# 3 drag; 4 back key; 5 frames).
+def reply(identifier, state, body):
+    return bytes([0, identifier, state, len(body)]) + body
+def screen_steps(screen, *steps, buttons=1):
+    return bytes([screen, buttons]) + b"".join(steps)
+taps = b"".join(bytes([1, n]) for n in range(6))
+put("screens", "open-and-close", screen_steps(0, bytes([5, 3])))
+put("screens", "taps", screen_steps(3, taps, bytes([4])))
+put("screens", "replies-and-taps", screen_steps(
+    7, reply(0, 1, b"\x08\x01\x10\x02"), taps, reply(5, 1, b""), reply(9, 0, b"\x0a\x03abc\x10\x7f"), bytes([5, 40])))
+put("screens", "drags", screen_steps(12, bytes([3, 40, 60, 200, 60]), bytes([3, 10, 200, 250, 20]), bytes([2, 128, 128])))
+put("screens", "refusals", screen_steps(20, reply(1, 2, b"\x08\x96\x01"), reply(2, 2, b""), taps, bytes([4, 4])))
+put("screens", "many-screens", screen_steps(33, taps, reply(3, 1, b"\x12\x04\x08\x01\x10\x01"), bytes([5, 89])))
+put("screens", "no-button-pictures", screen_steps(5, taps, reply(4, 1, b""), buttons=0))
+put("screens", "regression-formation-without-button-pictures", screen_steps(3, bytes([5, 1]), buttons=0))
 put("world_script", "steps", "expect 1 0 none\nframe 10 2 0801 time=1700000000000\nraw 00000000\nframe 10 3 -\n"
     "flush split=3,9\nawait 160 1\nreply 160 1 -\npause 30\nclose\n")
 PY

@@ -278,7 +278,7 @@ void ForgingGemstoneLayer::findNeedStone(int quality) {
 void ForgingGemstoneLayer::showStone() {
     const BagObject* stack = pack::bagRecord(stoneGrid_);
     const int have = stack && stack->sysId == stoneId_ ? stack->num : 0;
-    materialSprite(46051, have, stoneGrid_ < 0 && selectedIndex_ < 0 ? 0 : 1, stoneFrame_, kStone, kStoneSpriteTag);
+    materialSprite(stoneId_, have, stoneGrid_ < 0 && selectedIndex_ < 0 ? 0 : 1, stoneFrame_, kStone, kStoneSpriteTag);
 }
 
 int ForgingGemstoneLayer::getForgeCost(const BagObject& piece, int k) const {

@@ -22,6 +22,8 @@
 #include "ui/TextureHelper.h"
 #include "ui/YesNoDialog.h"
 
+#include <limits>
+
 namespace {
 
 SceneManager* scenes() {
@@ -184,7 +186,14 @@ bool ForgingPage::offerGoldPurchase(int itemId, int missing, std::function<void(
         engine::log("ForgingPage: item %d has no price, no gold offer", itemId);
         return false;
     }
-    const int total = price * missing;
+    // A price and a shortfall of the design data whose product fits no dialog: no offer.
+    const long long product = static_cast<long long>(price) * missing;
+    if (product > std::numeric_limits<int>::max()) {
+        engine::log("ForgingPage: %d of item %d at %d cost more than can be paid, no gold offer", missing, itemId,
+                    price);
+        return false;
+    }
+    const int total = static_cast<int>(product);
     const std::string text =
         texts::format("UseGoldBuyItem_1", {GameHelper::sharedGameHelper()->getItemNameById(itemId), missing, total});
     YesNoDialog* dialog = YesNoDialog::createYesNoDialog(

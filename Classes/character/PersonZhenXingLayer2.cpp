@@ -138,7 +138,10 @@ engine::Sprite* PersonZhenXingLayer2::cell(int index) const {
 }
 
 engine::Node* PersonZhenXingLayer2::figureOn(int code) const {
-    return childByTag(code + kFigureTagOffset);
+    for (const Figure& figure : figures_)
+        if (figure.code == code && figure.node->parent() == this)
+            return figure.node.get();
+    return nullptr;
 }
 
 bool PersonZhenXingLayer2::inTeam() const {
@@ -162,8 +165,8 @@ void PersonZhenXingLayer2::updateZhenXing() {
 }
 
 void PersonZhenXingLayer2::clearFigures() {
-    for (engine::Node* figure : figures_)
-        figure->removeFromParent();
+    for (const Figure& figure : figures_)
+        figure.node->removeFromParent();
     figures_.clear();
     for (int i = 0; i < int(cells_.size()); ++i)
         showCell(i, false);
@@ -177,9 +180,8 @@ void PersonZhenXingLayer2::placeFigure(engine::Node* figure, int code) {
     const int index = formation::indexOfCode(code);
     figure->setPosition(cells_[index]->position());
     figure->setScale(kFigureScale);
-    figure->setTag(code + kFigureTagOffset);
     addChild(figure, 0);
-    figures_.push_back(figure);
+    figures_.push_back({code, engine::Retained<engine::Node>(figure)});
     showCell(index, true);
 }
 
@@ -234,7 +236,7 @@ long long PersonZhenXingLayer2::applySecondsLeft() const {
 
 void PersonZhenXingLayer2::setApplyCaption(long long seconds) {
     const std::string caption =
-        seconds >= 0 && !applyButton_->isEnabled() ? std::to_string(seconds) : texts::get("PersonZhenXingLayer2_3");
+        seconds >= 0 && applyButton_ && !applyButton_->isEnabled() ? std::to_string(seconds) : texts::get("PersonZhenXingLayer2_3");
     GameHelper::sharedGameHelper()->updateTextMenu(this, kApplyButton, kApplyMenu, caption.c_str());
 }
 
@@ -242,12 +244,16 @@ void PersonZhenXingLayer2::updateTeamviewMenu() {
     unschedule(kTickKey);
     const TeamDataObject* team = screenkit::store()->teamdata;
     const bool large = memberCount(team) > 1;
-    membersButton_->setVisible(large && isLeader());
-    applyButton_->setVisible(large && !isLeader());
+    // A button whose picture is missing was not made (the builder logged it): the rest still shows.
+    if (membersButton_)
+        membersButton_->setVisible(large && isLeader());
+    if (applyButton_)
+        applyButton_->setVisible(large && !isLeader());
     if (!large)
         return;
     const long long seconds = applySecondsLeft();
-    applyButton_->setEnabled(seconds <= 0);
+    if (applyButton_)
+        applyButton_->setEnabled(seconds <= 0);
     setApplyCaption(seconds);
     if (seconds > 0)
         schedule(
@@ -260,7 +266,8 @@ void PersonZhenXingLayer2::tick() {
         setApplyCaption(seconds);
         return;
     }
-    applyButton_->setEnabled(true);
+    if (applyButton_)
+        applyButton_->setEnabled(true);
     setApplyCaption(seconds);
     unschedule(kTickKey);
 }
@@ -285,7 +292,7 @@ void PersonZhenXingLayer2::menuCallback(engine::MenuItem* sender) {
 }
 
 void PersonZhenXingLayer2::teamOpera() {
-    if (childByTag(kMemberListTag))
+    if (memberList_.isChildOf(this))
         return;
     BaseTipLayer* popup = BaseTipLayer::create(16, kBaseTipRight, true);
     if (!popup)
@@ -324,6 +331,7 @@ void PersonZhenXingLayer2::teamOpera() {
     popup->addSubLayer(content);
     popup->setTag(kMemberListTag);
     addChild(popup, 100);
+    memberList_.reset(popup);
 }
 
 // ---- Dragging --------------------------------------------------------------------------------
@@ -451,8 +459,9 @@ void PersonZhenXingLayer2::onSoloFormation(const ResponseData& reply) {
 }
 
 void PersonZhenXingLayer2::onKicked(const game::GTeam::Msg_100_8_&) {
-    if (engine::Node* popup = childByTag(kMemberListTag))
-        popup->removeFromParent();
+    if (memberList_.isChildOf(this))
+        memberList_.get()->removeFromParent();
+    memberList_.reset();
 }
 
 void PersonZhenXingLayer2::onTeam(const game::GTeam::Msg_100_14_&, const ResponseData& response) {

@@ -30,7 +30,6 @@ public:
     static constexpr int kApplyButton = 102;
     static constexpr int kKickButton = 103; // + member index
     static constexpr int kMemberListTag = 100;
-    static constexpr int kFigureTagOffset = 100;
     static constexpr int kTouchPriority = 30;
     static constexpr const char* kAtlas = "zhenxing";
     static constexpr const char* kTeamAtlas = "team";
@@ -57,8 +56,12 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
     engine::Sprite* cell(int index) const;
-    // The figure standing on the cell of the code, or null.
+    // The figure standing on the cell of the code, or null. Figures are found by the code the server
+    // gave them, never by a tag: a code is any number and would collide with the tags of the cells,
+    // the buttons and the member list.
     engine::Node* figureOn(int code) const;
+    // The member list popup while it is open, or null.
+    engine::Node* memberList() const { return memberList_.isChildOf(this) ? memberList_.get() : nullptr; }
     const formation::SoloCodes& workingCodes() const { return solo_; }
     int draggedIndex() const { return draggedIndex_; }
 
@@ -81,7 +84,12 @@ private:
 
     Replies replies_;
     std::vector<engine::Sprite*> cells_;
-    std::vector<engine::Node*> figures_;
+    struct Figure {
+        int code;
+        engine::Retained<engine::Node> node;
+    };
+    std::vector<Figure> figures_;
+    engine::WeakNodeRef memberList_;
     std::vector<engine::Node*> locks_;
     engine::MenuItem* membersButton_ = nullptr;
     engine::MenuItem* applyButton_ = nullptr;

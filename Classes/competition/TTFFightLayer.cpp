@@ -353,6 +353,10 @@ void TTFFightLayer::onEnter() {
 
 void TTFFightLayer::onExit() {
     replies_.exit();
+    // The team-dead and join-request dialogs stand on the running scene and only this scene closes
+    // them: they go with it, whichever way the frame was closed.
+    stopCountdown();
+    closeOpenDialog();
     engine::NotificationCenter::shared().removeObserver(this, FightScene::kEndNotification);
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(kTowerSheet);
     unloadPlistSheet(kBubbleSheet);

@@ -43,6 +43,12 @@ void GlobalDataObject::updateValue(int kind, int row, const std::string& column)
         return;
     auto* record = dynamic_cast<XDataDictionary*>(table->objectAtIndex(row));
     XDataDictElement* cell = record ? record->valueForKey(column) : nullptr;
-    if (cell)
-        *switches[kind] = cell->intValue();
+    if (!cell)
+        return;
+    *switches[kind] = cell->intValue();
+    if (kind == kMaxChatNum && maxChatNum > kMostChatLines) {
+        engine::log("GlobalData: maxChatNum %d is above the most of %d chat lines; %d are kept", maxChatNum,
+                    kMostChatLines, kMostChatLines);
+        maxChatNum = kMostChatLines;
+    }
 }

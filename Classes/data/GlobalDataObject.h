@@ -29,6 +29,10 @@ public:
     // nothing when the row, the cell or the kind does not exist.
     void updateValue(int kind, int row, const std::string& column);
 
+    // The most chat lines a list keeps and the chat window sizes itself for, whatever the design
+    // file's maxChatNum says: a bigger value is cut to this with one log line when it is read.
+    static constexpr int kMostChatLines = 200;
+
     int bigMapNum = 6;
     int maxChatNum = 20;
     int isRandomShowServer = 1;

@@ -30,6 +30,7 @@
 #include "role.pb.h"
 #include "team.pb.h"
 
+#include <limits>
 #include <memory>
 
 using namespace gcschedule;
@@ -114,6 +115,19 @@ void applyLevel(int level, RoleObject* main) {
         views().tutorialHidePointNode();
 }
 
+// An amount for the publisher kit from a difference of two server balances, taken in 64 bits: 0
+// (nothing to report) when it is not positive, and when it does not fit the kit's int (a balance
+// that jumped past any real purchase), with a log line.
+int reportedAmount(const char* what, long long difference) {
+    if (difference <= 0)
+        return 0;
+    if (difference > std::numeric_limits<int>::max()) {
+        engine::log("20,15: %s %lld does not fit a report; nothing is reported", what, difference);
+        return 0;
+    }
+    return static_cast<int>(difference);
+}
+
 void applyRole(const game::MRoleObj& role, bool tips) {
     GlobalDataHelper* data = store();
     RoleObject* main = data->mainRoleObject;
@@ -164,19 +178,18 @@ void applyRole(const game::MRoleObj& role, bool tips) {
     }
     WITH_TIP(bindsilver, bindSilver, "1120_1")
     if (role.has_yuanbao()) {
-        const int before = main->yuanBao;
+        const long long before = main->yuanBao;
         main->yuanBao = role.yuanbao();
         gainTip(tips, "Fish_5", before, main->yuanBao);
-        if (main->yuanBao < before)
-            views().onConsumeCredits(GCScheduleHelper::kCurrencyReportId, before - main->yuanBao);
+        if (const int spent = reportedAmount("ingots spent", before - main->yuanBao))
+            views().onConsumeCredits(GCScheduleHelper::kCurrencyReportId, spent);
     }
     if (role.has_chargeyuanbao()) {
-        const int before = main->chargeYuanbao;
+        const long long before = main->chargeYuanbao;
         main->chargeYuanbao = role.chargeyuanbao();
         // Only a real top-up is reported, with its amount.
-        if (main->chargeYuanbao > before)
-            views().onTopup(GCScheduleHelper::kCurrencyReportId,
-                        main->chargeYuanbao - before);
+        if (const int added = reportedAmount("ingots topped up", main->chargeYuanbao - before))
+            views().onTopup(GCScheduleHelper::kCurrencyReportId, added);
     }
     WITH_TIP(silver, silver, "Fish_7")
     WITH_TIP(lijuan, lijuan, "Fish_6")

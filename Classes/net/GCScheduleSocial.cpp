@@ -16,6 +16,8 @@
 #include "records/GlobalDataHelper.h"
 
 #include "chat.pb.h"
+
+#include <algorithm>
 #include "friend.pb.h"
 
 using namespace gcschedule;
@@ -27,6 +29,7 @@ void addChatLine(XDataArray* list, XDataObject* line) {
     int limit = store()->globalDataObject ? store()->globalDataObject->maxChatNum : 20;
     if (limit < 1)
         limit = 20;
+    limit = std::min(limit, GlobalDataObject::kMostChatLines);
     while (list->count() >= limit)
         list->removeObjectAtIndex(0, true);
     list->addObject(line);

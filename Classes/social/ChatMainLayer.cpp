@@ -120,7 +120,8 @@ bool ChatMainLayer::init(bool aboveFullScreen, int tab) {
         engine::log("ChatMainLayer: tab %d out of range, showing tab %d", tab, tab_);
     channelType_ = typeArray[tab_];
     const GlobalDataObject* switches = store()->globalDataObject;
-    capacity_ = switches && switches->maxChatNum > 0 ? switches->maxChatNum : 20;
+    capacity_ = switches && switches->maxChatNum > 0 ? std::min(switches->maxChatNum, GlobalDataObject::kMostChatLines)
+                                                     : 20;
     coverPriority_ = aboveFullScreen ? 45 : 46;
     linkPriority_ = aboveFullScreen ? 46 : 47;
     const int scrollPriority = aboveFullScreen ? 47 : 48;

@@ -29,6 +29,11 @@
 
 namespace {
 
+// The guild contribution a number of goods costs: the server's price times the count, in 64 bits.
+long long contributionFor(int count, const GangShopObject& good) {
+    return static_cast<long long>(count) * good.bangGong;
+}
+
 engine::Sprite* fileSprite(engine::Node* parent, const std::string& path, const engine::Point& at) {
     engine::Sprite* picture = TextureHelper::shared()->getSpriteFromFile(path.c_str());
     if (!picture) {
@@ -162,7 +167,7 @@ bool GangShopItemLayer::initwithShop(GangShopObject* shown) {
     field_->setPosition(cx / 2.f - 160.f, rowY);
     addChild(field_, 1);
     fileSprite(this, "ui/moneyicon/moneyicon_9.png", {340.f, rowY});
-    total_ = text(this, std::to_string(quantity() * shown->bangGong), 28.f, {370.f, rowY}, screenkit::kLeft);
+    total_ = text(this, std::to_string(contributionFor(quantity(), *shown)), 28.f, {370.f, rowY}, screenkit::kLeft);
     if (total_)
         total_->setTag(kTotalTag);
     helper->AddTextMenu(texts::get("GangShopItem_5"), kTouchPriority, this, this,
@@ -193,7 +198,7 @@ int GangShopItemLayer::quantity() const {
 void GangShopItemLayer::updateInput() {
     const GangShopObject* shown = good();
     if (total_)
-        total_->setString(std::to_string(shown ? quantity() * shown->bangGong : 0));
+        total_->setString(std::to_string(shown ? contributionFor(quantity(), *shown) : 0));
 }
 
 void GangShopItemLayer::menuCallBack(engine::MenuItem* sender) {
@@ -215,7 +220,7 @@ void GangShopItemLayer::menuCallBack(engine::MenuItem* sender) {
         if (pending_)
             return;
         XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-            texts::format("GangShopItem_6", {shown->bangGong * count}), this,
+            texts::format("GangShopItem_6", {contributionFor(count, *shown)}), this,
             YesNoDialog::action(&GangShopItemLayer::dialogConfirmed), kDialogKind);
         if (dialog) {
             dialog->setTag(kDialogTag);

@@ -69,13 +69,14 @@ void MoneyView::updateMoneyData() {
             amount->setString(std::to_string(getMoneyData(types_[i])));
 }
 
-int MoneyView::getMoneyData(int type) {
+long long MoneyView::getMoneyData(int type) {
     const RoleObject* role = screenkit::role();
     if (!role)
         return 0;
     switch (type) {
     case 1:
-        return role->remainChargeYuanbao + role->remainSystemYuanbao;
+        // Two amounts of the server: their sum may not fit an int.
+        return static_cast<long long>(role->remainChargeYuanbao) + role->remainSystemYuanbao;
     case 2:
         return role->silver;
     case 3:

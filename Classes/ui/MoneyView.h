@@ -28,7 +28,7 @@ public:
     void updateMoneyData();
 
     // The amount the player holds of a currency type; 0 for a type without an amount.
-    static int getMoneyData(int type);
+    static long long getMoneyData(int type);
     // The summed count of the bag entries holding the item.
     static int getLingPaiNum(int itemId);
 

@@ -184,6 +184,11 @@ void XYesNoTipDialog::closeDialog() {
     YesNoDialog::removeWithHolder(this, holder_);
 }
 
+void XYesNoTipDialog::onEnter() {
+    engine::Layer::onEnter();
+    YesNoDialog::followTarget(this, target_, scriptHandler_, [this] { closeDialog(); });
+}
+
 void XYesNoTipDialog::registerScriptYesNoTipHandler(int handler) {
     unregisterScriptYesNoTipHandler();
     scriptHandler_ = handler;

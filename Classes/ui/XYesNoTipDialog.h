@@ -69,6 +69,8 @@ public:
     // The tick box: stores its state and flushes the store.
     void menuCallBack(engine::MenuItem* sender);
 
+    // Closes with the screen it was shown for, as the question box does.
+    void onEnter() override;
     bool onTouchBegan(engine::Touch* touch) override;
 
     int tipKind() const { return tipKind_; }

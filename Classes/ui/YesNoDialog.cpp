@@ -204,6 +204,30 @@ void YesNoDialog::closeDialog() {
     removeWithHolder(this, holder_);
 }
 
+void YesNoDialog::followTarget(engine::Node* dialog, const engine::WeakNodeRef& target, const int& scriptHandler,
+                               std::function<void()> close) {
+    engine::Node* shownFor = target.get();
+    if (!shownFor || !shownFor->isRunning() || shownFor == engine::Director::shared().runningScene())
+        return;
+    const engine::WeakNodeRef followed(shownFor);
+    dialog->schedule("YesNoDialog::followTarget", [dialog, followed, &scriptHandler, close](float) {
+        if (scriptHandler)
+            return;
+        engine::Node* node = followed.get();
+        if (node && node->isRunning())
+            return;
+        engine::log("YesNoDialog: the screen it was shown for has gone; the dialog closes");
+        dialog->unschedule("YesNoDialog::followTarget");
+        engine::Retained<engine::Node> keep(dialog);
+        close();
+    });
+}
+
+void YesNoDialog::onEnter() {
+    engine::Layer::onEnter();
+    followTarget(this, target_, scriptHandler_, [this] { closeDialog(); });
+}
+
 void YesNoDialog::registerScriptYesNoHandler(int handler) {
     unregisterScriptYesNoHandler();
     scriptHandler_ = handler;

@@ -81,6 +81,10 @@ public:
     void yesClicked(engine::Node* sender);
     void noClicked(engine::Node* sender);
 
+    // A dialog answered to a screen follows it: when the screen it was shown for leaves the running
+    // scene (its window closed or replaced), the dialog goes too instead of swallowing every touch
+    // with answers nobody receives.
+    void onEnter() override;
     bool onTouchBegan(engine::Touch* touch) override;
 
     int kind() const { return kind_; }
@@ -101,6 +105,12 @@ public:
     // Also used by the tip dialog.
     static void answer(engine::Node* dialog, const engine::WeakNodeRef& target, Action reply, const int& scriptHandler,
                        int code);
+    // Checks every frame, while `dialog` is shown, that the target it answers to is still on the
+    // running scene, and closes the dialog once it is not. Only for a target shown at the time and a
+    // dialog without a script handler (a script may answer a dialog whose screen has gone). Also
+    // used by the tip dialog.
+    static void followTarget(engine::Node* dialog, const engine::WeakNodeRef& target, const int& scriptHandler,
+                             std::function<void()> close);
 
 private:
     void clicked(const Action& action, int code);

@@ -280,6 +280,42 @@ TEST_F(ForgingTest, StrengtheningOffersStonesForGoldAndShowsTheOutcome) {
     EXPECT_EQ(2u, strengthenings().size());
 }
 
+// Stones of the bag against the 5 the level needs: one short brings the gold offer; exactly as many
+// or more sends the strengthening at once, without gold.
+TEST_F(ForgingTest, StrengtheningWithTheStonesNeededSendsWithoutAnOffer) {
+    struct Case {
+        int stones;
+        bool offer;
+    } cases[] = {{4, true}, {5, false}, {6, false}};
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stones);
+        setBag(20, 48, {piece(0, kBlade, 501, 7, 20), goods(1, kStone, 601, c.stones)});
+        setWorn({});
+        auto* page = openForging<ForgingQiangHuaLayer>(1310);
+        ASSERT_NE(nullptr, page);
+        doubleTapAt(cellOf(page, 0));
+        ASSERT_EQ(501, page->selectedUnit());
+        EXPECT_EQ(c.stones, page->stonesOwned());
+        EXPECT_EQ(5, page->stonesNeeded());
+        const std::size_t before = strengthenings().size();
+        tap(buttonWithText("强化"));
+        EXPECT_EQ(c.offer, question() != nullptr);
+        const std::vector<game::GForge::Msg_90_1> requests = strengthenings();
+        if (c.offer) {
+            EXPECT_EQ(before, requests.size());
+            question()->closeDialog();
+        } else {
+            ASSERT_EQ(before + 1, requests.size());
+            EXPECT_EQ(501, requests.back().equipid());
+            EXPECT_EQ(0, requests.back().usegold());
+            reply(90, 1, game::GForge::Msg_90_1());
+        }
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
+}
+
 TEST_F(ForgingTest, NotEnoughGoldLeadsToTheRecharge) {
     connect();
     setBag(20, 48, {piece(0, kBlade, 501, 7, 20)});

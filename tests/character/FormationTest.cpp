@@ -252,6 +252,38 @@ TEST_F(FormationPageTest, LeaderSendsTheTeamString) {
     EXPECT_EQ(nullptr, page_->childByTag(PersonZhenXingLayer2::kMemberListTag));
 }
 
+// Cell codes from the server are any numbers: the leader on code 0 and members on 101 and 102 stand
+// beside the member list, the buttons and their menus without taking their place. The list opens,
+// its kick reply closes only the list, and the next pushes redraw figures that are still there.
+TEST_F(FormationPageTest, CodesOfAnyValueLeaveTheListAndButtonsAlone) {
+    setTeam({{kPlayer, 0, 0}, {kSecond, 102, 0}, {kThird, 101, 0}});
+    ASSERT_NE(nullptr, openPage());
+    engine::Node* leader = page_->figureOn(0);
+    ASSERT_NE(nullptr, leader);
+    ASSERT_NE(nullptr, page_->figureOn(101));
+    ASSERT_NE(nullptr, page_->figureOn(102));
+    engine::Retained<engine::Node> watch(leader);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tap(buttonWithText("队员"));
+        ASSERT_NE(nullptr, page_->memberList());
+        tap(byTag(PersonZhenXingLayer2::kKickButton + 1));
+        ASSERT_EQ(std::size_t(round + 1), sent(100, 8).size());
+        reply(100, 8, game::GTeam::Msg_100_8_());
+        EXPECT_EQ(nullptr, page_->memberList());
+        EXPECT_EQ(page_, leader->parent());
+        EXPECT_EQ(leader, page_->figureOn(0));
+    }
+    game::GTeam::Msg_100_14_ push;
+    *push.mutable_teamdata() = teamOf({{kPlayer, 0, 0}, {kSecond, 102, 0}});
+    reply(100, 14, push);
+    EXPECT_EQ(nullptr, leader->parent());
+    ASSERT_NE(nullptr, page_->figureOn(0));
+    EXPECT_EQ(nullptr, page_->figureOn(101));
+    EXPECT_EQ(page_->cell(0)->position(), page_->figureOn(0)->position());
+    EXPECT_TRUE(buttonWithText("队员") && buttonWithText("队员")->isVisible());
+}
+
 TEST_F(FormationPageTest, OnlyTheLeaderRearranges) {
     setTeam({{kSecond, 22, 0}, {kPlayer, 23, 0}});
     ASSERT_NE(nullptr, openPage());

@@ -3,6 +3,7 @@
 
 #include "character/ForgingGemstoneLayer.h"
 #include "character/ForgingRules.h"
+#include "engine/image/TextureLibrary.h"
 #include "engine/ui/CharMapLabel.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
@@ -61,7 +62,8 @@ protected:
         frames({"lianlu.png", "com_bg_zhuangbei.png", "com_bg_baoshi.png", "icon_yinliang.png",
                 "com_title_bg_short.png", "forge_an_5.png", "forge_an_9.png", "forge_f_0.png"});
         picture("fonts/number.png", 260, 26);
-        for (const char* name : {"ui/item/46051.png", "ui/item/4.png", "ui/item/5.png", "ui/item/6.png"})
+        for (const char* name : {"ui/item/46051.png", "ui/item/46052.png", "ui/item/46053.png", "ui/item/4.png",
+                                 "ui/item/5.png", "ui/item/6.png"})
             picture(name, 90, 90);
         ConfigDataHelper* config = design::config();
         auto piece = [&](int id, int quality) {
@@ -177,11 +179,32 @@ TEST_F(GemInlayTest, HoleStatesByTheNumberOfOpenHoles) {
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
         driver.step();
     }
-    struct StoneCase {
-        int quality, stone;
-    } stones[] = {{1, 46051}, {2, 46051}, {3, 46052}, {5, 46053}};
-    for (const StoneCase& c : stones)
-        EXPECT_EQ(c.stone, forge::punchStone(c.quality).id) << c.quality;
+}
+
+// The punch stone follows the quality of the selected piece: its id, its count and its picture.
+TEST_F(GemInlayTest, PunchStoneOfTheSelectedQuality) {
+    struct Case {
+        int piece, quality, stone;
+    } cases[] = {{kBoots, 1, 46051}, {kPlate, 3, 46052}, {kCrown, 5, 46053}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quality);
+        setBag(20, 48, {holed(0, c.piece, 300, {}), goods(2, 46051, 301, 4), goods(3, 46052, 302, 5),
+                        goods(4, 46053, 303, 6)});
+        setWorn({});
+        ForgingGemstoneLayer* page = openGems();
+        ASSERT_NE(nullptr, page);
+        doubleTapIn(page, 1, 0);
+        EXPECT_EQ(c.stone, page->stoneId());
+        EXPECT_EQ(std::to_string(c.stone - 46051 + 4) + "/1", stoneCount(page));
+        auto* sprite = dynamic_cast<engine::Sprite*>(page->childByTag(ForgingGemstoneLayer::kStoneSpriteTag));
+        ASSERT_NE(nullptr, sprite);
+        engine::Texture* expected =
+            engine::TextureLibrary::shared().findTexture("ui/item/" + std::to_string(c.stone) + ".png");
+        ASSERT_NE(nullptr, expected);
+        EXPECT_EQ(expected, sprite->texture());
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
 }
 
 TEST_F(GemInlayTest, StagingInlayingRemovingAndOpening) {
@@ -327,6 +350,7 @@ protected:
         pictures.file("ui/item/5.png", discPicture(80, engine::Color4(160, 60, 120, 255), 10));
         pictures.file("ui/item/6.png", discPicture(80, engine::Color4(60, 190, 110, 255), 18));
         pictures.file("ui/item/46051.png", discPicture(80, engine::Color4(150, 150, 150, 255), 3));
+        pictures.file("ui/item/46052.png", discPicture(80, engine::Color4(90, 150, 210, 255), 5));
         pictures.file("fonts/number.png", testsupport::digitStrip(13));
     }
 

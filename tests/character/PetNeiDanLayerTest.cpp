@@ -101,6 +101,23 @@ TEST_F(PetNeiDanLayerTest, NormalModeShowsBonusShareAndTheSelectedPillsLevels) {
     EXPECT_EQ("42.86%", left(PetNeiDanLayer::kShareTag + 1, page));
 }
 
+// Expansion mode needs each of the three pills above level 7; all three at exactly 7 stay normal.
+TEST_F(PetNeiDanLayerTest, ExpansionModeOnlyWithAllThreeAbove7) {
+    struct Case {
+        std::array<int, 3> levels;
+        bool expansion;
+    } cases[] = {{{7, 7, 7}, false}, {{8, 8, 7}, false}, {{7, 8, 8}, false}, {{8, 8, 8}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.levels));
+        pushPills(c.levels, {0, 0, 0});
+        PetNeiDanLayer* page = openByLink();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(c.expansion, page->expansionMode());
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
+}
+
 TEST_F(PetNeiDanLayerTest, ExpansionModePicksInOrderAndFeedsInBulk) {
     connect();
     pushPills({8, 9, 8}, {10, 20, 30});

@@ -285,6 +285,16 @@ TEST_F(ArenaLayerTest, BuyingAChallenge) {
     bought.set_competecount(6);
     bought.set_buycompetecount(6);
     bought.set_canbuycompetecount(2);
+    // A refused buy shows no tip and keeps the three counts, and the next press asks again.
+    daily()->competeCount = 3;
+    reply(190, 9, bought, Replies::kRefusedState);
+    EXPECT_FALSE(tipShown("bought"));
+    EXPECT_EQ(3, daily()->competeCount);
+    EXPECT_EQ(5, daily()->buyCompeteCount);
+    EXPECT_EQ(3, daily()->canBuyCompeteCount);
+    tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag));
+    ASSERT_EQ(2u, sent(190, 9).size());
+
     reply(190, 9, bought);
     EXPECT_EQ(6, daily()->competeCount);
     EXPECT_EQ(6, daily()->buyCompeteCount);
@@ -292,7 +302,7 @@ TEST_F(ArenaLayerTest, BuyingAChallenge) {
     EXPECT_TRUE(tipShown("bought"));
     EXPECT_NE(nullptr, byText("6", arena->childByTag(ArenaLayer::kRightTag)));
     tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag));
-    EXPECT_EQ(2u, sent(190, 9).size());
+    EXPECT_EQ(3u, sent(190, 9).size());
     engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(10), false);
 }
 

@@ -468,6 +468,57 @@ TEST_F(TTFFightLayerTest, DeadDialogCountsDownAndLeaves) {
     EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
 }
 
+// The team-dead and join-request dialogs go with the scene however it goes: its frame closed from
+// outside, or a return with team data (100/15) opening the scene again. Nothing is left on the
+// running scene to take the touches, and no countdown runs on.
+TEST_F(TTFFightLayerTest, DialogsGoWithTheScene) {
+    enum class Opened { Dead, Application };
+    enum class Closed { FrameClosed, ReturnWithTeam };
+    struct Case {
+        const char* what;
+        Opened opened;
+        Closed closed;
+    } cases[] = {
+        {"team dead, frame closed", Opened::Dead, Closed::FrameClosed},
+        {"team dead, 100/15", Opened::Dead, Closed::ReturnWithTeam},
+        {"join request, frame closed", Opened::Application, Closed::FrameClosed},
+        {"join request, 100/15", Opened::Application, Closed::ReturnWithTeam},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTFFightLayer* tower = openTower(1, 4, {kLeader, kSecond, kThird}, c.opened == Opened::Dead ? 1 : 0);
+        ASSERT_NE(nullptr, tower);
+        if (c.opened == Opened::Application) {
+            game::GTeam::Msg_100_19_ push;
+            push.set_rolename("侠客");
+            push.set_applytime(screenkit::store()->serverTime.value() + 30 * 1000);
+            reply(100, 19, push);
+        }
+        const int tag = c.opened == Opened::Dead ? TTFFightLayer::kDeadDialogTag : TTFFightLayer::kApplicationDialogTag;
+        ASSERT_NE(nullptr, dialog(tag));
+        TTFFightLayer* reopened = nullptr;
+        if (c.closed == Closed::FrameClosed) {
+            SceneManager::sharedSceneManager()->closeFullScreenLayer();
+            driver.step();
+        } else {
+            reopened = returnToTower(1, 4);
+            ASSERT_NE(nullptr, reopened);
+        }
+        EXPECT_EQ(nullptr, dialog(tag));
+        EXPECT_TRUE(testsupport::nodesOfType<YesNoDialog>(scene()).empty());
+        EXPECT_EQ(nullptr, scene()->childByTag(SceneManager::kYesNoDialogTag));
+        wait(61.f);
+        EXPECT_TRUE(sent(100, 21).empty());
+        EXPECT_TRUE(sent(100, 6).empty());
+        if (reopened) {
+            EXPECT_NE(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+            SceneManager::sharedSceneManager()->closeFullScreenLayer();
+            driver.step();
+        }
+    }
+}
+
 TEST_F(TTFFightLayerTest, ReliveRepliesCloseTheOpenDialog) {
     connect();
     for (int status : {0, 1}) {

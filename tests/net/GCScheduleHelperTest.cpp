@@ -23,6 +23,9 @@
 #include "scene.pb.h"
 #include "task.pb.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 using designrows::addRow;
@@ -171,6 +174,10 @@ TEST_F(GlobalHandlersTest, RoleRecordPushAppliesPresentFieldsWithTheirTipsAndRep
         bool tipRes;
         std::function<void()> check;
     };
+    auto consumeReports = [&] {
+        return int(std::count_if(calls.begin(), calls.end(),
+                                 [](const std::string& call) { return call.rfind("consume ", 0) == 0; }));
+    };
     const Case cases[] = {
         {"silver without tipRes", [](game::MRoleObj& r) { r.set_silver(150); }, false,
          [&] {
@@ -191,6 +198,20 @@ TEST_F(GlobalHandlersTest, RoleRecordPushAppliesPresentFieldsWithTheirTipsAndRep
          [&] {
              EXPECT_EQ(1u, std::count(calls.begin(), calls.end(), "consume 50"));
              EXPECT_FALSE(tipShown("元宝+"));
+         }},
+        // Balances at the ends of the int range: the spend is taken in 64 bits, a spend that fits
+        // no report and a rise report nothing.
+        {"yuanBao down to the lowest int", [](game::MRoleObj& r) { r.set_yuanbao(INT32_MIN); }, false,
+         [&] {
+             EXPECT_EQ(1, consumeReports());
+             EXPECT_TRUE(log.contains("20,15: ingots spent 2147484098 does not fit a report; nothing is reported"));
+         }},
+        {"yuanBao up to the highest int", [](game::MRoleObj& r) { r.set_yuanbao(INT32_MAX); }, false,
+         [&] { EXPECT_EQ(1, consumeReports()); }},
+        {"yuanBao spent from the highest int", [](game::MRoleObj& r) { r.set_yuanbao(INT32_MAX - 7); }, false,
+         [&] {
+             EXPECT_EQ(2, consumeReports());
+             EXPECT_EQ(1u, std::count(calls.begin(), calls.end(), "consume 7"));
          }},
         {"chargeYuanbao unchanged", [](game::MRoleObj& r) { r.set_chargeyuanbao(200); }, false,
          [&] { EXPECT_EQ(0u, std::count(calls.begin(), calls.end(), "topup 0")); }},

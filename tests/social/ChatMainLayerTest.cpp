@@ -9,7 +9,11 @@
 #include "social/ChatInputEditText.h"
 #include "social/ChatPersonInfoLayer.h"
 #include "tests/data/DesignRows.h"
+#include "data/ConfigDataHelper.h"
+#include "data/GlobalDataObject.h"
+#include "data/XDataArray.h"
 #include "tests/social/ChatFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/InputMethodInjector.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FullScreenLayer.h"
@@ -88,6 +92,39 @@ TEST_F(ChatMainLayerTest, LinesFillFromTheTopThenTheOldestNodeTakesTheNewestLine
     EXPECT_EQ(1, chat->linesAdded());
     whisper(2010, 1001, "w", "psst");
     EXPECT_EQ(1, chat->linesAdded());
+}
+
+// The design file's maxChatNum sizes the window and the kept lines only up to the documented most:
+// a value past it (here one whose 50-pixel lines overflow an int) is cut with one log line.
+TEST_F(ChatMainLayerTest, TheDesignFilesLineCountIsBoundedBeforeItSizesTheWindow) {
+    struct Case {
+        int maxChatNum, lines;
+        bool logged;
+    } cases[] = {{30, 30, false}, {GlobalDataObject::kMostChatLines, GlobalDataObject::kMostChatLines, false},
+                 {GlobalDataObject::kMostChatLines + 1, GlobalDataObject::kMostChatLines, true},
+                 {50000000, GlobalDataObject::kMostChatLines, true}};
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxChatNum);
+        log.clear();
+        // Each load adds its rows to the table; the switches come from its first row.
+        if (XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->globalDataArray)
+            table->removeAllObjects(true);
+        testsupport::loadDesignTables(
+            assets, {testsupport::designTable("GlobalData", {{'c', configwriter::kIntegerColumn}}, {{c.maxChatNum}})});
+        EXPECT_EQ(c.lines, screenkit::store()->globalDataObject->maxChatNum);
+        EXPECT_EQ(c.logged, log.contains("GlobalData: maxChatNum " + std::to_string(c.maxChatNum) +
+                                         " is above the most of 200 chat lines; 200 are kept"));
+        ChatMainLayer* chat = openChat(0);
+        ASSERT_NE(nullptr, chat);
+        EXPECT_EQ(c.lines, chat->lineCapacity());
+        EXPECT_FLOAT_EQ(float(c.lines * ChatMainLayer::kLineHeight), chat->content()->contentSize().height);
+        for (int i = 0; i < c.lines + 2; ++i)
+            say(1, 3000 + i, "p", "line");
+        EXPECT_EQ(c.lines, screenkit::store()->chatInfoAllArray->count());
+        chat->removeFromParent(true);
+        driver.step();
+    }
 }
 
 TEST_F(ChatMainLayerTest, TabChangesFollowGuildAndTeamMembership) {

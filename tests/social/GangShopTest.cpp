@@ -215,6 +215,18 @@ TEST_F(GangShopTest, QuantityRunsFromOneToTheStockWithItsTotal) {
     EXPECT_EQ(total(shown), "120");
 }
 
+// A price of the server times the count is taken in 64 bits: the total and the confirmation show it.
+TEST_F(GangShopTest, ATotalBeyondTheIntRangeIsShownWhole) {
+    GangShopItemLayer* shown = openPopupOf(kPotion, 2000000000, 3);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(total(shown), "2000000000");
+    press(shown, GangShopItemLayer::kPlusTag);
+    press(shown, GangShopItemLayer::kPlusTag);
+    EXPECT_EQ(total(shown), "6000000000");
+    press(shown, GangShopItemLayer::kBuyTag);
+    EXPECT_EQ(dialogText(), "花费6000000000帮贡购买?");
+}
+
 TEST_F(GangShopTest, ConfirmedPurchaseIsSentOnceAndItsReplyUpdatesAndCloses) {
     connect();
     GangShopItemLayer* shown = openPopupOf(kPotion, 40, 3);

@@ -328,6 +328,17 @@ TEST_F(TabLayerTest, CurrencyPushesRefreshTheBar) {
     deliver(20, 15, withYueli);
     EXPECT_EQ(amount(0), "500");
 
+    // The ingots shown are the two remaining balances of the server summed in 64 bits (the global
+    // handler, not installed here, has stored them).
+    window->showLayerWithId(1140);
+    state()->mainRoleObject->remainChargeYuanbao = 2000000000;
+    state()->mainRoleObject->remainSystemYuanbao = 2000000000;
+    game::GRole::Msg_20_15_ ingots;
+    ingots.mutable_role()->set_remainchargeyuanbao(2000000000);
+    ingots.mutable_role()->set_remainsystemyuanbao(2000000000);
+    deliver(20, 15, ingots);
+    EXPECT_EQ(amount(0), "4000000000");
+
     // Only the token items refresh on a bag push.
     window->showLayerWithId(3130);
     auto* token = new BagObject();

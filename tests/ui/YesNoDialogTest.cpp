@@ -8,6 +8,7 @@
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/XColorText.h"
+#include "ui/XYesNoTipDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,70 @@ TEST_F(YesNoDialogTest, AutoRemoveAnswersOnceAndWithoutItEveryClickCounts) {
     driver.step();
     touch.tap(at(640.f, 390.f));
     EXPECT_EQ(nullptr, scene()->childByTag(SceneManager::kYesNoDialogTag));
+}
+
+// A dialog answered to a screen goes within a frame of the screen leaving the running scene, the
+// question box and the paid-action confirmation alike; one that a script answers, or one shown
+// for the scene itself, stays; while the screen stays, so does the dialog.
+TEST_F(YesNoDialogTest, ADialogGoesWithTheScreenItWasShownFor) {
+    frame("btn_circle_n.png", 40, 40);
+    frame("btn_circle_s.png", 40, 40);
+    struct Case {
+        const char* what;
+        bool tipDialog, scriptHandler, sceneTarget, screenLeaves, stays;
+    } cases[] = {
+        {"question, screen closed", false, false, false, true, false},
+        {"question, screen stays", false, false, false, false, true},
+        {"question answered by a script", false, true, false, true, true},
+        {"question for the scene", false, false, true, false, true},
+        {"confirmation, screen closed", true, false, false, true, false},
+        {"confirmation answered by a script", true, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Retained<RecordingTarget> screen(RecordingTarget::create());
+        scene()->addChild(screen.get());
+        engine::Node* answeredTo = c.sceneTarget ? static_cast<engine::Node*>(scene()) : screen.get();
+        engine::WeakNodeRef shown;
+        if (c.tipDialog) {
+            XYesNoTipDialog* dialog = XYesNoTipDialog::create("buy?", "Buy", "No", answeredTo,
+                                                              YesNoDialog::action(&RecordingTarget::onYes), nullptr,
+                                                              "do not ask again", 77);
+            if (c.scriptHandler)
+                dialog->registerScriptYesNoTipHandler(scripts.handler());
+            dialog->show();
+            shown.reset(dialog);
+        } else {
+            YesNoDialog* dialog = YesNoDialog::create(1, "question", "OK", "Cancel", answeredTo,
+                                                      YesNoDialog::action(&RecordingTarget::onYes), nullptr);
+            if (c.scriptHandler)
+                dialog->registerScriptYesNoHandler(scripts.handler());
+            dialog->show();
+            shown.reset(dialog);
+        }
+        driver.step();
+        ASSERT_TRUE(shown);
+        ASSERT_NE(nullptr, shown.get()->parent());
+        if (c.screenLeaves)
+            screen->removeFromParent(true);
+        driver.step();
+        const bool stillShown = shown && shown.get()->parent() != nullptr;
+        EXPECT_EQ(c.stays, stillShown);
+        if (!c.stays) {
+            // Gone with its holder: the next touch reaches what lies under it.
+            const int before = counter->touches;
+            touch.tap(at(100.f, 100.f));
+            EXPECT_EQ(before + 1, counter->touches);
+        }
+        if (auto* question = shown.as<YesNoDialog>(); question && stillShown)
+            question->closeDialog();
+        if (auto* confirmation = shown.as<XYesNoTipDialog>(); confirmation && stillShown)
+            confirmation->closeDialog();
+        screen->removeFromParent(true);
+        driver.step();
+    }
+    EXPECT_TRUE(testsupport::nodesOfType<YesNoDialog>(scene()).empty());
+    EXPECT_TRUE(testsupport::nodesOfType<XYesNoTipDialog>(scene()).empty());
 }
 
 TEST_F(YesNoDialogTest, ClosingADialogLeavesTheOtherOpenDialogs) {
