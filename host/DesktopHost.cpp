@@ -227,7 +227,9 @@ int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& ras
     int ran = 0;
     // Without a frame count a session runs until it is over.
     for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame) {
-        const float dt = float(engine::Director::shared().frameInterval());
+        float dt = float(engine::Director::shared().frameInterval());
+        if (gallery_)
+            dt = gallery_->frameSeconds(dt);
         if (!entry.frame(dt))
             break;
         ++ran;

@@ -4,6 +4,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Menu.h"
@@ -50,6 +51,8 @@ engine::LogSink previousSink;
 constexpr int kPartZ = 900;
 // Share of the pixels that must differ for a screenshot to count as showing something.
 constexpr double kDifferingShare = 0.005;
+// The back taps a close tries before the gallery takes the screen off itself.
+constexpr int kMostBackTaps = 3;
 
 std::string typeName(const engine::Node* node) {
     int status = 0;
@@ -64,29 +67,21 @@ std::string screenName(const std::vector<engine::Node*>& nodes) {
     static const char* const kFrames[] = {"FullScreenLayer", "SubFullScreenLayer", "FuncFullScreenLayer",
                                           "TabLayer",        "LeftTabLayer",       "MoneyView",
                                           "FunctionLayer",   "BaseTipLayer",       "XTipView"};
-    std::string found;
-    for (engine::Node* root : nodes) {
-        std::vector<engine::Node*> queue{root};
-        for (std::size_t i = 0; i < queue.size() && found.empty(); ++i) {
-            const std::string name = typeName(queue[i]);
-            const bool frame = name.rfind("engine::", 0) == 0 || name.find("::") != std::string::npos ||
-                               std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
-            if (!frame)
-                found = name;
-            for (engine::Node* child : queue[i]->children())
-                queue.push_back(child);
+    // Layers first (the screens), then any node of the game.
+    for (bool layersOnly : {true, false})
+        for (engine::Node* root : nodes) {
+            std::vector<engine::Node*> queue{root};
+            for (std::size_t i = 0; i < queue.size(); ++i) {
+                const std::string name = typeName(queue[i]);
+                const bool frame = name.find("::") != std::string::npos ||
+                                   std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
+                if (!frame && (!layersOnly || dynamic_cast<engine::Layer*>(queue[i])))
+                    return name;
+                for (engine::Node* child : queue[i]->children())
+                    queue.push_back(child);
+            }
         }
-        if (!found.empty())
-            break;
-    }
-    return found;
-}
-
-long nodeCount(engine::Node* root) {
-    long count = 0;
-    if (root)
-        root->walk([&count](engine::Node*) { ++count; });
-    return count;
+    return std::string();
 }
 
 bool inRunningScene(engine::Node* node) {
@@ -174,7 +169,7 @@ bool GalleryRun::Visit::missingContent() const {
 }
 
 bool GalleryRun::Visit::leftSomething() const {
-    return nodesLeft > 0 || repliesLeft > 0 || observersLeft > 0 || timersLeft > 0 || leftOnScreen;
+    return nodesLeft > 0 || repliesLeft > 0 || observersLeft > 0 || timersLeft > 0 || leftOnScreen || keptAlive > 0;
 }
 
 GalleryRun::GalleryRun(std::string folder, Calls calls, Options options)
@@ -209,7 +204,11 @@ void GalleryRun::onLogLine(const std::string& line) {
 
 GalleryRun::Counts GalleryRun::countNow() {
     Counts counts;
-    counts.nodes = nodeCount(engine::Director::shared().runningScene());
+    if (engine::Node* scene = engine::Director::shared().runningScene())
+        scene->walk([&counts](engine::Node* node) {
+            ++counts.nodes;
+            ++counts.nodeClasses[typeName(node)];
+        });
     for (const auto& [id, observer] : MessageCenter::shared()->registrations()) {
         if (dynamic_cast<Replies*>(observer))
             ++counts.replies;
@@ -232,6 +231,11 @@ std::vector<engine::Node*> GalleryRun::hostedNow() {
         for (engine::Node* child : hosts[i]->children())
             nodes.push_back(child);
     }
+    // The main interface's own corners hold pop-ups too (the new-item pop-up).
+    if (engine::Node* main = manager->getMainUILayer())
+        for (engine::Node* child : main->children())
+            for (engine::Node* grandChild : child->children())
+                nodes.push_back(grandChild);
     return nodes;
 }
 
@@ -413,7 +417,7 @@ void GalleryRun::shoot(Visit& visit) {
             });
 }
 
-void GalleryRun::close(Visit& visit) {
+bool GalleryRun::close(Visit& visit) {
     // The frame's back button, as a player taps it; what has none is taken off the scene.
     for (const engine::WeakNodeRef& ref : opened_) {
         engine::Node* node = ref.get();
@@ -426,14 +430,20 @@ void GalleryRun::close(Visit& visit) {
             tapX_ = screen.x;
             tapY_ = screen.y;
             calls_.touch(0, tapX_, tapY_);
-            visit.closedBy = "back button";
-            return;
+            ++closeTaps_;
+            visit.closedBy = closeTaps_ == 1 ? "back button" : "back button, " + std::to_string(closeTaps_) + " taps";
+            return true;
         }
     }
+    bool takenOff = false;
     for (const engine::WeakNodeRef& ref : opened_)
-        if (engine::Node* node = ref.get(); node && node->parent())
+        if (engine::Node* node = ref.get(); node && node->parent()) {
             node->removeFromParent(true);
-    visit.closedBy = opened_.empty() ? "" : "taken off (no back button)";
+            takenOff = true;
+        }
+    if (takenOff)
+        visit.closedBy += std::string(visit.closedBy.empty() ? "" : ", then ") + "taken off (no back button)";
+    return false;
 }
 
 bool GalleryRun::measure(Visit& visit, bool final) {
@@ -445,6 +455,13 @@ bool GalleryRun::measure(Visit& visit, bool final) {
     const bool clean = now.nodes <= before_.nodes && now.replies <= before_.replies &&
                        now.observers <= before_.observers && now.timers <= before_.timers && !onScreen;
     if (clean || final) {
+        visit.grownNodes.clear();
+        for (const auto& [name, count] : now.nodeClasses) {
+            auto was = before_.nodeClasses.find(name);
+            const long grown = count - (was == before_.nodeClasses.end() ? 0 : was->second);
+            if (grown > 0)
+                visit.grownNodes.push_back(name + "+" + std::to_string(grown));
+        }
         visit.nodesLeft = std::max(0L, now.nodes - before_.nodes);
         visit.repliesLeft = std::max(0L, now.replies - before_.replies);
         visit.observersLeft = std::max(0L, now.observers - before_.observers);
@@ -452,6 +469,19 @@ bool GalleryRun::measure(Visit& visit, bool final) {
         visit.leftOnScreen = onScreen;
     }
     return clean;
+}
+
+namespace {
+
+engine::Node* loadingBox(int tag) {
+    engine::Node* scene = engine::Director::shared().runningScene();
+    return scene ? scene->childByTag(tag) : nullptr;
+}
+
+} // namespace
+
+float GalleryRun::frameSeconds(float normal) const {
+    return phase_ == Phase::Settle && loadingBox(SceneManager::kQuickLoadingTag) ? options_.loadingStepSeconds : normal;
 }
 
 bool GalleryRun::afterFrame(int frame) {
@@ -479,6 +509,7 @@ bool GalleryRun::afterFrame(int frame) {
         engine::FileUtils::shared().writeAll(folder_ + "visiting.txt",
                                              entryKey(visit.entry) + " " + visit.name + "\n");
         before_ = countNow();
+        cityHosted_ = hostedNow();
         visit.visited = true;
         open(visit);
         engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(),
@@ -491,10 +522,24 @@ bool GalleryRun::afterFrame(int frame) {
         if (frame < due_)
             return true;
         Visit& visit = visits_[current_];
+        // A request without an answer: the window shows its empty state once the box is gone.
+        if (loadingBox(SceneManager::kQuickLoadingTag) && loadingWait_ < options_.loadingWaitFrames) {
+            ++loadingWait_;
+            return true;
+        }
+        if (loadingWait_ > 0 && !loadingBox(SceneManager::kQuickLoadingTag))
+            visit.route += " (no reply to its request)";
+        loadingWait_ = 0;
         if (visit.opened)
             shoot(visit);
-        close(visit);
-        phase_ = visit.closedBy == "back button" ? Phase::Release : Phase::AfterClose;
+        if (loadingBox(SceneManager::kLongLoadingTag) || loadingBox(SceneManager::kQuickLoadingTag)) {
+            // A long box closes the connection when its time is up; the window is closed first.
+            addOnce(visit.otherErrors, "a loading box still waits for a reply");
+            SceneManager::sharedSceneManager()->hideLongLoading();
+            SceneManager::sharedSceneManager()->hideQuickLoading();
+        }
+        closeTaps_ = 0;
+        phase_ = close(visit) ? Phase::Release : Phase::AfterClose;
         closeStarted_ = frame;
         return true;
     }
@@ -506,9 +551,38 @@ bool GalleryRun::afterFrame(int frame) {
         Visit& visit = visits_[current_];
         if (frame < closeStarted_ + options_.closeFrames)
             return true;
+        // A frame over a frame closes one back tap at a time, as a player taps back twice.
+        bool stillShown = false;
+        for (const engine::WeakNodeRef& ref : opened_)
+            if (engine::Node* node = ref.get(); node && inRunningScene(node))
+                stillShown = true;
+        if (stillShown && closeTaps_ > 0 && closeTaps_ < kMostBackTaps) {
+            phase_ = close(visit) ? Phase::Release : Phase::AfterClose;
+            closeStarted_ = frame;
+            return true;
+        }
+        // What the close itself brought up (a guide walking the player to a quest's NPC and its
+        // dialogue) is no part of the entry: noted and taken off, so the next entry opens over the city.
+        std::vector<engine::WeakNodeRef> strays;
+        for (engine::Node* node : appeared(cityHosted_))
+            strays.emplace_back(node);
+        for (const engine::WeakNodeRef& stray : strays) {
+            // Taking one off may take others with it.
+            engine::Node* node = stray.get();
+            bool opened = false;
+            for (const engine::WeakNodeRef& ref : opened_)
+                opened = opened || ref.get() == node;
+            if (!node || opened || !node->parent())
+                continue;
+            addOnce(visit.otherErrors, "the close brought up " + typeName(node) + " (taken off)");
+            node->removeFromParent(true);
+        }
         const bool final = frame >= closeStarted_ + options_.closeFrames + options_.leftoverWaitFrames;
         if (!measure(visit, final) && !final)
             return true;
+        for (const engine::WeakNodeRef& ref : opened_)
+            if (engine::Node* node = ref.get(); node && !inRunningScene(node))
+                ++visit.keptAlive;
         if (visit.leftOnScreen) {
             // Taken off so that the next entry opens over the city alone.
             for (const engine::WeakNodeRef& ref : opened_)
@@ -562,7 +636,7 @@ bool GalleryRun::afterFrame(int frame) {
 
 void GalleryRun::writeTable() const {
     std::string table = "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
-                        "observers_left\ttimers_left\tleft_on_screen\tmissing_texts\traw_keys\tmissing_files\t"
+                        "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
                         "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
     auto clean = [](std::string text) {
         std::replace(text.begin(), text.end(), '\t', ' ');
@@ -575,6 +649,7 @@ void GalleryRun::writeTable() const {
                  (v.differs ? "1" : "0") + "\t" + v.shot + "\t" + v.closedBy + "\t" + std::to_string(v.nodesLeft) +
                  "\t" + std::to_string(v.repliesLeft) + "\t" + std::to_string(v.observersLeft) + "\t" +
                  std::to_string(v.timersLeft) + "\t" + (v.leftOnScreen ? "1" : "0") + "\t" +
+                 std::to_string(v.keptAlive) + "\t" + clean(joined(v.grownNodes)) + "\t" +
                  clean(joined(v.missingTexts)) + "\t" + clean(joined(v.rawKeys)) + "\t" +
                  clean(joined(v.missingFiles)) + "\t" + clean(joined(v.missingFrames)) + "\t" +
                  clean(joined(v.missingTables)) + "\t" + clean(joined(v.scriptErrors)) + "\t" +
