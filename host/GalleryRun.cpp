@@ -67,20 +67,19 @@ std::string screenName(const std::vector<engine::Node*>& nodes) {
     static const char* const kFrames[] = {"FullScreenLayer", "SubFullScreenLayer", "FuncFullScreenLayer",
                                           "TabLayer",        "LeftTabLayer",       "MoneyView",
                                           "FunctionLayer",   "BaseTipLayer",       "XTipView"};
-    // Layers first (the screens), then any node of the game.
-    for (bool layersOnly : {true, false})
-        for (engine::Node* root : nodes) {
-            std::vector<engine::Node*> queue{root};
-            for (std::size_t i = 0; i < queue.size(); ++i) {
-                const std::string name = typeName(queue[i]);
-                const bool frame = name.find("::") != std::string::npos ||
-                                   std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
-                if (!frame && (!layersOnly || dynamic_cast<engine::Layer*>(queue[i])))
-                    return name;
-                for (engine::Node* child : queue[i]->children())
-                    queue.push_back(child);
-            }
+    // The first layer of the game's own classes (a screen); none when only frames opened.
+    for (engine::Node* root : nodes) {
+        std::vector<engine::Node*> queue{root};
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const std::string name = typeName(queue[i]);
+            const bool frame = name.find("::") != std::string::npos ||
+                               std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
+            if (!frame && dynamic_cast<engine::Layer*>(queue[i]))
+                return name;
+            for (engine::Node* child : queue[i]->children())
+                queue.push_back(child);
         }
+    }
     return std::string();
 }
 
@@ -204,11 +203,17 @@ void GalleryRun::onLogLine(const std::string& line) {
 
 GalleryRun::Counts GalleryRun::countNow() {
     Counts counts;
+    // The tip and banner views are the city's own, made when first used and kept: not counted.
+    std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+        if (dynamic_cast<XTipView*>(node) || dynamic_cast<XBanner*>(node))
+            return;
+        ++counts.nodes;
+        ++counts.nodeClasses[typeName(node)];
+        for (engine::Node* child : node->children())
+            count(child);
+    };
     if (engine::Node* scene = engine::Director::shared().runningScene())
-        scene->walk([&counts](engine::Node* node) {
-            ++counts.nodes;
-            ++counts.nodeClasses[typeName(node)];
-        });
+        count(scene);
     for (const auto& [id, observer] : MessageCenter::shared()->registrations()) {
         if (dynamic_cast<Replies*>(observer))
             ++counts.replies;
