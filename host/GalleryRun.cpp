@@ -59,11 +59,15 @@ std::string typeName(const engine::Node* node) {
     const char* mangled = typeid(*node).name();
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           &std::free);
-    return status == 0 && demangled ? demangled.get() : mangled;
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    static const std::string anonymous = "(anonymous namespace)::";
+    if (name.rfind(anonymous, 0) == 0)
+        name.erase(0, anonymous.size());
+    return name;
 }
 
-// The first screen class below the nodes that is not a frame around it nor an engine node.
-std::string screenName(const std::vector<engine::Node*>& nodes) {
+// The first layer below the nodes that is the game's own and not a frame around a screen: the screen.
+engine::Node* screenOf(const std::vector<engine::Node*>& nodes) {
     static const char* const kFrames[] = {"FullScreenLayer", "SubFullScreenLayer", "FuncFullScreenLayer",
                                           "TabLayer",        "LeftTabLayer",       "MoneyView",
                                           "FunctionLayer",   "BaseTipLayer",       "XTipView"};
@@ -72,15 +76,15 @@ std::string screenName(const std::vector<engine::Node*>& nodes) {
         std::vector<engine::Node*> queue{root};
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const std::string name = typeName(queue[i]);
-            const bool frame = name.find("::") != std::string::npos ||
+            const bool frame = name.rfind("engine::", 0) == 0 ||
                                std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
             if (!frame && dynamic_cast<engine::Layer*>(queue[i]))
-                return name;
+                return queue[i];
             for (engine::Node* child : queue[i]->children())
                 queue.push_back(child);
         }
     }
-    return std::string();
+    return nullptr;
 }
 
 bool inRunningScene(engine::Node* node) {
@@ -381,10 +385,12 @@ void GalleryRun::open(Visit& visit) {
     }
     }
     visit.opened = !fresh.empty();
+    screen_.reset();
     if (visit.opened) {
-        const std::string name = screenName(fresh);
-        if (!name.empty() && visit.name.empty())
-            visit.name = name;
+        engine::Node* screen = screenOf(fresh);
+        screen_.reset(screen);
+        if (screen && visit.name.empty())
+            visit.name = typeName(screen);
     } else if (visit.route.empty()) {
         visit.route = "nothing opened";
     }
@@ -399,6 +405,14 @@ void GalleryRun::shoot(Visit& visit) {
     visit.shot = fileSafe(entryKey(visit.entry)) + "-" + fileSafe(visit.name) + ".png";
     if (!calls_.writeFrame(folder_ + visit.shot))
         addOnce(visit.otherErrors, "the screenshot could not be written");
+    // A text key shown as itself on the opened screens.
+    for (const engine::WeakNodeRef& ref : opened_)
+        if (engine::Node* node = ref.get())
+            node->walk([&visit](engine::Node* n) {
+                if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n);
+                    label && label->isVisibleInTree() && looksLikeKey(label->string()))
+                    addOnce(visit.rawKeys, label->string());
+            });
     const engine::Image* frame = calls_.frame ? calls_.frame() : nullptr;
     if (!frame || frame->empty() || city_.empty() || frame->byteCount() != city_.byteCount()) {
         visit.differs = frame && !frame->empty();
@@ -412,14 +426,6 @@ void GalleryRun::shoot(Visit& visit) {
         if (a[4 * i] != b[4 * i] || a[4 * i + 1] != b[4 * i + 1] || a[4 * i + 2] != b[4 * i + 2])
             ++differing;
     visit.differs = double(differing) > kDifferingShare * double(pixels);
-    // A text key shown as itself on the opened screens.
-    for (const engine::WeakNodeRef& ref : opened_)
-        if (engine::Node* node = ref.get())
-            node->walk([&visit](engine::Node* n) {
-                if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n);
-                    label && label->isVisibleInTree() && looksLikeKey(label->string()))
-                    addOnce(visit.rawKeys, label->string());
-            });
 }
 
 bool GalleryRun::close(Visit& visit) {
@@ -585,14 +591,20 @@ bool GalleryRun::afterFrame(int frame) {
         const bool final = frame >= closeStarted_ + options_.closeFrames + options_.leftoverWaitFrames;
         if (!measure(visit, final) && !final)
             return true;
+        std::vector<engine::Node*> watched{screen_.get()};
         for (const engine::WeakNodeRef& ref : opened_)
-            if (engine::Node* node = ref.get(); node && !inRunningScene(node))
+            watched.push_back(ref.get());
+        std::sort(watched.begin(), watched.end());
+        watched.erase(std::unique(watched.begin(), watched.end()), watched.end());
+        for (engine::Node* node : watched)
+            if (node && !inRunningScene(node))
                 ++visit.keptAlive;
         if (visit.leftOnScreen) {
             // Taken off so that the next entry opens over the city alone.
             for (const engine::WeakNodeRef& ref : opened_)
                 if (engine::Node* node = ref.get(); node && node->parent())
                     node->removeFromParent(true);
+            visit.closedBy += ", then taken off";
         }
         // What the log said while the entry was open.
         std::vector<std::string> lines;
