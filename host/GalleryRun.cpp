@@ -1,5 +1,6 @@
 #include "host/GalleryRun.h"
 
+#include "competition/TTFFightLayer.h"
 #include "data/XDataArray.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -117,7 +118,7 @@ engine::MenuItem* backButtonOf(engine::Node* node) {
 
 // A text key shown as itself: the key spellings of the text tables ("ChatMain_6").
 bool looksLikeKey(const std::string& text) {
-    static const std::regex key("[A-Za-z][A-Za-z0-9]*_[0-9]+");
+    static const std::regex key("[A-Za-z0-9]+_[0-9]+");
     return std::regex_match(text, key);
 }
 
@@ -343,6 +344,9 @@ void GalleryRun::open(Visit& visit) {
             });
         } else if (entry.name == WindowRegistry::kFuncFullScreenFrame) {
             tryRoute("empty frame", [&] { manager->openFuncFullScreenLayer(engine::Layer::create()); });
+        } else if (entry.name == WindowRegistry::kTowerFightLayer) {
+            tryRoute("the tower floor of the held team at floor 1",
+                     [&] { manager->openFullScreenLayer(registry.createPart(entry.name, nullptr, 1), TTFFightLayer::kFrameKind); });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
         } else {
@@ -678,13 +682,15 @@ void GalleryRun::writeTable() const {
 bool GalleryRun::finish() {
     writeTable();
     int opened = 0, differing = 0;
-    std::vector<std::string> notVisited, scriptErrors, missing, leftBehind;
+    std::vector<std::string> notVisited, notOpened, scriptErrors, missing, leftBehind;
     for (const Visit& v : visits_) {
         const std::string label = entryKey(v.entry) + " " + v.name;
         opened += v.opened ? 1 : 0;
         differing += v.differs ? 1 : 0;
         if (!v.visited)
             notVisited.push_back(label);
+        else if (!v.opened)
+            notOpened.push_back(label + " (" + v.route + ")");
         if (!v.scriptErrors.empty())
             scriptErrors.push_back(label);
         if (v.missingContent())
@@ -696,10 +702,11 @@ bool GalleryRun::finish() {
     const bool ok = notVisited.empty() && scriptErrors.empty() && leftBehind.empty() &&
                     (!options_.contentIsFault || missing.empty());
     engine::log("game-host: gallery visited %zu of %zu entries, %d opened, %d differ from the city; "
-                "not visited: %s; script errors: %s; missing texts or pictures: %s; left something behind: %s; "
-                "table in %sgallery.tsv",
+                "not visited: %s; not opened: %s; script errors: %s; missing texts or pictures: %s; "
+                "left something behind: %s; table in %sgallery.tsv",
                 visits_.size() - notVisited.size(), visits_.size(), opened, differing,
                 notVisited.empty() ? "none" : joined(notVisited).c_str(),
+                notOpened.empty() ? "none" : joined(notOpened).c_str(),
                 scriptErrors.empty() ? "none" : joined(scriptErrors).c_str(),
                 missing.empty() ? "none" : joined(missing).c_str(),
                 leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str());
