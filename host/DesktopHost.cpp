@@ -156,7 +156,7 @@ bool DesktopHost::sessionGoesOn(int frame, const engine::SoftwareRasterizer& ras
     if (gallery_)
         return gallery_->afterFrame(frame);
     if (!session_ || session_->afterFrame(frame))
-        return bool(session_);
+        return true;
     if (options_.galleryFolder.empty())
         return false;
     // The gallery starts over the city the session brought the player to.
