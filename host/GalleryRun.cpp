@@ -27,6 +27,7 @@
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XBanner.h"
+#include "ui/XColorText.h"
 #include "ui/XTipView.h"
 
 #include <algorithm>
@@ -120,6 +121,21 @@ engine::MenuItem* backButtonOf(engine::Node* node) {
 bool looksLikeKey(const std::string& text) {
     static const std::regex key("[A-Za-z0-9]+_[0-9]+");
     return std::regex_match(text, key);
+}
+
+// The lines of the quick tips now shown.
+std::vector<std::string> quickTips() {
+    std::vector<std::string> lines;
+    if (XTipView* tips = SceneManager::sharedSceneManager()->quickTipView())
+        tips->walk([&lines](engine::Node* node) {
+            if (auto* line = dynamic_cast<XColorText*>(node)) {
+                std::string text;
+                for (const TextInfo& unit : line->units())
+                    text += unit.text;
+                lines.push_back(text);
+            }
+        });
+    return lines;
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -272,8 +288,13 @@ void GalleryRun::open(Visit& visit) {
     // Runs one way of opening; true when a screen appeared.
     auto tryRoute = [&](const std::string& route, const std::function<void()>& opener) {
         const std::vector<engine::Node*> before = hostedNow();
+        const std::vector<std::string> tipsBefore = quickTips();
         opener();
         fresh = appeared(before);
+        // A tip instead of a window says what the player lacks (a level, a pet, a guild).
+        for (const std::string& tip : quickTips())
+            if (std::find(tipsBefore.begin(), tipsBefore.end(), tip) == tipsBefore.end())
+                addOnce(visit.otherErrors, route + " answered with the tip \"" + tip + "\"");
         if (fresh.empty())
             return false;
         visit.route = route;
@@ -299,7 +320,9 @@ void GalleryRun::open(Visit& visit) {
                     manager->addGameSceneLayer(bar, SceneManager::kFuncLayerTag);
             }))
             break;
-        tryRoute("opened directly in its frame (the game opens it from another window)", [&] {
+        tryRoute("alone in the full-screen frame of its registered kind (no route of the main interface, the "
+                 "function opener, a link or a function bar opened it)",
+                 [&] {
             int kind = entry.frameKind;
             if (engine::Node* window = registry.createWindow(id, &kind)) {
                 if (kind == SceneManager::kFuncFullScreenKind)
