@@ -1,5 +1,6 @@
 #include "host/GalleryRun.h"
 
+#include "character/PersonLayer.h"
 #include "competition/TTFFightLayer.h"
 #include "data/XDataArray.h"
 #include "engine/base/FileUtils.h"
@@ -304,6 +305,16 @@ void GalleryRun::open(Visit& visit) {
         if (node && scene)
             scene->addChild(node, kPartZ);
     };
+    // The content of a side tip, as the chat, the guild and the rankings show a player's card and
+    // the character sheet a title or a marriage.
+    auto inSideTip = [&](engine::Node* content, tBaseTipPosition side) {
+        if (!content || !scene)
+            return;
+        if (BaseTipLayer* tip = BaseTipLayer::create(16, side, true)) {
+            tip->addSubLayer(content);
+            scene->addChild(tip, kPartZ);
+        }
+    };
     auto* mainInterface = dynamic_cast<MainUILayer*>(manager->getMainUILayer());
     switch (entry.kind) {
     case Kind::Window: {
@@ -370,6 +381,40 @@ void GalleryRun::open(Visit& visit) {
         } else if (entry.name == WindowRegistry::kTowerFightLayer) {
             tryRoute("the tower floor of the held team at floor 1",
                      [&] { manager->openFullScreenLayer(registry.createPart(entry.name, nullptr, 1), TTFFightLayer::kFrameKind); });
+        } else if (entry.name == WindowRegistry::kTitlePopup || entry.name == PersonLayer::kMarriageTipPart) {
+            const int title = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->title;
+            tryRoute("in a side tip" + (entry.name == WindowRegistry::kTitlePopup
+                                             ? " for the player's title " + std::to_string(title)
+                                             : std::string()),
+                     [&] { inSideTip(registry.createPart(entry.name, nullptr, title), kBaseTipLeft); });
+        } else if (entry.name == WindowRegistry::kChatWindow) {
+            const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
+            tryRoute("the chat preview's way: in a full-screen frame of kind 8", [&] {
+                if (engine::Node* chat = registry.createPart(entry.name, nullptr, channel))
+                    manager->openFullScreenLayer(chat, 8);
+            });
+        } else if (entry.name == WindowRegistry::kChatWindowInFrame) {
+            const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
+            tryRoute("the chat preview's way in a window: over an empty full-screen frame", [&] {
+                manager->openFullScreenLayer(engine::Layer::create(), 0);
+                engine::Node* frame = manager->getFullScreenLayer();
+                engine::Node* chat = frame ? registry.createPart(entry.name, nullptr, channel) : nullptr;
+                if (SubFullScreenLayer* holder = chat ? SubFullScreenLayer::create(chat, 48) : nullptr) {
+                    holder->setMenuTouch(44);
+                    frame->addChild(holder, 20);
+                }
+            });
+        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer") {
+            const int kind = entry.name == MainUILayer::kFriendsOnekeyAddPart ? 4 : 0;
+            tryRoute("in a full-screen frame of kind " + std::to_string(kind), [&] {
+                if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
+                    manager->openFullScreenLayer(screen, kind);
+            });
+        } else if (entry.name == WindowRegistry::kGangXiulianPart) {
+            tryRoute("the guild page's way: in the light full-screen frame", [&] {
+                if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
+                    manager->openFuncFullScreenLayer(screen);
+            });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
         } else {
@@ -406,8 +451,11 @@ void GalleryRun::open(Visit& visit) {
         const bool other = roleId != 0;
         if (!other && store->mainRoleObject)
             roleId = store->mainRoleObject->rid;
-        tryRoute(std::string("about ") + (other ? "the other player " : "the player ") + std::to_string(roleId),
-                 [&] { overCity(registry.createRolePart(entry.name, roleId)); });
+        const tBaseTipPosition side =
+            entry.name == WindowRegistry::kRoleInfoPopupRightTips ? kBaseTipLeft : kBaseTipRight;
+        tryRoute(std::string("in a side tip, about ") + (other ? "the other player " : "the player ") +
+                     std::to_string(roleId),
+                 [&] { inSideTip(registry.createRolePart(entry.name, roleId), side); });
         break;
     }
     }
@@ -461,15 +509,28 @@ bool GalleryRun::close(Visit& visit) {
         engine::Node* node = ref.get();
         if (!node)
             continue;
+        engine::Point world;
+        const char* how = nullptr;
         if (engine::MenuItem* back = backButtonOf(node); back && back->isVisibleInTree()) {
             const engine::Size size = back->contentSize();
-            const engine::Point screen = engine::Director::shared().designToScreen(
-                back->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f)));
+            world = back->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f));
+            how = "back button";
+        } else if (auto* tip = dynamic_cast<BaseTipLayer*>(node)) {
+            // A side tip closes with a touch on the other half of the screen.
+            const engine::Point centre = engine::Director::shared().visibleOrigin() +
+                                         engine::Point(engine::Director::shared().visibleSize().width / 2.f,
+                                                       engine::Director::shared().visibleSize().height / 2.f);
+            const float half = float(BaseTipLayer::halfWidthFor(engine::Director::shared().visibleSize().height));
+            world = centre + engine::Point(tip->side() == kBaseTipLeft ? half / 2.f : -half / 2.f, 0.f);
+            how = "a touch beside the tip";
+        }
+        if (how) {
+            const engine::Point screen = engine::Director::shared().designToScreen(world);
             tapX_ = screen.x;
             tapY_ = screen.y;
             calls_.touch(0, tapX_, tapY_);
             ++closeTaps_;
-            visit.closedBy = closeTaps_ == 1 ? "back button" : "back button, " + std::to_string(closeTaps_) + " taps";
+            visit.closedBy = closeTaps_ == 1 ? how : std::string(how) + ", " + std::to_string(closeTaps_) + " taps";
             return true;
         }
     }
