@@ -761,6 +761,22 @@ void GalleryRun::writeTable() const {
                  clean(joined(v.otherErrors)) + "\n";
     }
     engine::FileUtils::shared().writeAll(folder_ + "gallery.tsv", table);
+
+    // Every missing thing once, with the entries that missed it: the package's to-do list.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> missing;
+    for (const Visit& v : visits_) {
+        const std::string label = entryKey(v.entry) + " " + v.name;
+        const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+            {"text", &v.missingTexts},   {"raw key", &v.rawKeys},        {"file", &v.missingFiles},
+            {"frame", &v.missingFrames}, {"table", &v.missingTables},    {"script error", &v.scriptErrors}};
+        for (const auto& [kind, list] : lists)
+            for (const std::string& item : *list)
+                addOnce(missing[{kind, clean(item)}], label);
+    }
+    std::string missingTable = "kind\titem\tentries\n";
+    for (const auto& [key, entries] : missing)
+        missingTable += key.first + "\t" + key.second + "\t" + clean(joined(entries)) + "\n";
+    engine::FileUtils::shared().writeAll(folder_ + "missing.tsv", missingTable);
 }
 
 bool GalleryRun::finish() {
