@@ -274,8 +274,7 @@ std::vector<engine::Node*> GalleryRun::appeared(const std::vector<engine::Node*>
     std::vector<engine::Node*> fresh;
     for (engine::Node* node : hostedNow())
         if (std::find(before.begin(), before.end(), node) == before.end() &&
-            std::find(std::begin(own), std::end(own), node) == std::end(own) &&
-            !dynamic_cast<XTipView*>(node))
+            std::find(std::begin(own), std::end(own), node) == std::end(own) && !dynamic_cast<XTipView*>(node))
             fresh.push_back(node);
     return fresh;
 }
@@ -334,14 +333,14 @@ void GalleryRun::open(Visit& visit) {
         tryRoute("alone in the full-screen frame of its registered kind (no route of the main interface, the "
                  "function opener, a link or a function bar opened it)",
                  [&] {
-            int kind = entry.frameKind;
-            if (engine::Node* window = registry.createWindow(id, &kind)) {
-                if (kind == SceneManager::kFuncFullScreenKind)
-                    manager->openFuncFullScreenLayer(window);
-                else
-                    manager->openFullScreenLayer(window, kind);
-            }
-        });
+                     int kind = entry.frameKind;
+                     if (engine::Node* window = registry.createWindow(id, &kind)) {
+                         if (kind == SceneManager::kFuncFullScreenKind)
+                             manager->openFuncFullScreenLayer(window);
+                         else
+                             manager->openFullScreenLayer(window, kind);
+                     }
+                 });
         break;
     }
     case Kind::Variant:
@@ -352,9 +351,8 @@ void GalleryRun::open(Visit& visit) {
         break;
     case Kind::Tab: {
         const int function = TabLayer::functionWithTab(entry.id);
-        if (function != 0 &&
-            tryRoute("tab of window " + std::to_string(function),
-                     [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
+        if (function != 0 && tryRoute("tab of window " + std::to_string(function),
+                                      [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
             break;
         tryRoute("page opened directly in the full-screen frame (no tab strip lists it)", [&] {
             if (engine::Node* page = registry.createTab(entry.id)) {
@@ -379,13 +377,14 @@ void GalleryRun::open(Visit& visit) {
         } else if (entry.name == WindowRegistry::kFuncFullScreenFrame) {
             tryRoute("empty frame", [&] { manager->openFuncFullScreenLayer(engine::Layer::create()); });
         } else if (entry.name == WindowRegistry::kTowerFightLayer) {
-            tryRoute("the tower floor of the held team at floor 1",
-                     [&] { manager->openFullScreenLayer(registry.createPart(entry.name, nullptr, 1), TTFFightLayer::kFrameKind); });
+            tryRoute("the tower floor of the held team at floor 1", [&] {
+                manager->openFullScreenLayer(registry.createPart(entry.name, nullptr, 1), TTFFightLayer::kFrameKind);
+            });
         } else if (entry.name == WindowRegistry::kTitlePopup || entry.name == PersonLayer::kMarriageTipPart) {
             const int title = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->title;
             tryRoute("in a side tip" + (entry.name == WindowRegistry::kTitlePopup
-                                             ? " for the player's title " + std::to_string(title)
-                                             : std::string()),
+                                            ? " for the player's title " + std::to_string(title)
+                                            : std::string()),
                      [&] { inSideTip(registry.createPart(entry.name, nullptr, title), kBaseTipLeft); });
         } else if (entry.name == WindowRegistry::kChatWindow) {
             const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
@@ -605,14 +604,13 @@ bool GalleryRun::afterFrame(int frame) {
             std::lock_guard<std::mutex> lock(mutex_);
             lines_.clear();
         }
-        engine::FileUtils::shared().writeAll(folder_ + "visiting.txt",
-                                             entryKey(visit.entry) + " " + visit.name + "\n");
+        engine::FileUtils::shared().writeAll(folder_ + "visiting.txt", entryKey(visit.entry) + " " + visit.name + "\n");
         before_ = countNow();
         cityHosted_ = hostedNow();
         visit.visited = true;
         open(visit);
-        engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(),
-                    entryKey(visit.entry).c_str(), visit.name.c_str(), visit.route.c_str());
+        engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(), entryKey(visit.entry).c_str(),
+                    visit.name.c_str(), visit.route.c_str());
         due_ = frame + (visit.opened ? options_.settleFrames : 1);
         phase_ = Phase::Settle;
         return true;
@@ -705,10 +703,8 @@ bool GalleryRun::afterFrame(int frame) {
             std::vector<std::string> Visit::*list;
         };
         static const Marker kMarkers[] = {
-            {"LocalizeUtil: no text for key ", &Visit::missingTexts},
-            {"file not found: ", &Visit::missingFiles},
-            {"no sprite frame named ", &Visit::missingFrames},
-            {"no atlas ", &Visit::missingFiles},
+            {"LocalizeUtil: no text for key ", &Visit::missingTexts}, {"file not found: ", &Visit::missingFiles},
+            {"no sprite frame named ", &Visit::missingFrames},        {"no atlas ", &Visit::missingFiles},
             {"design: no table named ", &Visit::missingTables},
         };
         for (const std::string& line : lines) {
@@ -740,9 +736,10 @@ bool GalleryRun::afterFrame(int frame) {
 }
 
 void GalleryRun::writeTable() const {
-    std::string table = "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
-                        "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
-                        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
+    std::string table =
+        "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
+        "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
+        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
     auto clean = [](std::string text) {
         std::replace(text.begin(), text.end(), '\t', ' ');
         std::replace(text.begin(), text.end(), '\n', ' ');
@@ -767,8 +764,8 @@ void GalleryRun::writeTable() const {
     for (const Visit& v : visits_) {
         const std::string label = entryKey(v.entry) + " " + v.name;
         const std::pair<const char*, const std::vector<std::string>*> lists[] = {
-            {"text", &v.missingTexts},   {"raw key", &v.rawKeys},        {"file", &v.missingFiles},
-            {"frame", &v.missingFrames}, {"table", &v.missingTables},    {"script error", &v.scriptErrors}};
+            {"text", &v.missingTexts},   {"raw key", &v.rawKeys},     {"file", &v.missingFiles},
+            {"frame", &v.missingFrames}, {"table", &v.missingTables}, {"script error", &v.scriptErrors}};
         for (const auto& [kind, list] : lists)
             for (const std::string& item : *list)
                 addOnce(missing[{kind, clean(item)}], label);

@@ -40,7 +40,8 @@ class TimerWindow : public engine::Layer {
 public:
     void onEnter() override {
         engine::Layer::onEnter();
-        engine::Director::shared().scheduler().schedule(holders->timerTarget.get(), "poll", [](float) {}, 1.f);
+        engine::Director::shared().scheduler().schedule(
+            holders->timerTarget.get(), "poll", [](float) {}, 1.f);
     }
 };
 

@@ -54,10 +54,10 @@ TEST(WindowRegistryEntries, ListsEveryKindWithItsKeys) {
     for (const WindowRegistry::Entry& entry : registry.entries())
         listed.push_back(std::string(WindowRegistry::kindName(entry.kind)) + " " + std::to_string(entry.id) + " " +
                          std::to_string(entry.variant) + " " + entry.name + " " + std::to_string(entry.frameKind));
-    EXPECT_EQ((std::vector<std::string>{"window 10 0  2", "window 20 0  7", "variant 20 5  0", "tab 3 0  0",
-                                        "part 0 0 A 0", "part 0 0 B 0",
-                                        std::string("item-page 0 0 ") + WindowRegistry::kItemInfoPage + " 0",
-                                        "pair-part 0 0 P 0", "role-part 0 0 R 0"}),
-              listed);
+    EXPECT_EQ(
+        (std::vector<std::string>{"window 10 0  2", "window 20 0  7", "variant 20 5  0", "tab 3 0  0", "part 0 0 A 0",
+                                  "part 0 0 B 0", std::string("item-page 0 0 ") + WindowRegistry::kItemInfoPage + " 0",
+                                  "pair-part 0 0 P 0", "role-part 0 0 R 0"}),
+        listed);
     registry.resetForTests();
 }

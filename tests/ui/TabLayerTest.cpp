@@ -1,6 +1,7 @@
 #include "ui/TabLayer.h"
 #include "app/ScriptStartup.h"
 #include "bag.pb.h"
+#include "data/ConfigDataHelper.h"
 #include "data/GlobalDataObject.h"
 #include "data/XDataArray.h"
 #include "engine/script/ScriptEngine.h"
@@ -11,7 +12,6 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "role.pb.h"
-#include "data/ConfigDataHelper.h"
 #include "tests/data/DesignRows.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
@@ -262,9 +262,9 @@ TEST_F(TabLayerTest, TheWindowOfATabAndTheWindowsWithPages) {
     using configwriter::kIntegerColumn;
     using configwriter::kTextColumn;
     ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-    testsupport::loadDesignTables(assets, {testsupport::designTable("leftTabLayerData",
-                                                                    {{'a', kIntegerColumn}, {'c', kTextColumn}},
-                                                                    {{5010, std::string("2_14_90")}})});
+    testsupport::loadDesignTables(
+        assets, {testsupport::designTable("leftTabLayerData", {{'a', kIntegerColumn}, {'c', kTextColumn}},
+                                          {{5010, std::string("2_14_90")}})});
     const struct {
         int tab;
         int window;
