@@ -1,5 +1,21 @@
 #include "activities/ActivitiesWindows.h"
 
+#include "activities/AchievementLayer.h"
+#include "activities/ActiveMainLayer.h"
+#include "activities/ActiveTodayLayer.h"
 #include "ui/WindowRegistry.h"
 
-void ActivitiesWindows::registerAll() {}
+void ActivitiesWindows::registerAll() {
+    WindowRegistry& registry = WindowRegistry::shared();
+
+    // Activity lists, events pages, welfare rewards and the seven-day and share screens.
+    registry.registerWindow(4210, [] { return ActiveMainLayer::create(0); });
+    registry.registerWindow(4220, [] { return ActiveMainLayer::create(1); });
+    registry.registerWindowVariant(4220, ActiveMainLayer::kGuildKind,
+                                   [] { return ActiveMainLayer::create(ActiveMainLayer::kGuildKind); });
+    registry.registerWindow(4230, [] { return ActiveMainLayer::create(2); });
+    registry.registerWindow(4240, [] { return ActiveMainLayer::create(3); });
+    screenkit::registerScreen<AchievementLayer>();
+    screenkit::registerTab<ActiveTodayLayer>();
+    screenkit::registerTab<ActiveTimeLayer>();
+}
