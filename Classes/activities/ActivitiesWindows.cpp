@@ -3,6 +3,8 @@
 #include "activities/AchievementLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
+#include "activities/LingjiangLayer.h"
+#include "activities/LoginAwardLayer.h"
 #include "ui/WindowRegistry.h"
 
 void ActivitiesWindows::registerAll() {
@@ -18,4 +20,7 @@ void ActivitiesWindows::registerAll() {
     screenkit::registerScreen<AchievementLayer>();
     screenkit::registerTab<ActiveTodayLayer>();
     screenkit::registerTab<ActiveTimeLayer>();
+    registry.registerWindow(LoginAwardLayer::kFunctionId, [] { return LoginAwardLayer::create(1); });
+    registry.registerPart(LoginAwardLayer::kPartName, [](engine::Node*, int) { return LoginAwardLayer::create(0); });
+    registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
 }
