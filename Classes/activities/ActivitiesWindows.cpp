@@ -5,6 +5,7 @@
 #include "activities/ActiveTodayLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
+#include "activities/SignInMainLayer.h"
 #include "ui/WindowRegistry.h"
 
 void ActivitiesWindows::registerAll() {
@@ -20,6 +21,7 @@ void ActivitiesWindows::registerAll() {
     screenkit::registerScreen<AchievementLayer>();
     screenkit::registerTab<ActiveTodayLayer>();
     screenkit::registerTab<ActiveTimeLayer>();
+    screenkit::registerScreen<SignInMainLayer>();
     registry.registerWindow(LoginAwardLayer::kFunctionId, [] { return LoginAwardLayer::create(1); });
     registry.registerPart(LoginAwardLayer::kPartName, [](engine::Node*, int) { return LoginAwardLayer::create(0); });
     registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
