@@ -5,7 +5,9 @@
 #include "activities/ActiveTodayLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
+#include "activities/SevenDayLayer.h"
 #include "activities/SignInMainLayer.h"
+#include "net/GlobalHandlerViews.h"
 #include "ui/WindowRegistry.h"
 
 void ActivitiesWindows::registerAll() {
@@ -24,5 +26,9 @@ void ActivitiesWindows::registerAll() {
     screenkit::registerScreen<SignInMainLayer>();
     registry.registerWindow(LoginAwardLayer::kFunctionId, [] { return LoginAwardLayer::create(1); });
     registry.registerPart(LoginAwardLayer::kPartName, [](engine::Node*, int) { return LoginAwardLayer::create(0); });
+    screenkit::registerScreen<SevenDayLayer>();
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.sevenDayDoStartStatus = [] { SevenDayAwardLayer::doStartStatus(); };
+    views.sevenDayUpdateStatus = [] { SevenDayAwardLayer::updateStatus(); };
     registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
 }
