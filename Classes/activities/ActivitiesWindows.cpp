@@ -5,6 +5,7 @@
 #include "activities/ActiveTodayLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
+#include "activities/PersonShareMainLayer.h"
 #include "activities/SevenDayLayer.h"
 #include "activities/SignInMainLayer.h"
 #include "net/GlobalHandlerViews.h"
@@ -27,6 +28,7 @@ void ActivitiesWindows::registerAll() {
     registry.registerWindow(LoginAwardLayer::kFunctionId, [] { return LoginAwardLayer::create(1); });
     registry.registerPart(LoginAwardLayer::kPartName, [](engine::Node*, int) { return LoginAwardLayer::create(0); });
     screenkit::registerScreen<SevenDayLayer>();
+    screenkit::registerScreen<PersonShareMainLayer>();
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.sevenDayDoStartStatus = [] { SevenDayAwardLayer::doStartStatus(); };
     views.sevenDayUpdateStatus = [] { SevenDayAwardLayer::updateStatus(); };
