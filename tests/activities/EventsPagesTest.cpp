@@ -2,6 +2,7 @@
 // scripts create them, with the event records kept by the global handlers (open events, award
 // states, rank names) through the real dispatch.
 
+#include "activities/ActiveWonderfulMainLayer.h"
 #include "activities/ActiveWonderfulPages.h"
 #include "activity.pb.h"
 #include "engine/base/NotificationCenter.h"
@@ -325,6 +326,51 @@ TEST_F(EventsPagesTest, RechargePages) {
     auto* description = dynamic_cast<engine::SystemFontLabel*>(unknown->childByTag(wonderful::kDescriptionTag));
     ASSERT_NE(nullptr, description);
     EXPECT_EQ("", description->string());
+}
+
+// The native events window: the open events of its kind the level has reached, the first one
+// with something to claim selected, the page class by the event's page kind; pushes rebuild the
+// entries without the level test; closing marks the window viewed.
+TEST_F(EventsPagesTest, NativeEventsWindow) {
+    std::vector<std::vector<Cell>> rows = {{500, 2, "码", "", 2, 0, 1, ""},   {501, 2, "礼", "", 1, 0, 1, ""},
+                                           {502, 5, "限", "", 4, 0, 1, ""},  {503, 2, "高", "", 3, 0, 99, ""},
+                                           {504, 2, "脚", "", 6, 0, 1, "os"}, {505, 2, "关", "", 5, 0, 1, ""}};
+    loadTables({designTable("活动任务", {{'a', I}, {'b', I}, {'c', T}, {'f', T}, {'m', I}, {'o', I}, {'r', I}, {'s', T}},
+                            rows),
+                giftTable({{51, 501, "礼一"}})});
+    for (int id : {500, 501, 502, 503, 504})
+        openEvent(id);
+    awards({{51, 0}});
+    auto* window = show(ActiveWonderfulMainLayer::create(kActivityTableWonderful));
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ((std::vector<int>{500, 501, 504}), window->entries());
+    EXPECT_EQ((std::vector<int>{1}), window->glowing());
+    EXPECT_EQ(1, window->selected());
+    EXPECT_NE(nullptr, dynamic_cast<ActiveWonderfulListLayer*>(window->page()));
+
+    // Touching another entry opens its page.
+    SliderTableViewNode* list = testsupport::firstNodeOfType<SliderTableViewNode>(window);
+    ASSERT_NE(nullptr, list);
+    tapAt(cellOf(list, 0), engine::Point(95.f, 43.f));
+    EXPECT_EQ(0, window->selected());
+    EXPECT_NE(nullptr, dynamic_cast<ActiveWonderfulCdkeyLayer*>(window->page()));
+    // A page made by a script named as a standard-library function is not called.
+    tapAt(cellOf(list, 2), engine::Point(95.f, 43.f));
+    EXPECT_TRUE(log.contains("script function 'os' from the design data is not called"));
+    game::GActivity::Msg_370_3_ opened;
+    opened.mutable_mopenactivedata()->set_activeid(505);
+    reply(370, 3, opened);
+    EXPECT_EQ((std::vector<int>{500, 501, 503, 504, 505}), window->entries());
+
+    const std::pair<int, float> scrolls[] = {{0, 0.f}, {3, 41.5f}, {7, 166.f}, {1, 0.f}};
+    for (const auto& [selected, offset] : scrolls)
+        EXPECT_FLOAT_EQ(offset, ActiveWonderfulMainLayer::startScroll(selected, 8)) << selected;
+    EXPECT_FLOAT_EQ(0.f, ActiveWonderfulMainLayer::startScroll(4, 5));
+
+    EXPECT_FALSE(store()->hasOpenWonderfulLayer);
+    window->removeFromParent();
+    EXPECT_TRUE(store()->hasOpenWonderfulLayer);
+    EXPECT_FALSE(store()->hasOpenLimitTimeLayer);
 }
 
 } // namespace
