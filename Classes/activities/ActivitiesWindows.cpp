@@ -6,6 +6,7 @@
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
 #include "activities/PersonShareMainLayer.h"
+#include "activities/SevenDayAwardLayer.h"
 #include "activities/SevenDayLayer.h"
 #include "activities/SignInMainLayer.h"
 #include "net/GlobalHandlerViews.h"

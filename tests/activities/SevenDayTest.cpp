@@ -1,6 +1,7 @@
 // The seven-day targets (window 4502) and the global seven-day state kept through the hooks the
 // login data and the goal push 160/6 call.
 
+#include "activities/SevenDayAwardLayer.h"
 #include "activities/SevenDayLayer.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/LabelMenuItem.h"

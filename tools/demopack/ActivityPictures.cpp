@@ -103,12 +103,26 @@ void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& f
              p.roundBox(32, 46, 36, 28, 5, Color4(200, 180, 120, 255), Color4(150, 120, 60, 255));
              p.ring(50, 42, 12, 5, Color4(200, 180, 120, 255));
          }},
+        {"item_lock.png", 40, 40,
+         [](Painter& p) {
+             p.roundBox(10, 18, 20, 16, 3, Color4(200, 180, 120, 255), Color4(150, 120, 60, 255));
+             p.ring(20, 16, 7, 3, Color4(200, 180, 120, 255));
+         }},
+        {"com_tab_n.png", 150, 60, [](Painter& p) { button(p, "", false); }},
+        {"com_tab_s.png", 150, 60, [](Painter& p) { button(p, "", true); }},
         {"pro_280_bg.png", 280, 24, [](Painter& p) { p.roundBox(0, 0, 280, 24, 10, kInk, kInk); }},
         {"pro_280_red.png", 280, 24,
          [](Painter& p) { p.roundBox(0, 0, 280, 24, 10, Color4(220, 70, 50, 255), Color4(150, 30, 20, 255)); }},
     };
     for (Frame& f : drawAll(atlas, shelf, common))
         frames.push_back(f);
+    // The title glyphs of these windows (style 1), as the title pictures are made of them.
+    for (const char* glyph : {"签", "到", "累", "计", "登", "陆", "领", "奖", "七", "日", "目", "标", "第", "一", "二",
+                              "三", "四", "五", "六", "天", "分", "享", "有", "礼"}) {
+        Frame f = shelf.take(atlas, std::string(glyph) + "1.png", 48, 48);
+        Painter(atlas, f).text(glyph, 24, 24, 38.f, Color4(255, 220, 120, 255), true, 2, Color4(70, 35, 10, 255));
+        frames.push_back(f);
+    }
     for (int quality = 1; quality <= 7; ++quality) {
         const Color4 colours[] = {Color4(200, 200, 200, 255), Color4(80, 200, 90, 255),  Color4(70, 130, 230, 255),
                                   Color4(170, 80, 220, 255),  Color4(240, 160, 40, 255), Color4(230, 60, 50, 255),
@@ -116,8 +130,10 @@ void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& f
         const Color4 colour = colours[quality - 1];
         for (Frame& f : drawAll(atlas, shelf, {{"bag_border" + std::to_string(quality) + ".png", 84, 84,
                                                 [colour](Painter& p) {
-                                                    p.roundBox(0, 0, 84, 84, 8, colour, colour);
-                                                    p.roundBox(4, 4, 76, 76, 6, Color4(0, 0, 0, 0), Color4(0, 0, 0, 0));
+                                                    p.box(0, 0, 84, 4, colour);
+                                                    p.box(0, 80, 84, 4, colour);
+                                                    p.box(0, 0, 4, 84, colour);
+                                                    p.box(80, 0, 4, 84, colour);
                                                 }}}))
             frames.push_back(f);
     }
@@ -147,8 +163,11 @@ std::vector<AtlasPlan> activityAtlases() {
          {"signIn_no_currentMonth.png", 60, 46,
           [](Painter& p) { p.roundBox(0, 0, 60, 46, 5, Color4(170, 155, 125, 255), Color4(150, 135, 105, 255)); }},
          {"signIn_today.png", 63, 50, [](Painter& p) {
-              p.roundBox(0, 0, 63, 50, 6, Color4(60, 170, 70, 255), Color4(60, 170, 70, 255));
-              p.roundBox(4, 4, 55, 42, 4, Color4(0, 0, 0, 0), Color4(0, 0, 0, 0));
+              const Color4 green(60, 170, 70, 255);
+              p.box(0, 0, 63, 4, green);
+              p.box(0, 46, 63, 4, green);
+              p.box(0, 0, 4, 50, green);
+              p.box(59, 0, 4, 50, green);
           }},
          {"signIn_circle.png", 46, 46, [](Painter& p) { p.ring(23, 23, 20, 4, Color4(210, 40, 30, 230)); }},
          {"signIn_input.png", 110, 40, [](Painter& p) { p.roundBox(0, 0, 110, 40, 8, kGoldDark, kInk); }}}));
@@ -177,7 +196,8 @@ std::vector<AtlasPlan> activityAtlases() {
 
     // The seven-day targets.
     std::vector<Drawn> seven = {
-        {"sevenday_backbg.png", 1000, 520, [](Painter& p) { panel(p, Color4(80, 40, 30, 245), Color4(40, 20, 15, 245)); }},
+        // The strip's ground lets the day buttons behind it show through.
+        {"sevenday_backbg.png", 1000, 520, [](Painter& p) { panel(p, Color4(80, 40, 30, 90), Color4(40, 20, 15, 90)); }},
         {"sevenday_select_n.png", 110, 110, [](Painter& p) { icon(p, Color4(170, 80, 30, 255), "目标"); }},
         {"sevenday_select_s.png", 110, 110, [](Painter& p) { icon(p, Color4(210, 120, 40, 255), "目标"); }},
         {"sevenday_label_bg.png", 560, 300,
@@ -191,7 +211,7 @@ std::vector<AtlasPlan> activityAtlases() {
                              panel(p, Color4(90, 50, 35, 245), Color4(50, 28, 18, 245));
                              p.text("第" + word + "天", 70, 40, 26, Color4(250, 210, 120, 255));
                          }});
-    atlases.push_back(sheet("sevenday_1", 2048, 1024, seven));
+    atlases.push_back(sheet("sevenday_1", 2048, 2048, seven));
 
     // Share for gifts.
     std::vector<Drawn> share = {
@@ -205,7 +225,7 @@ std::vector<AtlasPlan> activityAtlases() {
     for (int i = 0; i < 3; ++i)
         share.push_back({"share_" + std::string(shareWords[i]) + ".jpg", 100, 100,
                          [i](Painter& p) { icon(p, kIconColours[i + 2], "享"); }});
-    atlases.push_back(sheet("share", 1024, 512, share));
+    atlases.push_back(sheet("share", 1024, 1024, share));
 
     // The events pages.
     atlases.push_back(sheet("jingcai", 1024, 1024,
@@ -236,6 +256,23 @@ std::vector<AtlasPlan> activityAtlases() {
     }));
     atlases.push_back(file("ui/com", "com_layer_bg", ".png", 1000, 600, [](Painter& p) { panel(p); }));
     atlases.push_back(file("ui/task", "btnTRTipsBg", ".pvr.gz", 36, 36, [](Painter& p) { p.circle(18, 18, 17, kRed); }));
+    // The toolkit's shared pictures these screens show: the list thumb, the goods count digits and
+    // the money bar of the tab windows.
+    atlases.push_back(file("ui/task", "sliderbtn", ".png", 16, 60, [](Painter& p) {
+        p.roundBox(0, 0, 16, 60, 7, kGold, kGoldDark);
+    }));
+    atlases.push_back(file("fonts", "number", ".png", 240, 26, [](Painter& p) {
+        const char* glyphs[] = {".", "/", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        for (int g = 0; g < 12; ++g)
+            p.text(glyphs[g], 20 * g + 10, 13, 22, kIvory, true, 2, kInk);
+    }));
+    atlases.push_back(file("ui/moneyicon", "moneyview_bg", ".png", 200, 40, [](Painter& p) {
+        p.roundBox(0, 0, 200, 40, 12, Color4(40, 28, 20, 220), Color4(20, 14, 10, 220));
+    }));
+    const char* moneyWords[] = {"元", "银", "绑", "券"};
+    for (int m = 1; m <= 4; ++m)
+        atlases.push_back(file("ui/moneyicon", "moneyicon_" + std::to_string(m), ".png", 36, 36,
+                               [m, w = std::string(moneyWords[m - 1])](Painter& p) { icon(p, kIconColours[m], w); }));
     const char* goodsWords[] = {"丹", "心", "石", "票", "经", "箱"};
     for (int i = 0; i < 6; ++i)
         atlases.push_back(file("ui/item", std::to_string(46001 + i), ".png", 72, 72,
