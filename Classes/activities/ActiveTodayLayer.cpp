@@ -151,7 +151,7 @@ engine::TableCell* ActivenessPage::tableCellAtIndex(engine::TableView* table, un
 }
 
 void ActivenessPage::menuCallBack(engine::MenuItem* sender) {
-    if (!sender || !isTodayPage() || sender->tag() == kClaimTag)
+    if (!sender || !isTodayPage())
         return;
     engine::Retained<ActivenessPage> keep(this);
     SceneManager* manager = SceneManager::sharedSceneManager();

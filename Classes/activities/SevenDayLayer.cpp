@@ -75,10 +75,12 @@ void SevenDayLayer::OnUIDeal() {
     helper->addTitleLayerBgWithTitle(this, "七,日,目,标", engine::Point(0.f, 13.f), 1.f, 0, 0);
     screenkit::sprite(this, "com_bottom_bg.png", engine::Point(0.f, 6.f));
     screenkit::sprite(this, "sevenday_backbg.png", engine::Point(0.f, 0.f));
+    // The day buttons lie over the backgrounds (behind them, as z -1 would put them, they could not
+    // be seen or touched); the day states are drawn over the buttons.
     for (int i = 0; i < kDays; ++i)
         helper->AddSpriteFrameMenu("sevenday_select_n.png", "sevenday_select_s.png", 49, this, this,
                                    GameHelper::menuHandler(&SevenDayLayer::menuCallBack),
-                                   engine::Point(130.f * float(i) - 390.f, -70.f), kDayTagBase + 1 + i, 0, -1);
+                                   engine::Point(130.f * float(i) - 390.f, -70.f), kDayTagBase + 1 + i, 0, 1);
     update();
 }
 
