@@ -8,8 +8,8 @@
 #include "records/TeamDataObject.h"
 #include "social/ChatInputEditText.h"
 #include "social/ChatPersonInfoLayer.h"
-#include "tests/data/DesignRows.h"
 #include "tests/social/ChatFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/InputMethodInjector.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FullScreenLayer.h"
@@ -183,7 +183,7 @@ TEST_F(ChatMainLayerTest, SendsGoToTheChannelOfTheTab) {
 }
 
 TEST_F(ChatMainLayerTest, TheLoudspeakerAsksFirstAndSendsOnceOnYes) {
-    designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "19"}, {"b", "50"}});
+    testsupport::designRow("参数常量表", {{"a", "19"}, {"b", "50"}});
     connect();
     ChatMainLayer* chat = openChat(4);
     ASSERT_NE(nullptr, chat);
