@@ -80,7 +80,6 @@ void FixHelper::deleteDownloadFile() {
     GlobalDataObject* switches = GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
     if (!switches || !switches->isDeleteDownloadFile)
         return;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     XDataArray* table = design::table("deleteFilePath");
     if (!table)
         return;

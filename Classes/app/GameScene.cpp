@@ -57,7 +57,6 @@ bool GameScene::init(int mapId, int x, int y) {
         return false;
     exitDialog_.reset();
     engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     sceneResources_ = design::table("GameSceneRes");
     if (!sceneResources_) {
         engine::log("GameScene: no design table GameSceneRes");
