@@ -41,7 +41,8 @@ std::map<std::string, std::string> tableNamesAskedFor() {
     static const std::regex lookUp(
         R"re((?:design::table|design::rows|dictionaryTableRow|tableNamed)\(\s*([^()]*?)\s*\))re");
     static const std::regex constant(R"re(\b(k\w*Table\w*)\s*=\s*"([^"]+)")re");
-    std::map<std::string, std::string> constants; // name of the constant -> table name
+    // Name of the constant -> table names (classes of their own may name a constant alike).
+    std::multimap<std::string, std::string> constants;
     std::map<std::string, std::string> names;
     std::vector<std::pair<std::string, std::string>> arguments; // argument text, file
     for (const auto& entry : fs::recursive_directory_iterator(classesFolder())) {
@@ -51,7 +52,7 @@ std::map<std::string, std::string> tableNamesAskedFor() {
         const std::string text = readText(entry.path());
         const std::string file = entry.path().filename().string();
         for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
-            constants[(*it)[1]] = (*it)[2];
+            constants.emplace((*it)[1], (*it)[2]);
         for (std::sregex_iterator it(text.begin(), text.end(), lookUp), end; it != end; ++it)
             arguments.emplace_back((*it)[1], file);
     }
@@ -61,8 +62,11 @@ std::map<std::string, std::string> tableNamesAskedFor() {
         std::smatch match;
         if (std::regex_match(argument, match, literal))
             names.emplace(match[1], file);
-        else if (std::regex_search(argument, match, identifier) && constants.count(match[1]))
-            names.emplace(constants[match[1]], file);
+        else if (std::regex_search(argument, match, identifier)) {
+            const auto [first, last] = constants.equal_range(match[1]);
+            for (auto it = first; it != last; ++it)
+                names.emplace(it->second, file);
+        }
     }
     return names;
 }
@@ -93,7 +97,7 @@ TEST_F(DesignTableNamesTest, EveryTableTheCodeAsksForByNameIsFoundAfterLoading) 
     const std::map<std::string, std::string> asked = tableNamesAskedFor();
     // The scan sees both kinds: tables with a member of their own and tables kept by name.
     ASSERT_TRUE(asked.count("903强化属性表") && asked.count("403强化套装表") && asked.count("jinglian"));
-    ASSERT_TRUE(asked.count("功能开放等级表"));
+    ASSERT_TRUE(asked.count("功能开放等级表") && asked.count("竞技场奖励") && asked.count("帮派任务奖励表"));
     std::vector<std::string> names;
     for (const auto& entry : asked)
         names.push_back(entry.first);
