@@ -5,6 +5,7 @@
 #include "data/LocalizeUtil.h"
 #include "data/TextFormatter.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefCounted.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,7 @@ protected:
     }
     ~TextFormatCallsTest() override {
         LocalizeUtil::resetForTests();
+        engine::ReleasePool::shared().drain(); // the dictionaries the property-list reader handed to the pool
         engine::FileUtils::shared().resetForTests();
     }
     // The texts of a folder, as the game reads them.
