@@ -1,6 +1,7 @@
 #include "net/SocketHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GameSettings.h"
 #include "data/ServerClock.h"
 #include "data/XDataDictElement.h"
@@ -104,8 +105,7 @@ SocketHelper::~SocketHelper() = default;
 void SocketHelper::readServerFromConfig(ServerObject* server, int row) {
     if (!server)
         return;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* table = config->dataDict ? config->dataDict->valueForKey(kDefaultServerTable) : nullptr;
+    XDataArray* table = design::table(kDefaultServerTable);
     if (!table || row < 0 || row >= table->count())
         return;
     auto* cells = dynamic_cast<XDataDictionary*>(table->objectAtIndex(row));

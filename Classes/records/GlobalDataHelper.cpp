@@ -1,6 +1,7 @@
 #include "records/GlobalDataHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
 #include "data/ServerClock.h"
 #include "data/XDataArrayDictionary.h"
@@ -236,8 +237,7 @@ bool GlobalDataHelper::isNowThisGuideOpen(int step) const {
 }
 
 int GlobalDataHelper::levelForFunctionToOpen(int functionId) const {
-    XDataArrayDictionary* tables = config()->dataDict;
-    XDataArray* table = tables ? tables->valueForKey("功能开放等级表") : nullptr;
+    XDataArray* table = design::table("功能开放等级表");
     XDataDictionary* row = table ? config()->findDictWithInt(table, "a", functionId) : nullptr;
     if (!row)
         return 1;

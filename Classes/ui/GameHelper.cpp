@@ -47,7 +47,7 @@ XDataDictionary* rowWithId(XDataArray* table, int id) {
 }
 
 XDataDictionary* dictionaryTableRow(const char* tableName, int id) {
-    return rowWithId(config()->dataDict->valueForKey(tableName), id);
+    return rowWithId(design::table(tableName), id);
 }
 
 // The field at the position of a record made by cutStringToArray.

@@ -22,7 +22,7 @@
 #include "main/MainUILayer.h"
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/MapLayerFixture.h"
 #include "ui/SceneManager.h"
@@ -45,7 +45,7 @@ protected:
         GameWindows::registerAll();
         // The script bridge, started by the loading scene.
         ScriptStartup::startScriptEngine();
-        designrows::namedTable("GameSceneRes");
+        testsupport::designRow("GameSceneRes", {});
         writeMap(kCity, 2000, 2000);
         role()->level = 40;
         store()->guideId = 60;

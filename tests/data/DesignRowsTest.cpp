@@ -3,7 +3,7 @@
 #include "data/DesignRows.h"
 
 #include "data/XDataArrayDictionary.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,13 @@ protected:
 };
 
 TEST_F(DesignRowsTest, WalksRowsAndSkipsOtherElements) {
-    XDataArray* table = designrows::namedTable("测试表");
-    designrows::addRow(table, {{"a", "1"}, {"b", "一"}});
-    table->addObject(new NotARow());
-    table->addObject(nullptr);
-    designrows::addRow(table, {{"a", "2"}, {"b", "二"}, {"c", "2.5"}});
+    // Scripts may put other elements into a table the loader filled.
+    testsupport::designRow("测试表", {{"a", "1"}, {"b", "一"}});
+    testsupport::designRow("测试表", {{"a", "2"}, {"b", "二"}, {"c", "2.5"}});
+    XDataArray* table = design::table("测试表");
+    ASSERT_NE(nullptr, table);
+    table->insertObject(new NotARow(), 1);
+    table->insertObject(nullptr, 2);
     table->addObject(new NotARow());
 
     std::vector<std::string> names;
@@ -56,8 +58,7 @@ TEST_F(DesignRowsTest, NullTablesRowsAndCellsReadAsEmpty) {
     EXPECT_EQ(7, design::cellInt(nullptr, "a", 7));
     EXPECT_EQ("", design::cellText(nullptr, "a"));
     EXPECT_EQ(nullptr, design::findRow(nullptr, "a", 1));
-    XDataArray* table = designrows::namedTable("测试表");
-    XDataDictionary* row = designrows::addRow(table, {{"a", "x"}});
+    XDataDictionary* row = testsupport::designRow("测试表", {{"a", "x"}});
     EXPECT_EQ(0, design::cellInt(row, "b"));
     EXPECT_EQ("", design::cellText(row, "b"));
 }

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(FriendsGoldenTest, OnlineAndOfflineFriendsWithTheOnlineOnesCardOpen) {
     connect();
-    designrows::addRow(designrows::namedTable("CopyMap"), {{"a", "13101"}, {"c", "Longmen"}});
+    testsupport::designRow("CopyMap", {{"a", "13101"}, {"c", "Longmen"}});
     game::MFriendData bo = player(2, "Bo", 2, 28, 2);
     bo.set_job(2);
     bo.set_strength(3100);
