@@ -7,9 +7,12 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--no-build] [--out FOLDER] [BUILD_FOLDER]
+usage: [JOBS=N] session.sh [--window] [--no-tour] [--no-build] [--out FOLDER] [BUILD_FOLDER]
   --window      play the session in a window with the mouse (no scripted input; the
                 screenshots are still taken); headless by default, the script's touches play it
+  --no-tour     stop once the quest is handed in: leave out the tour of the main interface
+                (the bag, the forge, chat, friends, the guild and the arena)
+  --tour        play the tour after the quest (the default)
   --no-build    use the programs already built in BUILD_FOLDER
   --out FOLDER  the session's folder (default: BUILD_FOLDER/sessions/<date>-<time>-<tag>/, and
                 BUILD_FOLDER/session names the latest); it must not exist yet or be empty
@@ -25,6 +28,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 mode=(--headless)
 build_first=1
+tour=1
 build=
 demo=
 while [ $# -gt 0 ]; do
@@ -32,6 +36,8 @@ while [ $# -gt 0 ]; do
     -h | --help) usage; exit 0 ;;
     --window) mode=() ;;
     --no-build) build_first=0 ;;
+    --tour) tour=1 ;;
+    --no-tour) tour=0 ;;
     --out)
         [ $# -ge 2 ] || { echo "session: --out needs a folder" >&2; exit 2; }
         demo=$2
@@ -90,9 +96,17 @@ stop_servers() {
 }
 trap stop_servers EXIT
 
+# The session's script and the demo world: the quest, then the tour's milestones and the answers
+# the tour asks for; the server holds the connection after the last answer.
+cp "$root/tools/demoserver/session.txt" "$demo/session.txt"
+cp "$root/tools/demoserver/world.txt" "$demo/world.txt"
+if [ "$tour" -eq 1 ]; then
+    cat "$root/tools/demoserver/tour.txt" >>"$demo/session.txt"
+    cat "$root/tools/demoserver/tour-world.txt" >>"$demo/world.txt"
+fi
+printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
-python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$root/tools/demoserver/world.txt" \
-    "$demo/world.script"
+python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"
 # The game server prints its port first.
 "$build/tools/testserver/testserver" "$demo/world.script" >"$demo/game-server.log" 2>&1 &
 pids+=($!)
@@ -137,7 +151,7 @@ fi
 # The game's log goes to the file; the console gets the milestones and the dead ends.
 code=0
 "$build/host/game-host" "${mode[@]}" --assets "$demo/assets" --writable "$demo/writable" \
-    --settings "$demo/settings.json" --session "$root/tools/demoserver/session.txt" \
+    --settings "$demo/settings.json" --session "$demo/session.txt" \
     --session-shots "$demo/shots" 2>&1 |
     awk -v logfile="$demo/host.log" '{ print > logfile; fflush(logfile) }
         /^game-host: session (milestone|stops) / { sub(/^game-host: session /, ""); print "session: " $0; fflush() }' ||

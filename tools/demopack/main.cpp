@@ -9,6 +9,7 @@
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
+#include "tools/demopack/TourData.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +23,7 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, tourAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -40,11 +41,17 @@ int main(int argc, char** argv) {
     std::string error;
     std::error_code made;
     fs::create_directories(out, made);
-    if (!configwriter::writeFile((out / "config").string(), designTables(), &error)) {
+    std::vector<configwriter::Table> tables = designTables();
+    for (configwriter::Table& table : tourTables())
+        tables.push_back(std::move(table));
+    std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
+    for (auto& text : tourTexts())
+        texts.push_back(std::move(text));
+    if (!configwriter::writeFile((out / "config").string(), tables, &error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
     }
-    bool written = writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
+    bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
                    writeFile(out / "tip_cn.plist", plistOfTexts({}));
     for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
