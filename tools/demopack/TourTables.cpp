@@ -149,18 +149,19 @@ std::vector<configwriter::Table> tourTables() {
 std::vector<std::pair<std::string, std::string>> tourTexts() {
     return {
         // The chat window: the channels' line prefixes, the tabs, the input prefix and the send button.
-        {"ChatMain_1", "[世界]"},
-        {"ChatMain_2", "[私聊]"},
+        {"ChatMain_1", "[私聊]"},
+        {"ChatMain_2", "[世界]"},
         {"ChatMain_3", "[帮派]"},
         {"ChatMain_4", "[队伍]"},
         {"ChatMain_5", "[喇叭]"},
         {"ChatMain_6", "世界"},
-        {"ChatMain_7", "私聊"},
-        {"ChatMain_8", "帮派"},
+        {"ChatMain_7", "帮派"},
+        {"ChatMain_8", "私聊"},
         {"ChatMain_9", "队伍"},
         {"ChatMain_10", "喇叭"},
         {"ChatMain_11", "[世界]"},
         {"ChatMain_12", "发送"},
+        {"ChatInputEditText_1", "点击输入聊天内容"},
         {"ChatMain_13", "不能和自己聊天"},
         {"ChatMain_14", "使用喇叭需要%d元宝,确定发送吗?"},
         // The tab strips of the role, forge, guild and ranking windows.
