@@ -125,6 +125,7 @@ std::vector<configwriter::Table> tourTables() {
                             {kIntegerColumn, kIntegerColumn, kTextColumn, kIntegerColumn},
                             {{1100, 0, "3_1_4_75", 0},
                              {1300, 0, "3_14_19_20", 0},
+                             {1410, 0, "3_21_23_24", 0},
                              {1500, 0, "4_71_48_72_73", 0},
                              {1600, 0, "3_39_40_41", 0}}},
         // The activities the role's level opens: the arena (7000) from level 10, which puts the
