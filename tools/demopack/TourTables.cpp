@@ -128,6 +128,15 @@ std::vector<configwriter::Table> tourTables() {
                              {1410, 0, "3_21_23_24", 0},
                              {1500, 0, "4_71_48_72_73", 0},
                              {1600, 0, "3_39_40_41", 0}}},
+        // The guild's levels: a the level, b the funds kept back (times ten), c the member limit, h, i
+        // and k the donation's stamina, contribution and prestige rewards.
+        configwriter::Table{"帮会基础表",
+                            columnsWithText(11, {}),
+                            {row(11, {{A, 1}, {B, 1000}, {C, 20}, {H, 10}, {I, 20}, {10, 5}}, {}),
+                             row(11, {{A, 2}, {B, 2000}, {C, 25}, {H, 12}, {I, 25}, {10, 6}}, {}),
+                             row(11, {{A, 3}, {B, 3000}, {C, 30}, {H, 15}, {I, 30}, {10, 8}}, {}),
+                             row(11, {{A, 4}, {B, 4000}, {C, 35}, {H, 18}, {I, 35}, {10, 9}}, {}),
+                             row(11, {{A, 5}, {B, 5000}, {C, 40}, {H, 20}, {I, 40}, {10, 10}}, {})}},
         // The activities the role's level opens: the arena (7000) from level 10, which puts the
         // activities button on the top row. Columns: a row, b kind, c function id, d -, e level.
         configwriter::Table{"as_activeTask",
