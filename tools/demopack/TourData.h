@@ -18,7 +18,11 @@ std::vector<configwriter::Table> tourTables();
 // The texts of the menus and the windows the tour opens.
 std::vector<std::pair<std::string, std::string>> tourTexts();
 
-// The chat window's atlas and the currency bar's plate and icons.
+// The chat window's atlas, the tabs, the bag's cells and item pictures, the full figures, the world
+// map, and the currency bar's plate and icons.
 std::vector<AtlasPlan> tourAtlases();
+
+// "map/worldmap/mappos.plist": the places of the cities on the world map.
+std::string worldMapPositions();
 
 } // namespace demopack

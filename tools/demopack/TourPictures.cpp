@@ -1,5 +1,6 @@
 // The chat window's atlas (its line panel, input bar, emote button and emotes), the tabs of the
 // windows the tour opens, and the currency bar's plate and icons, drawn by code.
+#include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/Painter.h"
 #include "tools/demopack/TourData.h"
 
@@ -197,12 +198,83 @@ void drawItem(Canvas& c, ItemShape shape, const Color4& colour) {
     }
 }
 
+// The full figures of the arena's opponents and the role's sheet, by job (1 red, 2 blue, 3 green)
+// and sex: the portrait above a robe and boots.
+std::vector<Frame> drawBigRoles(Canvas& atlas) {
+    std::vector<Frame> frames;
+    Shelf shelf;
+    const Color4 robes[] = {Color4(170, 50, 40, 255), Color4(50, 90, 170, 255), Color4(50, 130, 80, 255)};
+    for (int job = 1; job <= 3; ++job)
+        for (int sex = 1; sex <= 2; ++sex) {
+            Frame f = shelf.take(atlas, "big_role_" + std::to_string(job) + "_" + std::to_string(sex) + ".png", 240, 440);
+            Painter p(atlas, f);
+            const Color4 robe = robes[job - 1];
+            p.ellipse(120, 425, 80, 12, Color4(0, 0, 0, 90));
+            p.box(92, 330, 22, 90, Color4(50, 40, 35, 255));
+            p.box(126, 330, 22, 90, Color4(50, 40, 35, 255));
+            p.polygon({{70, 150}, {170, 150}, {sex == 2 ? 200.0 : 185.0, 350}, {sex == 2 ? 40.0 : 55.0, 350}}, robe);
+            p.line(120, 150, 120, 350, 8, shade(robe, 0.5));
+            p.line(70, 160, 40, 280, 22, robe);
+            p.line(170, 160, 200, 280, 22, robe);
+            p.line(200, 280, 222, 110, 7, Color4(215, 220, 230, 255));
+            drawPortrait(atlas, Frame{"", f.x + 60, f.y + 20, 120, 150}, job, sex);
+            frames.push_back(f);
+        }
+    return frames;
+}
+
+// The world map: land with a river and mountains ("worldmap.jpg", shown at twice its size) and a
+// plate with the name of each of the six cities ("<city>.png").
+const char* const kCityNames[] = {"青石镇", "落霞谷", "望月峰", "白鹭洲", "铁剑关", "云台山"};
+
+std::vector<Frame> drawWorldMap(Canvas& atlas) {
+    std::vector<Frame> frames;
+    Shelf shelf;
+    Frame land = shelf.take(atlas, "worldmap.jpg", 640, 480);
+    {
+        Painter p(atlas, land);
+        p.gradient(Color4(120, 160, 90, 255), Color4(90, 130, 70, 255));
+        p.line(-10, 300, 200, 260, 26, Color4(70, 120, 180, 255));
+        p.line(200, 260, 420, 330, 26, Color4(70, 120, 180, 255));
+        p.line(420, 330, 660, 280, 26, Color4(70, 120, 180, 255));
+        for (int i = 0; i < 5; ++i) {
+            const double x = 380 + i * 55, y = 120 - (i % 2) * 25;
+            p.polygon({{x - 45, y + 50}, {x, y - 40}, {x + 45, y + 50}}, Color4(120, 105, 90, 255));
+            p.polygon({{x - 14, y - 12}, {x, y - 40}, {x + 14, y - 12}}, Color4(240, 240, 245, 255));
+        }
+        for (int i = 0; i < 14; ++i)
+            p.circle(40 + (i * 97) % 300, 60 + (i * 53) % 160, 16, Color4(50, 100, 50, 255));
+    }
+    frames.push_back(land);
+    for (int i = 0; i < 6; ++i) {
+        Frame f = shelf.take(atlas, std::to_string(13101 + 100 * i) + ".png", 150, 56);
+        Painter p(atlas, f);
+        p.roundBox(0, 0, f.w, f.h, 12, Color4(150, 100, 30, 255), Color4(150, 100, 30, 255));
+        p.roundBox(3, 3, f.w - 6, f.h - 6, 10, Color4(250, 235, 200, 255), Color4(220, 195, 150, 255));
+        p.text(kCityNames[i], f.w / 2.0, f.h / 2.0, 30, Color4(90, 40, 20, 255));
+        frames.push_back(f);
+    }
+    return frames;
+}
+
 } // namespace
+
+std::string worldMapPositions() {
+    // The cities' places on the world map, from its centre (y upwards).
+    const int places[][2] = {{-380, -120}, {-150, 150}, {200, 260}, {-20, -250}, {300, -60}, {480, 220}};
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (int i = 0; i < 6; ++i)
+        xml += "  <key>" + std::to_string(13101 + 100 * i) + "</key>\n  <dict><key>pos</key><string>{" +
+               std::to_string(places[i][0]) + "," + std::to_string(places[i][1]) + "}</string></dict>\n";
+    return xml + "</dict>\n</plist>\n";
+}
 
 std::vector<AtlasPlan> tourAtlases() {
     std::vector<AtlasPlan> atlases;
     atlases.push_back({"chat", 1024, 1024, drawChatAtlas});
     atlases.push_back({"tourui", 512, 512, drawTabAtlas});
+    atlases.push_back({"big_role", 1024, 1024, drawBigRoles});
+    atlases.push_back({"worldmap", 1024, 1024, drawWorldMap});
     atlases.push_back(picture("ui/moneyicon", "moneyview_bg", ".png", 200, 46, drawMoneyPlate));
     for (int type = 1; type <= 4; ++type)
         atlases.push_back(picture("ui/moneyicon", "moneyicon_" + std::to_string(type), ".png", 40, 40,

@@ -172,6 +172,12 @@ std::vector<std::pair<std::string, std::string>> tourTexts() {
         {"ChatMain_11", "[世界]"},
         {"ChatMain_12", "发送"},
         {"ChatInputEditText_1", "点击输入聊天内容"},
+        // The main interface's chat strip, by its channels: all, guild, private, team, loudspeaker.
+        {"MainUIChatNode_1", "[世界]"},
+        {"MainUIChatNode_2", "[帮派]"},
+        {"MainUIChatNode_3", "[私聊]"},
+        {"MainUIChatNode_4", "[队伍]"},
+        {"MainUIChatNode_5", "[喇叭]"},
         {"ChatMain_13", "不能和自己聊天"},
         {"ChatMain_14", "使用喇叭需要%d元宝,确定发送吗?"},
         // The tab strips of the role, forge, guild and ranking windows.

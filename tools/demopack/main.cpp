@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
-                   writeFile(out / "tip_cn.plist", plistOfTexts({}));
+                   writeFile(out / "tip_cn.plist", plistOfTexts({})) &&
+                   writeFile(out / "map" / "worldmap" / "mappos.plist", worldMapPositions());
     for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
     if (written && !writeCityMap(out, error)) {

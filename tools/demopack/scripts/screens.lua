@@ -17,7 +17,6 @@ end
 -- Functions the main interface, the head panel, the function windows, the team and guild screens and
 -- the automatic questing call, with the arguments they pass (none, or numbers and flags only).
 local windows = {
-    "openMainUIMenuLayer", -- menu kind: 0 for function 3600, 1 for function 4200
     "openZuiHuaSuanLayer",
     "openEverydayTaskLayer",
     "openWonderfulMainLayer", -- page of the events window
@@ -41,6 +40,17 @@ for _, name in ipairs(windows) do
     _G[name] = function(...)
         notInDemo(name, ...)
     end
+end
+
+-- The menus of the top row: kind 1 (function 4200) is the activities menu, whose one activity in
+-- the demo is the arena (function 7000); kind 0 (function 3600) is not part of the demo.
+function openMainUIMenuLayer(kind, ...)
+    if kind == 1 then
+        demo.log("openMainUIMenuLayer(1): the activities menu opens the arena")
+        SceneManager:sharedSceneManager():gotoFullScreenLayer(7000)
+        return
+    end
+    notInDemo("openMainUIMenuLayer", kind, ...)
 end
 
 -- The notices that name another player: the name comes from the server, so it is escaped in the tip
