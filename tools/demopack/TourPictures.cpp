@@ -257,6 +257,68 @@ std::vector<Frame> drawWorldMap(Canvas& atlas) {
     return frames;
 }
 
+// The loudspeaker banner of the main interface: a glowing band in three frames, the banner and the
+// horn.
+std::vector<Frame> drawLoudSpeaker(Canvas& atlas) {
+    std::vector<Frame> frames;
+    Shelf shelf;
+    for (int i = 0; i < 3; ++i) {
+        Frame f = shelf.take(atlas, "loudSpeaker_effect_" + std::to_string(i) + ".png", 640, 56);
+        Painter p(atlas, f);
+        p.roundBox(0, 0, f.w, f.h, 24, Color4(255, 190, 60, 70 + 30 * i), Color4(200, 90, 20, 70 + 30 * i));
+        frames.push_back(f);
+    }
+    Frame banner = shelf.take(atlas, "banner_bg.png", 620, 44);
+    {
+        Painter p(atlas, banner);
+        p.roundBox(0, 0, banner.w, banner.h, 20, Color4(40, 25, 15, 220), Color4(20, 12, 8, 220));
+    }
+    frames.push_back(banner);
+    Frame horn = shelf.take(atlas, "loudSpeaker_icon.png", 48, 48);
+    {
+        Painter p(atlas, horn);
+        p.polygon({{6, 18}, {18, 18}, {40, 4}, {40, 44}, {18, 30}, {6, 30}}, Color4(240, 190, 60, 255));
+        p.ring(40, 24, 8, 2, Color4(255, 230, 150, 255));
+    }
+    frames.push_back(horn);
+    return frames;
+}
+
+// The pet's figure on the map ("role/Pet/pet_<model>"): a small white fox standing (idle) and
+// running, seen from the front (direction 3) and from behind (direction 1).
+std::vector<Frame> drawPetSheet(Canvas& atlas) {
+    std::vector<Frame> frames;
+    int x = 0;
+    for (const char* action : {"idle", "run"})
+        for (int direction : {1, 3})
+            for (int i = 0; i < 4; ++i) {
+                Frame f{std::string(action) + "_" + std::to_string(direction) + "_" + std::to_string(i) + ".png",
+                        x, 0, 96, 96};
+                f.offsetY = 48;
+                x += 96;
+                Painter p(atlas, f);
+                const bool running = std::string(action) == "run";
+                const double hop = running ? (i % 2) * 6 : (i % 2) * 2, cx = 48, base = 90 - hop;
+                const Color4 fur(245, 245, 240, 255), ear(240, 170, 150, 255), dark(50, 40, 40, 255);
+                p.ellipse(cx, 92, 24, 5, Color4(0, 0, 0, 70));
+                p.line(cx + 14, base - 20, cx + 32, base - 36 + (i % 2) * 4, 12, fur);
+                p.ellipse(cx, base - 18, 20, 16, fur);
+                for (int leg = -1; leg <= 1; leg += 2)
+                    p.line(cx + leg * 10, base - 8, cx + leg * (running ? 13 - (i % 2) * 6 : 10), base, 6, fur);
+                p.circle(cx - 2, base - 40, 15, fur);
+                p.polygon({{cx - 16, base - 46}, {cx - 12, base - 64}, {cx - 4, base - 50}}, fur);
+                p.polygon({{cx + 12, base - 46}, {cx + 8, base - 64}, {cx, base - 50}}, fur);
+                p.polygon({{cx - 13, base - 49}, {cx - 11, base - 59}, {cx - 7, base - 51}}, ear);
+                if (direction == 3) {
+                    p.circle(cx - 8, base - 42, 2.2, dark);
+                    p.circle(cx + 4, base - 42, 2.2, dark);
+                    p.circle(cx - 2, base - 35, 2, dark);
+                }
+                frames.push_back(f);
+            }
+    return frames;
+}
+
 } // namespace
 
 std::string worldMapPositions() {
@@ -275,6 +337,20 @@ std::vector<AtlasPlan> tourAtlases() {
     atlases.push_back({"tourui", 512, 512, drawTabAtlas});
     atlases.push_back({"big_role", 1024, 1024, drawBigRoles});
     atlases.push_back({"worldmap", 1024, 1024, drawWorldMap});
+    atlases.push_back({"loudSpeaker", 1024, 256, drawLoudSpeaker});
+    // The count badge on a function button.
+    atlases.push_back(picture("ui/task", "btnTRTipsBg", ".pvr.gz", 36, 36, [](Canvas& c) {
+        Painter p(c, 0, 0, c.width, c.height);
+        p.circle(18, 18, 17, Color4(120, 20, 15, 255));
+        p.circle(18, 18, 15, Color4(220, 50, 40, 255));
+    }));
+    // The demo's pet (model 20901) and the figure the game falls back on for a pet it has no
+    // picture of.
+    for (int model : {20901, 20701}) {
+        AtlasPlan pet{"pet_" + std::to_string(model), 2048, 96, drawPetSheet};
+        pet.folder = "role/Pet";
+        atlases.push_back(pet);
+    }
     atlases.push_back(picture("ui/moneyicon", "moneyview_bg", ".png", 200, 46, drawMoneyPlate));
     for (int type = 1; type <= 4; ++type)
         atlases.push_back(picture("ui/moneyicon", "moneyicon_" + std::to_string(type), ".png", 40, 40,
