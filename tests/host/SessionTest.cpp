@@ -323,9 +323,9 @@ TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
 // The milestones of the quest (`--no-tour`), then those of the tour through the main interface.
 const std::vector<std::string> kQuestMilestones = {"resource", "login", "servers",     "city",
                                                    "dialogue", "fight", "after-fight", "quest-done"};
-const std::vector<std::string> kTourMilestones = {"role",    "equip",   "forge",       "strengthen", "chat",
-                                                  "friendlist", "friends", "guild",    "members",    "arena",
-                                                  "arena-fight", "leave", "worldmap"};
+const std::vector<std::string> kTourMilestones = {"role",    "equip",     "forge", "strengthen", "chat",
+                                                  "friendlist", "friends", "guild", "members",    "buildings",
+                                                  "shop",    "arena",     "arena-fight", "leave", "worldmap"};
 
 // What a played session left: the console's output, the game's log and its folder.
 struct PlayedSession {
@@ -421,7 +421,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         << played.console;
     EXPECT_EQ(played.console.find("config num = "), std::string::npos) << played.console;
     const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
-    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 21 of 21 milestones"), 0)
+    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 23 of 23 milestones"), 0)
         << played.console;
     EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
         << played.console;
@@ -438,6 +438,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
     // first opponent challenged; each request goes out once.
     for (const char* request : {"sendMessage : Event[40,2]", "sendMessage : Event[90,1]", "sendMessage : Event[60,1]",
                                 "sendMessage : Event[120,2]", "sendMessage : Event[120,19]",
+                                "sendMessage : Event[120,35]", "sendMessage : Event[120,44]",
                                 "sendMessage : Event[190,1]"}) {
         const size_t first = log.find(request);
         EXPECT_NE(first, std::string::npos) << request;
