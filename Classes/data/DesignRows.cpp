@@ -8,10 +8,7 @@
 namespace design {
 
 XDataArray* table(const char* name) {
-    ConfigDataHelper* data = config();
-    if (!name || !data->dataDict)
-        return nullptr;
-    return data->dataDict->valueForKey(name);
+    return name ? config()->tableNamed(name) : nullptr;
 }
 
 XDataDictionary* rowAt(const XDataArray* table, int index) {
