@@ -290,7 +290,7 @@ TEST_F(DemoScriptsTest, ScriptWindowsOutsideTheDemoTellThePlayer) {
     signIn->retain();
     const Case cases[] = {
         {"openJiJinLayer", [] { return bridge()->callLuaFunction("openJiJinLayer", ""); }, kNotInDemo},
-        {"openMainUIMenuLayer", [] { return bridge()->callLuaFunction("openMainUIMenuLayer", "i", 1); }, kNotInDemo},
+        {"openMainUIMenuLayer", [] { return bridge()->callLuaFunction("openMainUIMenuLayer", "i", 0); }, kNotInDemo},
         {"openTeamLayer", [] { return bridge()->callLuaFunction("openTeamLayer", "i", 5); }, kNotInDemo},
         {"openGangWarLayer", [] { return bridge()->callLuaFunction("openGangWarLayer", "b", 1); }, kNotInDemo},
         {"openFightLoseLayer", [] { return bridge()->callLuaFunction("openFightLoseLayer", "i", 1); },
@@ -315,6 +315,12 @@ TEST_F(DemoScriptsTest, ScriptWindowsOutsideTheDemoTellThePlayer) {
     }
     EXPECT_EQ(signIn->childCount(), 0u); // the overlay stays empty: nothing covers the interface
     signIn->release();
+    // The activities menu of the top row is the way to the arena, the demo's one activity.
+    log_.clear();
+    EXPECT_TRUE(bridge()->callLuaFunction("openMainUIMenuLayer", "i", 1));
+    EXPECT_TRUE(log_.contains("scripts: openMainUIMenuLayer(1): the activities menu opens the arena"));
+    EXPECT_FALSE(tipShown(kNotInDemo));
+    EXPECT_FALSE(log_.contains("[LUA ERROR]"));
     // Names stay out of the log.
     log_.clear();
     bridge()->callLuaFunction("openMarriedAskLayer", "ils", 30, 77LL, "丙");
