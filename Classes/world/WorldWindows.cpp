@@ -9,6 +9,7 @@
 #include "world/NpcPlacements.h"
 #include "world/QuestServices.h"
 #include "world/TutorialLayer.h"
+#include "world/WorldMapLayer.h"
 #include "world/ZhongJiLayer.h"
 
 void WorldWindows::registerAll() {
@@ -20,6 +21,8 @@ void WorldWindows::registerAll() {
                                           [](engine::Node*, int) -> engine::Node* { return LoginScene::create(); });
     WindowRegistry& registry = WindowRegistry::shared();
     registry.registerPart(WindowRegistry::kAutoTaskBox, [](engine::Node*, int) { return AutoTaskNode::create(); });
+    // The world map of cities, which the main interface's function 2200 puts over the city.
+    registry.registerWindow(WorldMapLayer::kFunctionId, []() -> engine::Node* { return WorldMapLayer::create(); });
     screenkit::registerScreen<ZhongJiLayer>();
     QuestServices::install();
     TutorialLayer::fillGuideStepHook();

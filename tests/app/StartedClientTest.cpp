@@ -45,6 +45,8 @@
 #include "world/BangTaskData.h"
 #include "world/MainRole.h"
 #include "world/NpcPlacements.h"
+#include "world/WorldMapLayer.h"
+#include "tests/support/ScreenFixture.h"
 #include "world/Pet.h"
 #include "world/TaskManager.h"
 #include "world/TutorialLayer.h"
@@ -308,6 +310,27 @@ TEST_F(StartedClientTest, TheChatButtonOpensTheChatWindowOnTheLastTab) {
     EXPECT_NE(std::string::npos, preview->shownText(0).find("hello</e005>")) << preview->shownText(0);
     SceneManager::sharedSceneManager()->closeFullScreenLayer();
     driver.step();
+}
+
+// The world map button of the city's button row opens the map of cities over the city map, on the
+// game scene; in a dungeon the same function opens nothing.
+TEST_F(StartedClientTest, TheWorldMapButtonOpensTheMapOfCitiesOverTheCity) {
+    ASSERT_NE(nullptr, enterGame());
+    engine::Node* button = hud()->button(WorldMapLayer::kFunctionId);
+    ASSERT_NE(nullptr, button);
+    testsupport::tapNode(touches, driver, button);
+    driver.step();
+    auto* map = dynamic_cast<WorldMapLayer*>(
+        SceneManager::sharedSceneManager()->getGameScene()->childByTag(WorldMapLayer::kGameSceneTag));
+    ASSERT_NE(nullptr, map);
+    EXPECT_EQ(map, shown<WorldMapLayer>());
+    map->removeFromParent(true);
+    driver.step();
+    MapManager::sharedMapManager()->kind = kMapLayerDungeon;
+    hud()->fastOpenBtnWithID(WorldMapLayer::kFunctionId, 0);
+    driver.step();
+    EXPECT_EQ(nullptr, shown<WorldMapLayer>());
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
 }
 
 TEST_F(StartedClientTest, ReachingLevelTenEnablesTheTipRow) {

@@ -102,7 +102,7 @@ std::vector<configwriter::Table> designTables() {
         Table{"demoMaps", {I, T}, {{10101, "青石镇"}, {10201, "落霞谷"}, {10301, "望月峰"}}},
         Table{"demoItems", {I, T, I}, {{40001, "回春丹", 1}, {40002, "清心丹", 2}}},
         // The atlases the game scene loads when it opens: the main interface's pictures.
-        Table{"GameSceneRes", {I, T}, {{1, "mainui"}}},
+        Table{"GameSceneRes", {I, T}, {{1, "mainui"}, {2, "tourui"}}},
         npcTable(),
         // Notices of the tip row; 9001 tells of a fight the server fought for the player.
         Table{"世界公告表", {I, T}, {{9001, "{XXX}在镇东路口偷袭了你!要看看战报吗?"}}},

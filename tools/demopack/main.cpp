@@ -10,6 +10,7 @@
 #include "tools/demopack/NewcomerPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
+#include "tools/demopack/TourData.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases, tourAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -44,15 +45,20 @@ int main(int argc, char** argv) {
     std::vector<configwriter::Table> tables = designTables();
     for (configwriter::Table& table : activityTables())
         tables.push_back(std::move(table));
+    for (configwriter::Table& table : tourTables())
+        tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
     for (auto& text : activityTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : tourTexts())
         texts.push_back(std::move(text));
     if (!configwriter::writeFile((out / "config").string(), tables, &error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
     }
     bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
-                   writeFile(out / "tip_cn.plist", plistOfTexts({}));
+                   writeFile(out / "tip_cn.plist", plistOfTexts({})) &&
+                   writeFile(out / "map" / "worldmap" / "mappos.plist", worldMapPositions());
     // The city's music, by the name the game asks for: a short note (WAV data, which the mixer
     // recognises by its header whatever the name).
     written = written && writeFile(out / "music" / "13101.mp3", shortSoundWav(1.5, 392.0));
