@@ -137,11 +137,6 @@ std::vector<configwriter::Table> tourTables() {
                              row(11, {{A, 3}, {B, 3000}, {C, 30}, {H, 15}, {I, 30}, {10, 8}}, {}),
                              row(11, {{A, 4}, {B, 4000}, {C, 35}, {H, 18}, {I, 35}, {10, 9}}, {}),
                              row(11, {{A, 5}, {B, 5000}, {C, 40}, {H, 20}, {I, 40}, {10, 10}}, {})}},
-        // The activities the role's level opens: the arena (7000) from level 10, which puts the
-        // activities button on the top row. Columns: a row, b kind, c function id, d -, e level.
-        configwriter::Table{"as_activeTask",
-                            {kIntegerColumn, kIntegerColumn, kIntegerColumn, kIntegerColumn, kIntegerColumn},
-                            {{1, 0, 7000, 0, 10}}},
         // The levels the functions open at, with their names for the tip of one not open yet.
         configwriter::Table{"功能开放等级表",
                             {kIntegerColumn, kIntegerColumn, kTextColumn},

@@ -6,6 +6,7 @@
 #include "configwriter/ConfigWriter.h"
 #include "tools/demopack/DemoCanvas.h"
 #include "tools/demopack/DemoMap.h"
+#include "tools/demopack/DemoMerge.h"
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/NewcomerPictures.h"
 #include "tools/demopack/DemoScripts.h"
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
         texts.push_back(std::move(text));
     for (auto& text : tourTexts())
         texts.push_back(std::move(text));
+    // The parts of the package may give rows of one table or one text each: one table and one text
+    // per name are written.
+    std::vector<std::string> notes;
+    tables = mergeTables(std::move(tables), notes);
+    texts = mergeTexts(std::move(texts), notes);
+    for (const std::string& note : notes)
+        std::fprintf(stderr, "demopack: %s\n", note.c_str());
     if (!configwriter::writeFile((out / "config").string(), tables, &error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
