@@ -221,7 +221,8 @@ void DartLayer::OnUIDeal() {
         title->setPosition(e.left + (yinni() ? 690.f : 640.f), e.top - 50.f);
         addChild(title, 2, kTitleTag);
     }
-    if (engine::Sprite* bottom = screenkit::sprite(this, "dart_bottom_bg.png", Point(e.left, e.bottom), 0))
+    // Behind the record strips, which are added after it at the same depth.
+    if (engine::Sprite* bottom = screenkit::sprite(this, "dart_bottom_bg.png", Point(e.left, e.bottom), -1))
         bottom->setAnchorPoint(Point(0.f, 0.f));
     engine::ShapeNode* lines = engine::ShapeNode::create();
     addChild(lines, 3, kUnderlineTag);
@@ -908,9 +909,9 @@ void DartLayer::drawUnderlines() {
     const engine::Color4F yellow(1.f, 1.f, 0.f, 1.f);
     GlobalDataHelper* data = store();
     if (data->dartWorldArray && data->dartWorldArray->count() > 0)
-        lines->drawLine(Point(from, e.bottom + 77.f), Point(to, e.bottom + 77.f), 1.f, yellow);
+        lines->drawLine(Point(from, e.bottom + 77.f), Point(to, e.bottom + 77.f), 2.f, yellow);
     if (data->dartPersonalArray && data->dartPersonalArray->count() > 0)
-        lines->drawLine(Point(from, e.bottom + 17.f), Point(to, e.bottom + 17.f), 1.f, yellow);
+        lines->drawLine(Point(from, e.bottom + 17.f), Point(to, e.bottom + 17.f), 2.f, yellow);
 }
 
 void DartLayer::onWorldRecord(const game::GDelivery::Msg_260_8_& push) {
