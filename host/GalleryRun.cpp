@@ -1,5 +1,7 @@
 #include "host/GalleryRun.h"
 
+#include "character/PersonLayer.h"
+#include "competition/TTFFightLayer.h"
 #include "data/XDataArray.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -26,6 +28,7 @@
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XBanner.h"
+#include "ui/XColorText.h"
 #include "ui/XTipView.h"
 
 #include <algorithm>
@@ -59,11 +62,15 @@ std::string typeName(const engine::Node* node) {
     const char* mangled = typeid(*node).name();
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           &std::free);
-    return status == 0 && demangled ? demangled.get() : mangled;
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    static const std::string anonymous = "(anonymous namespace)::";
+    if (name.rfind(anonymous, 0) == 0)
+        name.erase(0, anonymous.size());
+    return name;
 }
 
-// The first screen class below the nodes that is not a frame around it nor an engine node.
-std::string screenName(const std::vector<engine::Node*>& nodes) {
+// The first layer below the nodes that is the game's own and not a frame around a screen: the screen.
+engine::Node* screenOf(const std::vector<engine::Node*>& nodes) {
     static const char* const kFrames[] = {"FullScreenLayer", "SubFullScreenLayer", "FuncFullScreenLayer",
                                           "TabLayer",        "LeftTabLayer",       "MoneyView",
                                           "FunctionLayer",   "BaseTipLayer",       "XTipView"};
@@ -72,15 +79,15 @@ std::string screenName(const std::vector<engine::Node*>& nodes) {
         std::vector<engine::Node*> queue{root};
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const std::string name = typeName(queue[i]);
-            const bool frame = name.find("::") != std::string::npos ||
+            const bool frame = name.rfind("engine::", 0) == 0 ||
                                std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
             if (!frame && dynamic_cast<engine::Layer*>(queue[i]))
-                return name;
+                return queue[i];
             for (engine::Node* child : queue[i]->children())
                 queue.push_back(child);
         }
     }
-    return std::string();
+    return nullptr;
 }
 
 bool inRunningScene(engine::Node* node) {
@@ -113,8 +120,23 @@ engine::MenuItem* backButtonOf(engine::Node* node) {
 
 // A text key shown as itself: the key spellings of the text tables ("ChatMain_6").
 bool looksLikeKey(const std::string& text) {
-    static const std::regex key("[A-Za-z][A-Za-z0-9]*_[0-9]+");
+    static const std::regex key("[A-Za-z0-9]+_[0-9]+");
     return std::regex_match(text, key);
+}
+
+// The lines of the quick tips now shown.
+std::vector<std::string> quickTips() {
+    std::vector<std::string> lines;
+    if (XTipView* tips = SceneManager::sharedSceneManager()->quickTipView())
+        tips->walk([&lines](engine::Node* node) {
+            if (auto* line = dynamic_cast<XColorText*>(node)) {
+                std::string text;
+                for (const TextInfo& unit : line->units())
+                    text += unit.text;
+                lines.push_back(text);
+            }
+        });
+    return lines;
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -252,8 +274,7 @@ std::vector<engine::Node*> GalleryRun::appeared(const std::vector<engine::Node*>
     std::vector<engine::Node*> fresh;
     for (engine::Node* node : hostedNow())
         if (std::find(before.begin(), before.end(), node) == before.end() &&
-            std::find(std::begin(own), std::end(own), node) == std::end(own) &&
-            !dynamic_cast<XTipView*>(node))
+            std::find(std::begin(own), std::end(own), node) == std::end(own) && !dynamic_cast<XTipView*>(node))
             fresh.push_back(node);
     return fresh;
 }
@@ -267,8 +288,13 @@ void GalleryRun::open(Visit& visit) {
     // Runs one way of opening; true when a screen appeared.
     auto tryRoute = [&](const std::string& route, const std::function<void()>& opener) {
         const std::vector<engine::Node*> before = hostedNow();
+        const std::vector<std::string> tipsBefore = quickTips();
         opener();
         fresh = appeared(before);
+        // A tip instead of a window says what the player lacks (a level, a pet, a guild).
+        for (const std::string& tip : quickTips())
+            if (std::find(tipsBefore.begin(), tipsBefore.end(), tip) == tipsBefore.end())
+                addOnce(visit.otherErrors, route + " answered with the tip \"" + tip + "\"");
         if (fresh.empty())
             return false;
         visit.route = route;
@@ -277,6 +303,16 @@ void GalleryRun::open(Visit& visit) {
     auto overCity = [scene](engine::Node* node) {
         if (node && scene)
             scene->addChild(node, kPartZ);
+    };
+    // The content of a side tip, as the chat, the guild and the rankings show a player's card and
+    // the character sheet a title or a marriage.
+    auto inSideTip = [&](engine::Node* content, tBaseTipPosition side) {
+        if (!content || !scene)
+            return;
+        if (BaseTipLayer* tip = BaseTipLayer::create(16, side, true)) {
+            tip->addSubLayer(content);
+            scene->addChild(tip, kPartZ);
+        }
     };
     auto* mainInterface = dynamic_cast<MainUILayer*>(manager->getMainUILayer());
     switch (entry.kind) {
@@ -294,15 +330,17 @@ void GalleryRun::open(Visit& visit) {
                     manager->addGameSceneLayer(bar, SceneManager::kFuncLayerTag);
             }))
             break;
-        tryRoute("opened directly in its frame (the game opens it from another window)", [&] {
-            int kind = entry.frameKind;
-            if (engine::Node* window = registry.createWindow(id, &kind)) {
-                if (kind == SceneManager::kFuncFullScreenKind)
-                    manager->openFuncFullScreenLayer(window);
-                else
-                    manager->openFullScreenLayer(window, kind);
-            }
-        });
+        tryRoute("alone in the full-screen frame of its registered kind (no route of the main interface, the "
+                 "function opener, a link or a function bar opened it)",
+                 [&] {
+                     int kind = entry.frameKind;
+                     if (engine::Node* window = registry.createWindow(id, &kind)) {
+                         if (kind == SceneManager::kFuncFullScreenKind)
+                             manager->openFuncFullScreenLayer(window);
+                         else
+                             manager->openFullScreenLayer(window, kind);
+                     }
+                 });
         break;
     }
     case Kind::Variant:
@@ -313,9 +351,8 @@ void GalleryRun::open(Visit& visit) {
         break;
     case Kind::Tab: {
         const int function = TabLayer::functionWithTab(entry.id);
-        if (function != 0 &&
-            tryRoute("tab of window " + std::to_string(function),
-                     [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
+        if (function != 0 && tryRoute("tab of window " + std::to_string(function),
+                                      [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
             break;
         tryRoute("page opened directly in the full-screen frame (no tab strip lists it)", [&] {
             if (engine::Node* page = registry.createTab(entry.id)) {
@@ -339,6 +376,44 @@ void GalleryRun::open(Visit& visit) {
             });
         } else if (entry.name == WindowRegistry::kFuncFullScreenFrame) {
             tryRoute("empty frame", [&] { manager->openFuncFullScreenLayer(engine::Layer::create()); });
+        } else if (entry.name == WindowRegistry::kTowerFightLayer) {
+            tryRoute("the tower floor of the held team at floor 1", [&] {
+                manager->openFullScreenLayer(registry.createPart(entry.name, nullptr, 1), TTFFightLayer::kFrameKind);
+            });
+        } else if (entry.name == WindowRegistry::kTitlePopup || entry.name == PersonLayer::kMarriageTipPart) {
+            const int title = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->title;
+            tryRoute("in a side tip" + (entry.name == WindowRegistry::kTitlePopup
+                                            ? " for the player's title " + std::to_string(title)
+                                            : std::string()),
+                     [&] { inSideTip(registry.createPart(entry.name, nullptr, title), kBaseTipLeft); });
+        } else if (entry.name == WindowRegistry::kChatWindow) {
+            const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
+            tryRoute("the chat preview's way: in a full-screen frame of kind 8", [&] {
+                if (engine::Node* chat = registry.createPart(entry.name, nullptr, channel))
+                    manager->openFullScreenLayer(chat, 8);
+            });
+        } else if (entry.name == WindowRegistry::kChatWindowInFrame) {
+            const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
+            tryRoute("the chat preview's way in a window: over an empty full-screen frame", [&] {
+                manager->openFullScreenLayer(engine::Layer::create(), 0);
+                engine::Node* frame = manager->getFullScreenLayer();
+                engine::Node* chat = frame ? registry.createPart(entry.name, nullptr, channel) : nullptr;
+                if (SubFullScreenLayer* holder = chat ? SubFullScreenLayer::create(chat, 48) : nullptr) {
+                    holder->setMenuTouch(44);
+                    frame->addChild(holder, 20);
+                }
+            });
+        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer") {
+            const int kind = entry.name == MainUILayer::kFriendsOnekeyAddPart ? 4 : 0;
+            tryRoute("in a full-screen frame of kind " + std::to_string(kind), [&] {
+                if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
+                    manager->openFullScreenLayer(screen, kind);
+            });
+        } else if (entry.name == WindowRegistry::kGangXiulianPart) {
+            tryRoute("the guild page's way: in the light full-screen frame", [&] {
+                if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
+                    manager->openFuncFullScreenLayer(screen);
+            });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
         } else {
@@ -375,16 +450,21 @@ void GalleryRun::open(Visit& visit) {
         const bool other = roleId != 0;
         if (!other && store->mainRoleObject)
             roleId = store->mainRoleObject->rid;
-        tryRoute(std::string("about ") + (other ? "the other player " : "the player ") + std::to_string(roleId),
-                 [&] { overCity(registry.createRolePart(entry.name, roleId)); });
+        const tBaseTipPosition side =
+            entry.name == WindowRegistry::kRoleInfoPopupRightTips ? kBaseTipLeft : kBaseTipRight;
+        tryRoute(std::string("in a side tip, about ") + (other ? "the other player " : "the player ") +
+                     std::to_string(roleId),
+                 [&] { inSideTip(registry.createRolePart(entry.name, roleId), side); });
         break;
     }
     }
     visit.opened = !fresh.empty();
+    screen_.reset();
     if (visit.opened) {
-        const std::string name = screenName(fresh);
-        if (!name.empty() && visit.name.empty())
-            visit.name = name;
+        engine::Node* screen = screenOf(fresh);
+        screen_.reset(screen);
+        if (screen && visit.name.empty())
+            visit.name = typeName(screen);
     } else if (visit.route.empty()) {
         visit.route = "nothing opened";
     }
@@ -399,6 +479,14 @@ void GalleryRun::shoot(Visit& visit) {
     visit.shot = fileSafe(entryKey(visit.entry)) + "-" + fileSafe(visit.name) + ".png";
     if (!calls_.writeFrame(folder_ + visit.shot))
         addOnce(visit.otherErrors, "the screenshot could not be written");
+    // A text key shown as itself on the opened screens.
+    for (const engine::WeakNodeRef& ref : opened_)
+        if (engine::Node* node = ref.get())
+            node->walk([&visit](engine::Node* n) {
+                if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n);
+                    label && label->isVisibleInTree() && looksLikeKey(label->string()))
+                    addOnce(visit.rawKeys, label->string());
+            });
     const engine::Image* frame = calls_.frame ? calls_.frame() : nullptr;
     if (!frame || frame->empty() || city_.empty() || frame->byteCount() != city_.byteCount()) {
         visit.differs = frame && !frame->empty();
@@ -412,14 +500,6 @@ void GalleryRun::shoot(Visit& visit) {
         if (a[4 * i] != b[4 * i] || a[4 * i + 1] != b[4 * i + 1] || a[4 * i + 2] != b[4 * i + 2])
             ++differing;
     visit.differs = double(differing) > kDifferingShare * double(pixels);
-    // A text key shown as itself on the opened screens.
-    for (const engine::WeakNodeRef& ref : opened_)
-        if (engine::Node* node = ref.get())
-            node->walk([&visit](engine::Node* n) {
-                if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n);
-                    label && label->isVisibleInTree() && looksLikeKey(label->string()))
-                    addOnce(visit.rawKeys, label->string());
-            });
 }
 
 bool GalleryRun::close(Visit& visit) {
@@ -428,15 +508,28 @@ bool GalleryRun::close(Visit& visit) {
         engine::Node* node = ref.get();
         if (!node)
             continue;
+        engine::Point world;
+        const char* how = nullptr;
         if (engine::MenuItem* back = backButtonOf(node); back && back->isVisibleInTree()) {
             const engine::Size size = back->contentSize();
-            const engine::Point screen = engine::Director::shared().designToScreen(
-                back->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f)));
+            world = back->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f));
+            how = "back button";
+        } else if (auto* tip = dynamic_cast<BaseTipLayer*>(node)) {
+            // A side tip closes with a touch on the other half of the screen.
+            const engine::Point centre = engine::Director::shared().visibleOrigin() +
+                                         engine::Point(engine::Director::shared().visibleSize().width / 2.f,
+                                                       engine::Director::shared().visibleSize().height / 2.f);
+            const float half = float(BaseTipLayer::halfWidthFor(engine::Director::shared().visibleSize().height));
+            world = centre + engine::Point(tip->side() == kBaseTipLeft ? half / 2.f : -half / 2.f, 0.f);
+            how = "a touch beside the tip";
+        }
+        if (how) {
+            const engine::Point screen = engine::Director::shared().designToScreen(world);
             tapX_ = screen.x;
             tapY_ = screen.y;
             calls_.touch(0, tapX_, tapY_);
             ++closeTaps_;
-            visit.closedBy = closeTaps_ == 1 ? "back button" : "back button, " + std::to_string(closeTaps_) + " taps";
+            visit.closedBy = closeTaps_ == 1 ? how : std::string(how) + ", " + std::to_string(closeTaps_) + " taps";
             return true;
         }
     }
@@ -511,14 +604,13 @@ bool GalleryRun::afterFrame(int frame) {
             std::lock_guard<std::mutex> lock(mutex_);
             lines_.clear();
         }
-        engine::FileUtils::shared().writeAll(folder_ + "visiting.txt",
-                                             entryKey(visit.entry) + " " + visit.name + "\n");
+        engine::FileUtils::shared().writeAll(folder_ + "visiting.txt", entryKey(visit.entry) + " " + visit.name + "\n");
         before_ = countNow();
         cityHosted_ = hostedNow();
         visit.visited = true;
         open(visit);
-        engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(),
-                    entryKey(visit.entry).c_str(), visit.name.c_str(), visit.route.c_str());
+        engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(), entryKey(visit.entry).c_str(),
+                    visit.name.c_str(), visit.route.c_str());
         due_ = frame + (visit.opened ? options_.settleFrames : 1);
         phase_ = Phase::Settle;
         return true;
@@ -585,14 +677,20 @@ bool GalleryRun::afterFrame(int frame) {
         const bool final = frame >= closeStarted_ + options_.closeFrames + options_.leftoverWaitFrames;
         if (!measure(visit, final) && !final)
             return true;
+        std::vector<engine::Node*> watched{screen_.get()};
         for (const engine::WeakNodeRef& ref : opened_)
-            if (engine::Node* node = ref.get(); node && !inRunningScene(node))
+            watched.push_back(ref.get());
+        std::sort(watched.begin(), watched.end());
+        watched.erase(std::unique(watched.begin(), watched.end()), watched.end());
+        for (engine::Node* node : watched)
+            if (node && !inRunningScene(node))
                 ++visit.keptAlive;
         if (visit.leftOnScreen) {
             // Taken off so that the next entry opens over the city alone.
             for (const engine::WeakNodeRef& ref : opened_)
                 if (engine::Node* node = ref.get(); node && node->parent())
                     node->removeFromParent(true);
+            visit.closedBy += ", then taken off";
         }
         // What the log said while the entry was open.
         std::vector<std::string> lines;
@@ -605,10 +703,8 @@ bool GalleryRun::afterFrame(int frame) {
             std::vector<std::string> Visit::*list;
         };
         static const Marker kMarkers[] = {
-            {"LocalizeUtil: no text for key ", &Visit::missingTexts},
-            {"file not found: ", &Visit::missingFiles},
-            {"no sprite frame named ", &Visit::missingFrames},
-            {"no atlas ", &Visit::missingFiles},
+            {"LocalizeUtil: no text for key ", &Visit::missingTexts}, {"file not found: ", &Visit::missingFiles},
+            {"no sprite frame named ", &Visit::missingFrames},        {"no atlas ", &Visit::missingFiles},
             {"design: no table named ", &Visit::missingTables},
         };
         for (const std::string& line : lines) {
@@ -640,9 +736,10 @@ bool GalleryRun::afterFrame(int frame) {
 }
 
 void GalleryRun::writeTable() const {
-    std::string table = "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
-                        "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
-                        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
+    std::string table =
+        "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
+        "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
+        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
     auto clean = [](std::string text) {
         std::replace(text.begin(), text.end(), '\t', ' ');
         std::replace(text.begin(), text.end(), '\n', ' ');
@@ -661,18 +758,36 @@ void GalleryRun::writeTable() const {
                  clean(joined(v.otherErrors)) + "\n";
     }
     engine::FileUtils::shared().writeAll(folder_ + "gallery.tsv", table);
+
+    // Every missing thing once, with the entries that missed it: the package's to-do list.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> missing;
+    for (const Visit& v : visits_) {
+        const std::string label = entryKey(v.entry) + " " + v.name;
+        const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+            {"text", &v.missingTexts},   {"raw key", &v.rawKeys},     {"file", &v.missingFiles},
+            {"frame", &v.missingFrames}, {"table", &v.missingTables}, {"script error", &v.scriptErrors}};
+        for (const auto& [kind, list] : lists)
+            for (const std::string& item : *list)
+                addOnce(missing[{kind, clean(item)}], label);
+    }
+    std::string missingTable = "kind\titem\tentries\n";
+    for (const auto& [key, entries] : missing)
+        missingTable += key.first + "\t" + key.second + "\t" + clean(joined(entries)) + "\n";
+    engine::FileUtils::shared().writeAll(folder_ + "missing.tsv", missingTable);
 }
 
 bool GalleryRun::finish() {
     writeTable();
     int opened = 0, differing = 0;
-    std::vector<std::string> notVisited, scriptErrors, missing, leftBehind;
+    std::vector<std::string> notVisited, notOpened, scriptErrors, missing, leftBehind;
     for (const Visit& v : visits_) {
         const std::string label = entryKey(v.entry) + " " + v.name;
         opened += v.opened ? 1 : 0;
         differing += v.differs ? 1 : 0;
         if (!v.visited)
             notVisited.push_back(label);
+        else if (!v.opened)
+            notOpened.push_back(label + " (" + v.route + ")");
         if (!v.scriptErrors.empty())
             scriptErrors.push_back(label);
         if (v.missingContent())
@@ -684,10 +799,11 @@ bool GalleryRun::finish() {
     const bool ok = notVisited.empty() && scriptErrors.empty() && leftBehind.empty() &&
                     (!options_.contentIsFault || missing.empty());
     engine::log("game-host: gallery visited %zu of %zu entries, %d opened, %d differ from the city; "
-                "not visited: %s; script errors: %s; missing texts or pictures: %s; left something behind: %s; "
-                "table in %sgallery.tsv",
+                "not visited: %s; not opened: %s; script errors: %s; missing texts or pictures: %s; "
+                "left something behind: %s; table in %sgallery.tsv",
                 visits_.size() - notVisited.size(), visits_.size(), opened, differing,
                 notVisited.empty() ? "none" : joined(notVisited).c_str(),
+                notOpened.empty() ? "none" : joined(notOpened).c_str(),
                 scriptErrors.empty() ? "none" : joined(scriptErrors).c_str(),
                 missing.empty() ? "none" : joined(missing).c_str(),
                 leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str());

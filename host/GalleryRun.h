@@ -123,6 +123,8 @@ private:
     engine::Image city_;
     Counts before_;
     std::vector<engine::WeakNodeRef> opened_;
+    // The screen inside them (the first layer of the game's own), which must go with them.
+    engine::WeakNodeRef screen_;
     // The windows' hosts' children before the current entry opened.
     std::vector<engine::Node*> cityHosted_;
     // A pending tap's surface point (touch up on the next frame).
