@@ -270,10 +270,13 @@ void DartLayer::UpdateRob() {
 }
 
 void DartLayer::CountCallBack() {
-    // The countdown's own area is replaced: keep this screen and let the countdown finish its call.
-    [[maybe_unused]] engine::Retained<DartLayer> keep(this);
-    engine::Retained<engine::Node> area(childByTag(kRobAreaTag));
-    UpdateRob();
+    // The countdown that calls this lives in the rob area being replaced: the area is rebuilt on the
+    // next frame, once the countdown has finished its call.
+    engine::WeakNodeRef self(this);
+    runAction(engine::CallAction::create([self] {
+        if (auto* screen = self.as<DartLayer>())
+            screen->UpdateRob();
+    }));
 }
 
 void DartLayer::ShowSwitchDeal() {
