@@ -72,9 +72,17 @@ std::string atlasPlist(const std::vector<Frame>& frames, const std::string& text
 }
 
 std::string plistOfTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+    // Texts carry the rich-text mark-up ("</cyel...>"): its brackets are written as entities.
+    auto escaped = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            out += c == '<' ? std::string("&lt;") : c == '>' ? std::string("&gt;") : c == '&' ? std::string("&amp;")
+                                                                                           : std::string(1, c);
+        return out;
+    };
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, text] : texts)
-        xml += "  <key>" + key + "</key>\n  <string>" + text + "</string>\n";
+        xml += "  <key>" + key + "</key>\n  <string>" + escaped(text) + "</string>\n";
     return xml + "</dict>\n</plist>\n";
 }
 

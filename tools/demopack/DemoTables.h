@@ -19,4 +19,8 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts();
 std::vector<configwriter::Table> activityTables();
 std::vector<std::pair<std::string, std::string>> activityTexts();
 
+// The tables and texts of the escort (EscortTables.cpp).
+std::vector<configwriter::Table> escortTables();
+std::vector<std::pair<std::string, std::string>> escortTexts();
+
 } // namespace demopack

@@ -25,7 +25,8 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases, tourAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases, tourAtlases,
+                      escortAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -48,10 +49,14 @@ int main(int argc, char** argv) {
         tables.push_back(std::move(table));
     for (configwriter::Table& table : tourTables())
         tables.push_back(std::move(table));
+    for (configwriter::Table& table : escortTables())
+        tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
     for (auto& text : activityTexts())
         texts.push_back(std::move(text));
     for (auto& text : tourTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : escortTexts())
         texts.push_back(std::move(text));
     // The parts of the package may give rows of one table or one text each: one table and one text
     // per name are written.
