@@ -1,6 +1,7 @@
 #include "net/GCScheduleHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/GoodsQuality.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataDictionary.h"
 #include "net/GCScheduleShared.h"
@@ -94,7 +95,7 @@ void GCScheduleHelper::schedule200_6(ResponseData* response) {
             continue;
         int quality = 0;
         cellInt(star, "c", quality);
-        entries.push_back(std::string("</c") + GameHelper::sharedGameHelper()->getItemColorStr(quality) +
+        entries.push_back(std::string("</c") + GoodsQuality::colorTag(quality) +
                           cellText(star, "d") + ">");
     }
     std::string text = content("GCSHelp_3");

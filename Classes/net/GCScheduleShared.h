@@ -1,7 +1,7 @@
 #pragma once
 
 // What the files of GCScheduleHelper share: the decoding of a message, the store, the views, the
-// overlay host, texts and design-table cells. Only those files include it.
+// tips of the overlay host, texts and design-table cells. Only those files include it.
 
 #include "data/ConfigDataHelper.h"
 #include "data/LocalizeUtil.h"
@@ -10,12 +10,11 @@
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
 #include "net/GlobalHandlerViews.h"
+#include "net/NetViews.h"
 #include "net/ResponseData.h"
 #include "records/GangArchitectureObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RecordLists.h"
-#include "ui/GameHelper.h"
-#include "ui/SceneManager.h"
 
 #include <string>
 #include <vector>
@@ -44,16 +43,13 @@ inline GlobalDataHelper* store() {
 inline Views& views() {
     return Views::shared();
 }
-inline SceneManager* scenes() {
-    return SceneManager::sharedSceneManager();
-}
 
 inline std::string content(const char* key) {
     return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
 }
 
 inline void quickTip(const std::string& text) {
-    scenes()->showQuickTip(text);
+    NetViews::shared().showQuickTip(text);
 }
 
 // The interface text of a key formatted with the arguments; the key's text itself when the text
@@ -77,6 +73,7 @@ inline bool cellInt(XDataDictionary* row, const char* column, int& out) {
     out = cell->intValue();
     return true;
 }
+
 
 inline std::string cellText(XDataDictionary* row, const char* column) {
     XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "net/GlobalHandlerViews.h"
+#include "net/NetViews.h"
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "records/BagObject.h"
@@ -902,6 +903,60 @@ void SceneManager::installGlobalHandlerViews() {
     services.doSomeThingWhenReconnect = [] { sharedSceneManager()->doSomeThingWhenReconnect(); };
     services.showHangInfo = [] { sharedSceneManager()->showHangInfo(); };
     services.playTaskAnimation = [](int kind) { sharedSceneManager()->playTaskAnimation(kind); };
+}
+
+void SceneManager::installNetViews() {
+    NetViews& views = NetViews::shared();
+    views.showLoading = [](int loadingKind, int module, int command) {
+        SceneManager* scenes = sharedSceneManager();
+        if (loadingKind == SocketHelper::kLongLoading) {
+            scenes->longLoadingModule = module;
+            scenes->longLoadingCommand = command;
+            scenes->showLongLoading();
+        } else if (loadingKind == SocketHelper::kQuickLoading) {
+            scenes->quickLoadingModule = module;
+            scenes->quickLoadingCommand = command;
+            scenes->showQuickLoading();
+        }
+    };
+    views.takeAwaitedReply = [](int loadingKind, int module, int command) {
+        SceneManager* scenes = sharedSceneManager();
+        int* awaitedModule = nullptr;
+        int* awaitedCommand = nullptr;
+        if (loadingKind == SocketHelper::kLongLoading) {
+            awaitedModule = &scenes->longLoadingModule;
+            awaitedCommand = &scenes->longLoadingCommand;
+        } else if (loadingKind == SocketHelper::kQuickLoading) {
+            awaitedModule = &scenes->quickLoadingModule;
+            awaitedCommand = &scenes->quickLoadingCommand;
+        }
+        if (!awaitedModule || *awaitedModule != module || *awaitedCommand != command)
+            return false;
+        *awaitedModule = kNothingAwaited;
+        *awaitedCommand = kNothingAwaited;
+        return true;
+    };
+    views.hideLoading = [](int loadingKind) {
+        if (loadingKind == SocketHelper::kLongLoading)
+            sharedSceneManager()->hideLongLoading();
+        else if (loadingKind == SocketHelper::kQuickLoading)
+            sharedSceneManager()->hideQuickLoading();
+    };
+    views.showQuickTip = [](const std::string& text) { sharedSceneManager()->showQuickTip(text); };
+    GlobalHandlerViews& handlers = GlobalHandlerViews::shared();
+    handlers.showQuickTipLines = [](const std::vector<std::string>& lines) {
+        sharedSceneManager()->showQuickTipArray(lines);
+    };
+    handlers.showActivityBanner = [](const std::string& text) { sharedSceneManager()->showActivityBanner(text); };
+    handlers.showRoleBanner = [](const std::string& text) { sharedSceneManager()->showRoleBanner(text); };
+    handlers.showChatLoudSpeaker = [](const std::string& text) { sharedSceneManager()->showChatLoudSpeaker(text); };
+    handlers.fullScreenLayer = [] { return sharedSceneManager()->getFullScreenLayer(); };
+    handlers.openFullScreenLayer = [](engine::Node* layer, int kind) {
+        sharedSceneManager()->openFullScreenLayer(layer, kind);
+    };
+    handlers.gameSceneShown = [] { return sharedSceneManager()->getGameScene() != nullptr; };
+    handlers.removeMainUILayer = [](int tag) { sharedSceneManager()->removeMainUILayer(tag); };
+    handlers.fightShown = [] { return fightShownOn(engine::Director::shared().runningScene()) != nullptr; };
 }
 
 void SceneManager::showInputBarAboveKeyboard(float keyboardHeight, const std::string& text) {

@@ -276,6 +276,10 @@ public:
     // money bar, head view, models, new-item pop-ups, idle end, team data) and the map layer's
     // call after a renewed connection.
     static void installGlobalHandlerViews();
+    // Fills what the net layer shows on this host: the loading boxes of the send path and the
+    // reply they wait for (the fields below), the quick tip, and the global handlers' tips,
+    // banners, loudspeaker line, full-screen frame, function bar and the fight shown.
+    static void installNetViews();
 
     // Kept for callers; they do nothing.
     void updateInputSprite(const engine::Point&) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The hooks through which the lower layers reach the ones above them (the overlay host's loading
+// boxes and tips, the shared helper and the scripts), filled as the start-up
+// registration (GameWindows::registerAll) fills them, for fixtures that do not register every window.
+
+#include "script/LuaHelper.h"
+#include "ui/GameHelper.h"
+#include "ui/SceneManager.h"
+
+namespace testsupport {
+
+inline void fillLayerHooks() {
+    SceneManager::installNetViews();
+    GameHelper::installGlobalHandlerViews();
+    LuaHelper::installGlobalHandlerViews();
+}
+
+} // namespace testsupport
