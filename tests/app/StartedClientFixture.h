@@ -47,6 +47,7 @@ protected:
         // filled before it.
         GlobalHandlerViews::shared().reset();
         NetViews::shared().reset();
+        SceneManager::worldHooks() = SceneManager::WorldHooks();
         GameWindows::registerAll();
         // The script bridge, started by the loading scene.
         ScriptStartup::startScriptEngine();
