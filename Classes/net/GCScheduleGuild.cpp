@@ -96,7 +96,7 @@ void GCScheduleHelper::schedule200_6(ResponseData* response) {
         int quality = 0;
         cellInt(star, "c", quality);
         entries.push_back(std::string("</c") + GoodsQuality::colorTag(quality) +
-                          cellText(star, "d") + ">");
+                          design::cellText(star, "d") + ">");
     }
     std::string text = content("GCSHelp_3");
     for (std::size_t i = 0; i < entries.size(); ++i)

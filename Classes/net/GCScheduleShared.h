@@ -4,6 +4,7 @@
 // tips of the overlay host, texts and design-table cells. Only those files include it.
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/TextFormatter.h"
 #include "data/XDataDictElement.h"
@@ -72,12 +73,6 @@ inline bool cellInt(XDataDictionary* row, const char* column, int& out) {
         return false;
     out = cell->intValue();
     return true;
-}
-
-
-inline std::string cellText(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->getString() : std::string();
 }
 
 // Replaces the first remaining "{XXX}" of the text with each value in turn; values without a mark

@@ -138,7 +138,7 @@ void GCScheduleHelper::schedule60_3(ResponseData* response) {
     std::vector<std::string> values;
     for (const std::string& value : message.paramvalue())
         values.push_back("</cgre" + RichTextHelper::escapeText(value) + ">");
-    const std::string text = fillMarks(cellText(notice, "b"), values);
+    const std::string text = fillMarks(design::cellText(notice, "b"), values);
     int kind = 0;
     cellInt(notice, "d", kind);
     GlobalDataHelper* data = store();
