@@ -96,8 +96,7 @@ void GCScheduleHelper::schedule70_5(ResponseData* response) {
         engine::log("schedule70_5 没有该地图资源mapid = %d,默认设置13101", sceneId);
         // The fallback scene is asked for once per change; when it is missing too, or was already
         // asked for, the player is offered the map download instead of asking again.
-        if (fallbackAskedFor_ == 0 && sceneId != kFallbackScene &&
-            views().mapFilesPresent(kFallbackScene)) {
+        if (fallbackAskedFor_ == 0 && sceneId != kFallbackScene && views().mapFilesPresent(kFallbackScene)) {
             fallbackAskedFor_ = sceneId;
             game::GScene::Msg_70_5 request;
             request.set_state(1);

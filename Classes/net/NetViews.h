@@ -19,8 +19,7 @@ public:
     Hook<void(int loadingKind, int module, int command)> showLoading{"NetViews::showLoading", "SceneManager"};
     // Whether the loading box of the kind waits for this reply; when it does, the box waits for
     // nothing any more (the caller then hides it).
-    Hook<bool(int loadingKind, int module, int command)> takeAwaitedReply{"NetViews::takeAwaitedReply",
-                                                                          "SceneManager"};
+    Hook<bool(int loadingKind, int module, int command)> takeAwaitedReply{"NetViews::takeAwaitedReply", "SceneManager"};
     Hook<void(int loadingKind)> hideLoading{"NetViews::hideLoading", "SceneManager"};
     // A short tip over the game (the disconnected tip of a refused send).
     Hook<void(const std::string& text)> showQuickTip{"NetViews::showQuickTip", "SceneManager"};

@@ -14,8 +14,8 @@
 #include "net/EnvelopeReader.h"
 #include "net/GCResponseHelper.h"
 #include "net/MessageCenter.h"
-#include "net/ResponseData.h"
 #include "net/NetViews.h"
+#include "net/ResponseData.h"
 #include "net/StreamDataOut.h"
 
 #include <charconv>

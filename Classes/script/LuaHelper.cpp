@@ -76,7 +76,9 @@ void LuaHelper::installGlobalHandlerViews() {
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
     views.addScriptObservers = [] { return sharedLuaHelper()->callLuaFunction("addLuaGCScheduleEvent", ""); };
     views.removeScriptObservers = [] { sharedLuaHelper()->callLuaFunction("removeLuaGCScheduleEvent", ""); };
-    views.holdFightForScripts = [](std::shared_ptr<BattleData> fight) { sharedLuaHelper()->setHeldFight(std::move(fight)); };
+    views.holdFightForScripts = [](std::shared_ptr<BattleData> fight) {
+        sharedLuaHelper()->setHeldFight(std::move(fight));
+    };
 }
 
 bool LuaHelper::callLuaFunction(const char* name, const char* letters, ...) {

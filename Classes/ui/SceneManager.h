@@ -114,8 +114,8 @@ public:
     // registrations of battle/ and world/.
     struct WorldHooks {
         // The fight scene of a report (null when it cannot be made).
-        Hook<engine::Node*(const game::GScene::Msg_70_8_& report)> createFight{
-            "SceneManager::WorldHooks::createFight", "FightScene"};
+        Hook<engine::Node*(const game::GScene::Msg_70_8_& report)> createFight{"SceneManager::WorldHooks::createFight",
+                                                                               "FightScene"};
         // Whether the map shown is the city map.
         Hook<bool()> cityMapShown{"SceneManager::WorldHooks::cityMapShown", "MapManager"};
         // The city map drops the players beyond the number the settings show.
@@ -124,14 +124,12 @@ public:
         Hook<void()> changeCityPetModel{"SceneManager::WorldHooks::changeCityPetModel", "BigMapLayer"};
         Hook<void()> changeCityMountModel{"SceneManager::WorldHooks::changeCityMountModel", "BigMapLayer"};
         // The player's figure on a map layer (null when the node is no map layer).
-        Hook<engine::Node*(engine::Node* map)> playerFigure{"SceneManager::WorldHooks::playerFigure",
-                                                            "BaseMapLayer"};
+        Hook<engine::Node*(engine::Node* map)> playerFigure{"SceneManager::WorldHooks::playerFigure", "BaseMapLayer"};
         // The way back to login purges the maps and the task data.
         Hook<void()> purgeMaps{"SceneManager::WorldHooks::purgeMaps", "MapManager"};
         Hook<void()> purgeTasks{"SceneManager::WorldHooks::purgeTasks", "TaskManager"};
         // Hides the second line of the auto-walk indicator (the box made for WindowRegistry::kAutoTaskBox).
-        Hook<void(engine::Node* box)> hideAutoWalkLine{"SceneManager::WorldHooks::hideAutoWalkLine",
-                                                       "AutoTaskNode"};
+        Hook<void(engine::Node* box)> hideAutoWalkLine{"SceneManager::WorldHooks::hideAutoWalkLine", "AutoTaskNode"};
         // The guide overlay: whether one is shown, its way back to the main interface and its
         // pointer node.
         Hook<bool()> guideShown{"SceneManager::WorldHooks::guideShown", "TutorialLayer"};

@@ -17,7 +17,8 @@
 
 namespace {
 
-const pagingbar::Layout kLayout{"Paging_previous", "Paging_next", {-300.f, -200.f}, {300.f, -200.f}, {0.f, -200.f}, 2.f};
+const pagingbar::Layout kLayout{"Paging_previous", "Paging_next", {-300.f, -200.f},
+                                {300.f, -200.f},   {0.f, -200.f}, 2.f};
 
 class PagingBarTest : public testsupport::ScreenTest {
 protected:
@@ -31,7 +32,8 @@ protected:
 
     // The bar as a list page builds it for page `shown` of `pages`.
     void show(int shown, int pages) {
-        pagingbar::add(page_.get(), kLayout, shown > 1, shown < pages, std::to_string(shown) + "/" + std::to_string(pages),
+        pagingbar::add(page_.get(), kLayout, shown > 1, shown < pages,
+                       std::to_string(shown) + "/" + std::to_string(pages),
                        [this](engine::MenuItem* sender) { tapped.push_back(sender ? sender->tag() : -1); });
         driver.step();
     }
@@ -77,7 +79,8 @@ TEST_F(PagingBarTest, ButtonsAndCounterFollowThePageAtTheFirstAMiddleAndTheLastP
     // The counter's background is the bar's own picture, stretched as the layout asks.
     engine::Sprite* back = nullptr;
     for (engine::Node* child : bar()->children())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && !dynamic_cast<engine::SystemFontLabel*>(child))
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            sprite && !dynamic_cast<engine::SystemFontLabel*>(child))
             back = sprite;
     ASSERT_NE(nullptr, back);
     EXPECT_EQ(kLayout.counterAt, back->position());
