@@ -17,8 +17,8 @@ class Node;
 
 // The screens and trackers above the network layer that the global push handlers update: the main
 // interface and its tips node, the task tracker, the guide layer, the map manager and the main role
-// on the map, the battle model, the game scene, the level and power animations and the publisher
-// kit's reports. Each owner fills its hooks at start-up (or while its screen is shown); a call to an
+// on the map, the battle model, the game scene, the level and power animations, the overlay host's
+// tips and banners, the shared helper, the scripts and the publisher kit's reports. Each owner fills its hooks at start-up (or while its screen is shown); a call to an
 // empty hook logs "<name>: not available (filled by <owner>)" and does nothing, so nothing is shown
 // as done that was not done.
 class GlobalHandlerViews {
