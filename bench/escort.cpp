@@ -16,7 +16,7 @@
 #include "object.pb.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -34,8 +34,9 @@ struct Setup {
         ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         config->resetForTests();
         for (int q = 1; q <= 4; ++q)
-            designrows::addRow(config->paobiaoSpeedupArray, {{"a", std::to_string(q)}, {"b", "100000"}, {"c", "10"},
-                                                              {"d", "20"}, {"e", "40"}, {"f", "50"}});
+            testsupport::designRow(
+                "运镖加速表",
+                {{"a", std::to_string(q)}, {"b", "100000"}, {"c", "10"}, {"d", "20"}, {"e", "40"}, {"f", "50"}});
         ServerClock::set(kNow);
         GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->rid = 66;
         game::GDelivery::Msg_260_1_ state;

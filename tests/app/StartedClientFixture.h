@@ -22,6 +22,8 @@
 #include "main/MainUILayer.h"
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
+#include "net/GlobalHandlerViews.h"
+#include "net/NetViews.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/MapLayerFixture.h"
@@ -41,7 +43,11 @@ constexpr int kCity = 13201;
 class StartedClientFixture : public maplayers::MapLayerTest {
 protected:
     StartedClientFixture() {
-        // The registration the application runs when it has launched.
+        // The registration the application runs when it has launched, over hooks that nothing
+        // filled before it.
+        GlobalHandlerViews::shared().reset();
+        NetViews::shared().reset();
+        SceneManager::worldHooks() = SceneManager::WorldHooks();
         GameWindows::registerAll();
         // The script bridge, started by the loading scene.
         ScriptStartup::startScriptEngine();
