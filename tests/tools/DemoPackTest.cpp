@@ -3,6 +3,8 @@
 // dialogue and the fight ask for are loaded through the client's own loaders.
 #include "battle/BattleData.h"
 #include "battle/BattleUnit.h"
+#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
@@ -228,6 +230,20 @@ TEST_F(DemoPackTest, CityInterfaceDialogueAndFightFindTheirFrames) {
           "FightScene/BattleFace2.png", "FightScene/baoji.png", "ui/task/closeTalkMenu.pvr.gz", "ui/com/btn_n.png",
           "ui/com/btn_red_n.png", "ui/com/fightingTip.png", "ui/icon_light.png", "fonts/zl_num_small.png"})
         EXPECT_NE(textures.getSpriteFromFile(file), nullptr) << file;
+}
+
+// The texts as the client's text tables read them: the whole file parses (a text holding the
+// rich-text mark-up's "<" and ">" does not break the ones after it), formats fill in, and the
+// server texts come from their own file.
+TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
+    LocalizeUtil::resetForTests();
+    EXPECT_STREQ(texts::get("ChatMain_1"), "</cpur[私聊]>");
+    EXPECT_STREQ(texts::get("LoginScene_1"), "客户端版本 %s");
+    EXPECT_STREQ(texts::get("ZhongJiLayer_8"), "领取成功");
+    EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
+    EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
+    EXPECT_STRNE(texts::server("10_12"), "10_12");
+    LocalizeUtil::resetForTests();
 }
 
 // A figure stands with its feet on its position: the frames are trimmed pictures moved up by half

@@ -9,6 +9,7 @@
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
+#include "tools/demopack/ScreenTexts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -44,8 +45,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
     }
-    bool written = writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
-                   writeFile(out / "tip_cn.plist", plistOfTexts({}));
+    std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
+    for (auto& text : screenTexts())
+        texts.push_back(std::move(text));
+    bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
+                   writeFile(out / "tip_cn.plist", plistOfTexts(screenServerTexts()));
     for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
     if (written && !writeCityMap(out, error)) {
