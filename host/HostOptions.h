@@ -31,6 +31,11 @@ struct HostOptions {
     // A session script (see SessionScript) and the folder for its milestone screenshots.
     std::string sessionFile;
     std::string sessionShots;
+    // The gallery's folder: after the session, every registered window is opened and shown (see
+    // GalleryRun); "" = no gallery.
+    std::string galleryFolder;
+    // Missing texts, pictures and design tables fail the gallery too.
+    bool galleryStrict = false;
     bool help = false;
 
     // Parses the arguments (argv[0] excluded). False with `error` set on a bad argument.

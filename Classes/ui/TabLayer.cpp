@@ -27,6 +27,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -286,6 +287,27 @@ int TabLayer::getLeftTabLayerIndexById(const std::vector<int>& tabIds, int tabId
         if (tabIds[i] == tabId)
             return int(i);
     return 0;
+}
+
+int TabLayer::functionWithTab(int tabId) {
+    for (XDataDictionary* row : design::rows(design::table("leftTabLayerData"))) {
+        const std::vector<int> tabs = tabsOfCell(design::cellText(row, "c"));
+        if (std::find(tabs.begin(), tabs.end(), tabId) != tabs.end())
+            return design::cellInt(row, "a");
+    }
+    for (const Strip& strip : kStrips)
+        if (std::find(strip.tabs.begin(), strip.tabs.end(), tabId) != strip.tabs.end())
+            return strip.functionId;
+    return 0;
+}
+
+bool TabLayer::showsPage(int functionId) {
+    if (designRow("leftTabLayerData", functionId) || fixedStrip(functionId))
+        return true;
+    for (const ScriptPage& page : kScripts)
+        if (page.functionId == functionId)
+            return true;
+    return std::find(std::begin(kScreens), std::end(kScreens), functionId) != std::end(kScreens);
 }
 
 void TabLayer::gotoRsesetScrollViewSize(engine::Node* node, float visibleHeight, float ratio) {

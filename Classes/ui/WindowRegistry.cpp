@@ -92,6 +92,46 @@ engine::Node* WindowRegistry::createRolePart(const std::string& name, long long 
     return part;
 }
 
+std::vector<WindowRegistry::Entry> WindowRegistry::entries() const {
+    using Kind = Entry::Kind;
+    std::vector<Entry> list;
+    for (const auto& [id, window] : windows_)
+        list.push_back({Kind::Window, id, 0, std::string(), window.frameKind});
+    for (const auto& [key, creator] : variants_)
+        list.push_back({Kind::Variant, key.first, key.second, std::string(), 0});
+    for (const auto& [id, creator] : tabs_)
+        list.push_back({Kind::Tab, id, 0, std::string(), 0});
+    for (const auto& [name, creator] : parts_)
+        list.push_back({Kind::Part, 0, 0, name, 0});
+    if (itemPage_)
+        list.push_back({Kind::ItemPage, 0, 0, kItemInfoPage, 0});
+    for (const auto& [name, creator] : pairParts_)
+        list.push_back({Kind::PairPart, 0, 0, name, 0});
+    for (const auto& [name, creator] : roleParts_)
+        list.push_back({Kind::RolePart, 0, 0, name, 0});
+    return list;
+}
+
+const char* WindowRegistry::kindName(Entry::Kind kind) {
+    switch (kind) {
+    case Entry::Kind::Window:
+        return "window";
+    case Entry::Kind::Variant:
+        return "variant";
+    case Entry::Kind::Tab:
+        return "tab";
+    case Entry::Kind::Part:
+        return "part";
+    case Entry::Kind::ItemPage:
+        return "item-page";
+    case Entry::Kind::PairPart:
+        return "pair-part";
+    case Entry::Kind::RolePart:
+        return "role-part";
+    }
+    return "?";
+}
+
 void WindowRegistry::resetForTests() {
     windows_.clear();
     variants_.clear();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class BagObject;
 
@@ -86,6 +87,24 @@ public:
     engine::Node* createItemPage(int buttons, int value, BagObject* record, int pageKind) const;
     engine::Node* createPairPart(const std::string& name, int first, int second) const;
     engine::Node* createRolePart(const std::string& name, long long roleId) const;
+
+    // One registered entry, as listed by `entries()`.
+    struct Entry {
+        enum class Kind { Window, Variant, Tab, Part, ItemPage, PairPart, RolePart };
+        Kind kind = Kind::Window;
+        // The function id (windows and variants) or the tab id; 0 for the named kinds.
+        int id = 0;
+        // The variant of a window variant, else 0.
+        int variant = 0;
+        // The part's name; for the item page its part name.
+        std::string name;
+        // The frame kind a window was registered with, else 0.
+        int frameKind = 0;
+    };
+    // Every registered entry: windows, their variants, tabs, parts, the item page, pair and role
+    // parts, in that order, each kind sorted by id or name.
+    std::vector<Entry> entries() const;
+    static const char* kindName(Entry::Kind kind);
 
     bool hasWindow(int functionId) const { return windows_.count(functionId) != 0; }
     bool hasPart(const std::string& name) const { return parts_.count(name) != 0; }
