@@ -9,6 +9,7 @@
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
+#include "tools/demopack/ScreenPictures.h"
 #include "tools/demopack/ScreenTexts.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
