@@ -2,6 +2,7 @@
 
 #include "tools/demopack/DemoMap.h"
 #include "tools/demopack/ScreenPictures.h"
+#include "tools/demopack/ScreenTables.h"
 
 namespace demopack {
 
@@ -99,7 +100,17 @@ configwriter::Table gameSceneResources() {
 
 } // namespace
 
+// The tables of the city, the quest and the fight.
+static std::vector<configwriter::Table> cityTables();
+
 std::vector<configwriter::Table> designTables() {
+    std::vector<configwriter::Table> tables = cityTables();
+    for (configwriter::Table& table : screenTables())
+        tables.push_back(std::move(table));
+    return tables;
+}
+
+static std::vector<configwriter::Table> cityTables() {
     using configwriter::Table;
     const signed char I = configwriter::kIntegerColumn;
     const signed char T = configwriter::kTextColumn;

@@ -143,7 +143,7 @@ const Rule kRules[] = {
     {"gang_infor_circle", Look::Round, 90, 90},
     {"person_tm_MingShu", Look::Panel, 420, 80},
     {"xilian_bg", Look::Panel, 360, 320},
-    {"lianlu", Look::Creature, 300, 320},
+    {"lianlu", Look::Ring, 200, 200},
     {"banner_bg", Look::Banner, 700, 50},
     {"numInput_num", Look::Button, 90, 70},
     {"numInput_del", Look::Symbol, 90, 70},
@@ -153,7 +153,7 @@ const Rule kRules[] = {
     {"input_bg", Look::Field, 320, 50},
     {"com_count_bg", Look::Field, 220, 44},
     {"com_input_bg", Look::Field, 260, 50},
-    {"moneyview_bg", Look::Field, 620, 44},
+    {"moneyview_bg", Look::Field, 200, 40},
     {"com_title_bg_long", Look::Banner, 700, 56},
     {"com_title_bg_short", Look::Banner, 420, 56},
     {"com_line_long", Look::Line, 900, 4},
@@ -184,12 +184,14 @@ const Rule kRules[] = {
     {"friend_cell", Look::Cell, 440, 90},
     {"toggle_", Look::Toggle, 100, 44},
     {"switch-", Look::Toggle, 100, 44},
-    {"pro_bg_", Look::Trough, 422, 22},
+    {"pro_340_bg", Look::Trough, 344, 24},
+    {"pro_340_", Look::Bar, 340, 20},
+    {"pro_280_bg", Look::Trough, 284, 24},
+    {"pro_280_", Look::Bar, 280, 20},
+    {"pro_422_", Look::Bar, 422, 20},
+    {"pro_bg_", Look::Trough, 426, 24},
     {"pro_dart_bg", Look::Trough, 300, 22},
     {"pro_dart", Look::Bar, 300, 22},
-    {"_bg.png", Look::Panel, 300, 200},
-    {".jpg", Look::Backdrop, 1136, 640},
-    {"model", Look::Creature, 260, 260},
     {"big_role_", Look::Figure, 260, 420},
     {"fashion_role_", Look::Figure, 260, 420},
     {"chibangxingxiang_", Look::Creature, 260, 260},
@@ -244,6 +246,9 @@ const Rule kRules[] = {
     {"door", Look::Icon, 120, 160},
     {"levelup_", Look::Stamp, 300, 120},
     {"loudSpeaker_effect", Look::Icon, 60, 60},
+    {"model", Look::Creature, 260, 260},
+    {".jpg", Look::Backdrop, 1136, 640},
+    {"_bg.png", Look::Panel, 300, 200},
     {"btn_180", Look::Button, 180, 64},
     {"bar_btn", Look::Button, 200, 64},
     {"btn_gongneng", Look::Symbol, 90, 90},
@@ -256,6 +261,56 @@ const Rule kRules[] = {
     {"funcbtn_", Look::Icon, 80, 80},
     {"icon", Look::Icon, 60, 60},
     {"ico", Look::Icon, 60, 60},
+};
+
+// Sizes of their own: the size a screen lays its picture out for, where the rule's would not fit.
+struct Size {
+    const char* name;
+    int w, h;
+};
+
+const Size kSizes[] = {
+    {"1.png", 80, 80}, {"123.png", 64, 64}, {"2.png", 80, 80}, {"3.png", 80, 80}, {"4.png", 80, 80},
+    {"41001.png", 80, 80}, {"46001.png", 64, 64}, {"46051.png", 80, 80}, {"46310.png", 90, 90},
+    {"46413.png", 90, 90}, {"5.png", 80, 80}, {"500000.png", 80, 80}, {"502.png", 60, 60}, {"6.png", 80, 80},
+    {"7.png", 90, 90}, {"CollectingProgress1.png", 100, 20}, {"CollectingProgress2.png", 100, 20},
+    {"StandingRound.pvr.gz", 60, 30}, {"ZMR_infolayer.png", 420, 420}, {"Zhen_BaiNiao.pvr.gz", 240, 140},
+    {"Zhen_HuDie.pvr.gz", 240, 140}, {"arenaNew_award_bg.png", 400, 120}, {"arenaNew_bg.png", 1280, 960},
+    {"arenaNew_bottom_bg.png", 1000, 180}, {"arenaNew_btn_plus_s.png", 50, 50}, {"arenaNew_kf_bg.png", 1280, 960},
+    {"background4.pvr.gz", 600, 340}, {"bar_btn.png", 60, 40}, {"bar_btn_sel.png", 60, 40}, {"box_bg.png", 90, 90},
+    {"box_bg_lock.png", 96, 96}, {"btn_180_n.png", 180, 60}, {"btn_180_s.png", 180, 60}, {"btn_close_n.png", 50, 50},
+    {"btn_close_s.png", 50, 50}, {"btn_gongneng_n.png", 90, 90}, {"btn_gongneng_s.png", 90, 90},
+    {"btn_gray_n.png", 60, 60}, {"btn_n.png", 60, 60}, {"btn_s.png", 60, 60}, {"chat_bg.png", 110, 20},
+    {"com_bg_baoshi.png", 70, 70}, {"com_bg_zhuangbei.png", 70, 70}, {"com_bottom_bg.png", 1020, 560},
+    {"com_btn_Up_n.png", 44, 44}, {"com_btn_Up_s.png", 44, 44}, {"com_btn_xinxi_n.png", 44, 44},
+    {"com_btn_xinxi_s.png", 44, 44}, {"com_circle_40.png", 40, 40}, {"com_circle_lock_40.png", 40, 40},
+    {"com_friendsFight_n.png", 56, 56}, {"com_friendsFight_s.png", 56, 56}, {"com_left_bg.png", 470, 560},
+    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 300}, {"com_tab_right_n.png", 56, 90},
+    {"com_tab_right_s.png", 56, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
+    {"com_zhongzhanli.png", 36, 36}, {"dialog_bg.png", 300, 200}, {"digits.png", 200, 26}, {"em_106.png", 50, 50},
+    {"fashion_bg.png", 170, 230}, {"fashion_item.png", 130, 110}, {"fashion_s.png", 136, 116}, {"fire.png", 32, 32},
+    {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},
+    {"friend_icon1.png", 30, 30}, {"friend_search_normal.png", 20, 20}, {"friends_readdata_normal.png", 200, 60},
+    {"friends_readdata_press.png", 200, 60}, {"funcbtn_0.png", 80, 80}, {"funcbtn_5000.png", 80, 80},
+    {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 540, 110}, {"ico_jiehun.png", 70, 70},
+    {"ico_zhan_up.png", 16, 24}, {"icon_arrowleft.png", 30, 60}, {"icon_arrowright.png", 30, 60},
+    {"icon_fanye_n.png", 14, 14}, {"icon_fanye_s.png", 14, 14}, {"icon_star_n.png", 24, 24},
+    {"icon_star_s.png", 24, 24}, {"icon_taozhuang.png", 70, 70}, {"icon_yinliang.png", 30, 30},
+    {"icon_yuanbao.png", 24, 24}, {"icon_zhiye_2.png", 40, 40}, {"icon_zhuangtai.png", 70, 70},
+    {"item_lock.png", 24, 24}, {"item_selected.png", 100, 100}, {"lianhun_act_12_0.png", 80, 80},
+    {"lianlu.png", 200, 200}, {"lingqi_item_bar.png", 420, 110}, {"lingqi_item_bar_s.png", 420, 110},
+    {"minipop.png", 300, 120}, {"moneyicon_21.png", 24, 24}, {"moneyicon_3.png", 24, 24},
+    {"moneyicon_9.png", 20, 20}, {"mui_btn_plus_n.png", 40, 40}, {"mui_cz_n.png", 60, 60},
+    {"mui_head_bg1.png", 300, 140}, {"mui_pro_hp.png", 160, 16}, {"mui_pro_tili.png", 160, 16},
+    {"mui_role_ava_3_1.png", 90, 90}, {"mui_vip_n_0.png", 70, 36}, {"mui_zhan_bg.png", 150, 30},
+    {"number.png", 260, 26}, {"number_green.png", 64, 64}, {"person_head_2_1.png", 80, 80},
+    {"person_head_bg.png", 96, 96}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
+    {"pet_horse_background_LeftBottom.png", 600, 200}, {"pet_info_petbg.png", 400, 340}, {"pro_340_bg.png", 340, 22},
+    {"pro_340_blu.png", 340, 20}, {"pro_340_red.png", 340, 20}, {"pro_340_yel.png", 340, 20},
+    {"tableview_cell_bg_n.png", 460, 120}, {"tableview_cell_bg_s.png", 460, 120}, {"taskPanl_progress.png", 800, 12},
+    {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},
+    {"taskPanl_rightbutton_n.png", 80, 86}, {"tipbtn_bg.png", 80, 80}, {"tipbtn_ico_mail.png", 50, 50},
+    {"zl_num_small.png", 100, 52}, {"zuan.png", 24, 24}, {"zx_box_2.png", 100, 60},
 };
 
 // Words stamped on pictures, and characters on coins and badges.
@@ -626,10 +681,18 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
 }
 
 Rule ruleFor(const std::string& name) {
+    Rule found{"", Look::Icon, 60, 60};
     for (const Rule& rule : kRules)
-        if (name.find(rule.part) != std::string::npos)
-            return rule;
-    return Rule{"", Look::Icon, 60, 60};
+        if (name.find(rule.part) != std::string::npos) {
+            found = rule;
+            break;
+        }
+    for (const Size& size : kSizes)
+        if (name == size.name) {
+            found.w = size.w;
+            found.h = size.h;
+        }
+    return found;
 }
 
 // ---- Item icons -------------------------------------------------------------------------------

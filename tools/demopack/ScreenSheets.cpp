@@ -3,6 +3,7 @@
 // pictures opened by path, and the item icons. How each looks follows from its name
 // (ScreenPictures.cpp).
 #include "tools/demopack/ScreenPictures.h"
+#include "tools/demopack/ScreenTables.h"
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,7 @@ namespace {
 using SheetNames = std::vector<std::string>;
 
 const SheetNames kCommonFrames = {
+    "funcbtn_3.png",
     "ad_big2.jpg", "arenaNew_cloud1.png", "arenaNew_cloud2.png", "arenaNew_name.png", "bag_border1.png",
     "bag_border2.png", "bag_border3.png", "bag_border4.png", "bag_border5.png", "bag_border6.png", "bag_border7.png",
     "banner_bg.png", "box_bg_equip1.png", "box_bg_equip10.png", "box_bg_equip11.png", "box_bg_equip12.png",
@@ -69,7 +71,8 @@ const SheetNames kCommonFrames = {
 const std::vector<std::pair<const char*, SheetNames>> kScreenSheets = {
     {"active_icon",
      {
-         "com_kelingqu.png", "funcbtn_3630.png"}},
+         "com_kelingqu.png", "funcbtn_3630.png", "active_icon_1.png", "active_icon_7000.png", "active_icon_7200.png",
+         "active_icon_15101.png"}},
     {"arenaNew",
      {
          "arenaNew_award_bg.png", "arenaNew_bg.png", "arenaNew_bottom_bg.png", "arenaNew_btn_challenge.png",
@@ -284,9 +287,14 @@ const SheetNames kScreenFiles = {
     "ui/task/qipao_background.pvr.gz", "ui/task/qipao_huoqutianm.pvr.gz", "ui/task/qipao_shuangji.pvr.gz",
     "ui/task/qipao_xuexijineng.pvr.gz", "ui/task/sliderbtn.png", "ui/task/talkBg.pvr.gz"};
 
-// The icons of the items the screens name and the demo world holds.
-const std::vector<int> kItemIcons = {41001, 41002, 46011, 46051, 46061, 46071, 46251, 46382, 46413,
-                                     49001, 500000};
+// The icons of the items the screens name and those of the design tables.
+std::vector<int> itemIcons() {
+    std::vector<int> icons = {41001, 46011, 46051, 46061, 46071, 46251, 46382, 46413, 49001, 500000};
+    for (int icon : screenItemIcons())
+        if (std::find(icons.begin(), icons.end(), icon) == icons.end())
+            icons.push_back(icon);
+    return icons;
+}
 
 constexpr int kMaxSide = 2048;
 
@@ -377,11 +385,12 @@ std::vector<AtlasPlan> screenAtlases() {
                                           std::to_string(sex) + ".png"));
     // Item icons: the pictures the screens open by path, and the frames of the icon atlas the
     // game scene loads.
-    for (int icon : kItemIcons)
+    const std::vector<int> icons = itemIcons();
+    for (int icon : icons)
         atlases.push_back(itemPicture("ui/item", icon));
     atlases.push_back(itemPicture("ui/pack", 10521));
-    atlases.push_back({kItemIconAtlas, 1024, roundedUp(int(kItemIcons.size() / 12 + 1) * 82),
-                       [](Canvas& canvas) { return drawItemIcons(canvas, kItemIcons, ".png"); }});
+    atlases.push_back({kItemIconAtlas, 1024, roundedUp(int(icons.size() / 12 + 1) * 82),
+                       [icons](Canvas& canvas) { return drawItemIcons(canvas, icons, ".png"); }});
     return atlases;
 }
 
