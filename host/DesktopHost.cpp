@@ -156,7 +156,7 @@ bool DesktopHost::sessionGoesOn(int frame, const engine::SoftwareRasterizer& ras
     if (gallery_)
         return gallery_->afterFrame(frame);
     if (!session_ || session_->afterFrame(frame))
-        return bool(session_);
+        return true;
     if (options_.galleryFolder.empty())
         return false;
     // The gallery starts over the city the session brought the player to.
@@ -184,7 +184,8 @@ bool DesktopHost::sessionGoesOn(int frame, const engine::SoftwareRasterizer& ras
 bool DesktopHost::finishSession() {
     bool ok = sessionResult_ >= 0 ? sessionResult_ == 1 : (!session_ || session_->finish());
     if (!options_.galleryFolder.empty() && !gallery_) {
-        engine::logAt(engine::LogLevel::Error, "game-host: the gallery did not start: the session did not reach its end");
+        engine::logAt(engine::LogLevel::Error,
+                      "game-host: the gallery did not start: the session did not reach its end");
         ok = false;
     }
     if (gallery_)
@@ -227,7 +228,9 @@ int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& ras
     int ran = 0;
     // Without a frame count a session runs until it is over.
     for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame) {
-        const float dt = float(engine::Director::shared().frameInterval());
+        float dt = float(engine::Director::shared().frameInterval());
+        if (gallery_)
+            dt = gallery_->frameSeconds(dt);
         if (!entry.frame(dt))
             break;
         ++ran;

@@ -1,9 +1,12 @@
 #include "host/GalleryRun.h"
 
+#include "character/PersonLayer.h"
+#include "competition/TTFFightLayer.h"
 #include "data/XDataArray.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Menu.h"
@@ -25,6 +28,7 @@
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XBanner.h"
+#include "ui/XColorText.h"
 #include "ui/XTipView.h"
 
 #include <algorithm>
@@ -50,43 +54,40 @@ engine::LogSink previousSink;
 constexpr int kPartZ = 900;
 // Share of the pixels that must differ for a screenshot to count as showing something.
 constexpr double kDifferingShare = 0.005;
+// The back taps a close tries before the gallery takes the screen off itself.
+constexpr int kMostBackTaps = 3;
 
 std::string typeName(const engine::Node* node) {
     int status = 0;
     const char* mangled = typeid(*node).name();
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           &std::free);
-    return status == 0 && demangled ? demangled.get() : mangled;
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    static const std::string anonymous = "(anonymous namespace)::";
+    if (name.rfind(anonymous, 0) == 0)
+        name.erase(0, anonymous.size());
+    return name;
 }
 
-// The first screen class below the nodes that is not a frame around it nor an engine node.
-std::string screenName(const std::vector<engine::Node*>& nodes) {
+// The first layer below the nodes that is the game's own and not a frame around a screen: the screen.
+engine::Node* screenOf(const std::vector<engine::Node*>& nodes) {
     static const char* const kFrames[] = {"FullScreenLayer", "SubFullScreenLayer", "FuncFullScreenLayer",
                                           "TabLayer",        "LeftTabLayer",       "MoneyView",
                                           "FunctionLayer",   "BaseTipLayer",       "XTipView"};
-    std::string found;
+    // The first layer of the game's own classes (a screen); none when only frames opened.
     for (engine::Node* root : nodes) {
         std::vector<engine::Node*> queue{root};
-        for (std::size_t i = 0; i < queue.size() && found.empty(); ++i) {
+        for (std::size_t i = 0; i < queue.size(); ++i) {
             const std::string name = typeName(queue[i]);
-            const bool frame = name.rfind("engine::", 0) == 0 || name.find("::") != std::string::npos ||
+            const bool frame = name.rfind("engine::", 0) == 0 ||
                                std::find(std::begin(kFrames), std::end(kFrames), name) != std::end(kFrames);
-            if (!frame)
-                found = name;
+            if (!frame && dynamic_cast<engine::Layer*>(queue[i]))
+                return queue[i];
             for (engine::Node* child : queue[i]->children())
                 queue.push_back(child);
         }
-        if (!found.empty())
-            break;
     }
-    return found;
-}
-
-long nodeCount(engine::Node* root) {
-    long count = 0;
-    if (root)
-        root->walk([&count](engine::Node*) { ++count; });
-    return count;
+    return nullptr;
 }
 
 bool inRunningScene(engine::Node* node) {
@@ -119,8 +120,23 @@ engine::MenuItem* backButtonOf(engine::Node* node) {
 
 // A text key shown as itself: the key spellings of the text tables ("ChatMain_6").
 bool looksLikeKey(const std::string& text) {
-    static const std::regex key("[A-Za-z][A-Za-z0-9]*_[0-9]+");
+    static const std::regex key("[A-Za-z0-9]+_[0-9]+");
     return std::regex_match(text, key);
+}
+
+// The lines of the quick tips now shown.
+std::vector<std::string> quickTips() {
+    std::vector<std::string> lines;
+    if (XTipView* tips = SceneManager::sharedSceneManager()->quickTipView())
+        tips->walk([&lines](engine::Node* node) {
+            if (auto* line = dynamic_cast<XColorText*>(node)) {
+                std::string text;
+                for (const TextInfo& unit : line->units())
+                    text += unit.text;
+                lines.push_back(text);
+            }
+        });
+    return lines;
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -174,7 +190,7 @@ bool GalleryRun::Visit::missingContent() const {
 }
 
 bool GalleryRun::Visit::leftSomething() const {
-    return nodesLeft > 0 || repliesLeft > 0 || observersLeft > 0 || timersLeft > 0 || leftOnScreen;
+    return nodesLeft > 0 || repliesLeft > 0 || observersLeft > 0 || timersLeft > 0 || leftOnScreen || keptAlive > 0;
 }
 
 GalleryRun::GalleryRun(std::string folder, Calls calls, Options options)
@@ -209,7 +225,17 @@ void GalleryRun::onLogLine(const std::string& line) {
 
 GalleryRun::Counts GalleryRun::countNow() {
     Counts counts;
-    counts.nodes = nodeCount(engine::Director::shared().runningScene());
+    // The tip and banner views are the city's own, made when first used and kept: not counted.
+    std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+        if (dynamic_cast<XTipView*>(node) || dynamic_cast<XBanner*>(node))
+            return;
+        ++counts.nodes;
+        ++counts.nodeClasses[typeName(node)];
+        for (engine::Node* child : node->children())
+            count(child);
+    };
+    if (engine::Node* scene = engine::Director::shared().runningScene())
+        count(scene);
     for (const auto& [id, observer] : MessageCenter::shared()->registrations()) {
         if (dynamic_cast<Replies*>(observer))
             ++counts.replies;
@@ -232,6 +258,11 @@ std::vector<engine::Node*> GalleryRun::hostedNow() {
         for (engine::Node* child : hosts[i]->children())
             nodes.push_back(child);
     }
+    // The main interface's own corners hold pop-ups too (the new-item pop-up).
+    if (engine::Node* main = manager->getMainUILayer())
+        for (engine::Node* child : main->children())
+            for (engine::Node* grandChild : child->children())
+                nodes.push_back(grandChild);
     return nodes;
 }
 
@@ -243,8 +274,7 @@ std::vector<engine::Node*> GalleryRun::appeared(const std::vector<engine::Node*>
     std::vector<engine::Node*> fresh;
     for (engine::Node* node : hostedNow())
         if (std::find(before.begin(), before.end(), node) == before.end() &&
-            std::find(std::begin(own), std::end(own), node) == std::end(own) &&
-            !dynamic_cast<XTipView*>(node))
+            std::find(std::begin(own), std::end(own), node) == std::end(own) && !dynamic_cast<XTipView*>(node))
             fresh.push_back(node);
     return fresh;
 }
@@ -258,8 +288,13 @@ void GalleryRun::open(Visit& visit) {
     // Runs one way of opening; true when a screen appeared.
     auto tryRoute = [&](const std::string& route, const std::function<void()>& opener) {
         const std::vector<engine::Node*> before = hostedNow();
+        const std::vector<std::string> tipsBefore = quickTips();
         opener();
         fresh = appeared(before);
+        // A tip instead of a window says what the player lacks (a level, a pet, a guild).
+        for (const std::string& tip : quickTips())
+            if (std::find(tipsBefore.begin(), tipsBefore.end(), tip) == tipsBefore.end())
+                addOnce(visit.otherErrors, route + " answered with the tip \"" + tip + "\"");
         if (fresh.empty())
             return false;
         visit.route = route;
@@ -268,6 +303,16 @@ void GalleryRun::open(Visit& visit) {
     auto overCity = [scene](engine::Node* node) {
         if (node && scene)
             scene->addChild(node, kPartZ);
+    };
+    // The content of a side tip, as the chat, the guild and the rankings show a player's card and
+    // the character sheet a title or a marriage.
+    auto inSideTip = [&](engine::Node* content, tBaseTipPosition side) {
+        if (!content || !scene)
+            return;
+        if (BaseTipLayer* tip = BaseTipLayer::create(16, side, true)) {
+            tip->addSubLayer(content);
+            scene->addChild(tip, kPartZ);
+        }
     };
     auto* mainInterface = dynamic_cast<MainUILayer*>(manager->getMainUILayer());
     switch (entry.kind) {
@@ -285,15 +330,17 @@ void GalleryRun::open(Visit& visit) {
                     manager->addGameSceneLayer(bar, SceneManager::kFuncLayerTag);
             }))
             break;
-        tryRoute("opened directly in its frame (the game opens it from another window)", [&] {
-            int kind = entry.frameKind;
-            if (engine::Node* window = registry.createWindow(id, &kind)) {
-                if (kind == SceneManager::kFuncFullScreenKind)
-                    manager->openFuncFullScreenLayer(window);
-                else
-                    manager->openFullScreenLayer(window, kind);
-            }
-        });
+        tryRoute("alone in the full-screen frame of its registered kind (no route of the main interface, the "
+                 "function opener, a link or a function bar opened it)",
+                 [&] {
+                     int kind = entry.frameKind;
+                     if (engine::Node* window = registry.createWindow(id, &kind)) {
+                         if (kind == SceneManager::kFuncFullScreenKind)
+                             manager->openFuncFullScreenLayer(window);
+                         else
+                             manager->openFullScreenLayer(window, kind);
+                     }
+                 });
         break;
     }
     case Kind::Variant:
@@ -304,9 +351,8 @@ void GalleryRun::open(Visit& visit) {
         break;
     case Kind::Tab: {
         const int function = TabLayer::functionWithTab(entry.id);
-        if (function != 0 &&
-            tryRoute("tab of window " + std::to_string(function),
-                     [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
+        if (function != 0 && tryRoute("tab of window " + std::to_string(function),
+                                      [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
             break;
         tryRoute("page opened directly in the full-screen frame (no tab strip lists it)", [&] {
             if (engine::Node* page = registry.createTab(entry.id)) {
@@ -330,6 +376,44 @@ void GalleryRun::open(Visit& visit) {
             });
         } else if (entry.name == WindowRegistry::kFuncFullScreenFrame) {
             tryRoute("empty frame", [&] { manager->openFuncFullScreenLayer(engine::Layer::create()); });
+        } else if (entry.name == WindowRegistry::kTowerFightLayer) {
+            tryRoute("the tower floor of the held team at floor 1", [&] {
+                manager->openFullScreenLayer(registry.createPart(entry.name, nullptr, 1), TTFFightLayer::kFrameKind);
+            });
+        } else if (entry.name == WindowRegistry::kTitlePopup || entry.name == PersonLayer::kMarriageTipPart) {
+            const int title = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->title;
+            tryRoute("in a side tip" + (entry.name == WindowRegistry::kTitlePopup
+                                            ? " for the player's title " + std::to_string(title)
+                                            : std::string()),
+                     [&] { inSideTip(registry.createPart(entry.name, nullptr, title), kBaseTipLeft); });
+        } else if (entry.name == WindowRegistry::kChatWindow) {
+            const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
+            tryRoute("the chat preview's way: in a full-screen frame of kind 8", [&] {
+                if (engine::Node* chat = registry.createPart(entry.name, nullptr, channel))
+                    manager->openFullScreenLayer(chat, 8);
+            });
+        } else if (entry.name == WindowRegistry::kChatWindowInFrame) {
+            const int channel = GlobalDataHelper::sharedGlobalDataHelper()->chatTabIndex;
+            tryRoute("the chat preview's way in a window: over an empty full-screen frame", [&] {
+                manager->openFullScreenLayer(engine::Layer::create(), 0);
+                engine::Node* frame = manager->getFullScreenLayer();
+                engine::Node* chat = frame ? registry.createPart(entry.name, nullptr, channel) : nullptr;
+                if (SubFullScreenLayer* holder = chat ? SubFullScreenLayer::create(chat, 48) : nullptr) {
+                    holder->setMenuTouch(44);
+                    frame->addChild(holder, 20);
+                }
+            });
+        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer") {
+            const int kind = entry.name == MainUILayer::kFriendsOnekeyAddPart ? 4 : 0;
+            tryRoute("in a full-screen frame of kind " + std::to_string(kind), [&] {
+                if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
+                    manager->openFullScreenLayer(screen, kind);
+            });
+        } else if (entry.name == WindowRegistry::kGangXiulianPart) {
+            tryRoute("the guild page's way: in the light full-screen frame", [&] {
+                if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
+                    manager->openFuncFullScreenLayer(screen);
+            });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
         } else {
@@ -366,16 +450,21 @@ void GalleryRun::open(Visit& visit) {
         const bool other = roleId != 0;
         if (!other && store->mainRoleObject)
             roleId = store->mainRoleObject->rid;
-        tryRoute(std::string("about ") + (other ? "the other player " : "the player ") + std::to_string(roleId),
-                 [&] { overCity(registry.createRolePart(entry.name, roleId)); });
+        const tBaseTipPosition side =
+            entry.name == WindowRegistry::kRoleInfoPopupRightTips ? kBaseTipLeft : kBaseTipRight;
+        tryRoute(std::string("in a side tip, about ") + (other ? "the other player " : "the player ") +
+                     std::to_string(roleId),
+                 [&] { inSideTip(registry.createRolePart(entry.name, roleId), side); });
         break;
     }
     }
     visit.opened = !fresh.empty();
+    screen_.reset();
     if (visit.opened) {
-        const std::string name = screenName(fresh);
-        if (!name.empty() && visit.name.empty())
-            visit.name = name;
+        engine::Node* screen = screenOf(fresh);
+        screen_.reset(screen);
+        if (screen && visit.name.empty())
+            visit.name = typeName(screen);
     } else if (visit.route.empty()) {
         visit.route = "nothing opened";
     }
@@ -390,6 +479,14 @@ void GalleryRun::shoot(Visit& visit) {
     visit.shot = fileSafe(entryKey(visit.entry)) + "-" + fileSafe(visit.name) + ".png";
     if (!calls_.writeFrame(folder_ + visit.shot))
         addOnce(visit.otherErrors, "the screenshot could not be written");
+    // A text key shown as itself on the opened screens.
+    for (const engine::WeakNodeRef& ref : opened_)
+        if (engine::Node* node = ref.get())
+            node->walk([&visit](engine::Node* n) {
+                if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n);
+                    label && label->isVisibleInTree() && looksLikeKey(label->string()))
+                    addOnce(visit.rawKeys, label->string());
+            });
     const engine::Image* frame = calls_.frame ? calls_.frame() : nullptr;
     if (!frame || frame->empty() || city_.empty() || frame->byteCount() != city_.byteCount()) {
         visit.differs = frame && !frame->empty();
@@ -403,37 +500,48 @@ void GalleryRun::shoot(Visit& visit) {
         if (a[4 * i] != b[4 * i] || a[4 * i + 1] != b[4 * i + 1] || a[4 * i + 2] != b[4 * i + 2])
             ++differing;
     visit.differs = double(differing) > kDifferingShare * double(pixels);
-    // A text key shown as itself on the opened screens.
-    for (const engine::WeakNodeRef& ref : opened_)
-        if (engine::Node* node = ref.get())
-            node->walk([&visit](engine::Node* n) {
-                if (auto* label = dynamic_cast<engine::SystemFontLabel*>(n);
-                    label && label->isVisibleInTree() && looksLikeKey(label->string()))
-                    addOnce(visit.rawKeys, label->string());
-            });
 }
 
-void GalleryRun::close(Visit& visit) {
+bool GalleryRun::close(Visit& visit) {
     // The frame's back button, as a player taps it; what has none is taken off the scene.
     for (const engine::WeakNodeRef& ref : opened_) {
         engine::Node* node = ref.get();
         if (!node)
             continue;
+        engine::Point world;
+        const char* how = nullptr;
         if (engine::MenuItem* back = backButtonOf(node); back && back->isVisibleInTree()) {
             const engine::Size size = back->contentSize();
-            const engine::Point screen = engine::Director::shared().designToScreen(
-                back->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f)));
+            world = back->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f));
+            how = "back button";
+        } else if (auto* tip = dynamic_cast<BaseTipLayer*>(node)) {
+            // A side tip closes with a touch on the other half of the screen.
+            const engine::Point centre = engine::Director::shared().visibleOrigin() +
+                                         engine::Point(engine::Director::shared().visibleSize().width / 2.f,
+                                                       engine::Director::shared().visibleSize().height / 2.f);
+            const float half = float(BaseTipLayer::halfWidthFor(engine::Director::shared().visibleSize().height));
+            world = centre + engine::Point(tip->side() == kBaseTipLeft ? half / 2.f : -half / 2.f, 0.f);
+            how = "a touch beside the tip";
+        }
+        if (how) {
+            const engine::Point screen = engine::Director::shared().designToScreen(world);
             tapX_ = screen.x;
             tapY_ = screen.y;
             calls_.touch(0, tapX_, tapY_);
-            visit.closedBy = "back button";
-            return;
+            ++closeTaps_;
+            visit.closedBy = closeTaps_ == 1 ? how : std::string(how) + ", " + std::to_string(closeTaps_) + " taps";
+            return true;
         }
     }
+    bool takenOff = false;
     for (const engine::WeakNodeRef& ref : opened_)
-        if (engine::Node* node = ref.get(); node && node->parent())
+        if (engine::Node* node = ref.get(); node && node->parent()) {
             node->removeFromParent(true);
-    visit.closedBy = opened_.empty() ? "" : "taken off (no back button)";
+            takenOff = true;
+        }
+    if (takenOff)
+        visit.closedBy += std::string(visit.closedBy.empty() ? "" : ", then ") + "taken off (no back button)";
+    return false;
 }
 
 bool GalleryRun::measure(Visit& visit, bool final) {
@@ -445,6 +553,13 @@ bool GalleryRun::measure(Visit& visit, bool final) {
     const bool clean = now.nodes <= before_.nodes && now.replies <= before_.replies &&
                        now.observers <= before_.observers && now.timers <= before_.timers && !onScreen;
     if (clean || final) {
+        visit.grownNodes.clear();
+        for (const auto& [name, count] : now.nodeClasses) {
+            auto was = before_.nodeClasses.find(name);
+            const long grown = count - (was == before_.nodeClasses.end() ? 0 : was->second);
+            if (grown > 0)
+                visit.grownNodes.push_back(name + "+" + std::to_string(grown));
+        }
         visit.nodesLeft = std::max(0L, now.nodes - before_.nodes);
         visit.repliesLeft = std::max(0L, now.replies - before_.replies);
         visit.observersLeft = std::max(0L, now.observers - before_.observers);
@@ -452,6 +567,19 @@ bool GalleryRun::measure(Visit& visit, bool final) {
         visit.leftOnScreen = onScreen;
     }
     return clean;
+}
+
+namespace {
+
+engine::Node* loadingBox(int tag) {
+    engine::Node* scene = engine::Director::shared().runningScene();
+    return scene ? scene->childByTag(tag) : nullptr;
+}
+
+} // namespace
+
+float GalleryRun::frameSeconds(float normal) const {
+    return phase_ == Phase::Settle && loadingBox(SceneManager::kQuickLoadingTag) ? options_.loadingStepSeconds : normal;
 }
 
 bool GalleryRun::afterFrame(int frame) {
@@ -476,13 +604,13 @@ bool GalleryRun::afterFrame(int frame) {
             std::lock_guard<std::mutex> lock(mutex_);
             lines_.clear();
         }
-        engine::FileUtils::shared().writeAll(folder_ + "visiting.txt",
-                                             entryKey(visit.entry) + " " + visit.name + "\n");
+        engine::FileUtils::shared().writeAll(folder_ + "visiting.txt", entryKey(visit.entry) + " " + visit.name + "\n");
         before_ = countNow();
+        cityHosted_ = hostedNow();
         visit.visited = true;
         open(visit);
-        engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(),
-                    entryKey(visit.entry).c_str(), visit.name.c_str(), visit.route.c_str());
+        engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(), entryKey(visit.entry).c_str(),
+                    visit.name.c_str(), visit.route.c_str());
         due_ = frame + (visit.opened ? options_.settleFrames : 1);
         phase_ = Phase::Settle;
         return true;
@@ -491,10 +619,24 @@ bool GalleryRun::afterFrame(int frame) {
         if (frame < due_)
             return true;
         Visit& visit = visits_[current_];
+        // A request without an answer: the window shows its empty state once the box is gone.
+        if (loadingBox(SceneManager::kQuickLoadingTag) && loadingWait_ < options_.loadingWaitFrames) {
+            ++loadingWait_;
+            return true;
+        }
+        if (loadingWait_ > 0 && !loadingBox(SceneManager::kQuickLoadingTag))
+            visit.route += " (no reply to its request)";
+        loadingWait_ = 0;
         if (visit.opened)
             shoot(visit);
-        close(visit);
-        phase_ = visit.closedBy == "back button" ? Phase::Release : Phase::AfterClose;
+        if (loadingBox(SceneManager::kLongLoadingTag) || loadingBox(SceneManager::kQuickLoadingTag)) {
+            // A long box closes the connection when its time is up; the window is closed first.
+            addOnce(visit.otherErrors, "a loading box still waits for a reply");
+            SceneManager::sharedSceneManager()->hideLongLoading();
+            SceneManager::sharedSceneManager()->hideQuickLoading();
+        }
+        closeTaps_ = 0;
+        phase_ = close(visit) ? Phase::Release : Phase::AfterClose;
         closeStarted_ = frame;
         return true;
     }
@@ -506,14 +648,49 @@ bool GalleryRun::afterFrame(int frame) {
         Visit& visit = visits_[current_];
         if (frame < closeStarted_ + options_.closeFrames)
             return true;
+        // A frame over a frame closes one back tap at a time, as a player taps back twice.
+        bool stillShown = false;
+        for (const engine::WeakNodeRef& ref : opened_)
+            if (engine::Node* node = ref.get(); node && inRunningScene(node))
+                stillShown = true;
+        if (stillShown && closeTaps_ > 0 && closeTaps_ < kMostBackTaps) {
+            phase_ = close(visit) ? Phase::Release : Phase::AfterClose;
+            closeStarted_ = frame;
+            return true;
+        }
+        // What the close itself brought up (a guide walking the player to a quest's NPC and its
+        // dialogue) is no part of the entry: noted and taken off, so the next entry opens over the city.
+        std::vector<engine::WeakNodeRef> strays;
+        for (engine::Node* node : appeared(cityHosted_))
+            strays.emplace_back(node);
+        for (const engine::WeakNodeRef& stray : strays) {
+            // Taking one off may take others with it.
+            engine::Node* node = stray.get();
+            bool opened = false;
+            for (const engine::WeakNodeRef& ref : opened_)
+                opened = opened || ref.get() == node;
+            if (!node || opened || !node->parent())
+                continue;
+            addOnce(visit.otherErrors, "the close brought up " + typeName(node) + " (taken off)");
+            node->removeFromParent(true);
+        }
         const bool final = frame >= closeStarted_ + options_.closeFrames + options_.leftoverWaitFrames;
         if (!measure(visit, final) && !final)
             return true;
+        std::vector<engine::Node*> watched{screen_.get()};
+        for (const engine::WeakNodeRef& ref : opened_)
+            watched.push_back(ref.get());
+        std::sort(watched.begin(), watched.end());
+        watched.erase(std::unique(watched.begin(), watched.end()), watched.end());
+        for (engine::Node* node : watched)
+            if (node && !inRunningScene(node))
+                ++visit.keptAlive;
         if (visit.leftOnScreen) {
             // Taken off so that the next entry opens over the city alone.
             for (const engine::WeakNodeRef& ref : opened_)
                 if (engine::Node* node = ref.get(); node && node->parent())
                     node->removeFromParent(true);
+            visit.closedBy += ", then taken off";
         }
         // What the log said while the entry was open.
         std::vector<std::string> lines;
@@ -526,10 +703,8 @@ bool GalleryRun::afterFrame(int frame) {
             std::vector<std::string> Visit::*list;
         };
         static const Marker kMarkers[] = {
-            {"LocalizeUtil: no text for key ", &Visit::missingTexts},
-            {"file not found: ", &Visit::missingFiles},
-            {"no sprite frame named ", &Visit::missingFrames},
-            {"no atlas ", &Visit::missingFiles},
+            {"LocalizeUtil: no text for key ", &Visit::missingTexts}, {"file not found: ", &Visit::missingFiles},
+            {"no sprite frame named ", &Visit::missingFrames},        {"no atlas ", &Visit::missingFiles},
             {"design: no table named ", &Visit::missingTables},
         };
         for (const std::string& line : lines) {
@@ -561,9 +736,10 @@ bool GalleryRun::afterFrame(int frame) {
 }
 
 void GalleryRun::writeTable() const {
-    std::string table = "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
-                        "observers_left\ttimers_left\tleft_on_screen\tmissing_texts\traw_keys\tmissing_files\t"
-                        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
+    std::string table =
+        "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
+        "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
+        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
     auto clean = [](std::string text) {
         std::replace(text.begin(), text.end(), '\t', ' ');
         std::replace(text.begin(), text.end(), '\n', ' ');
@@ -575,24 +751,43 @@ void GalleryRun::writeTable() const {
                  (v.differs ? "1" : "0") + "\t" + v.shot + "\t" + v.closedBy + "\t" + std::to_string(v.nodesLeft) +
                  "\t" + std::to_string(v.repliesLeft) + "\t" + std::to_string(v.observersLeft) + "\t" +
                  std::to_string(v.timersLeft) + "\t" + (v.leftOnScreen ? "1" : "0") + "\t" +
+                 std::to_string(v.keptAlive) + "\t" + clean(joined(v.grownNodes)) + "\t" +
                  clean(joined(v.missingTexts)) + "\t" + clean(joined(v.rawKeys)) + "\t" +
                  clean(joined(v.missingFiles)) + "\t" + clean(joined(v.missingFrames)) + "\t" +
                  clean(joined(v.missingTables)) + "\t" + clean(joined(v.scriptErrors)) + "\t" +
                  clean(joined(v.otherErrors)) + "\n";
     }
     engine::FileUtils::shared().writeAll(folder_ + "gallery.tsv", table);
+
+    // Every missing thing once, with the entries that missed it: the package's to-do list.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> missing;
+    for (const Visit& v : visits_) {
+        const std::string label = entryKey(v.entry) + " " + v.name;
+        const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+            {"text", &v.missingTexts},   {"raw key", &v.rawKeys},     {"file", &v.missingFiles},
+            {"frame", &v.missingFrames}, {"table", &v.missingTables}, {"script error", &v.scriptErrors}};
+        for (const auto& [kind, list] : lists)
+            for (const std::string& item : *list)
+                addOnce(missing[{kind, clean(item)}], label);
+    }
+    std::string missingTable = "kind\titem\tentries\n";
+    for (const auto& [key, entries] : missing)
+        missingTable += key.first + "\t" + key.second + "\t" + clean(joined(entries)) + "\n";
+    engine::FileUtils::shared().writeAll(folder_ + "missing.tsv", missingTable);
 }
 
 bool GalleryRun::finish() {
     writeTable();
     int opened = 0, differing = 0;
-    std::vector<std::string> notVisited, scriptErrors, missing, leftBehind;
+    std::vector<std::string> notVisited, notOpened, scriptErrors, missing, leftBehind;
     for (const Visit& v : visits_) {
         const std::string label = entryKey(v.entry) + " " + v.name;
         opened += v.opened ? 1 : 0;
         differing += v.differs ? 1 : 0;
         if (!v.visited)
             notVisited.push_back(label);
+        else if (!v.opened)
+            notOpened.push_back(label + " (" + v.route + ")");
         if (!v.scriptErrors.empty())
             scriptErrors.push_back(label);
         if (v.missingContent())
@@ -604,10 +799,11 @@ bool GalleryRun::finish() {
     const bool ok = notVisited.empty() && scriptErrors.empty() && leftBehind.empty() &&
                     (!options_.contentIsFault || missing.empty());
     engine::log("game-host: gallery visited %zu of %zu entries, %d opened, %d differ from the city; "
-                "not visited: %s; script errors: %s; missing texts or pictures: %s; left something behind: %s; "
-                "table in %sgallery.tsv",
+                "not visited: %s; not opened: %s; script errors: %s; missing texts or pictures: %s; "
+                "left something behind: %s; table in %sgallery.tsv",
                 visits_.size() - notVisited.size(), visits_.size(), opened, differing,
                 notVisited.empty() ? "none" : joined(notVisited).c_str(),
+                notOpened.empty() ? "none" : joined(notOpened).c_str(),
                 scriptErrors.empty() ? "none" : joined(scriptErrors).c_str(),
                 missing.empty() ? "none" : joined(missing).c_str(),
                 leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str());

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,7 +35,10 @@ public:
         // Frames between a close and the count of what was left, and the longest wait for the counts
         // to come back (a tip or a fade that ends by itself).
         int closeFrames = 8;
-        int leftoverWaitFrames = 90;
+        int leftoverWaitFrames = 240;
+        // The clock step while a loading box waits, and the most frames of it.
+        float loadingStepSeconds = 0.25f;
+        int loadingWaitFrames = 40;
         // Missing texts, pictures and design tables count as faults (else they are listed only).
         bool contentIsFault = false;
     };
@@ -55,6 +59,10 @@ public:
         // screens still on the scene.
         long nodesLeft = 0, repliesLeft = 0, observersLeft = 0, timersLeft = 0;
         bool leftOnScreen = false;
+        // Opened screens that still exist off the scene after the close (kept alive by something).
+        long keptAlive = 0;
+        // The node classes of the scene that grew in number, as "Class+N".
+        std::vector<std::string> grownNodes;
         std::string closedBy;
 
         bool missingContent() const;
@@ -68,6 +76,9 @@ public:
 
     // Called after each frame once the city is shown. False once every entry is visited.
     bool afterFrame(int frame);
+    // The clock step of the next frame: `normal`, or longer while an opened window waits behind a
+    // loading box for a reply that has not come, so that the box's own time-out comes soon.
+    float frameSeconds(float normal) const;
     // Writes the table and logs the summary; false when an entry was not visited, or one crashed,
     // logged a script error, left something behind (or, with contentIsFault, missed content).
     bool finish();
@@ -77,6 +88,8 @@ public:
     // The counts the gallery compares before an opening and after its close.
     struct Counts {
         long nodes = 0, replies = 0, observers = 0, timers = 0;
+        // Nodes of the running scene by class.
+        std::map<std::string, long> nodeClasses;
     };
     static Counts countNow();
 
@@ -89,7 +102,8 @@ private:
     std::vector<engine::Node*> appeared(const std::vector<engine::Node*>& before) const;
     static std::vector<engine::Node*> hostedNow();
     void shoot(Visit& visit);
-    void close(Visit& visit);
+    // Taps the back button of an opened frame (true), else takes the opened screens off.
+    bool close(Visit& visit);
     // True when nothing is left: the counts are back and no opened screen is on the scene.
     bool measure(Visit& visit, bool final);
     void writeTable() const;
@@ -102,9 +116,17 @@ private:
     Phase phase_ = Phase::City;
     int due_ = 0;
     int closeStarted_ = 0;
+    // Frames an opened window has waited for its loading box to go.
+    int loadingWait_ = 0;
+    // Back-button taps of the current close.
+    int closeTaps_ = 0;
     engine::Image city_;
     Counts before_;
     std::vector<engine::WeakNodeRef> opened_;
+    // The screen inside them (the first layer of the game's own), which must go with them.
+    engine::WeakNodeRef screen_;
+    // The windows' hosts' children before the current entry opened.
+    std::vector<engine::Node*> cityHosted_;
     // A pending tap's surface point (touch up on the next frame).
     float tapX_ = 0.f, tapY_ = 0.f;
 
