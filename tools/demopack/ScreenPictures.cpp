@@ -246,6 +246,7 @@ const Rule kRules[] = {
     {"door", Look::Icon, 120, 160},
     {"levelup_", Look::Stamp, 300, 120},
     {"loudSpeaker_effect", Look::Icon, 60, 60},
+    {"funcbtn_", Look::Icon, 80, 80},
     {"model", Look::Creature, 260, 260},
     {".jpg", Look::Backdrop, 1136, 640},
     {"_bg.png", Look::Panel, 300, 200},
@@ -258,7 +259,6 @@ const Rule kRules[] = {
     {"btn", Look::Button, 150, 60},
     {"_n.png", Look::Button, 150, 60},
     {"_s.png", Look::Button, 150, 60},
-    {"funcbtn_", Look::Icon, 80, 80},
     {"icon", Look::Icon, 60, 60},
     {"ico", Look::Icon, 60, 60},
 };
