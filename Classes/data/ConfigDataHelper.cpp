@@ -82,11 +82,6 @@ ConfigDataHelper::ConfigDataHelper() {
     createTables();
 }
 
-XDataArray* ConfigDataHelper::routedTable(const std::string& name) const {
-    const auto route = routes_.find(name);
-    return route == routes_.end() ? nullptr : this->*(route->second);
-}
-
 ConfigDataHelper::~ConfigDataHelper() {
     freeTables();
 }

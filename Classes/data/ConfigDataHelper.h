@@ -143,9 +143,6 @@ public:
     // The first row, in table order, whose cell under the column key reads the value as int. The
     // design tables get an index per column on the first look-up, built again after any change
     // of the table's rows or of a cell held by a row.
-    // The member a routed table of that name is filed in ("401Item" -> `itemArray`); null for a
-    // table without a member of its own.
-    XDataArray* routedTable(const std::string& name) const;
     XDataDictionary* findDictWithInt(XDataArray* table, std::string_view columnKey, int value);
     // The first row whose cell text equals the text byte for byte.
     XDataDictionary* findDictWithString(XDataArray* table, std::string_view columnKey, std::string_view text);

@@ -16,9 +16,6 @@ XDataArray* table(const char* name) {
     if (!name || !data->dataDict)
         return nullptr;
     XDataArray* found = data->dataDict->valueForKey(name);
-    // A table with a member of its own is filed there, not among the tables by name.
-    if (!found)
-        found = data->routedTable(name);
     // Said once per name, so that a package's missing tables can be found in the log.
     static std::set<std::string> reported;
     if (!found && reported.insert(name).second)

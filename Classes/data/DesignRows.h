@@ -20,8 +20,7 @@ inline ConfigDataHelper* config() {
     return ConfigDataHelper::sharedConfigDataHelper();
 }
 
-// The table of that name in the design data: the one stored under its name, else the member a
-// routed table is filed in ("掌门人表tianTi" -> `zhangMenRenArray`); null when there is none.
+// The table stored under its name in the design data; null when there is none.
 XDataArray* table(const char* name);
 
 // The row at a position; null outside the table or when the element there is not a row.
