@@ -277,6 +277,14 @@ void ConfigDataHelper::readNextFile() {
     engine::log("config name = %s,该表没地方存放,放入dataDict", name.c_str());
 }
 
+XDataArray* ConfigDataHelper::tableNamed(const std::string& name) const {
+    const auto route = routes_.find(name);
+    if (route != routes_.end())
+        if (XDataArray* member = this->*(route->second))
+            return member;
+    return dataDict ? dataDict->valueForKey(name) : nullptr;
+}
+
 void ConfigDataHelper::endOpenConfigFile() {
     file_.clear();
     file_.shrink_to_fit();

@@ -20,7 +20,8 @@ inline ConfigDataHelper* config() {
     return ConfigDataHelper::sharedConfigDataHelper();
 }
 
-// The table stored under its name in the design data; null when there is none.
+// The table of that name in the design data, whether it has a member of its own or not; null when
+// there is none.
 XDataArray* table(const char* name);
 
 // The row at a position; null outside the table or when the element there is not a row.

@@ -12,6 +12,7 @@
 #include "equip.pb.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
@@ -133,6 +134,27 @@ protected:
     }
     void clearUserChoice(int kind) { engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(kind), false); }
 };
+
+// The strengthening rules read the design file as the loader keeps it: the strengthening and cost
+// tables have members of their own, not entries among the other tables.
+TEST_F(BagTest, StrengtheningRulesReadTheTablesTheLoaderKeepsInMembersOfTheirOwn) {
+    using configwriter::kIntegerColumn;
+    using configwriter::kTextColumn;
+    testsupport::loadDesignTables(
+        assets,
+        {testsupport::designTable(forge::kStrengthTable, {{'a', kIntegerColumn}, {'b', kTextColumn}, {'p', kTextColumn}},
+                                  {{1, "0_0_80,1_0_90", "46011_2"}}),
+         testsupport::designTable(forge::kCostTable, {{'a', kIntegerColumn}, {'b', kTextColumn}}, {{1, "100_150_200"}}),
+         testsupport::designTable("901Equipment", {{'a', kIntegerColumn}, {'d', kIntegerColumn}, {'j', kIntegerColumn}},
+                                  {{kBlade, 10, 3}})});
+    const forge::Material stone = forge::strengthenStone(0, 0);
+    EXPECT_EQ(stone.id, kStone);
+    EXPECT_EQ(stone.needed, 2);
+    EXPECT_EQ(forge::strengthenChance(0, 0), 80);
+    EXPECT_EQ(forge::strengthenChance(0, 1), 90);
+    // Quality 3 pays the third figure of column "b" for the first level.
+    EXPECT_EQ(forge::strengthenCost(kBlade, 0, 0), 200);
+}
 
 TEST_F(ForgingTest, RulesOfCostsChancesCapsAndPrices) {
     setBag(20, 48, {});

@@ -27,10 +27,12 @@ inline XDataDictionary* addRow(XDataArray* table, const Cells& cells) {
     return row;
 }
 
-// A table that has no member of its own, stored under its name.
+// The table of that name where the loader keeps it (a member of its own, or under its name), made
+// empty under its name when there is none.
 inline XDataArray* namedTable(const char* name) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    if (XDataArray* table = config->dataDict->valueForKey(name))
+    // A table that has a member of its own is that member, as the loader fills it.
+    if (XDataArray* table = config->tableNamed(name))
         return table;
     auto* table = new XDataArray();
     config->dataDict->setObject(table, name);
