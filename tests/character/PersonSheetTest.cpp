@@ -213,8 +213,11 @@ TEST_F(PersonSheetTest, ARaiseStoresWhatTheReplyCarriesAndRefreshesTheSheet) {
 
 TEST_F(PersonSheetTest, AtTheTopOfTheLadderThePopupShowsThePictureAndNoNeed) {
     titles();
+    picture("ui/moneyicon/moneyicon_21.png", 24, 24);
     PersonNameTouchLayer* popup = PersonNameTouchLayer::create(3);
     ASSERT_NE(nullptr, popup);
+    // The achievement icon, a picture file, stands before both point numbers.
+    EXPECT_EQ(2u, testsupport::spritesOfFile(popup, "ui/moneyicon/moneyicon_21.png").size());
     EXPECT_EQ(nullptr, byTag(PersonNameTouchLayer::kNextNameTag, popup));
     EXPECT_NE(nullptr, byTag(PersonNameTouchLayer::kTopPictureTag, popup));
     EXPECT_EQ("0", textOf(PersonNameTouchLayer::kNeededTag, popup));

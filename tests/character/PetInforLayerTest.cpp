@@ -230,11 +230,14 @@ TEST_F(PetInforLayerTest, AppearanceChangeAsksUsesTheItemOrPays) {
     designRow("401Item", {{"a", std::to_string(kLookItem)}, {"b", "46310"}, {"f", "5"}});
     designRow("Buffer", {{"a", "5"}, {"f", "11"}, {"h", "22"}, {"j", "33"}});
     setBag(20, 48, {});
+    picture("ui/com/icon_yuanbao.png", 24, 24);
     PetInforLayer* page = openPet();
     ASSERT_NE(nullptr, page);
     page->menuCallBack(PetInforLayer::kChangeTag);
     auto* popup = testsupport::firstNodeOfType<PetInforChangeLayer>(page);
     ASSERT_NE(nullptr, popup);
+    // The price's gold icon is a picture file.
+    EXPECT_EQ(1u, testsupport::spritesOfFile(popup, "ui/com/icon_yuanbao.png").size());
     std::vector<int> listed;
     for (int position : popup->listed())
         listed.push_back(design::cellInt(design::rowAt(config->petModelArray, position), "a"));

@@ -3,7 +3,9 @@
 #include "data/DesignRows.h"
 
 #include "data/XDataArrayDictionary.h"
+#include "engine/base/FileUtils.h"
 #include "tests/support/DesignTables.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,26 @@ TEST_F(DesignRowsTest, WalksRowsAndSkipsOtherElements) {
     EXPECT_EQ(2, design::cellInt(design::findRow(table, "a", 2), "a"));
     EXPECT_EQ(design::rowAt(table, 0), design::findRow(table, "b", std::string_view("一")));
     EXPECT_EQ(nullptr, design::findRow(table, "a", 9));
+}
+
+// A table the loader files in a member of its own is found by its name too, as the screens ask
+// for it; a table without one is found where the loader put it.
+TEST_F(DesignRowsTest, ATableWithAMemberOfItsOwnIsFoundByItsName) {
+    using configwriter::kIntegerColumn;
+    using configwriter::kTextColumn;
+    testsupport::TempFolder assets;
+    const std::vector<std::string> searchPaths = engine::FileUtils::shared().searchPaths();
+    engine::FileUtils::shared().setSearchPaths({assets.path()});
+    testsupport::loadDesignTables(
+        assets, {testsupport::designTable("掌门人表tianTi", {{'a', kIntegerColumn}, {'f', kTextColumn}}, {{3, "第三关"}}),
+                 testsupport::designTable("测试表", {{'a', kIntegerColumn}}, {{7}})});
+    XDataArray* floors = design::table("掌门人表tianTi");
+    ASSERT_NE(nullptr, floors);
+    EXPECT_EQ(design::config()->zhangMenRenArray, floors);
+    EXPECT_EQ("第三关", design::cellText(design::findRow(floors, "a", 3), "f"));
+    EXPECT_EQ(7, design::cellInt(design::rowAt(design::table("测试表"), 0), "a"));
+    EXPECT_EQ(design::config()->itemArray, design::table("401Item"));
+    engine::FileUtils::shared().setSearchPaths(searchPaths);
 }
 
 TEST_F(DesignRowsTest, NullTablesRowsAndCellsReadAsEmpty) {

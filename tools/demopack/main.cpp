@@ -12,6 +12,8 @@
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
 #include "tools/demopack/TourData.h"
+#include "tools/demopack/ScreenPictures.h"
+#include "tools/demopack/ScreenTexts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,8 +27,8 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases, tourAtlases,
-                      escortAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
+                      tourAtlases, escortAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     for (configwriter::Table& table : escortTables())
         tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
+    for (auto& text : screenTexts())
+        texts.push_back(std::move(text));
     for (auto& text : activityTexts())
         texts.push_back(std::move(text));
     for (auto& text : tourTexts())
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
-                   writeFile(out / "tip_cn.plist", plistOfTexts({})) &&
+                   writeFile(out / "tip_cn.plist", plistOfTexts(screenServerTexts())) &&
                    writeFile(out / "map" / "worldmap" / "mappos.plist", worldMapPositions());
     // The city's music, by the name the game asks for: a short note (WAV data, which the mixer
     // recognises by its header whatever the name).
