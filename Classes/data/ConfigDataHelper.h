@@ -190,9 +190,6 @@ public:
     bool isRoleCreated = false;
     XDataArrayDictionary* dataDict = nullptr;
     XDataArray* unuseArray = nullptr;
-    // The table of that name wherever the loader put it: the member of a table that has one, else
-    // the dictionary of the other tables; null when the design data has none.
-    XDataArray* tableNamed(const std::string& name) const;
 
 #define CONFIG_DATA_MEMBER(member, name, accessor) XDataArray* member = nullptr;
     CONFIG_DATA_ROUTED_TABLES(CONFIG_DATA_MEMBER)

@@ -20,7 +20,8 @@ namespace {
 using SheetNames = std::vector<std::string>;
 
 const SheetNames kCommonFrames = {
-    "funcbtn_3.png",
+    "funcbtn_3.png", "funcbtn_1.png", "funcbtn_2.png", "funcbtn_7700.png", "funcbtn_9000.png", "funcbtn_9700.png",
+    "funcbtn_9900.png", "active_icon_5.png", "active_icon_6.png", "gang_pic.png",
     "ad_big2.jpg", "arenaNew_cloud1.png", "arenaNew_cloud2.png", "arenaNew_name.png", "bag_border1.png",
     "bag_border2.png", "bag_border3.png", "bag_border4.png", "bag_border5.png", "bag_border6.png", "bag_border7.png",
     "banner_bg.png", "box_bg_equip1.png", "box_bg_equip10.png", "box_bg_equip11.png", "box_bg_equip12.png",
@@ -259,6 +260,7 @@ const std::vector<std::pair<const char*, SheetNames>> kScreenSheets = {
 };
 
 const SheetNames kScreenFiles = {
+    "ui/assistant/icon_7000.png", "ui/assistant/icon_7200.png", "ui/assistant/icon_15101.png", "ui/item/46310.png",
     "fonts/number.png", "fonts/zl_num_green.png", "fonts/zl_num_red.png", "fonts/zl_num_yellow.png",
     "ui/assistant/btn_assess_bg_n.png", "ui/assistant/btn_assess_bg_s.png", "ui/assistant/icon_assess_0.png",
     "ui/assistant/icon_assess_1.png", "ui/assistant/icon_assess_2.png", "ui/assistant/icon_assess_3.png",

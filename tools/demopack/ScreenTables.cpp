@@ -245,6 +245,13 @@ std::vector<Table> screenTables() {
                                  activenessRewardTable(), guildTaskRewardTable(), masterTrialTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
+    // The spending confirmations of the settings page (a type, b its caption); the gem seal's
+    // levels (c the attribute percents of the gems); the left tabs a script page takes over: none.
+    tables.push_back(table("元宝提示表", 2, {"b"},
+                           {{{"a", 1}, {"b", "强化时元宝补足材料"}}, {{"a", 2}, {"b", "购买挑战次数"}},
+                            {{"a", 3}, {"b", "发送喇叭"}}, {{"a", 4}, {"b", "元宝捐献"}}}));
+    tables.push_back(table("宝石封灵表", 3, {"c"}, {{{"a", 0}, {"b", 0}, {"c", "100,100,100"}}}));
+    tables.push_back(table("leftTabLayerFunc", 3, {"b", "c"}, {}));
     return tables;
 }
 
