@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
     std::string error;
     std::error_code made;
     fs::create_directories(out, made);
-    std::vector<configwriter::Table> tables = designTables();
-    for (configwriter::Table& table : activityTables())
+    // The tour's tables first: where two parts give a row of one key the first is kept, and the
+    // tour's steps (the strengthening's stones and cost among them) are played on its rows.
+    std::vector<configwriter::Table> tables = tourTables();
+    for (configwriter::Table& table : designTables())
         tables.push_back(std::move(table));
-    for (configwriter::Table& table : tourTables())
+    for (configwriter::Table& table : activityTables())
         tables.push_back(std::move(table));
     for (configwriter::Table& table : escortTables())
         tables.push_back(std::move(table));
