@@ -12,6 +12,7 @@
 #include "net/AndroidSDKHelper.h"
 #include "net/GlobalHandlerViews.h"
 #include "script/LuaHelper.h"
+#include "shop/ShopWindows.h"
 #include "social/SocialWindows.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
@@ -29,6 +30,7 @@ void GameWindows::registerAll() {
     SocialWindows::registerAll();
     CompetitionWindows::registerAll();
     ActivitiesWindows::registerAll();
+    ShopWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();
