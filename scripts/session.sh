@@ -163,7 +163,9 @@ fi
 printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
 python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"
-# The game server prints its port first.
+# The game server prints its port first. Its log is made here: the server's own redirection happens
+# in the background job, and the poll below must not read a file that is not there yet.
+: >"$demo/game-server.log"
 "$build/tools/testserver/testserver" "$demo/world.script" >"$demo/game-server.log" 2>&1 &
 pids+=($!)
 game_port=
