@@ -79,6 +79,7 @@ bool HangInfoLayer::init() {
 void HangInfoLayer::onEnter() {
     engine::Layer::onEnter();
     replies_.enter();
+    holdClocksWhenOver();
 }
 
 void HangInfoLayer::onExit() {
@@ -120,11 +121,8 @@ void HangInfoLayer::addEffectBox(engine::Node* background, int tag, float x, int
         XDataDictionary* row = design::findRow(ConfigDataHelper::sharedConfigDataHelper()->bufferArray, "a", key);
         screenkit::picture(holder, itemPicture(row ? design::cellInt(row, "m") : emptyPicture), middle, 1);
         percent = row ? static_cast<int>(design::cellFloat(row, "f") * 100.f) : 0;
-        if (CountDownTTF* clock = countdown(background, seconds, Point(x, 100.f), countdownTag)) {
+        if (CountDownTTF* clock = countdown(background, seconds, Point(x, 100.f), countdownTag))
             clock->setLabelAnchorPoint(Point(0.5f, 0.5f));
-            if (hang()->leftHangTime == 0)
-                clock->stopCD();
-        }
     }
     addPercent(background, x, percent);
 }
@@ -139,9 +137,7 @@ void HangInfoLayer::updateAllView() {
     GameHelper* helper = GameHelper::sharedGameHelper();
 
     helper->addBMLabel(background, texts::get("HangInfo_1"), Point(65.f, 260.f), 0.8f);
-    if (CountDownTTF* clock = countdown(background, record->leftHangTime / 1000, Point(115.f, 260.f), kIdleCountdownTag))
-        if (record->leftHangTime == 0)
-            clock->stopCD();
+    countdown(background, record->leftHangTime / 1000, Point(115.f, 260.f), kIdleCountdownTag);
     helper->addBMLabel(background, texts::get("HangInfo_2"), Point(270.f, 260.f), 0.8f);
     screenkit::label(background, std::to_string(record->hangExp), Point(310.f, 260.f), {28.f, {255, 255, 255}, screenkit::kLeft})
         ->setTag(kExpLabelTag);
@@ -170,6 +166,18 @@ void HangInfoLayer::updateAllView() {
                              GameHelper::menuHandler(&HangInfoLayer::menuClicked), 243, 50, kCollectTag, 0);
     helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, background, this,
                                GameHelper::menuHandler(&HangInfoLayer::menuClicked), Point(487.f, 285.f), kCloseTag, 0);
+    if (isRunning())
+        holdClocksWhenOver();
+}
+
+void HangInfoLayer::holdClocksWhenOver() {
+    // A countdown starts when it enters the scene: with no idle time left all three stand still.
+    engine::Node* background = childByTag(kBackgroundTag);
+    if (!background || hang()->leftHangTime != 0)
+        return;
+    for (int tag : {kIdleCountdownTag, kPillCountdownTag, kBabyCountdownTag})
+        if (auto* clock = dynamic_cast<CountDownTTF*>(background->childByTag(tag)))
+            clock->stopCD();
 }
 
 void HangInfoLayer::updateHangView() {
@@ -180,7 +188,7 @@ void HangInfoLayer::updateHangView() {
     if (background->childByTag(kIdleCountdownTag))
         background->removeChildByTag(kIdleCountdownTag);
     if (CountDownTTF* clock = countdown(background, record->leftHangTime / 1000, Point(115.f, 260.f), kIdleCountdownTag))
-        if (record->leftHangTime == 0)
+        if (record->leftHangTime == 0 && isRunning())
             clock->stopCD();
     if (record->leftHangTime == 0) {
         if (auto* pill = dynamic_cast<CountDownTTF*>(background->childByTag(kPillCountdownTag)))

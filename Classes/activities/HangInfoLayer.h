@@ -55,6 +55,7 @@ private:
     void addEffectBox(engine::Node* background, int tag, float x, int key, int seconds, int emptyPicture,
                       int countdownTag);
     void addPercent(engine::Node* background, float x, int percent);
+    void holdClocksWhenOver();
 
     Replies replies_;
 };
