@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace activitiestest;
@@ -200,7 +202,8 @@ TEST_F(RewardTaskTest, AcceptingNeedsAcceptsLeftAndTheClaimShowsTheGain) {
     oneDay()->xuanShangReceiveCount = 0;
     tap(item(screen, control(0, 1)));
     tap(item(screen, control(0, 0)));
-    EXPECT_EQ(2, static_cast<int>(std::count(tips().begin(), tips().end(), std::string("悬赏9"))));
+    const std::vector<std::string> shown = tips();
+    EXPECT_EQ(2, static_cast<int>(std::count(shown.begin(), shown.end(), std::string("悬赏9"))));
     EXPECT_EQ(0u, sent(160, 11).size());
     oneDay()->xuanShangReceiveCount = 3;
     tap(item(screen, control(0, 1)));
