@@ -62,6 +62,8 @@ HangInfoLayer* HangInfoLayer::create() {
 bool HangInfoLayer::init() {
     if (!engine::Layer::init())
         return false;
+    // The main interface places the panel at the visible centre; it stands there of itself too.
+    setPosition(screenkit::visibleCentre());
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setReceivesTouches(true);

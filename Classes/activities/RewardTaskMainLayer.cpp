@@ -192,7 +192,7 @@ void RewardTaskMainLayer::rebuildRefreshCountdown() {
     if (childByTag(kRefreshCountdownTag))
         removeChildByTag(kRefreshCountdownTag);
     const long long left = (store()->refreshXuanShangTime - ServerClock::now()) / 1000;
-    if (CountDownTTF* clock = CountDownTTF::create(left > 0 ? static_cast<int>(left) : 0, 0, nullptr, 0)) {
+    if (CountDownTTF* clock = CountDownTTF::create(left > 0 ? static_cast<int>(left) : 0, 1, nullptr, 0)) {
         clock->setPosition(320.f, -170.f);
         addChild(clock, 1, kRefreshCountdownTag);
     }
@@ -275,7 +275,7 @@ void RewardTaskMainLayer::updateAddButtonStatus(int slot) {
         picture("btn_icon_close.png", "btn_icon_close.png", 180.f, kControlTag + base + 2);
         picture("rewardtask_btn_jiasu_n.png", "rewardtask_btn_jiasu_s.png", 345.f, kControlTag + base + 3);
         const long long left = (task->finishTime - ServerClock::now()) / 1000;
-        if (CountDownTTF* clock = CountDownTTF::create(left > 0 ? static_cast<int>(left) : 0, 0, nullptr, 0)) {
+        if (CountDownTTF* clock = CountDownTTF::create(left > 0 ? static_cast<int>(left) : 0, 1, nullptr, 0)) {
             clock->setLabelAnchorPoint(Point(0.f, 0.5f));
             clock->setPosition(282.f, y);
             addChild(clock, 2, kCountdownTag + slot);
