@@ -239,11 +239,13 @@ TEST_F(RewardTaskTest, RefreshChoices) {
         const char* shown;  // the dialog, "send" or the tip
     } cases[] = {
         {2, false, 5, "send"},
+        {2, false, 0, "send"},
         {2, true, 5, "plain 605 悬赏13"},
         {2, true, 0, "plain 605 悬赏13"},
         {0, false, 5, "tip 12 605 花费20元宝?"},
         {0, true, 5, "plain 605 有橙色任务,花费20?"},
         {0, false, 0, "悬赏9"},
+        {0, true, 0, "悬赏9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
