@@ -336,6 +336,8 @@ bool FishGrabLayer::onTouchBegan(engine::Touch* touch) {
 }
 
 void FishGrabLayer::openTip(int cell) {
+    // A grab the server refused gets no reply: choosing a fish again may send again.
+    grabPending_ = false;
     selectedCell_ = cell;
     if (selectionHighlight_)
         selectionHighlight_->removeFromParent();

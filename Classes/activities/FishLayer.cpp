@@ -564,6 +564,8 @@ void FishLayer::menuCallback(engine::MenuItem* sender) {
 }
 
 void FishLayer::confirmSpeedUp() {
+    // A purchase the server refused gets no reply: a new question may send again.
+    speedUpPending_ = false;
     const int price = GameHelper::sharedGameHelper()->getConstantPriceFromID(kSpeedUpPriceId);
     YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
         texts::format("Fish_19", {price}), texts::get("GangActDonate_9"), texts::get("GangActDonate_10"), this,

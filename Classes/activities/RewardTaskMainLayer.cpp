@@ -384,6 +384,13 @@ void RewardTaskMainLayer::actionCallBack() {
 // ---- Buttons and dialogs ------------------------------------------------------------------------
 
 void RewardTaskMainLayer::ask(int tag, const std::string& text, bool spending) {
+    // A paid request the server refused gets no reply: a new question may send it again.
+    if (tag == kFinishOfferedDialog)
+        pending_.erase(16);
+    else if (tag == kFinishRunningDialog)
+        pending_.erase(12);
+    else if (tag == kRefreshDialog || tag == kSecondRefreshDialog)
+        pending_.erase(14);
     const auto action = YesNoDialog::action(&RewardTaskMainLayer::yesNoDialogClicked);
     if (spending) {
         if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(text, this, action, kDialogKind)) {
