@@ -160,6 +160,7 @@ fi
 # The escort's answers come last: the server answers in order, and the escort is no step of the
 # quest or the tour.
 [ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/escort-world.txt" >>"$demo/world.txt"
+[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/fishing-world.txt" >>"$demo/world.txt"
 printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
 python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"

@@ -2,16 +2,22 @@
 
 #include "activities/AchievementLayer.h"
 #include "activities/ActiveMainLayer.h"
+#include "activities/ActiveHangLayer.h"
 #include "activities/ActiveTodayLayer.h"
 #include "activities/DartLayer.h"
 #include "activities/DartListLayer.h"
+#include "activities/FishLayer.h"
+#include "activities/HangInfoLayer.h"
+#include "activities/HangLingQiLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
 #include "activities/PersonShareMainLayer.h"
+#include "activities/RewardTaskMainLayer.h"
 #include "activities/SevenDayAwardLayer.h"
 #include "activities/SevenDayLayer.h"
 #include "activities/SignInMainLayer.h"
 #include "net/GlobalHandlerViews.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 #include <utility>
@@ -44,4 +50,20 @@ void ActivitiesWindows::registerAll() {
     registry.registerWindow(DartLayer::kCrossFunctionId, [] { return DartLayer::create(true); });
     for (const auto& [tab, filter] : {std::pair{4251, 0}, {4252, 2}, {4253, 1}, {4254, 3}, {4255, 4}})
         registry.registerTab(tab, [filter = filter] { return DartListLayer::create(filter, false); });
+
+    // Fishing (its window opens without the function bar), idle play with its spirit seats, and
+    // the bounty board.
+    registry.registerWindow(
+        FishLayer::kFunctionId,
+        []() -> engine::Node* {
+            SceneManager::sharedSceneManager()->removeFuncLayer();
+            return FishLayer::create();
+        },
+        1);
+    registry.registerPart(WindowRegistry::kHangInfoLayer, [](engine::Node*, int) { return HangInfoLayer::create(); });
+    registry.registerPart(ActiveHangLayer::kPartName, [](engine::Node*, int) { return ActiveHangLayer::create(); });
+    for (int kind = 1; kind <= 3; ++kind)
+        registry.registerTab(HangLingQiLayer::tabOf(kind), [kind] { return HangLingQiLayer::create(kind); });
+    screenkit::registerScreen<RewardTaskMainLayer>();
+    registry.registerPart(RewardTaskMainLayer::kPartName, [](engine::Node*, int) { return RewardTaskMainLayer::create(); });
 }

@@ -1,6 +1,7 @@
 #include "competition/TTFFightLayer.h"
 #include "character/PersonZhenXingLayer2.h"
 
+#include "activities/ActiveHangLayer.h"
 #include "battle/FightScene.h"
 #include "competition/LayerBazhuObject.h"
 #include "data/DesignRows.h"
@@ -681,9 +682,14 @@ TEST_F(TTFFightLayerTest, OpenersAndScreensOfOtherFolders) {
     connect();
     // The idle-pill dialog is offered on floor 1 to a player without the pill.
     screenkit::store()->roleBuffObject->expDan.value = 0;
+    frames({"btn_close_n.png", "btn_close_s.png"});
     TTFFightLayer* tower = openTower(1, 1);
     ASSERT_NE(nullptr, tower);
-    EXPECT_TRUE(log.contains("no window for id ActiveHangLayer"));
+    // It claims every touch: it is closed before the board button is tapped.
+    auto* pills = testsupport::firstNodeOfType<ActiveHangLayer>(tower);
+    ASSERT_NE(nullptr, pills);
+    tap(byTag(ActiveHangLayer::kCloseTag, pills));
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<ActiveHangLayer>(tower));
     // The overlord board comes from the board's own folder.
     TTFFightLayer::createBoard.clear();
     tap(tower->boardButton());

@@ -36,4 +36,9 @@ void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& f
 std::vector<AtlasPlan> escortAtlases();
 void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
+// The sheets of fishing and the bounty board, the pictures of the fish, pills and boxes
+// (FishPictures.cpp), and the shared window pictures of idle play, drawn into the shared atlas.
+std::vector<AtlasPlan> fishAtlases();
+void drawFishCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
+
 } // namespace demopack

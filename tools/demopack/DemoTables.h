@@ -23,4 +23,8 @@ std::vector<std::pair<std::string, std::string>> activityTexts();
 std::vector<configwriter::Table> escortTables();
 std::vector<std::pair<std::string, std::string>> escortTexts();
 
+// The tables and texts of fishing, idle play and the bounty board (FishTables.cpp).
+std::vector<configwriter::Table> fishTables();
+std::vector<std::pair<std::string, std::string>> fishTexts();
+
 } // namespace demopack
