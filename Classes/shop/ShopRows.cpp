@@ -71,18 +71,20 @@ int touchedHalf(engine::TableCell* cell, const engine::Point& touched, int leftT
     return -1;
 }
 
-void itemPicture(engine::Node* parent, const XDataDictionary* row, int quality, const engine::Point& at) {
+engine::Node* itemPicture(engine::Node* parent, const XDataDictionary* row, int quality, const engine::Point& at) {
     screenkit::picture(parent, "ui/com/box_bg.png", at);
     if (!row)
-        return;
+        return nullptr;
     const std::string path = picturePath(row);
     if (!GameHelper::sharedGameHelper()->isExistFile(path.c_str()))
-        return;
-    if (DragDropSprite* item = DragDropSprite::create(path.c_str(), kDragDropSlot)) {
-        item->setBagColor(quality > 0 ? quality : 1);
-        item->setPosition(at);
-        parent->addChild(item);
-    }
+        return nullptr;
+    DragDropSprite* item = DragDropSprite::create(path.c_str(), kDragDropSlot);
+    if (!item)
+        return nullptr;
+    item->setBagColor(quality > 0 ? quality : 1);
+    item->setPosition(at);
+    parent->addChild(item);
+    return item;
 }
 
 long long bagCount(int itemId) {

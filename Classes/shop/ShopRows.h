@@ -49,8 +49,9 @@ void selectBackground(engine::TableCell* cell, int tag);
 // The half of the row whose background (tag `leftTag` + half) holds the point of the cell; -1 for none.
 int touchedHalf(engine::TableCell* cell, const engine::Point& touched, int leftTag);
 
-// The box, the good's picture (when its file exists) and the quality frame, centred at the point.
-void itemPicture(engine::Node* parent, const XDataDictionary* row, int quality, const engine::Point& at);
+// The box, the good's picture (when its file exists) and the quality frame, centred at the point;
+// the picture, or null without one.
+engine::Node* itemPicture(engine::Node* parent, const XDataDictionary* row, int quality, const engine::Point& at);
 
 // The count of the item in the bag, over all its grids.
 long long bagCount(int itemId);
