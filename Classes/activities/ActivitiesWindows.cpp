@@ -1,6 +1,7 @@
 #include "activities/ActivitiesWindows.h"
 
 #include "activities/AchievementLayer.h"
+#include "activities/ActiveBlackMarketLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
 #include "activities/DartLayer.h"
@@ -44,4 +45,7 @@ void ActivitiesWindows::registerAll() {
     registry.registerWindow(DartLayer::kCrossFunctionId, [] { return DartLayer::create(true); });
     for (const auto& [tab, filter] : {std::pair{4251, 0}, {4252, 2}, {4253, 1}, {4254, 3}, {4255, 4}})
         registry.registerTab(tab, [filter = filter] { return DartListLayer::create(filter, false); });
+
+    // The black market of event 213.
+    screenkit::registerScreen<ActiveBlackMarketLayer>();
 }
