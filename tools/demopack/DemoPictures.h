@@ -36,4 +36,9 @@ void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& f
 std::vector<AtlasPlan> escortAtlases();
 void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
+// The shops' sheets and pictures (ShopPictures.cpp), and the shared window pictures their screens
+// show, drawn into the shared atlas.
+std::vector<AtlasPlan> shopAtlases();
+void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
+
 } // namespace demopack

@@ -23,4 +23,7 @@ std::vector<std::pair<std::string, std::string>> activityTexts();
 std::vector<configwriter::Table> escortTables();
 std::vector<std::pair<std::string, std::string>> escortTexts();
 
+// The texts of the shops, the black market, the mystery shop and the market (ShopTables.cpp).
+std::vector<std::pair<std::string, std::string>> shopTexts();
+
 } // namespace demopack

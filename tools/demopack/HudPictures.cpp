@@ -433,6 +433,7 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     frames.push_back(dialog);
     drawActivityCommonFrames(atlas, shelf, frames);
     drawEscortCommonFrames(atlas, shelf, frames);
+    drawShopCommonFrames(atlas, shelf, frames);
     return frames;
 }
 

@@ -28,7 +28,7 @@ namespace {
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
     for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
-                      tourAtlases, escortAtlases})
+                      tourAtlases, escortAtlases, shopAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     for (auto& text : tourTexts())
         texts.push_back(std::move(text));
     for (auto& text : escortTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : shopTexts())
         texts.push_back(std::move(text));
     // The parts of the package may give rows of one table or one text each: one table and one text
     // per name are written.
