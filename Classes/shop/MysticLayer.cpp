@@ -12,7 +12,6 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/GlobalHandlerViews.h"
-#include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
 #include "records/MysticLogObject.h"
@@ -95,8 +94,17 @@ bool MysticLayer::init() {
     replies_.on(140, 4, this, &MysticLayer::onRefreshed).before(settled);
     // The special purchase opens the goods window and redraws the left plate also when its body
     // does not decode.
-    replies_.on(140, 5, this, &MysticLayer::onSpecial).before(settled).whenRefused(
-        "MysticLayer: the special purchase was refused");
+    // The special purchase was made even when its list does not decode: the goods window then opens
+    // on the list as it was, on the next frame (the reply table is still handling the reply).
+    replies_.on(140, 5, this, &MysticLayer::onSpecial)
+        .before([this] {
+            pending_ = false;
+            scheduleOnce("MysticLayer.special", [this](float) {
+                openGoodsWindow();
+                LeftPlate();
+            }, 0.f);
+        })
+        .whenRefused("MysticLayer: the special purchase was refused", [this] { unschedule("MysticLayer.special"); });
     replies_.on(140, 6, this, &MysticLayer::onBought).parseLog("parse %s error!");
     return true;
 }
@@ -399,21 +407,8 @@ void MysticLayer::onRefreshed(const game::GMystery::Msg_140_4_& reply) {
     }
 }
 
-void MysticLayer::updateViewForMessage(ResponseData* response) {
-    engine::Retained<MysticLayer> keep(this);
-    specialDecoded_ = false;
-    replies_.updateViewForMessage(response);
-    // The special purchase was made even when its list does not decode: the goods window opens on
-    // the list as it was.
-    if (response && response->getEvent1() == 140 && response->getEvent2() == 5 &&
-        response->getState() != Replies::kRefusedState && !specialDecoded_) {
-        openGoodsWindow();
-        LeftPlate();
-    }
-}
-
 void MysticLayer::onSpecial(const game::GMystery::Msg_140_5_& reply) {
-    specialDecoded_ = true;
+    unschedule("MysticLayer.special");
     recordlists::refill<MysticObject>(store()->MysticMoreArray, reply.shoppinglist());
     openGoodsWindow();
     LeftPlate();

@@ -49,7 +49,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void updateViewForMessage(ResponseData* response) override;
+    void updateViewForMessage(ResponseData* response) override { replies_.updateViewForMessage(response); }
 
     void LeftPlate();
     void RightPlate();
@@ -75,6 +75,5 @@ private:
     engine::Node* handPointer_ = nullptr;
     // A paid request (140/3, 140/4, 140/5) on its way: a second press sends nothing.
     bool pending_ = false;
-    bool specialDecoded_ = false;
     Replies replies_;
 };

@@ -145,13 +145,16 @@ bool ShopItemLayer::initwithShop(ShopObject* good, int kind) {
     helper->AddTextMenu(texts::get("ShopItemLayer_4"), kTouchPriority, this, this,
                         GameHelper::menuHandler(&ShopItemLayer::menuCallBack), int(centre.x / 2.f - 100.f),
                         int(centre.y / 2.f - 190.f), kBuyTag, -1);
-    // Any answer to its own purchase closes the popup, also a refusal or a body that does not decode.
-    replies_.on(130, 2, this, &ShopItemLayer::onBought).before([this] {
-        if (!pending_)
-            return;
-        pending_ = false;
-        shoppopups::closeFrame(this);
-    });
+    // Any answer to its own purchase closes the popup, also a refusal or a body that does not decode
+    // (that one on the next frame: the reply table is still handling it).
+    replies_.on(130, 2, this, &ShopItemLayer::onBought)
+        .before([this] {
+            closing_ = pending_;
+            pending_ = false;
+            if (closing_)
+                scheduleOnce("ShopItemLayer.close", [this](float) { shoppopups::closeFrame(this); }, 0.f);
+        })
+        .whenRefused("ShopItemLayer: the purchase was refused", [this] { closeAfterAnswer(); });
     return true;
 }
 
@@ -231,5 +234,14 @@ void ShopItemLayer::dialogConfirmed(engine::Node* sender) {
 }
 
 void ShopItemLayer::onBought(const game::GStore::Msg_130_2_&) {
-    // The bag and the money follow from the server's pushes; the popup closed before this ran.
+    // The bag and the money follow from the server's pushes.
+    closeAfterAnswer();
+}
+
+void ShopItemLayer::closeAfterAnswer() {
+    if (!closing_)
+        return;
+    closing_ = false;
+    unschedule("ShopItemLayer.close");
+    shoppopups::closeFrame(this);
 }

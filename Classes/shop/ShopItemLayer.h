@@ -58,6 +58,8 @@ public:
 
 private:
     void onBought(const game::GStore::Msg_130_2_& reply);
+    // Closes the popup when the reply answers its own purchase.
+    void closeAfterAnswer();
 
     std::unique_ptr<ShopObject> shopObject_;
     int shopKind_ = 1;
@@ -66,5 +68,6 @@ private:
     XNumberField* numberField_ = nullptr;
     engine::SystemFontLabel* total_ = nullptr;
     bool pending_ = false;
+    bool closing_ = false;
     Replies replies_;
 };

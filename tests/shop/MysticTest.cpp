@@ -219,4 +219,19 @@ TEST_F(MysticTest, GoodsWindowRowsOfThreeAndTheBuyPopup) {
         << textBelow(shop->childByTag(MysticLayer::kRightPlateTag));
 }
 
+TEST_F(MysticTest, SpecialPurchaseOpensTheGoodsWindowAlsoWhenItsListDoesNotDecode) {
+    connect();
+    MysticLayer* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    loadedShop(false);
+    tap(byTag(MysticLayer::kSpecialTag, shop));
+    EXPECT_EQ("花费100元宝?", dialogText());
+    confirm();
+    ASSERT_EQ(1u, sent(140, 5).size());
+    replyBytes(140, 5, "\xff\xff");
+    driver.step();
+    EXPECT_TRUE(log.contains("parse game::GMystery::Msg_140_5_ error"));
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<MysticGoodsLayer>(scene()));
+}
+
 } // namespace

@@ -291,6 +291,7 @@ TEST_F(ShopPageTest, ReplyToAnotherPurchaseLeavesThePopupOpen) {
     tap(byTag(ShopItemLayer::kBuyTag, popup));
     confirm();
     replyBytes(130, 2, "\xff\xff");
+    driver.step();
     EXPECT_EQ(nullptr, itemPopup());
 }
 
