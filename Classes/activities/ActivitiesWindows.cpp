@@ -1,8 +1,9 @@
 #include "activities/ActivitiesWindows.h"
 
 #include "activities/AchievementLayer.h"
-#include "activities/ActiveMainLayer.h"
+#include "activities/ActiveBlackMarketLayer.h"
 #include "activities/ActiveHangLayer.h"
+#include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
 #include "activities/DartLayer.h"
 #include "activities/DartListLayer.h"
@@ -66,4 +67,6 @@ void ActivitiesWindows::registerAll() {
         registry.registerTab(HangLingQiLayer::tabOf(kind), [kind] { return HangLingQiLayer::create(kind); });
     screenkit::registerScreen<RewardTaskMainLayer>();
     registry.registerPart(RewardTaskMainLayer::kPartName, [](engine::Node*, int) { return RewardTaskMainLayer::create(); });
+    // The black market of event 213.
+    screenkit::registerScreen<ActiveBlackMarketLayer>();
 }

@@ -62,6 +62,7 @@ XDataArray* GlobalDataHelper::*const kOwnedLists[] = {&GlobalDataHelper::activit
                                                       &GlobalDataHelper::MysticLogArray,
                                                       &GlobalDataHelper::MysticMoreArray,
                                                       &GlobalDataHelper::rewardTaskArray,
+                                                      &GlobalDataHelper::marketBuyArray,
                                                       &GlobalDataHelper::sceneRoleArray,
                                                       &GlobalDataHelper::roleSkillArray,
                                                       &GlobalDataHelper::rankPerLArray,
@@ -142,7 +143,7 @@ void GlobalDataHelper::setScriptAccess(ScriptAccess access) {
 GlobalDataHelper::GlobalDataHelper()
     : mainRoleObject(new RoleObject()), gangObject(new GangObject()), mainGangObject(new GangMemberObject()),
       mainAddAttObject(new FightAttObject()), mainPetObject(new PetObject()), mainHorseObject(new HorseObject()),
-      marketBuyArray(new XDataArray()), roleBattleObject(new RoleBattleObject()),
+      roleBattleObject(new RoleBattleObject()),
       roleOneDayObject(new RoleOneDayObject()), roleHangObject(new RoleHangObject()),
       roleBuffObject(new RoleBuffObject()), worldBossData(new WorldBossData()),
       chongzhiLotteryData(new LotteryDataObject()), lotteryData(new LotteryDataObject()),
@@ -165,8 +166,6 @@ GlobalDataHelper::~GlobalDataHelper() {
         recordlists::clear(this->*list);
         delete (this->*list);
     }
-    marketBuyArray->removeAllObjects(false);
-    delete marketBuyArray;
     delete mainRoleObject;
     delete gangObject;
     delete mainGangObject;

@@ -34,7 +34,8 @@ class XDataDictElement;
 // it from the login data and the server's pushes; screens read it instead of keeping copies.
 //
 // Every list owns the records in it (emptying it with removeAllObjects(true) or destroying the
-// store deletes them), except `marketBuyArray`, whose records belong to the market screens. Every
+// store deletes them); the market's listings in `marketBuyArray` too, which each 170/1 reply of
+// the market pages replaces as a whole. Every
 // record member is owned and never null, except `teamdata`, which is null while the player has no
 // team. A member that is replaced as a whole is replaced through replaceRecord or setTeamData, so
 // that the old record is deleted.
@@ -176,6 +177,9 @@ public:
     XDataArray* TMRightArray; // TianMingObject, the bag
     XDataArray* TMLeftArray;  // TianMingObject, the role's ring
     XDataArray* TMPetArray;   // TianMingObject, the pet's ring
+    // The mystery shop, kept for the connection: set by the first 140/1 reply; the six realm slots,
+    // the six featured treasures (MysticObject), the purchase notices (MysticLogObject) and the
+    // shopping list (MysticObject). Replies replace them whole.
     bool isGetMysticData = false;
     XDataArray* MysticLeftArray;
     XDataArray* MysticRightArray;
@@ -204,7 +208,7 @@ public:
     XDataArray* roleSkillArray; // RoleSkillObject
     int roleSkillOrderArray[6] = {0, 0, 0, 0, 0, 0};
     bool isGetRoleSkillData = false;
-    XDataArray* marketBuyArray; // not owned
+    XDataArray* marketBuyArray; // MarketObject, the market page's listings
     XDataArray* rankPerLArray;
     XDataArray* rankPerAArray;
     XDataArray* rankPerMArray;

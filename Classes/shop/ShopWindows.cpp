@@ -1,6 +1,22 @@
 #include "shop/ShopWindows.h"
 
+#include "shop/MarketBuyLayer.h"
+#include "shop/MarketMineLayer.h"
+#include "shop/MysticLayer.h"
+#include "shop/ShopLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
 void ShopWindows::registerAll() {
+    WindowRegistry& registry = WindowRegistry::shared();
+
+    // The shops (tabs 3120 to 3160 of the shop window, kinds 1 to 5), the mystery shop (3110) and
+    // the player market (left tabs 34 to 38 of page 1710, pages 1720 and 1730).
+    for (int kind = 1; kind <= ShopLayer::kKinds; ++kind)
+        registry.registerWindow(ShopLayer::kFirstTab + 10 * (kind - 1), [kind] { return ShopLayer::create(kind); });
+    screenkit::registerScreen<MysticLayer>();
+    for (int category = 1; category <= 5; ++category)
+        registry.registerTab(MarketBuyLayer::kFirstTab + category - 1,
+                             [category] { return MarketBuyLayer::create(category); });
+    registry.registerWindow(MarketMineLayer::kFunctionId, [] { return MarketMineLayer::create(0); });
 }

@@ -14,6 +14,7 @@
 #include "records/FriendObject.h"
 #include "records/GangArchitectureObject.h"
 #include "records/LotteryDataObject.h"
+#include "records/MarketObject.h"
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "records/TeamDataObject.h"
@@ -104,20 +105,17 @@ TEST_F(GlobalDataHelperTest, NewStoreStartsEmptyWithItsFixedDefaults) {
     }
 }
 
-TEST_F(GlobalDataHelperTest, PurgeDeletesOwnedRecordsButNotMarketGoodsAndTheNextStoreIsFresh) {
-    XDataObject marketGood; // belongs to the market screen, not to the store
-    marketGood.intValue = 7;
+TEST_F(GlobalDataHelperTest, PurgeDeletesOwnedRecordsAndTheNextStoreIsFresh) {
     GlobalDataHelper* old = store();
     old->friendsList->addObject(new FriendObject());
     old->bagDataArray->addObject(new BagObject());
-    old->marketBuyArray->addObject(&marketGood);
+    old->marketBuyArray->addObject(new MarketObject()); // deleted with the store (the sanitizers check)
     old->setTeamData(new TeamDataObject());
     old->gangBuildLevelArray->addObject(new GangArchitectureObject(6));
     old->NextTutorialButtonId = 5;
     old->chatRoleName = "someone";
 
     GlobalDataHelper::purgeGlobalData();
-    EXPECT_EQ(7, marketGood.intValue);
 
     GlobalDataHelper* fresh = store();
     EXPECT_EQ(0, fresh->friendsList->count());

@@ -40,5 +40,9 @@ void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& fra
 // (FishPictures.cpp), and the shared window pictures of idle play, drawn into the shared atlas.
 std::vector<AtlasPlan> fishAtlases();
 void drawFishCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
+// The shops' sheets and pictures (ShopPictures.cpp), and the shared window pictures their screens
+// show, drawn into the shared atlas.
+std::vector<AtlasPlan> shopAtlases();
+void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
 } // namespace demopack

@@ -145,7 +145,9 @@ static std::vector<configwriter::Table> cityTables() {
         Table{"加载提示",
               {I, T, T, T},
               {{1, "", "", "每次登录都能领取在线奖励。"}, {2, "", "", "组队挑战副本,收获更多。"}}},
-        Table{"GlobalData", {I}, {{1}}},
+        // The global switches at their defaults (b to g), but for the mystery shop (h 0): the shop
+        // window's tab 3110 shows the native screen, not the scripts' page.
+        Table{"GlobalData", {I, I, I, I, I, I, I, I}, {{1, 6, 20, 1, 50, 1, 1, 0}}},
         Table{"deleteFilePath", {T}, {}},
         Table{"demoMaps", {I, T}, {{10101, "青石镇"}, {10201, "落霞谷"}, {10301, "望月峰"}}},
         Table{"demoItems", {I, T, I}, {{40001, "回春丹", 1}, {40002, "清心丹", 2}}},

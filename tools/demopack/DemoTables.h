@@ -26,5 +26,7 @@ std::vector<std::pair<std::string, std::string>> escortTexts();
 // The tables and texts of fishing, idle play and the bounty board (FishTables.cpp).
 std::vector<configwriter::Table> fishTables();
 std::vector<std::pair<std::string, std::string>> fishTexts();
+// The texts of the shops, the black market, the mystery shop and the market (ShopTables.cpp).
+std::vector<std::pair<std::string, std::string>> shopTexts();
 
 } // namespace demopack

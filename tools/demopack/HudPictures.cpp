@@ -434,6 +434,7 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     drawActivityCommonFrames(atlas, shelf, frames);
     drawEscortCommonFrames(atlas, shelf, frames);
     drawFishCommonFrames(atlas, shelf, frames);
+    drawShopCommonFrames(atlas, shelf, frames);
     return frames;
 }
 

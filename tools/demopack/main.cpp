@@ -28,7 +28,7 @@ namespace {
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
     for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
-                      tourAtlases, escortAtlases, fishAtlases})
+                      tourAtlases, escortAtlases, fishAtlases, shopAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     for (auto& text : escortTexts())
         texts.push_back(std::move(text));
     for (auto& text : fishTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : shopTexts())
         texts.push_back(std::move(text));
     // The parts of the package may give rows of one table or one text each: one table and one text
     // per name are written.
