@@ -162,6 +162,47 @@ bool DesktopHost::startSession(ClientEntry& entry, const engine::SoftwareRasteri
     return true;
 }
 
+bool DesktopHost::sessionGoesOn(int frame, const engine::SoftwareRasterizer& rasterizer) {
+    if (gallery_)
+        return gallery_->afterFrame(frame);
+    if (!session_ || session_->afterFrame(frame))
+        return true;
+    if (options_.galleryFolder.empty())
+        return false;
+    // The gallery starts over the city the session brought the player to.
+    sessionResult_ = session_->finish() ? 1 : 0;
+    if (sessionResult_ == 0)
+        return false;
+    if (!engine::FileUtils::shared().createFolder(options_.galleryFolder)) {
+        engine::logAt(engine::LogLevel::Error, "game-host: cannot create the gallery's folder %s",
+                      options_.galleryFolder.c_str());
+        sessionResult_ = 0;
+        return false;
+    }
+    GalleryRun::Calls calls;
+    calls.touch = [](int phase, float x, float y) {
+        ClientEntry::shared().touch(phase == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Ended, 0, x, y);
+    };
+    calls.writeFrame = [&rasterizer](const std::string& path) { return rasterizer.writeFramePng(path); };
+    calls.frame = [&rasterizer] { return &rasterizer.frame(); };
+    GalleryRun::Options galleryOptions;
+    galleryOptions.contentIsFault = options_.galleryStrict;
+    gallery_ = std::make_unique<GalleryRun>(options_.galleryFolder, std::move(calls), galleryOptions);
+    return true;
+}
+
+bool DesktopHost::finishSession() {
+    bool ok = sessionResult_ >= 0 ? sessionResult_ == 1 : (!session_ || session_->finish());
+    if (!options_.galleryFolder.empty() && !gallery_) {
+        engine::logAt(engine::LogLevel::Error,
+                      "game-host: the gallery did not start: the session did not reach its end");
+        ok = false;
+    }
+    if (gallery_)
+        ok = gallery_->finish() && ok;
+    return ok;
+}
+
 int DesktopHost::run() {
     if (!prepareFolders() || !checkSettings())
         return 1;
@@ -182,6 +223,7 @@ int DesktopHost::run() {
         director.step(0.f);
     }
     platform::HostBridge::install(nullptr);
+    gallery_.reset();
     session_.reset();
     engine::AudioEngine::shared().setBackend(nullptr);
     engine::Renderer::shared().setBackend(nullptr);
@@ -196,12 +238,14 @@ int DesktopHost::runHeadless(ClientEntry& entry, engine::SoftwareRasterizer& ras
     int ran = 0;
     // Without a frame count a session runs until it is over.
     for (int frame = 1; options_.frames < 0 || frame <= options_.frames; ++frame) {
-        const float dt = float(engine::Director::shared().frameInterval());
+        float dt = float(engine::Director::shared().frameInterval());
+        if (gallery_)
+            dt = gallery_->frameSeconds(dt);
         if (!entry.frame(dt))
             break;
         ++ran;
         ok = takeScreenshots(frame, rasterizer) && ok;
-        if (!sessionGoesOn(frame))
+        if (!sessionGoesOn(frame, rasterizer))
             break;
     }
     engine::log("game-host: ran %d frame(s)", ran);
@@ -366,7 +410,7 @@ int DesktopHost::runWindow(ClientEntry& entry, engine::SoftwareRasterizer& raste
                 SDL_RenderClear(renderer);
                 SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 SDL_RenderPresent(renderer);
-                if ((options_.frames >= 0 && frames >= options_.frames) || !sessionGoesOn(frames))
+                if ((options_.frames >= 0 && frames >= options_.frames) || !sessionGoesOn(frames, rasterizer))
                     running = false;
             }
         } else {

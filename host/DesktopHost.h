@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/GalleryRun.h"
 #include "host/HostOptions.h"
 #include "host/SessionRun.h"
 
@@ -41,13 +42,17 @@ private:
 
     // Loads the session script of the options (none: null); false when it cannot be played.
     bool startSession(ClientEntry& entry, const engine::SoftwareRasterizer& rasterizer, bool scripted);
-    // After each frame: false once the session is over.
-    bool sessionGoesOn(int frame) { return !session_ || session_->afterFrame(frame); }
-    // The session's summary; false when a milestone was not reached.
-    bool finishSession() { return !session_ || session_->finish(); }
+    // After each frame: false once the session (and the gallery after it) is over.
+    bool sessionGoesOn(int frame, const engine::SoftwareRasterizer& rasterizer);
+    // The session's and the gallery's summaries; false when a milestone was not reached or the
+    // gallery found a fault.
+    bool finishSession();
 
     HostOptions options_;
     std::unique_ptr<SessionRun> session_;
+    // The session's summary once it is over and the gallery started (-1: not yet).
+    int sessionResult_ = -1;
+    std::unique_ptr<GalleryRun> gallery_;
 };
 
 } // namespace host

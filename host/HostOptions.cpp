@@ -71,6 +71,12 @@ const char* HostOptions::usage() {
            "  --limit SECONDS       the session's time limit (default: the script's \"limit\" line\n"
            "                        headless, none at the window)\n"
            "  --help-session        the session script language, with an example\n"
+           "  --gallery DIR         after the session (which must bring the player to the city),\n"
+           "                        open every window, tab and part of the window registry one at a\n"
+           "                        time, write DIR/<id>-<name>.png and DIR/gallery.tsv, and fail\n"
+           "                        on an entry not visited, a script error or what a closed window\n"
+           "                        left behind (needs --session)\n"
+           "  --gallery-strict      missing texts, pictures and design tables fail the gallery too\n"
            "  --help                this text\n"
            "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
 }
@@ -121,6 +127,12 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
             if (!value(text))
                 return false;
             sessionShots = asFolder(absolute(text));
+        } else if (option == "--gallery") {
+            if (!value(text))
+                return false;
+            galleryFolder = asFolder(absolute(text));
+        } else if (option == "--gallery-strict") {
+            galleryStrict = true;
         } else if (option == "--frames") {
             if (!value(text))
                 return false;
@@ -162,6 +174,10 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
         writableFolder = data + "writable/";
     if (!sessionFile.empty() && sessionShots.empty())
         sessionShots = writableFolder + "session/";
+    if (!galleryFolder.empty() && sessionFile.empty()) {
+        error = "--gallery needs --session (the session brings the player to the city)";
+        return false;
+    }
     if (headless && frames < 0 && sessionFile.empty())
         frames = 60;
     if (limitSeconds > 0 && sessionFile.empty()) {

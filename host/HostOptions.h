@@ -33,6 +33,11 @@ struct HostOptions {
     std::string sessionShots;
     // The session's time limit in seconds (0 = the script's headless, none at the window).
     int limitSeconds = 0;
+    // The gallery's folder: after the session, every registered window is opened and shown (see
+    // GalleryRun); "" = no gallery.
+    std::string galleryFolder;
+    // Missing texts, pictures and design tables fail the gallery too.
+    bool galleryStrict = false;
     bool help = false;
     // Print the session script language.
     bool helpSession = false;

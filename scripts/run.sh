@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # game-host's options (host/HostOptions.cpp): those that take a value, and those that do not.
-value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit)
-flag_options=(--headless --help-session)
+value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit --gallery)
+flag_options=(--headless --help-session --gallery-strict)
 usage() {
     cat <<'TEXT'
 usage: [JOBS=N] run.sh [game-host options]

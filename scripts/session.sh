@@ -7,10 +7,15 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--limit SECONDS] [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
+usage: [JOBS=N] session.sh [--window] [--gallery [--strict]] [--limit SECONDS] [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
   --window         play the session in a window with the mouse (no scripted input; the
                    screenshots are still taken) and no time limit; headless by default, the
                    script's touches play it within the script's limit
+  --gallery        log in to the city, then open every window, tab and part of the window
+                   registry one at a time: FOLDER/gallery/<id>-<name>.png, FOLDER/gallery/gallery.tsv;
+                   exits 1 on an entry not visited, a crash, a script error or what a closed
+                   window left behind
+  --strict         with --gallery: missing texts, pictures and design tables fail it too
   --limit SECONDS  the session's time limit instead (headless or at the window)
   --no-build       use the programs already built in BUILD_FOLDER
   --out FOLDER     the session's folder (default: BUILD_FOLDER/sessions/<date>-<time>-<tag>/, and
@@ -29,6 +34,8 @@ caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=(--headless)
+gallery=0
+strict=0
 build_first=1
 build=
 demo=
@@ -38,6 +45,8 @@ while [ $# -gt 0 ]; do
     case "$1" in
     -h | --help) usage; exit 0 ;;
     --window) mode=() ;;
+    --gallery) gallery=1 ;;
+    --strict) strict=1 ;;
     --no-build) build_first=0 ;;
     --limit)
         case "${2:-}" in
@@ -66,6 +75,17 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
+if [ "$strict" -eq 1 ] && [ "$gallery" -eq 0 ]; then
+    echo "session: --strict goes with --gallery" >&2
+    exit 2
+fi
+session_script=$root/tools/demoserver/session.txt
+gallery_args=()
+if [ "$gallery" -eq 1 ]; then
+    session_script=$root/tools/demoserver/gallery.txt
+    gallery_args=(--gallery "GALLERY")
+    [ "$strict" -eq 0 ] || gallery_args+=(--gallery-strict)
+fi
 if [ -z "$build" ]; then
     build=$root/build
 else
@@ -169,9 +189,10 @@ fi
 
 # The game's log goes to the file; the console gets the milestones and the dead ends.
 code=0
+[ "$gallery" -eq 0 ] || gallery_args[1]=$demo/gallery
 "$build/host/game-host" "${mode[@]}" --assets "$demo/assets" --writable "$demo/writable" \
-    --settings "$demo/settings.json" --session "$root/tools/demoserver/session.txt" \
-    --session-shots "$demo/shots" ${limit[@]+"${limit[@]}"} 2>&1 |
+    --settings "$demo/settings.json" --session "$session_script" \
+    --session-shots "$demo/shots" "${gallery_args[@]}" ${limit[@]+"${limit[@]}"} 2>&1 |
     awk -v logfile="$demo/host.log" '{ print > logfile; fflush(logfile) }
         /^game-host: session (milestone|stops) / { sub(/^game-host: session /, ""); print "session: " $0; fflush() }' ||
     code=$?
@@ -181,4 +202,13 @@ if [ -z "$summary" ]; then
     exit 1
 fi
 echo "$summary"
+if [ "$gallery" -eq 1 ]; then
+    gallery_summary=$(sed -n 's/^game-host: gallery visited /gallery: visited /p' "$demo/host.log" | tail -1)
+    if [ -z "$gallery_summary" ]; then
+        visiting=$(cat "$demo/gallery/visiting.txt" 2>/dev/null || true)
+        echo "gallery: game-host ended (exit $code) before the gallery's summary${visiting:+, while visiting $visiting}; see $demo/host.log"
+        exit 1
+    fi
+    echo "$gallery_summary"
+fi
 exit "$code"

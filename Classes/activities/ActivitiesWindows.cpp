@@ -1,5 +1,37 @@
 #include "activities/ActivitiesWindows.h"
 
+#include "activities/AchievementLayer.h"
+#include "activities/ActiveMainLayer.h"
+#include "activities/ActiveTodayLayer.h"
+#include "activities/LingjiangLayer.h"
+#include "activities/LoginAwardLayer.h"
+#include "activities/PersonShareMainLayer.h"
+#include "activities/SevenDayAwardLayer.h"
+#include "activities/SevenDayLayer.h"
+#include "activities/SignInMainLayer.h"
+#include "net/GlobalHandlerViews.h"
 #include "ui/WindowRegistry.h"
 
-void ActivitiesWindows::registerAll() {}
+void ActivitiesWindows::registerAll() {
+    WindowRegistry& registry = WindowRegistry::shared();
+
+    // Activity lists, events pages, welfare rewards and the seven-day and share screens.
+    registry.registerWindow(4210, [] { return ActiveMainLayer::create(0); });
+    registry.registerWindow(4220, [] { return ActiveMainLayer::create(1); });
+    registry.registerWindowVariant(4220, ActiveMainLayer::kGuildKind,
+                                   [] { return ActiveMainLayer::create(ActiveMainLayer::kGuildKind); });
+    registry.registerWindow(4230, [] { return ActiveMainLayer::create(2); });
+    registry.registerWindow(4240, [] { return ActiveMainLayer::create(3); });
+    screenkit::registerScreen<AchievementLayer>();
+    screenkit::registerTab<ActiveTodayLayer>();
+    screenkit::registerTab<ActiveTimeLayer>();
+    screenkit::registerScreen<SignInMainLayer>();
+    registry.registerWindow(LoginAwardLayer::kFunctionId, [] { return LoginAwardLayer::create(1); });
+    registry.registerPart(LoginAwardLayer::kPartName, [](engine::Node*, int) { return LoginAwardLayer::create(0); });
+    screenkit::registerScreen<SevenDayLayer>();
+    screenkit::registerScreen<PersonShareMainLayer>();
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.sevenDayDoStartStatus = [] { SevenDayAwardLayer::doStartStatus(); };
+    views.sevenDayUpdateStatus = [] { SevenDayAwardLayer::updateStatus(); };
+    registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
+}

@@ -371,13 +371,17 @@ void ZhangmenrenLayer::menuCallback(engine::Node* sender) {
 }
 
 bool ZhangmenrenLayer::onTouchBegan(engine::Touch* touch) {
+    // Only a touch on the sign is the screen's: any other goes on to the frame, whose close button
+    // shares the screen's priority and whose ground swallows what its buttons do not take, so
+    // nothing reaches the map either way.
     engine::Node* sign = fightSign();
     if (!sign || !sign->isVisible())
-        return true;
+        return false;
     const engine::Rect box = sign->boundsInParent();
     const engine::Rect area(box.origin.x - 30.f, box.origin.y, box.size.width + 60.f, box.size.height);
-    if (area.containsPoint(touchToLocal(touch)))
-        challenge();
+    if (!area.containsPoint(touchToLocal(touch)))
+        return false;
+    challenge();
     return true;
 }
 

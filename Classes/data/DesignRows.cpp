@@ -3,7 +3,11 @@
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
 
+#include "engine/base/Log.h"
+
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace design {
 
@@ -11,7 +15,12 @@ XDataArray* table(const char* name) {
     ConfigDataHelper* data = config();
     if (!name || !data->dataDict)
         return nullptr;
-    return data->dataDict->valueForKey(name);
+    XDataArray* found = data->dataDict->valueForKey(name);
+    // Said once per name, so that a package's missing tables can be found in the log.
+    static std::set<std::string> reported;
+    if (!found && reported.insert(name).second)
+        engine::log("design: no table named \"%s\"", name);
+    return found;
 }
 
 XDataDictionary* rowAt(const XDataArray* table, int index) {

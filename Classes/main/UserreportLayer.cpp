@@ -127,7 +127,11 @@ void UserreportLayer::onExit() {
 }
 
 bool UserreportLayer::onTouchBegan(engine::Touch* touch) {
-    if (field_ && kTextArea.containsPoint(touch->location()))
+    // Only the text area's touches are the screen's: the others go on to the frame's close button
+    // and the frame's ground, which swallows what its buttons do not take.
+    if (!kTextArea.containsPoint(touch->location()))
+        return false;
+    if (field_)
         field_->attachToInputMethod();
     return true;
 }

@@ -95,6 +95,14 @@ void MessageCenter::forgetObserver(NetObserver* observer) {
         center->removeNetObserverEverywhere(observer);
 }
 
+std::vector<std::pair<int, NetObserver*>> MessageCenter::registrations() const {
+    std::vector<std::pair<int, NetObserver*>> list;
+    for (const auto& [id, registrations] : registry_)
+        for (const Registration& registration : registrations)
+            list.emplace_back(id, registration.observer);
+    return list;
+}
+
 std::vector<NetObserver*> MessageCenter::observersFor(int id) const {
     std::vector<NetObserver*> observers;
     auto entry = registry_.find(id);

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class NetObserver;
@@ -49,6 +50,8 @@ public:
     // The observers of an identifier in registration order (empty when it has no entry).
     std::vector<NetObserver*> observersFor(int id) const;
     bool hasEntry(int id) const { return registry_.count(id) != 0; }
+    // Every registration as (identifier, observer), by identifier, in registration order.
+    std::vector<std::pair<int, NetObserver*>> registrations() const;
 
     // Any thread: appends to the queue and takes the caller's reference.
     void addMessage(ResponseData* response);

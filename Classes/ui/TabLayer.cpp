@@ -27,6 +27,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -63,7 +64,7 @@ const Strip kStrips[] = {
 // Function ids whose page is one feature screen, registered by its subsystem under the id.
 const int kScreens[] = {1110, 1120, 1140, 1180, 1190, 1320, 1340, 1510, 1540, 1550, 1560, 1640, 1650, 1720, 1730, 1810,
                         1820, 2010, 2020, 2030, 2040, 2050, 2060, 2140, 2150, 2160, 3120, 3130, 3140, 3150, 3160, 3170,
-                        4110, 4120, 4130, 4140, 4150, 4160, 4210, 4230, 4240, 4251, 4252, 4253, 4254, 4255};
+                        3610, 4110, 4120, 4130, 4140, 4150, 4160, 4210, 4230, 4240, 4251, 4252, 4253, 4254, 4255};
 
 // Function ids whose page a script function fills.
 struct ScriptPage {
@@ -286,6 +287,27 @@ int TabLayer::getLeftTabLayerIndexById(const std::vector<int>& tabIds, int tabId
         if (tabIds[i] == tabId)
             return int(i);
     return 0;
+}
+
+int TabLayer::functionWithTab(int tabId) {
+    for (XDataDictionary* row : design::rows(design::table("leftTabLayerData"))) {
+        const std::vector<int> tabs = tabsOfCell(design::cellText(row, "c"));
+        if (std::find(tabs.begin(), tabs.end(), tabId) != tabs.end())
+            return design::cellInt(row, "a");
+    }
+    for (const Strip& strip : kStrips)
+        if (std::find(strip.tabs.begin(), strip.tabs.end(), tabId) != strip.tabs.end())
+            return strip.functionId;
+    return 0;
+}
+
+bool TabLayer::showsPage(int functionId) {
+    if (designRow("leftTabLayerData", functionId) || fixedStrip(functionId))
+        return true;
+    for (const ScriptPage& page : kScripts)
+        if (page.functionId == functionId)
+            return true;
+    return std::find(std::begin(kScreens), std::end(kScreens), functionId) != std::end(kScreens);
 }
 
 void TabLayer::gotoRsesetScrollViewSize(engine::Node* node, float visibleHeight, float ratio) {

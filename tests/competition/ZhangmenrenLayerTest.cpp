@@ -98,6 +98,24 @@ TEST_F(ZhangmenrenLayerTest, RequestsAndTheFrame) {
     EXPECT_FALSE(ladder->hasStoredBattle());
 }
 
+TEST_F(ZhangmenrenLayerTest, TheFramesBackButtonClosesTheLadderAndOnlyTheSignChallenges) {
+    frames({"funcbtn_2500.png"}, 80, 80);
+    connect();
+    ASSERT_NE(nullptr, openAt(3, 10));
+    engine::Node* frame = SceneManager::sharedSceneManager()->getFullScreenLayer();
+    ASSERT_NE(nullptr, frame);
+    engine::Node* menu = frame->childByTag(FullScreenLayer::kBackMenuTag);
+    engine::Node* back = menu ? menu->childByTag(FullScreenLayer::kBackItemTag) : nullptr;
+    ASSERT_NE(nullptr, back);
+    // A touch away from the sign challenges nothing and reaches nothing below the frame.
+    touch.tap(testsupport::TouchInjector::screenPointFor(engine::Point(60.f, 600.f)));
+    driver.step();
+    EXPECT_TRUE(sent(210, 1).empty());
+    tap(back);
+    driver.step();
+    EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+}
+
 TEST_F(ZhangmenrenLayerTest, WinsClimbAndPlatformsRecycle) {
     connect();
     ZhangmenrenLayer* ladder = openAt(1, 1);

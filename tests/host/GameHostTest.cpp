@@ -145,6 +145,12 @@ TEST_F(GameHostTest, CommandLineSettingsAndFolderProblemsEndTheRun) {
          nullptr,
          "the asset folder " + folder.path() + "none/ does not exist"},
         {"headless alone", {"--headless"}, 0, nullptr, "headless run of 60 frame(s) done, nothing written; --frames N"},
+        // The gallery opens its windows over the city a session brings the player to.
+        {"gallery without a session",
+         {"--headless", "--gallery", folder.path() + "gallery"},
+         2,
+         nullptr,
+         "--gallery needs --session"},
         {"missing settings",
          {"--headless", "--settings", folder.path() + "none.json"},
          1,

@@ -10,6 +10,7 @@
 #include "tests/main/SettingsFixture.h"
 #include "tests/support/InputMethodInjector.h"
 #include "tests/support/NodeQueries.h"
+#include "ui/FullScreenLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/XTipView.h"
 
@@ -122,6 +123,30 @@ TEST_F(UserreportLayerTest, TextEntryKeepsToTheLimitInCharacters) {
     // Every change is saved at once: a game killed now keeps the text.
     engine::UserDefaults::shared().reloadFromFile();
     EXPECT_EQ(engine::UserDefaults::shared().getString(UserreportLayer::kSavedTextKey), layer->text());
+}
+
+TEST_F(UserreportLayerTest, InItsFrameTheBackButtonClosesItAndTheTextAreaStillTakesTouches) {
+    FullScreenLayer::registerPart();
+    frame("com_btn_back_n.png", 80, 80);
+    frame("com_btn_back_s.png", 80, 80);
+    server.route(CustomerServiceReport::kPath, json(R"({"s":1,"d":"tok"})"));
+    auto* layer = UserreportLayer::create();
+    SceneManager::sharedSceneManager()->openFullScreenLayer(layer, 0);
+    ASSERT_TRUE(stepUntil([&] { return layer->isSignedIn(); }));
+    typeIntoField("ab");
+    EXPECT_EQ(layer->textField()->string(), "ab");
+
+    engine::Node* frameNode = SceneManager::sharedSceneManager()->getFullScreenLayer();
+    ASSERT_NE(nullptr, frameNode);
+    engine::Node* menu = frameNode->childByTag(FullScreenLayer::kBackMenuTag);
+    auto* back = menu ? dynamic_cast<engine::MenuItem*>(menu->childByTag(FullScreenLayer::kBackItemTag)) : nullptr;
+    ASSERT_NE(nullptr, back);
+    const engine::Size size = back->contentSize();
+    touch.tap(testsupport::TouchInjector::screenPointFor(back->localToWorld({size.width / 2, size.height / 2})));
+    driver.step();
+    EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+    // The text not sent is kept for the next time.
+    EXPECT_EQ(engine::UserDefaults::shared().getString(UserreportLayer::kSavedTextKey), "ab");
 }
 
 TEST_F(UserreportLayerTest, SignsInThenReportsAndCoolsDown) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +64,14 @@ TEST_F(MessageCenterTest, ObserversAreCalledInRegistrationOrderOncePerResponse) 
     dispatch(160, 5);
     dispatch(160, 6); // nobody observes it
     EXPECT_EQ((std::vector<std::string>{"B:160,4", "A:160,4", "A:160,5", "C:160,5"}), journal);
+
+    // Every registration, by identifier, in registration order.
+    std::vector<std::pair<int, NetObserver*>> ours;
+    for (const auto& registration : center->registrations())
+        if (registration.first == 1600004 || registration.first == 1600005)
+            ours.push_back(registration);
+    EXPECT_EQ((std::vector<std::pair<int, NetObserver*>>{{1600004, &b}, {1600004, &a}, {1600005, &a}, {1600005, &c}}),
+              ours);
 
     center->removeNetObserver(&a, 1600004, 1600005, 0);
     center->removeNetObserver(&b, 1600004, 0);

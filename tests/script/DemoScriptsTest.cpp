@@ -290,7 +290,6 @@ TEST_F(DemoScriptsTest, ScriptWindowsOutsideTheDemoTellThePlayer) {
     signIn->retain();
     const Case cases[] = {
         {"openJiJinLayer", [] { return bridge()->callLuaFunction("openJiJinLayer", ""); }, kNotInDemo},
-        {"openMainUIMenuLayer", [] { return bridge()->callLuaFunction("openMainUIMenuLayer", "i", 1); }, kNotInDemo},
         {"openTeamLayer", [] { return bridge()->callLuaFunction("openTeamLayer", "i", 5); }, kNotInDemo},
         {"openGangWarLayer", [] { return bridge()->callLuaFunction("openGangWarLayer", "b", 1); }, kNotInDemo},
         {"openFightLoseLayer", [] { return bridge()->callLuaFunction("openFightLoseLayer", "i", 1); },
@@ -312,6 +311,12 @@ TEST_F(DemoScriptsTest, ScriptWindowsOutsideTheDemoTellThePlayer) {
         EXPECT_TRUE(tipShown(c.tip)) << c.name;
         EXPECT_TRUE(log_.contains(std::string("scripts: ") + c.name)) << c.name;
         EXPECT_FALSE(log_.contains("[LUA ERROR]")) << c.name;
+    }
+    // The welfare and activity menus open their first windows through the function-window opener.
+    for (int kind : {0, 1}) {
+        log_.clear();
+        EXPECT_TRUE(bridge()->callLuaFunction("openMainUIMenuLayer", "i", kind)) << kind;
+        EXPECT_FALSE(log_.contains("[LUA ERROR]")) << kind;
     }
     EXPECT_EQ(signIn->childCount(), 0u); // the overlay stays empty: nothing covers the interface
     signIn->release();

@@ -1,6 +1,7 @@
 #include "ui/TabLayer.h"
 #include "app/ScriptStartup.h"
 #include "bag.pb.h"
+#include "data/ConfigDataHelper.h"
 #include "data/GlobalDataObject.h"
 #include "data/XDataArray.h"
 #include "engine/script/ScriptEngine.h"
@@ -12,6 +13,7 @@
 #include "records/RoleObject.h"
 #include "role.pb.h"
 #include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/LeftTabLayer.h"
@@ -252,6 +254,29 @@ TEST_F(TabLayerTest, DesignRowsTakePrecedence) {
     EXPECT_EQ(route(1171), "fashion tab");
     // A row without tabs gives no page, and the window stays.
     EXPECT_EQ(route(2222), "nothing");
+}
+
+// Which window shows a tab, and which windows have a page: the design file's rows first, then the
+// fixed strips.
+TEST_F(TabLayerTest, TheWindowOfATabAndTheWindowsWithPages) {
+    using configwriter::kIntegerColumn;
+    using configwriter::kTextColumn;
+    ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
+    testsupport::loadDesignTables(
+        assets, {testsupport::designTable("leftTabLayerData", {{'a', kIntegerColumn}, {'c', kTextColumn}},
+                                          {{5010, std::string("2_14_90")}})});
+    const struct {
+        int tab;
+        int window;
+    } tabs[] = {{90, 5010}, {14, 5010}, {17, 1310}, {57, 1170}, {33, 1420}, {999, 0}};
+    for (const auto& c : tabs)
+        EXPECT_EQ(c.window, TabLayer::functionWithTab(c.tab)) << "tab " << c.tab;
+    const struct {
+        int functionId;
+        bool page;
+    } windows[] = {{5010, true}, {1410, true}, {1130, true}, {4160, true}, {3400, false}, {9999, false}};
+    for (const auto& c : windows)
+        EXPECT_EQ(c.page, TabLayer::showsPage(c.functionId)) << "window " << c.functionId;
 }
 
 TEST_F(TabLayerTest, WindowLayoutAndCurrencies) {

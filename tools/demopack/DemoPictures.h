@@ -26,4 +26,9 @@ std::vector<AtlasPlan> talkAtlases();
 // The fight: battlefield, fight interface, numbers, effects and the result.
 std::vector<AtlasPlan> fightAtlases();
 
+// The activity and welfare screens: their sheets and pictures (ActivityPictures.cpp).
+std::vector<AtlasPlan> activityAtlases();
+// The common window pictures these screens share, drawn into the always-loaded shared atlas.
+void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
+
 } // namespace demopack

@@ -15,4 +15,8 @@ std::vector<configwriter::Table> designTables();
 // The interface texts of "content_cn.plist".
 std::vector<std::pair<std::string, std::string>> interfaceTexts();
 
+// The tables and texts of the activity and welfare screens (ActivityTables.cpp).
+std::vector<configwriter::Table> activityTables();
+std::vector<std::pair<std::string, std::string>> activityTexts();
+
 } // namespace demopack

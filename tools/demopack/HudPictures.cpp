@@ -431,6 +431,7 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     pd.roundBox(0, 0, 560, 320, 20, kGoldDark, kGoldDark);
     pd.roundBox(5, 5, 550, 310, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
     frames.push_back(dialog);
+    drawActivityCommonFrames(atlas, shelf, frames);
     return frames;
 }
 
@@ -567,7 +568,7 @@ std::vector<AtlasPlan> hudAtlases() {
     std::vector<AtlasPlan> atlases{
         {"mainui", 2048, 1024, drawMainAtlas},      {"taskPanl", 1024, 256, drawTaskPanelAtlas},
         {"tipbtn", 256, 192, drawTipAtlas},         {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
-        {"com_ui1", 1024, 1024, drawSharedAtlas},   {"button_effect", 1024, 512, drawButtonEffectAtlas},
+        {"com_ui1", 2048, 2048, drawSharedAtlas},   {"button_effect", 1024, 512, drawButtonEffectAtlas},
         {"mainui_vip_res", 512, 128, drawVipAtlas},
     };
     AtlasPlan light{"icon_light", 1024, 128, drawIconLight};

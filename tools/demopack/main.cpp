@@ -23,7 +23,7 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -41,11 +41,17 @@ int main(int argc, char** argv) {
     std::string error;
     std::error_code made;
     fs::create_directories(out, made);
-    if (!configwriter::writeFile((out / "config").string(), designTables(), &error)) {
+    std::vector<configwriter::Table> tables = designTables();
+    for (configwriter::Table& table : activityTables())
+        tables.push_back(std::move(table));
+    std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
+    for (auto& text : activityTexts())
+        texts.push_back(std::move(text));
+    if (!configwriter::writeFile((out / "config").string(), tables, &error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
     }
-    bool written = writeFile(out / "content_cn.plist", plistOfTexts(interfaceTexts())) &&
+    bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
                    writeFile(out / "tip_cn.plist", plistOfTexts({}));
     // The city's music, by the name the game asks for: a short note (WAV data, which the mixer
     // recognises by its header whatever the name).

@@ -17,7 +17,6 @@ end
 -- Functions the main interface, the head panel, the function windows, the team and guild screens and
 -- the automatic questing call, with the arguments they pass (none, or numbers and flags only).
 local windows = {
-    "openMainUIMenuLayer", -- menu kind: 0 for function 3600, 1 for function 4200
     "openZuiHuaSuanLayer",
     "openEverydayTaskLayer",
     "openWonderfulMainLayer", -- page of the events window

@@ -1,0 +1,55 @@
+#include "activities/GoodsRecords.h"
+
+#include <cstdlib>
+
+namespace goodsrecords {
+
+std::vector<Record> parse(const std::string& cell) {
+    std::vector<Record> records;
+    Record current;
+    std::string piece;
+    auto endPiece = [&] {
+        if (!piece.empty())
+            current.push_back(piece);
+        piece.clear();
+    };
+    for (char c : cell) {
+        if (c == '_') {
+            endPiece();
+        } else if (c == ',') {
+            endPiece();
+            if (!current.empty())
+                records.push_back(current);
+            current.clear();
+        } else {
+            piece += c;
+        }
+    }
+    endPiece();
+    if (!current.empty())
+        records.push_back(current);
+    return records;
+}
+
+int field(const Record& record, std::size_t position) {
+    return position < record.size() ? std::atoi(record[position].c_str()) : 0;
+}
+
+} // namespace goodsrecords
+
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+
+namespace activitypictures {
+engine::Sprite* file(engine::Node* parent, const std::string& path, const engine::Point& at, int z) {
+    engine::Sprite* made = engine::Sprite::createFromFile(path);
+    if (!made) {
+        engine::log("no picture %s", path.c_str());
+        return nullptr;
+    }
+    made->setPosition(at);
+    if (parent)
+        parent->addChild(made, z);
+    return made;
+}
+} // namespace activitypictures

@@ -1,0 +1,197 @@
+// The gallery over a registry of its own: windows that are clean, that leave a timer, an observer or
+// themselves behind, that cannot be closed with their frame's back button, and that miss texts and
+// pictures; each is opened, closed through the touch path and judged.
+#include "host/GalleryRun.h"
+
+#include "data/Texts.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scheduler.h"
+#include "net/MessageCenter.h"
+#include "net/NetObserver.h"
+#include "tests/support/ScreenFixture.h"
+#include "tests/support/TempFolder.h"
+#include "ui/FullScreenLayer.h"
+#include "ui/ScreenKit.h"
+#include "ui/WindowRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+// What the leaky windows hold on to beyond their close.
+struct Holders {
+    struct Observer : NetObserver {
+        void updateViewForMessage(ResponseData*) override {}
+    } observer;
+    engine::Retained<engine::Node> timerTarget{engine::Node::create()};
+    engine::Retained<engine::Node> kept;
+};
+Holders* holders = nullptr;
+
+class CleanWindow : public engine::Layer {};
+
+class TimerWindow : public engine::Layer {
+public:
+    void onEnter() override {
+        engine::Layer::onEnter();
+        engine::Director::shared().scheduler().schedule(
+            holders->timerTarget.get(), "poll", [](float) {}, 1.f);
+    }
+};
+
+class ObserverWindow : public engine::Layer {
+public:
+    void onEnter() override {
+        engine::Layer::onEnter();
+        MessageCenter::shared()->addNetObserver(&holders->observer, 2500007);
+    }
+};
+
+class KeptWindow : public engine::Layer {
+public:
+    void onEnter() override {
+        engine::Layer::onEnter();
+        holders->kept.reset(this);
+    }
+};
+
+// Swallows every touch before the frame's back button can take it.
+class TrapWindow : public engine::Layer {
+public:
+    bool init() override {
+        if (!engine::Layer::init())
+            return false;
+        setReceivesTouches(true);
+        setTouchPriority(18);
+        setSwallowsTouches(true);
+        return true;
+    }
+    bool onTouchBegan(engine::Touch*) override { return true; }
+};
+
+class MissingWindow : public engine::Layer {
+public:
+    bool init() override {
+        if (!engine::Layer::init())
+            return false;
+        screenkit::label(this, texts::get("Gone_1"), {300.f, 300.f});
+        screenkit::sprite(this, "nowhere.png", {100.f, 100.f});
+        return true;
+    }
+};
+
+template <class Window> void registerWindow(int id) {
+    WindowRegistry::shared().registerWindow(id, [] { return screenkit::create<Window>(); });
+}
+
+class GalleryRunTest : public testsupport::ScreenTest {
+protected:
+    GalleryRunTest() {
+        holders = &holders_;
+        frames({"com_btn_back_n.png", "com_btn_back_s.png"}, 80, 80);
+        WindowRegistry::shared().resetForTests();
+        FullScreenLayer::registerPart();
+    }
+    ~GalleryRunTest() override {
+        MessageCenter::shared()->removeNetObserverEverywhere(&holders_.observer);
+        engine::Director::shared().scheduler().unscheduleAll(holders_.timerTarget.get());
+        holders = nullptr;
+    }
+
+    // Runs the gallery to its end; the visits by function id.
+    std::map<int, host::GalleryRun::Visit> run(bool strict, bool* ok) {
+        host::GalleryRun::Calls calls;
+        calls.touch = [this](int phase, float x, float y) {
+            if (phase == 0)
+                touch.begin({x, y});
+            else
+                touch.end({x, y});
+        };
+        calls.writeFrame = [](const std::string&) { return true; };
+        host::GalleryRun::Options options;
+        options.settleFrames = 3;
+        options.closeFrames = 3;
+        options.leftoverWaitFrames = 10;
+        options.contentIsFault = strict;
+        host::GalleryRun gallery(folder.path(), calls, options);
+        int frame = 0;
+        while (frame < 2000 && (driver.step(), gallery.afterFrame(++frame))) {
+        }
+        EXPECT_LT(frame, 2000) << "the gallery did not end";
+        *ok = gallery.finish();
+        std::map<int, host::GalleryRun::Visit> visits;
+        for (const host::GalleryRun::Visit& visit : gallery.visits())
+            visits[visit.entry.id] = visit;
+        EXPECT_EQ(gallery.visits().size(), WindowRegistry::shared().entries().size());
+        return visits;
+    }
+
+    Holders holders_;
+    testsupport::TempFolder folder;
+};
+
+TEST_F(GalleryRunTest, ClosesEachWindowAsAPlayerDoesAndNamesWhatItLeftBehind) {
+    registerWindow<CleanWindow>(9001);
+    registerWindow<TimerWindow>(9002);
+    registerWindow<ObserverWindow>(9003);
+    registerWindow<KeptWindow>(9004);
+    registerWindow<TrapWindow>(9005);
+    bool ok = true;
+    std::map<int, host::GalleryRun::Visit> visits = run(false, &ok);
+    EXPECT_FALSE(ok);
+
+    for (const auto& [id, visit] : visits)
+        EXPECT_TRUE(visit.visited) << id;
+    const host::GalleryRun::Visit& clean = visits[9001];
+    EXPECT_TRUE(clean.opened);
+    EXPECT_EQ("CleanWindow", clean.name);
+    EXPECT_EQ("back button", clean.closedBy);
+    EXPECT_FALSE(clean.leftSomething());
+    EXPECT_EQ(1, visits[9002].timersLeft);
+    EXPECT_EQ(1, visits[9003].observersLeft);
+    EXPECT_EQ(0, visits[9003].repliesLeft);
+    EXPECT_EQ(1, visits[9004].keptAlive);
+    EXPECT_FALSE(visits[9004].leftOnScreen);
+    const host::GalleryRun::Visit& trap = visits[9005];
+    EXPECT_TRUE(trap.leftOnScreen);
+    EXPECT_NE(std::string::npos, trap.closedBy.find("3 taps")) << trap.closedBy;
+    EXPECT_NE(std::string::npos, trap.closedBy.find("taken off")) << trap.closedBy;
+    // Taken off, so that the next entry opens over the city alone.
+    EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+
+    // One row per entry, the screenshots named by id and class.
+    std::ifstream table(folder.path() + "gallery.tsv");
+    std::string line, text;
+    int rows = -1;
+    while (std::getline(table, line)) {
+        ++rows;
+        text += line + "\n";
+    }
+    EXPECT_EQ(int(visits.size()), rows);
+    EXPECT_NE(std::string::npos, text.find("9001-CleanWindow.png")) << folder.path() << "\n" << text;
+}
+
+TEST_F(GalleryRunTest, MissingTextsAndPicturesAreListedAndFailOnlyWhenStrict) {
+    registerWindow<MissingWindow>(9010);
+    for (bool strict : {false, true}) {
+        bool ok = false;
+        const host::GalleryRun::Visit visit = run(strict, &ok)[9010];
+        EXPECT_EQ(!strict, ok);
+        EXPECT_FALSE(visit.leftSomething());
+        EXPECT_TRUE(visit.missingContent());
+        EXPECT_EQ(std::vector<std::string>{"Gone_1"}, visit.rawKeys);
+        EXPECT_NE(visit.missingFrames.end(),
+                  std::find(visit.missingFrames.begin(), visit.missingFrames.end(), "nowhere.png"));
+        // The text table reports a key once: the first visit saw its line.
+        if (!strict)
+            EXPECT_EQ(std::vector<std::string>{"Gone_1"}, visit.missingTexts);
+    }
+}
+
+} // namespace
