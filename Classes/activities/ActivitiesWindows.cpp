@@ -1,6 +1,7 @@
 #include "activities/ActivitiesWindows.h"
 
 #include "activities/AchievementLayer.h"
+#include "activities/FuBenSelectLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
 #include "activities/LingjiangLayer.h"
@@ -10,6 +11,7 @@
 #include "activities/SevenDayLayer.h"
 #include "activities/SignInMainLayer.h"
 #include "net/GlobalHandlerViews.h"
+#include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
 
 void ActivitiesWindows::registerAll() {
@@ -34,4 +36,10 @@ void ActivitiesWindows::registerAll() {
     views.sevenDayDoStartStatus = [] { SevenDayAwardLayer::doStartStatus(); };
     views.sevenDayUpdateStatus = [] { SevenDayAwardLayer::updateStatus(); };
     registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
+
+    // Dungeons: the stage select a city portal opens.
+    GameHelper::sharedGameHelper()->services().openDungeonSelect = [](int chapterId) {
+        if (FuBenSelectLayer* select = FuBenSelectLayer::createWithData(chapterId))
+            select->show();
+    };
 }
