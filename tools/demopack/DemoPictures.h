@@ -31,4 +31,9 @@ std::vector<AtlasPlan> activityAtlases();
 // The common window pictures these screens share, drawn into the always-loaded shared atlas.
 void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
+// The dungeon screens: the chapter atlas, the quest bubble and their pictures, and their frames of
+// the shared atlas (DungeonPictures.cpp).
+std::vector<AtlasPlan> dungeonAtlases();
+void drawDungeonCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
+
 } // namespace demopack

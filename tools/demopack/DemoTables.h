@@ -19,4 +19,8 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts();
 std::vector<configwriter::Table> activityTables();
 std::vector<std::pair<std::string, std::string>> activityTexts();
 
+// The table and texts of the dungeon stage select and sweep window (DungeonTables.cpp).
+std::vector<configwriter::Table> dungeonTables();
+std::vector<std::pair<std::string, std::string>> dungeonTexts();
+
 } // namespace demopack

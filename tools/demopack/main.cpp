@@ -23,7 +23,8 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases,
+                      dungeonAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -44,8 +45,12 @@ int main(int argc, char** argv) {
     std::vector<configwriter::Table> tables = designTables();
     for (configwriter::Table& table : activityTables())
         tables.push_back(std::move(table));
+    for (configwriter::Table& table : dungeonTables())
+        tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
     for (auto& text : activityTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : dungeonTexts())
         texts.push_back(std::move(text));
     if (!configwriter::writeFile((out / "config").string(), tables, &error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
