@@ -1,6 +1,7 @@
 #include "activities/ActivitiesWindows.h"
 
 #include "activities/AchievementLayer.h"
+#include "activities/FuBenMapLayer.h"
 #include "activities/FuBenSelectLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
@@ -12,6 +13,8 @@
 #include "activities/SignInMainLayer.h"
 #include "net/GlobalHandlerViews.h"
 #include "ui/GameHelper.h"
+#include "world/MapData.h"
+#include "world/MapManager.h"
 #include "ui/WindowRegistry.h"
 
 void ActivitiesWindows::registerAll() {
@@ -37,9 +40,23 @@ void ActivitiesWindows::registerAll() {
     views.sevenDayUpdateStatus = [] { SevenDayAwardLayer::updateStatus(); };
     registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
 
-    // Dungeons: the stage select a city portal opens.
-    GameHelper::sharedGameHelper()->services().openDungeonSelect = [](int chapterId) {
+    // Dungeons: the stage select a city portal opens, and the map of a stage with the quest
+    // tracker's walk on it and the end of the first-mount story.
+    GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+    services.openDungeonSelect = [](int chapterId) {
         if (FuBenSelectLayer* select = FuBenSelectLayer::createWithData(chapterId))
             select->show();
+    };
+    services.createDungeonMapLayer = [](int sceneId, int mapId, int x, int y) -> engine::Node* {
+        return FuBenMapLayer::create(sceneId, mapId, x, y);
+    };
+    auto dungeonMap = [] { return dynamic_cast<FuBenMapLayer*>(MapManager::sharedMapManager()->mapLayer()); };
+    services.dungeonWalkOn = [dungeonMap] {
+        if (FuBenMapLayer* map = dungeonMap(); map && !map->autoWalking)
+            map->aotuGoToTarget();
+    };
+    services.removeMountAnimation = [dungeonMap] {
+        if (FuBenMapLayer* map = dungeonMap())
+            map->removeZuoQiAnimation();
     };
 }
