@@ -3,6 +3,7 @@
 
 #include "configwriter/ConfigWriter.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,5 +23,7 @@ std::vector<std::pair<std::string, std::string>> activityTexts();
 // The table and texts of the dungeon stage select and sweep window (DungeonTables.cpp).
 std::vector<configwriter::Table> dungeonTables();
 std::vector<std::pair<std::string, std::string>> dungeonTexts();
+// The stages' map descriptions "map/<stage>/phoneConfig" below the folder.
+bool writeDungeonMaps(const std::filesystem::path& out);
 
 } // namespace demopack

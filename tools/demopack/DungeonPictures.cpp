@@ -49,6 +49,14 @@ void drawDungeonCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& fr
     Frame black = shelf.take(atlas, "icon_black.png", 90, 26);
     Painter(atlas, black).roundBox(0, 0, 90, 26, 8, Color4(0, 0, 0, 170), Color4(0, 0, 0, 170));
     frames.push_back(black);
+    // The fight button over a dungeon monster: two crossed blades on a red disc.
+    Frame fight = shelf.take(atlas, "com_zhandou.png", 64, 64);
+    Painter pf(atlas, fight);
+    pf.circle(32, 32, 30, kGoldDark);
+    pf.circle(32, 32, 26, Color4(170, 40, 30, 255));
+    pf.line(16, 16, 48, 48, 6, kIvory);
+    pf.line(48, 16, 16, 48, 6, kIvory);
+    frames.push_back(fight);
     // The help button: an "i" in a gold ring.
     for (bool pressed : {false, true}) {
         Frame help = shelf.take(atlas, pressed ? "com_btn_xinxi_s.png" : "com_btn_xinxi_n.png", 64, 64);

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     written = written && writeFile(out / "music" / "13101.mp3", shortSoundWav(1.5, 392.0));
     for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
+    written = written && writeDungeonMaps(out);
     if (written && !writeCityMap(out, error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
