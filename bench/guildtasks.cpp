@@ -3,12 +3,13 @@
 // the board does it. Each target looks its NPC up on its scene's map: with the placements read once per scene
 // (fresh for every list, and already read), beside the reading of the whole map for every target as the anchor. The
 // counter map_reads is the number of map files read per list.
+#include "data/ConfigDataHelper.h"
 #include "data/XDataArray.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "familytask.pb.h"
 #include "records/FamilyTaskEveryObj.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/TempFolder.h"
 #include "tests/world/MapFileBuilder.h"
 #include "world/BangTaskData.h"
@@ -45,9 +46,8 @@ struct Setup {
                 map.object(npcId(s, n), 2, 100 + 90 * n, 2900 - 80 * n);
             folder.write("map/" + std::to_string(kScenes[s]) + "/phoneConfig", map.bytes());
             for (int n = 0; n < kNpcsPerScene; ++n)
-                designrows::addRow(config->npcArray, {{"a", std::to_string(npcId(s, n))},
-                                                      {"b", "NPC"},
-                                                      {"x", std::to_string(kScenes[s])}});
+                testsupport::designRow(
+                    "NPC", {{"a", std::to_string(npcId(s, n))}, {"b", "NPC"}, {"x", std::to_string(kScenes[s])}});
         }
         engine::FileUtils::shared().setSearchPaths({folder.path()});
         // Target t of task k: an NPC of scene (k + t) % 3; talks (82) and reaches (6, the NPC in the fourth part).
@@ -60,7 +60,7 @@ struct Setup {
                 const int stepId = 1000 + k * kTargetsPerTask + t;
                 const int npc = npcId((k + t) % 3, (k + t) % kNpcsPerScene);
                 const std::string target = t % 2 ? "6_0_0_" + std::to_string(npc) : "82_" + std::to_string(npc);
-                designrows::addRow(config->gangTaskTargetArray, {{"a", std::to_string(stepId)}, {"b", target}});
+                testsupport::designRow("帮派任务目标表", {{"a", std::to_string(stepId)}, {"b", target}});
                 game::MFamilyTaskObj* step = task->add_taskdatalist();
                 step->set_id(stepId);
                 step->set_finishcount(0);

@@ -311,7 +311,7 @@ void GalleryRun::open(Visit& visit) {
             return;
         if (BaseTipLayer* tip = BaseTipLayer::create(16, side, true)) {
             tip->addSubLayer(content);
-            scene->addChild(tip, kPartZ);
+            manager->showFullScreenTipLayer(tip);
         }
     };
     auto* mainInterface = dynamic_cast<MainUILayer*>(manager->getMainUILayer());

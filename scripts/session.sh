@@ -7,14 +7,17 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--gallery [--strict]] [--limit SECONDS] [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
+usage: [JOBS=N] session.sh [--window] [--no-tour] [--gallery [--strict]] [--limit SECONDS] [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
   --window         play the session in a window with the mouse (no scripted input; the
                    screenshots are still taken) and no time limit; headless by default, the
                    script's touches play it within the script's limit
+  --no-tour        stop once the quest is handed in: leave out the tour of the main interface
+                   (the bag, the forge, chat, friends, the guild and the arena)
+  --tour           play the tour after the quest (the default)
   --gallery        log in to the city, then open every window, tab and part of the window
                    registry one at a time: FOLDER/gallery/<id>-<name>.png, FOLDER/gallery/gallery.tsv;
                    exits 1 on an entry not visited, a crash, a script error or what a closed
-                   window left behind
+                   window left behind (no quest, no tour)
   --strict         with --gallery: missing texts, pictures and design tables fail it too
   --limit SECONDS  the session's time limit instead (headless or at the window)
   --no-build       use the programs already built in BUILD_FOLDER
@@ -37,6 +40,7 @@ mode=(--headless)
 gallery=0
 strict=0
 build_first=1
+tour=1
 build=
 demo=
 limit=()
@@ -62,6 +66,8 @@ while [ $# -gt 0 ]; do
         keep=$2
         shift
         ;;
+    --tour) tour=1 ;;
+    --no-tour) tour=0 ;;
     --out)
         [ $# -ge 2 ] || { echo "session: --out needs a folder" >&2; exit 2; }
         demo=$2
@@ -143,9 +149,22 @@ stop_servers() {
 }
 trap stop_servers EXIT
 
+# The session's script and the demo world: the quest, then the tour's milestones and the answers
+# the tour asks for; the server holds the connection after the last answer.
+cp "$session_script" "$demo/session.txt"
+cp "$root/tools/demoserver/world.txt" "$demo/world.txt"
+if [ "$tour" -eq 1 ] && [ "$gallery" -eq 0 ]; then
+    cat "$root/tools/demoserver/tour.txt" >>"$demo/session.txt"
+    cat "$root/tools/demoserver/tour-world.txt" >>"$demo/world.txt"
+fi
+# The escort's answers come last: the server answers in order, and the escort is no step of the
+# quest or the tour.
+[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/escort-world.txt" >>"$demo/world.txt"
+# The dungeons' answers after the escort's: a stage entered from the stage select.
+[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/dungeon-world.txt" >>"$demo/world.txt"
+printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
-python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$root/tools/demoserver/world.txt" \
-    "$demo/world.script"
+python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"
 # The game server prints its port first.
 "$build/tools/testserver/testserver" "$demo/world.script" >"$demo/game-server.log" 2>&1 &
 pids+=($!)
@@ -191,8 +210,8 @@ fi
 code=0
 [ "$gallery" -eq 0 ] || gallery_args[1]=$demo/gallery
 "$build/host/game-host" "${mode[@]}" --assets "$demo/assets" --writable "$demo/writable" \
-    --settings "$demo/settings.json" --session "$session_script" \
-    --session-shots "$demo/shots" "${gallery_args[@]}" ${limit[@]+"${limit[@]}"} 2>&1 |
+    --settings "$demo/settings.json" --session "$demo/session.txt" \
+    --session-shots "$demo/shots" ${limit[@]+"${limit[@]}"} "${gallery_args[@]}" 2>&1 |
     awk -v logfile="$demo/host.log" '{ print > logfile; fflush(logfile) }
         /^game-host: session (milestone|stops) / { sub(/^game-host: session /, ""); print "session: " $0; fflush() }' ||
     code=$?

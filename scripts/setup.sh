@@ -11,7 +11,7 @@ packages=(
     libpugixml-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-wqy-microhei
     libsdl2-dev libsdl2-mixer-dev xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tools
     default-jdk-headless
 )
 

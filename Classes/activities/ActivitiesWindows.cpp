@@ -5,6 +5,8 @@
 #include "activities/FuBenSelectLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
+#include "activities/DartLayer.h"
+#include "activities/DartListLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
 #include "activities/PersonShareMainLayer.h"
@@ -16,6 +18,8 @@
 #include "world/MapData.h"
 #include "world/MapManager.h"
 #include "ui/WindowRegistry.h"
+
+#include <utility>
 
 void ActivitiesWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();
@@ -39,6 +43,12 @@ void ActivitiesWindows::registerAll() {
     views.sevenDayDoStartStatus = [] { SevenDayAwardLayer::doStartStatus(); };
     views.sevenDayUpdateStatus = [] { SevenDayAwardLayer::updateStatus(); };
     registry.registerPart(LingjiangLayer::kPartName, [](engine::Node*, int) { return LingjiangLayer::create(); });
+
+    // The escort: its main screen in both modes and the cart lists of the tab frame by quality.
+    registry.registerWindow(DartLayer::kFunctionId, [] { return DartLayer::create(false); });
+    registry.registerWindow(DartLayer::kCrossFunctionId, [] { return DartLayer::create(true); });
+    for (const auto& [tab, filter] : {std::pair{4251, 0}, {4252, 2}, {4253, 1}, {4254, 3}, {4255, 4}})
+        registry.registerTab(tab, [filter = filter] { return DartListLayer::create(filter, false); });
 
     // Dungeons: the stage select a city portal opens, and the map of a stage with the quest
     // tracker's walk on it and the end of the first-mount story.

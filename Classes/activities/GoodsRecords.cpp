@@ -1,34 +1,13 @@
 #include "activities/GoodsRecords.h"
 
+#include "data/StringSplitHelper.h"
+
 #include <cstdlib>
 
 namespace goodsrecords {
 
 std::vector<Record> parse(const std::string& cell) {
-    std::vector<Record> records;
-    Record current;
-    std::string piece;
-    auto endPiece = [&] {
-        if (!piece.empty())
-            current.push_back(piece);
-        piece.clear();
-    };
-    for (char c : cell) {
-        if (c == '_') {
-            endPiece();
-        } else if (c == ',') {
-            endPiece();
-            if (!current.empty())
-                records.push_back(current);
-            current.clear();
-        } else {
-            piece += c;
-        }
-    }
-    endPiece();
-    if (!current.empty())
-        records.push_back(current);
-    return records;
+    return StringSplitHelper::records(cell);
 }
 
 int field(const Record& record, std::size_t position) {

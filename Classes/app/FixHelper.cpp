@@ -2,6 +2,7 @@
 
 #include "app/DownloadManager.h"
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
@@ -79,8 +80,7 @@ void FixHelper::deleteDownloadFile() {
     GlobalDataObject* switches = GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject;
     if (!switches || !switches->isDeleteDownloadFile)
         return;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* table = config->dataDict ? config->dataDict->valueForKey("deleteFilePath") : nullptr;
+    XDataArray* table = design::table("deleteFilePath");
     if (!table)
         return;
     for (int i = 0; i < table->count(); ++i) {

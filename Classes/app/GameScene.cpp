@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
@@ -56,8 +57,7 @@ bool GameScene::init(int mapId, int x, int y) {
         return false;
     exitDialog_.reset();
     engine::TextureLibrary::shared().setPvrAlphaPremultiplied(true);
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    sceneResources_ = config->dataDict ? config->dataDict->valueForKey("GameSceneRes") : nullptr;
+    sceneResources_ = design::table("GameSceneRes");
     if (!sceneResources_) {
         engine::log("GameScene: no design table GameSceneRes");
         return false;

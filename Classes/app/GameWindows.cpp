@@ -11,6 +11,8 @@
 #include "main/MainWindows.h"
 #include "net/AndroidSDKHelper.h"
 #include "net/GlobalHandlerViews.h"
+#include "script/LuaHelper.h"
+#include "shop/ShopWindows.h"
 #include "social/SocialWindows.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
@@ -28,9 +30,13 @@ void GameWindows::registerAll() {
     SocialWindows::registerAll();
     CompetitionWindows::registerAll();
     ActivitiesWindows::registerAll();
+    ShopWindows::registerAll();
     WindowRegistry::shared().registerWindow(MapModelDownloadLayer::kFunctionId,
                                             [] { return MapModelDownloadLayer::create(); });
     SceneManager::installGlobalHandlerViews();
+    SceneManager::installNetViews();
+    GameHelper::installGlobalHandlerViews();
+    LuaHelper::installGlobalHandlerViews();
     // The other global handlers' views of this folder: the first scene push makes the game scene, and the role's
     // progress and currency go to the publisher kit.
     GlobalHandlerViews& views = GlobalHandlerViews::shared();

@@ -1,6 +1,7 @@
 #include "battle/BattleUnitParts.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -29,11 +30,6 @@ bool designValue(XDataArray* rows, const char* keyColumn, int key, const char* v
     XDataDictElement* cell = row->valueForKey(valueColumn);
     value = cell ? cell->intValue() : 0;
     return true;
-}
-
-XDataArray* namedTable(const char* name) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
 }
 
 BaseRole* figure(BaseRoleType kind, int model, int sex, int job) {
@@ -80,9 +76,9 @@ bool BattleUnitParts::MyInit(int type, int side, int sex, int job, int fashionId
             !designValue(ConfigDataHelper::sharedConfigDataHelper()->fashionInfoArray, "a", fashionId, "g", model))
             model = 0;
         parts_[kBody] = figure(kBaseRoleFightHuman, model, sex, job);
-        if (wingLevel > 0 && designValue(namedTable("翅膀表"), "a", wingLevel, "i", model))
+        if (wingLevel > 0 && designValue(design::table("翅膀表"), "a", wingLevel, "i", model))
             parts_[kWings] = figure(kBaseRoleFightWings, model, 0, 0);
-        if (soulLevel > 0 && designValue(namedTable("炼魂数据表"), "b", soulLevel, "j", model))
+        if (soulLevel > 0 && designValue(design::table("炼魂数据表"), "b", soulLevel, "j", model))
             parts_[kSoul] = figure(kBaseRoleFightSoul, model, 0, 0);
         parts_[kWeapon] = figure(kBaseRoleFightWeapon, 1, sex, job);
         char key[64];

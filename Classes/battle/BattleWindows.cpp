@@ -5,9 +5,17 @@
 #include "battle/FightScene.h"
 #include "net/GlobalHandlerViews.h"
 #include "script/LuaHelper.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 
 #include <memory>
+
+void BattleWindows::installOverlayHooks() {
+    // The fight scene the overlay host puts over the game for a report.
+    SceneManager::worldHooks().createFight = [](const game::GScene::Msg_70_8_& report) -> engine::Node* {
+        return FightScene::createWithData(BattleData::create(report));
+    };
+}
 
 void BattleWindows::registerAll() {
     WindowRegistry::shared().registerPart(WindowRegistry::kFightFadeOut, [](engine::Node*, int) -> engine::Node* {
@@ -18,6 +26,7 @@ void BattleWindows::registerAll() {
     GlobalHandlerViews::shared().makeBattleData = [](const game::GScene::Msg_70_8_& report) {
         return std::shared_ptr<BattleData>(new BattleData(report), [](BattleData* model) { model->release(); });
     };
+    installOverlayHooks();
     LuaHelper::sharedLuaHelper()->setFightLayerFactory(
         [](BattleData* model) -> engine::Node* { return FightScene::createWithData(model); });
 }

@@ -4,4 +4,6 @@
 class BattleWindows {
 public:
     static void registerAll();
+    // Fills the overlay host's hook that makes the fight scene of a report; part of registerAll.
+    static void installOverlayHooks();
 };

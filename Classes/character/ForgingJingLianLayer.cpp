@@ -18,6 +18,10 @@
 #include "ui/DragDropSprite.h"
 #include "ui/SceneManager.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 namespace {
 
 const engine::Point kSlot(-238.f, 100.f);
@@ -40,12 +44,14 @@ bool isRefiningCandidate(const BagObject& record) {
 }
 
 // "<attribute name>" and the value of an "id_value" record; false with fewer than two elements.
-bool bonusOf(const std::string& cell, std::string& name, std::string& value) {
+bool bonusOf(const std::string& cell, std::string& name, int& value) {
     const std::vector<std::vector<std::string>> records = pack::records(cell);
     if (records.empty() || records[0].size() < 2)
         return false;
     name = design::cellText(pack::attributeRow(static_cast<int>(pack::field(records[0], 0))), "b");
-    value = records[0][1];
+    // The texts show the value as an integer ("%d").
+    const long long parsed = std::strtoll(records[0][1].c_str(), nullptr, 10);
+    value = static_cast<int>(std::clamp<long long>(parsed, INT_MIN, INT_MAX));
     return true;
 }
 
@@ -166,7 +172,7 @@ void ForgingJingLianLayer::updateLeftView(const BagObject* entry) {
     const std::string bonus = row && *column ? design::cellText(row, column) : std::string();
     engine::log("costStr = %s", bonus.c_str());
     std::string name;
-    std::string value;
+    int value = 0;
     if (engine::SystemFontLabel* text = line(kBonusLine)) {
         const bool shown = row && bonusOf(bonus, name, value);
         if (shown)

@@ -50,10 +50,7 @@ const KindText kTexts[] = {
 };
 
 XDataArray* fashionChargeTable() {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    if (config->fashionChargeArray)
-        return config->fashionChargeArray;
-    return config->dataDict ? config->dataDict->valueForKey("时装收费表") : nullptr;
+    return design::table("时装收费表");
 }
 
 BagObject* wornFashion() {

@@ -61,11 +61,6 @@ XDataDictionary* rowWithId(XDataArray* table, int id) {
     return table ? ConfigDataHelper::sharedConfigDataHelper()->findDictWithInt(table, "a", id) : nullptr;
 }
 
-XDataArray* namedTable(const char* name) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
-}
-
 // The refining column of an equipment type (1 to 9), null for another type.
 const char* refiningColumn(int type) {
     static const char* const kColumns[] = {"h", "j", "m", "p", "i", "l", "o", "k", "n"};
@@ -341,7 +336,7 @@ void PackShowEquipNewLayer::gems(const BagObject& item, int quality) {
     line_ += 1.f;
     std::unique_ptr<XDataDictElement> seal(LuaHelper::sharedLuaHelper()->getLuaGlobalValue(kGemSealGlobal));
     const int sealLevel = seal ? seal->intValue() : 0;
-    XDataDictionary* sealRow = rowWithId(namedTable(kGemSealTable), sealLevel);
+    XDataDictionary* sealRow = rowWithId(design::table(kGemSealTable), sealLevel);
     const auto percents = pack::records(design::cellText(sealRow, "c"));
     XDataArray* holes = item.eaObject->holeArray;
     const float circleX = yinni_ ? 30.f : 60.f;

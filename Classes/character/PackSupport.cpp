@@ -1,4 +1,5 @@
 #include "character/PackSupport.h"
+#include "data/StringSplitHelper.h"
 
 #include "records/BagObject.h"
 #include "data/ConfigDataHelper.h"
@@ -71,30 +72,7 @@ std::string itemPicture(int icon) {
 }
 
 std::vector<std::vector<std::string>> records(const std::string& cell) {
-    std::vector<std::vector<std::string>> result;
-    std::vector<std::string> record;
-    std::string piece;
-    auto endPiece = [&]() {
-        if (!piece.empty())
-            record.push_back(piece);
-        piece.clear();
-    };
-    for (char c : cell) {
-        if (c == '_') {
-            endPiece();
-        } else if (c == ',') {
-            endPiece();
-            if (!record.empty())
-                result.push_back(record);
-            record.clear();
-        } else {
-            piece += c;
-        }
-    }
-    endPiece();
-    if (!record.empty())
-        result.push_back(record);
-    return result;
+    return StringSplitHelper::records(cell);
 }
 
 double field(const std::vector<std::string>& record, std::size_t index) {

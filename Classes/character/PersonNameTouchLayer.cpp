@@ -68,7 +68,7 @@ bool PersonNameTouchLayer::init(int titleId) {
         need->setPosition(kNextX - 100.f, needY);
         addChild(need);
     }
-    screenkit::sprite(this, "ui/moneyicon/moneyicon_21.png", {kNextX + 40.f, needY});
+    screenkit::picture(this, "ui/moneyicon/moneyicon_21.png", {kNextX + 40.f, needY});
     screenkit::label(this, std::to_string(next ? design::cellInt(next, "d") : 0), {kNextX + 65.f, needY},
                      {24.f, {255, 255, 255}, screenkit::kLeft})
         ->setTag(kNeededTag);
@@ -81,7 +81,7 @@ bool PersonNameTouchLayer::init(int titleId) {
         own->setPosition(kCurrentX - 100.f, ownY);
         addChild(own);
     }
-    screenkit::sprite(this, "ui/moneyicon/moneyicon_21.png", {kCurrentX + 40.f, ownY});
+    screenkit::picture(this, "ui/moneyicon/moneyicon_21.png", {kCurrentX + 40.f, ownY});
     screenkit::label(this, std::to_string(screenkit::role()->achievementPoint), {kCurrentX + 65.f, ownY},
                      {24.f, {255, 255, 255}, screenkit::kLeft})
         ->setTag(kOwnedTag);

@@ -57,7 +57,7 @@ bool PetInforChangeLayer::init() {
         if (auto* value = screenkit::label(this, "+" + std::to_string(defaults[i]), {150.f, y}))
             value->setTag(kBonusTag + i);
     }
-    screenkit::sprite(this, "ui/com/icon_yuanbao.png", {-150.f, -220.f});
+    screenkit::picture(this, "ui/com/icon_yuanbao.png", {-150.f, -220.f});
     if (auto* price = screenkit::label(this, std::to_string(kFirstPrice), {-110.f, -220.f}))
         price->setTag(kPriceTag);
     change_ = screenkit::textButton(

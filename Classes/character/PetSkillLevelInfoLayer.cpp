@@ -33,13 +33,8 @@ bool PetSkillLevelInfoLayer::init(int growthLevel) {
         else if (i < kReachedStages)
             descriptions_[i] = texts::format("PetSkillLevelInfoLayer_9", {i + 1});
     }
-    table_ = engine::TableView::create(this, engine::Size(kWidth, kHeight));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(-10);
-    table_->setDelegate(this);
-    table_->setPosition(-kWidth / 2.f, -kHeight / 2.f);
-    addChild(table_, 1);
+    table_ = screenkit::topDownTable(this, this, this, engine::Size(kWidth, kHeight), -10,
+                                     engine::Point(-kWidth / 2.f, -kHeight / 2.f), 1);
     table_->reloadData();
     return true;
 }

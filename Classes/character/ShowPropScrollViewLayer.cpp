@@ -36,10 +36,7 @@ constexpr int kDaySeconds = 86400;
 constexpr float kContentWidth = 460.f;
 
 XDataArray* fashionChargeTable() {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    if (config->fashionChargeArray)
-        return config->fashionChargeArray;
-    return config->dataDict ? config->dataDict->valueForKey("时装收费表") : nullptr;
+    return design::table("时装收费表");
 }
 
 XDataDictionary* petModelRow(int itemId) {

@@ -83,13 +83,8 @@ void ArenaRankLayer::OnUIDeal() {
     screenkit::sprite(this, "com_title_bg_short.png", Point(-238.f, 244.f));
     helper->addBMLabel(this, texts::get("Arena_26"), Point(-400.f, 245.f), 0.8f);
     helper->addBMLabel(this, texts::get("Arena_27"), Point(-250.f, 245.f), 0.8f);
-    table_ = engine::TableView::create(this, engine::Size(500.f, 360.f));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(-500.f, -135.f);
-    addChild(table_, 1);
+    table_ =
+        screenkit::topDownTable(this, this, this, engine::Size(500.f, 360.f), kTablePriority, Point(-500.f, -135.f), 1);
     ownRank_ = engine::SystemFontLabel::create("0", screenkit::kDefaultFont, 28.f);
     ownRank_->setAnchorPoint(Point(0.f, 0.5f));
     ownRank_->setPosition(-180.f, -160.f);

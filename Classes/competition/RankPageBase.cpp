@@ -71,14 +71,9 @@ bool RankPageBase::initPage(int kind, const Style& style) {
     for (const char* sheet : style_.sheets)
         TextureHelper::shared()->addSpriteFramesWithPVRGZFile(sheet);
 
-    table_ = engine::TableView::create(this, engine::Size(500.f, 360.f));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    table_ = screenkit::topDownTable(this, this, this, engine::Size(500.f, 360.f), kTablePriority,
+                                     engine::Point(-500.f, -135.f), 1);
     table_->setBounceable(false);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(-500.f, -135.f);
-    addChild(table_, 1);
 
     screenkit::twoPanelBackdrop(this);
     addFrame(this, "com_title_bg_short.png", {-237.f, 247.f});

@@ -20,14 +20,9 @@ bool RankWidePage::initPage(const char* const headers[5], const char* caption, f
     addFrame(this, "com_bottom_bg.png", {0.f, 0.f});
     if (engine::Sprite* title = addFrame(this, "com_title_bg_short.png", {0.f, 247.f}))
         title->setScaleX(2.f);
-    table_ = engine::TableView::create(this, engine::Size(920.f, 360.f));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    table_ = screenkit::topDownTable(this, this, this, engine::Size(920.f, 360.f), kTablePriority,
+                                     engine::Point(-460.f, -135.f), 1);
     table_->setBounceable(false);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(-460.f, -135.f);
-    addChild(table_, 1);
     const float xs[5] = {-370.f, -200.f, 0.f, 180.f, 340.f};
     for (int i = 0; i < 5; ++i)
         addHeader(this, headers[i], {xs[i], 245.f});

@@ -1,13 +1,14 @@
 #include "competition/RoleFigure.h"
 
 #include "data/ConfigDataHelper.h"
-#include "ui/GameHelper.h"
-#include "ui/TextureHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "ui/GameHelper.h"
+#include "ui/TextureHelper.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int RoleFigure::soulModel(int soulLevel) {
     if (soulLevel <= 0)
         return 0;
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* table = config->dataDict ? config->dataDict->valueForKey(kSoulTable) : nullptr;
+    XDataArray* table = design::table(kSoulTable);
     XDataDictionary* row = table ? config->findDictWithInt(table, "b", soulLevel) : nullptr;
     XDataDictElement* cell = row ? row->valueForKey("j") : nullptr;
     return cell ? cell->intValue() : 0;

@@ -159,13 +159,8 @@ bool TeamLayer::initWithType(int kind) {
     if (engine::SystemFontLabel* page =
             screenkit::label(pageParent, "1", pageBox ? Point(58.f, 25.f) : Point(240.f, 50.f)))
         page->setTag(kPageLabelTag);
-    table_.reset(engine::TableView::create(this, engine::Size(kRowWidth, 400.f)));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kTablePriority);
-    table_->setDelegate(this);
-    table_->setPosition(0.f, 85.f);
-    listPanel_->addChild(table_.get(), 3);
+    table_.reset(screenkit::topDownTable(listPanel_, this, this, engine::Size(kRowWidth, 400.f), kTablePriority,
+                                         Point(0.f, 85.f), 3));
 
     teamPanel_ = panelAt(this, Point(centre.x + 240.f, centre.y));
     titleBar(teamPanel_, "TeamLayer_5");

@@ -277,6 +277,13 @@ void ConfigDataHelper::readNextFile() {
     engine::log("config name = %s,该表没地方存放,放入dataDict", name.c_str());
 }
 
+XDataArray* ConfigDataHelper::tableNamed(std::string_view name) const {
+    auto route = routes_.find(name);
+    if (route != routes_.end())
+        return this->*(route->second);
+    return dataDict ? dataDict->valueForKey(name) : nullptr;
+}
+
 void ConfigDataHelper::endOpenConfigFile() {
     file_.clear();
     file_.shrink_to_fit();

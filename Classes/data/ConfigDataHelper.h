@@ -130,6 +130,9 @@ public:
     void readNextFile();
     // Frees the file content; the tables stay.
     void endOpenConfigFile();
+    // The table the loader files under this name: the member of a table that has one, else the
+    // table stored under the name in dataDict; null when there is none.
+    XDataArray* tableNamed(std::string_view name) const;
     // True once a damaged table stopped the loading of the open file.
     bool loadingStopped() const { return loadingStopped_; }
 
@@ -238,7 +241,7 @@ private:
     std::size_t rowsCounted_ = 0;
     bool loadingStopped_ = false;
     std::function<GlobalDataObject*()> globalDataTarget_;
-    std::unordered_map<std::string, XDataArray * ConfigDataHelper::*> routes_;
+    std::unordered_map<std::string_view, XDataArray * ConfigDataHelper::*> routes_;
     std::unordered_set<const XDataArray*> designTables_;
     std::unordered_map<const XDataArray*, std::vector<ColumnIndex>> indexes_;
 };

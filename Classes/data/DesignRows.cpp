@@ -12,10 +12,9 @@
 namespace design {
 
 XDataArray* table(const char* name) {
-    ConfigDataHelper* data = config();
-    if (!name || !data->dataDict)
+    if (!name)
         return nullptr;
-    XDataArray* found = data->dataDict->valueForKey(name);
+    XDataArray* found = config()->tableNamed(name);
     // Said once per name, so that a package's missing tables can be found in the log.
     static std::set<std::string> reported;
     if (!found && reported.insert(name).second)

@@ -20,7 +20,9 @@ inline ConfigDataHelper* config() {
     return ConfigDataHelper::sharedConfigDataHelper();
 }
 
-// The table stored under its name in the design data; null when there is none.
+// The table of that name where the loader files it (the member of a table that has one, else the
+// table stored under its name); null when there is none. Every look-up of a table by its name
+// goes through here.
 XDataArray* table(const char* name);
 
 // The row at a position; null outside the table or when the element there is not a row.

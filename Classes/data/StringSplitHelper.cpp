@@ -29,3 +29,14 @@ engine::ObjectArray* StringSplitHelper::split(const std::string& text, const std
         array->add(engine::makeRetained<engine::StringValue>(std::move(piece)).get());
     return array;
 }
+
+std::vector<std::vector<std::string>> StringSplitHelper::records(std::string_view cell) {
+    std::vector<std::vector<std::string>> result;
+    forEachPiece(cell, ",", EmptyPieces::Skip, [&](std::string_view record) {
+        std::vector<std::string> fields;
+        forEachPiece(record, "_", EmptyPieces::Skip, [&](std::string_view field) { fields.emplace_back(field); });
+        if (!fields.empty())
+            result.push_back(std::move(fields));
+    });
+    return result;
+}

@@ -49,6 +49,10 @@ public:
         return pieces(std::string_view(text ? text : ""), separator, empty);
     }
 
+    // The records of a design-table cell ("a_b_c,d_e_f"): split at every ",", each record's fields at every "_",
+    // empty pieces and records without a field skipped.
+    static std::vector<std::vector<std::string>> records(std::string_view cell);
+
     // The kept pieces as an autoreleased engine array of engine strings. An empty separator gives the whole text as
     // the one piece, with a log line.
     engine::ObjectArray* split(const std::string& text, const std::string& separator);

@@ -22,13 +22,7 @@ bool AssistantAssessLayer::init() {
     setPosition(screenkit::visibleCentre());
     selected_ = 0;
     screenkit::twoPanelBackdrop(this);
-    table_ = engine::TableView::create(this, engine::Size(450.f, 520.f));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(29);
-    table_->setDelegate(this);
-    table_->setPosition(-450.f, -260.f);
-    addChild(table_);
+    table_ = screenkit::topDownTable(this, this, this, engine::Size(450.f, 520.f), 29, {-450.f, -260.f}, 0);
     table_->reloadData();
     return true;
 }

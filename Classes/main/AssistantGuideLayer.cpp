@@ -37,13 +37,8 @@ bool AssistantGuideLayer::init() {
     selected_ = quest && !quest->isReachLevel ? 1 : 0;
 
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f});
-    topics_ = engine::TableView::create(this, engine::Size(450.f, 520.f));
-    topics_->setDirection(engine::ScrollDirection::Vertical);
-    topics_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    topics_->setTouchPriority(kTouchPriority);
-    topics_->setDelegate(this);
-    topics_->setPosition(-456.f, -260.f);
-    addChild(topics_);
+    topics_ =
+        screenkit::topDownTable(this, this, this, engine::Size(450.f, 520.f), kTouchPriority, {-456.f, -260.f}, 0);
     topics_->reloadData();
     OnUIDeal();
     return true;

@@ -83,12 +83,8 @@ bool AssistantTaskLayer::init() {
         tasks_.push_back(task);
     }
 
-    table_ = engine::TableView::create(this, engine::Size(450.f, 530.f));
-    table_->setDirection(engine::ScrollDirection::Vertical);
-    table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    table_->setTouchPriority(kListPriority);
-    table_->setDelegate(this);
-    table_->setPosition(-450.f, -260.f);
+    // Made here and added by OnUIDeal over the backdrop.
+    table_ = screenkit::topDownTable(nullptr, this, this, engine::Size(450.f, 530.f), kListPriority, {-450.f, -260.f});
     replies_.on(250, 12, this, &AssistantTaskLayer::onDailyTasks);
     OnUIDeal();
     return true;

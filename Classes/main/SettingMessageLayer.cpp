@@ -21,8 +21,7 @@ namespace {
 constexpr std::size_t kSkipState = 1;
 
 XDataArray* confirmationTable() {
-    ConfigDataHelper* config = design::config();
-    return config->dataDict ? config->dataDict->valueForKey(SettingMessageLayer::kTableName) : nullptr;
+    return design::table(SettingMessageLayer::kTableName);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "net/GCScheduleHelper.h"
 #include "net/MessageCenter.h"
+#include "net/NetViews.h"
 #include "net/ResponseData.h"
+#include "net/SocketHelper.h"
 #include "records/BagObject.h"
 #include "records/BulletinObject.h"
 #include "records/CJGDataObject.h"
@@ -18,7 +20,6 @@
 #include "records/RoleSkillObject.h"
 #include "records/TianMingObject.h"
 #include "records/WorldBossData.h"
-#include "ui/SceneManager.h"
 
 #include "bag.pb.h"
 #include "boss.pb.h"
@@ -359,23 +360,17 @@ void GCResponseHelper::applyStateUpdate(int module, int command, const std::stri
 }
 
 void GCResponseHelper::showLoading(int module, int command) {
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    if (scenes->longLoadingModule == module && scenes->longLoadingCommand == command) {
-        scenes->longLoadingModule = SceneManager::kNothingAwaited;
-        scenes->longLoadingCommand = SceneManager::kNothingAwaited;
+    NetViews& views = NetViews::shared();
+    if (views.takeAwaitedReply(SocketHelper::kLongLoading, module, command))
         hideLoadingBox1();
-    }
-    if (scenes->quickLoadingModule == module && scenes->quickLoadingCommand == command) {
-        scenes->quickLoadingModule = SceneManager::kNothingAwaited;
-        scenes->quickLoadingCommand = SceneManager::kNothingAwaited;
+    if (views.takeAwaitedReply(SocketHelper::kQuickLoading, module, command))
         hideLoadingBox2();
-    }
 }
 
 void GCResponseHelper::hideLoadingBox1() {
-    SceneManager::sharedSceneManager()->hideLongLoading();
+    NetViews::shared().hideLoading(SocketHelper::kLongLoading);
 }
 
 void GCResponseHelper::hideLoadingBox2() {
-    SceneManager::sharedSceneManager()->hideQuickLoading();
+    NetViews::shared().hideLoading(SocketHelper::kQuickLoading);
 }

@@ -118,7 +118,7 @@ void GCScheduleHelper::schedule250_13(ResponseData* response) {
         recordlists::clear(data->LeiJiDayArray);
         recordlists::appendInts(data->LeiJiDayArray, message.loginawardlist());
     }
-    engine::Node* frame = scenes()->getFullScreenLayer();
+    engine::Node* frame = views().fullScreenLayer();
     if (frame && frame->childByTag(kLoginAwardTag))
         return;
     const int day = data->LeiJiloginCount;
@@ -131,7 +131,7 @@ void GCScheduleHelper::schedule250_13(ResponseData* response) {
     if (!layer)
         return;
     layer->setTag(kLoginAwardTag);
-    scenes()->openFullScreenLayer(layer, 0);
+    views().openFullScreenLayer(layer, 0);
 }
 
 void GCScheduleHelper::schedule300_1(ResponseData* response) {

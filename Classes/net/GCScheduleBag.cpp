@@ -2,6 +2,7 @@
 
 #include "data/ConfigDataHelper.h"
 #include "data/CountBound.h"
+#include "data/GoodsQuality.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
@@ -68,19 +69,18 @@ void GCScheduleHelper::schedule80_6(ResponseData* response) {
         views().checkPackQuickTip(fresh.gridIndex);
         if (!collect)
             continue;
-        GameHelper* helper = GameHelper::sharedGameHelper();
         ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-        const bool equipment = helper->getGameSystemIdType(old->sysId) == 1;
+        const bool equipment = GoodsQuality::kindOfId(old->sysId) == 1;
         int quality = 0;
         if (cellInt(row(equipment ? config->equipArray : config->itemArray, "a", old->sysId), equipment ? "j" : "n",
                     quality))
             lines.push_back(
-                formatted("GCSHelp_7", {helper->getItemColorStr(quality), helper->getItemNameById(old->sysId), gain}));
+                formatted("GCSHelp_7", {GoodsQuality::colorTag(quality), views().itemName(old->sysId), gain}));
     }
     if (!gained)
         return;
     if (!lines.empty())
-        scenes()->showQuickTipArray(lines);
+        views().showQuickTipLines(lines);
     for (int i = 0; i < data->bagDataArray->count(); ++i) {
         BagObject* grid = recordlists::at<BagObject>(data->bagDataArray, i);
         if (grid && grid->sysId == 0)

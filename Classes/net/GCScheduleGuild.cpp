@@ -1,6 +1,7 @@
 #include "net/GCScheduleHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/GoodsQuality.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataDictionary.h"
 #include "net/GCScheduleShared.h"
@@ -94,8 +95,7 @@ void GCScheduleHelper::schedule200_6(ResponseData* response) {
             continue;
         int quality = 0;
         cellInt(star, "c", quality);
-        entries.push_back(std::string("</c") + GameHelper::sharedGameHelper()->getItemColorStr(quality) +
-                          cellText(star, "d") + ">");
+        entries.push_back(std::string("</c") + GoodsQuality::colorTag(quality) + design::cellText(star, "d") + ">");
     }
     std::string text = content("GCSHelp_3");
     for (std::size_t i = 0; i < entries.size(); ++i)

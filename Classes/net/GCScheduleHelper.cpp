@@ -3,8 +3,9 @@
 #include "engine/base/Log.h"
 #include "net/GCScheduleShared.h"
 #include "net/MessageCenter.h"
+#include "net/NetViews.h"
 #include "net/ResponseData.h"
-#include "script/LuaHelper.h"
+#include "net/SocketHelper.h"
 
 using namespace gcschedule;
 
@@ -44,14 +45,14 @@ void GCScheduleHelper::registerIdentifiers() {
     MessageCenter* center = MessageCenter::shared();
     for (int each : identifiersBeforeScripts())
         center->addNetObserverList(this, {each});
-    if (!LuaHelper::sharedLuaHelper()->callLuaFunction("addLuaGCScheduleEvent", ""))
+    if (!views().addScriptObservers())
         engine::log("lua的全局监听事件初始失败,导致所有lua的全局数据更新失败!");
     for (int each : identifiersAfterScripts())
         center->addNetObserverList(this, {each});
 }
 
 void GCScheduleHelper::unregisterIdentifiers() {
-    LuaHelper::sharedLuaHelper()->callLuaFunction("removeLuaGCScheduleEvent", "");
+    views().removeScriptObservers();
     MessageCenter::shared()->removeNetObserverEverywhere(this);
 }
 
@@ -140,15 +141,8 @@ void GCScheduleHelper::updateViewForMessage(ResponseData* response) {
 }
 
 void GCScheduleHelper::hideLoadingBox(int module, int command) {
-    SceneManager* manager = scenes();
-    if (manager->longLoadingModule == module && manager->longLoadingCommand == command) {
-        manager->longLoadingModule = SceneManager::kNothingAwaited;
-        manager->longLoadingCommand = SceneManager::kNothingAwaited;
-        manager->hideLongLoading();
-    }
-    if (manager->quickLoadingModule == module && manager->quickLoadingCommand == command) {
-        manager->quickLoadingModule = SceneManager::kNothingAwaited;
-        manager->quickLoadingCommand = SceneManager::kNothingAwaited;
-        manager->hideQuickLoading();
-    }
+    NetViews& net = NetViews::shared();
+    for (int kind : {SocketHelper::kLongLoading, SocketHelper::kQuickLoading})
+        if (net.takeAwaitedReply(kind, module, command))
+            net.hideLoading(kind);
 }

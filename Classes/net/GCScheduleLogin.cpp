@@ -143,8 +143,8 @@ void GCScheduleHelper::doStartGame(const game::GAccount::MLoginData& data) {
                 global->isScendFuben = true;
         }
         views().updateTaskInfo(mainTask);
-        global->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(mainTask.bId);
-        global->finishGuideId = GameHelper::sharedGameHelper()->getFinishGuideId(mainTask.bId);
+        global->guideId = views().guideIdOfTask(mainTask.bId);
+        global->finishGuideId = views().finishGuideIdOfTask(mainTask.bId);
         global->finishStoryId = task.finishstoryid();
         global->refreshXuanShangTime = task.refreshxuanshangtime();
         global->xuanShangScore = task.xuanshangscore();

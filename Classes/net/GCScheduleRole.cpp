@@ -56,7 +56,7 @@ void mainHeadAndMoney(const game::MRoleObj& role) {
 void applyBuff(RoleBuffObject::Slot& slot, const game::MK_VObj& fresh, const char* endKey) {
     if (endKey && slot.key != 0 && fresh.key() == 0) {
         const std::string name =
-            cellText(row(ConfigDataHelper::sharedConfigDataHelper()->bufferArray, "a", slot.key), "b");
+            design::cellText(row(ConfigDataHelper::sharedConfigDataHelper()->bufferArray, "a", slot.key), "b");
         quickTip(formatted(endKey, {name}));
     }
     slot.key = fresh.key();

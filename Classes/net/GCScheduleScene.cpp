@@ -4,13 +4,10 @@
 #include "data/LocalizeUtil.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "net/GCScheduleShared.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
-#include "script/LuaHelper.h"
 
 #include "scene.pb.h"
 
@@ -45,12 +42,6 @@ void mapOfScene(int sceneId, int& mapId, int& mapType) {
     }
 }
 
-bool fightShown() {
-    engine::Node* scene = engine::Director::shared().runningScene();
-    return scene &&
-           (scene->childByTag(SceneManager::kFightSceneTag) || scene->childByTag(SceneManager::kFightFadeOutTag));
-}
-
 } // namespace
 
 // ---- module 70: scenes and fight reports ----------------------------------------------------------
@@ -68,17 +59,17 @@ void GCScheduleHelper::schedule70_1(ResponseData* response) {
     mapOfScene(sceneId, mapId, mapType);
     engine::log("maptype = %d", mapType);
     const int layerType = layerTypeOf(mapType);
-    if (!scenes()->getGameScene()) {
+    if (!views().gameSceneShown()) {
         views().createGameScene(sceneId, x, y);
         return;
     }
-    if (GameHelper::sharedGameHelper()->hasTheMapData(sceneId)) {
+    if (views().mapFilesPresent(sceneId)) {
         fallbackAskedFor_ = 0;
         views().changeMap(sceneId, mapId, x, y, layerType);
         return;
     }
     engine::log("schedule70_1 没有该地图资源mapid = %d,默认设置13101", sceneId);
-    if (!GameHelper::sharedGameHelper()->hasTheMapData(kFallbackScene)) {
+    if (!views().mapFilesPresent(kFallbackScene)) {
         views().showMapDownloadDialog();
         return;
     }
@@ -100,13 +91,12 @@ void GCScheduleHelper::schedule70_5(ResponseData* response) {
     engine::log("mid = %d, maptype = %d", mapId, mapType);
     const int layerType = layerTypeOf(mapType);
     if (mapType == 1)
-        scenes()->removeMainUILayer(10);
-    if (!GameHelper::sharedGameHelper()->hasTheMapData(sceneId)) {
+        views().removeMainUILayer(10);
+    if (!views().mapFilesPresent(sceneId)) {
         engine::log("schedule70_5 没有该地图资源mapid = %d,默认设置13101", sceneId);
         // The fallback scene is asked for once per change; when it is missing too, or was already
         // asked for, the player is offered the map download instead of asking again.
-        if (fallbackAskedFor_ == 0 && sceneId != kFallbackScene &&
-            GameHelper::sharedGameHelper()->hasTheMapData(kFallbackScene)) {
+        if (fallbackAskedFor_ == 0 && sceneId != kFallbackScene && views().mapFilesPresent(kFallbackScene)) {
             fallbackAskedFor_ = sceneId;
             game::GScene::Msg_70_5 request;
             request.set_state(1);
@@ -128,9 +118,9 @@ void GCScheduleHelper::schedule70_8(ResponseData* response) {
     game::GScene::Msg_70_8_ message;
     if (!decode(message, response, "game::GScene::Msg_70_8_"))
         return;
-    if (!fightShown()) {
+    if (!views().fightShown()) {
         // The held report is shared with the scripts; storing a new one releases the previous.
-        LuaHelper::sharedLuaHelper()->setHeldFight(views().makeBattleData(message));
+        views().holdFightForScripts(views().makeBattleData(message));
         return;
     }
     if (message.battletype() == 17)

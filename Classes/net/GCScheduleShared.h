@@ -1,21 +1,21 @@
 #pragma once
 
 // What the files of GCScheduleHelper share: the decoding of a message, the store, the views, the
-// overlay host, texts and design-table cells. Only those files include it.
+// tips of the overlay host, texts and design-table cells. Only those files include it.
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/TextFormatter.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/base/Log.h"
 #include "net/GlobalHandlerViews.h"
+#include "net/NetViews.h"
 #include "net/ResponseData.h"
 #include "records/GangArchitectureObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RecordLists.h"
-#include "ui/GameHelper.h"
-#include "ui/SceneManager.h"
 
 #include <string>
 #include <vector>
@@ -44,16 +44,13 @@ inline GlobalDataHelper* store() {
 inline Views& views() {
     return Views::shared();
 }
-inline SceneManager* scenes() {
-    return SceneManager::sharedSceneManager();
-}
 
 inline std::string content(const char* key) {
     return LocalizeUtil::sharedLocalizeUtil()->getContentForKey(key);
 }
 
 inline void quickTip(const std::string& text) {
-    scenes()->showQuickTip(text);
+    NetViews::shared().showQuickTip(text);
 }
 
 // The interface text of a key formatted with the arguments; the key's text itself when the text
@@ -76,11 +73,6 @@ inline bool cellInt(XDataDictionary* row, const char* column, int& out) {
         return false;
     out = cell->intValue();
     return true;
-}
-
-inline std::string cellText(XDataDictionary* row, const char* column) {
-    XDataDictElement* cell = row ? row->valueForKey(column) : nullptr;
-    return cell ? cell->getString() : std::string();
 }
 
 // Replaces the first remaining "{XXX}" of the text with each value in turn; values without a mark

@@ -66,7 +66,7 @@ void GCScheduleHelper::schedule50_8(ResponseData* response) {
         break;
     case 9: {
         const char* state = other.online == 1 ? "GCSHelp_14" : "GCSHelp_15";
-        if (GameHelper::sharedGameHelper()->isYinni())
+        if (views().isYinni())
             quickTip(formatted(state, {name}));
         else
             quickTip(formatted("GCSHelp_13", {name, content(state)}));
@@ -107,7 +107,7 @@ void GCScheduleHelper::schedule60_1(ResponseData* response) {
         addChatLine(data->chatInfoLoudspeakerArray, new ChatObject(message));
         const std::string line = "</cyel" + RichTextHelper::escapeText(message.name()) +
                                  "> : " + RichTextHelper::escapeText(message.chatdata());
-        scenes()->showChatLoudSpeaker(line);
+        views().showChatLoudSpeaker(line);
         break;
     }
     default:
@@ -141,16 +141,16 @@ void GCScheduleHelper::schedule60_3(ResponseData* response) {
     std::vector<std::string> values;
     for (const std::string& value : message.paramvalue())
         values.push_back("</cgre" + RichTextHelper::escapeText(value) + ">");
-    const std::string text = fillMarks(cellText(notice, "b"), values);
+    const std::string text = fillMarks(design::cellText(notice, "b"), values);
     int kind = 0;
     cellInt(notice, "d", kind);
     GlobalDataHelper* data = store();
     switch (kind) {
     case 1:
-        scenes()->showActivityBanner(text);
+        views().showActivityBanner(text);
         break;
     case 2:
-        scenes()->showRoleBanner(text);
+        views().showRoleBanner(text);
         break;
     case 3:
         addChatLine(data->chatInfoAllArray, new ChatObject(3, text.c_str()));
@@ -169,5 +169,5 @@ void GCScheduleHelper::schedule60_5(ResponseData* response) {
     if (!decode(message, response, "game::GChat::Msg_60_5_"))
         return;
     if (!message.content().empty())
-        scenes()->showActivityBanner("</cred" + RichTextHelper::escapeText(message.content()) + ">");
+        views().showActivityBanner("</cred" + RichTextHelper::escapeText(message.content()) + ">");
 }

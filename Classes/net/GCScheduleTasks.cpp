@@ -24,7 +24,7 @@ void GCScheduleHelper::schedule160_1(ResponseData* response) {
     const game::MTaskObj& task = message.taskobj();
     if (message.has_taskobj())
         views().setNowMainTaskState(task.status(), task.finishcount());
-    store()->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(task.id());
+    store()->guideId = views().guideIdOfTask(task.id());
     views().setNowTaskNpcInfo(task.id(), task.status(),
                 task.finishcount());
     views().showNowButtonString();
@@ -61,7 +61,7 @@ void GCScheduleHelper::schedule160_4(ResponseData* response) {
             views().tutorialBackToMainUI(0);
         views().updateTaskInfo(mainTask);
         views().showNowButtonString();
-        data->guideId = GameHelper::sharedGameHelper()->getGuideIdFromTaskId(mainTask.bId);
+        data->guideId = views().guideIdOfTask(mainTask.bId);
         if (data->guideId > 0 && data->guideId > data->finishGuideId) {
             XDataDictionary* guide = row(ConfigDataHelper::sharedConfigDataHelper()->guideArray, "a", data->guideId);
             data->TutorialButtonId = 0;

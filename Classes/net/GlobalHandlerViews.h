@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/Hook.h"
 #include "object.pb.h"
@@ -10,11 +11,14 @@
 
 class BattleData;
 class TaskObject;
+namespace engine {
+class Node;
+}
 
 // The screens and trackers above the network layer that the global push handlers update: the main
 // interface and its tips node, the task tracker, the guide layer, the map manager and the main role
-// on the map, the battle model, the game scene, the level and power animations and the publisher
-// kit's reports. Each owner fills its hooks at start-up (or while its screen is shown); a call to an
+// on the map, the battle model, the game scene, the level and power animations, the overlay host's
+// tips and banners, the shared helper, the scripts and the publisher kit's reports. Each owner fills its hooks at start-up (or while its screen is shown); a call to an
 // empty hook logs "<name>: not available (filled by <owner>)" and does nothing, so nothing is shown
 // as done that was not done.
 class GlobalHandlerViews {
@@ -88,6 +92,33 @@ public:
     Hook<void()> changePetModel{"changePetModel", "SceneManager"};
     Hook<void(int kind, int value)> showPackQuickTip{"showPackQuickTip", "SceneManager"};
     Hook<void(int bagIndex)> checkPackQuickTip{"checkPackQuickTip", "SceneManager"};
+
+    // The overlay host: tips, banners and the loudspeaker line, the full-screen frame (the
+    // login-award window opens in it), the game scene, the function bar and the fight shown.
+    Hook<void(const std::vector<std::string>& lines)> showQuickTipLines{"showQuickTipLines", "SceneManager"};
+    Hook<void(const std::string& text)> showActivityBanner{"showActivityBanner", "SceneManager"};
+    Hook<void(const std::string& text)> showRoleBanner{"showRoleBanner", "SceneManager"};
+    Hook<void(const std::string& text)> showChatLoudSpeaker{"showChatLoudSpeaker", "SceneManager"};
+    Hook<engine::Node*()> fullScreenLayer{"fullScreenLayer", "SceneManager"};
+    Hook<void(engine::Node* layer, int kind)> openFullScreenLayer{"openFullScreenLayer", "SceneManager"};
+    Hook<bool()> gameSceneShown{"gameSceneShown", "SceneManager"};
+    Hook<void(int tag)> removeMainUILayer{"removeMainUILayer", "SceneManager"};
+    // Whether the running scene shows a fight or the fade-out of one.
+    Hook<bool()> fightShown{"fightShown", "SceneManager"};
+
+    // The shared helper: the guide of a task, whether a map's files are present, an item's name
+    // and the edition.
+    Hook<int(int taskId)> guideIdOfTask{"guideIdOfTask", "GameHelper"};
+    Hook<int(int taskId)> finishGuideIdOfTask{"finishGuideIdOfTask", "GameHelper"};
+    Hook<bool(int sceneId)> mapFilesPresent{"mapFilesPresent", "GameHelper"};
+    Hook<std::string(int goodsId)> itemName{"itemName", "GameHelper"};
+    Hook<bool()> isYinni{"isYinni", "GameHelper"};
+
+    // The scripts: their own global observers, registered between the two halves of the always-on
+    // observer (true when the scripts took them), and the fight report held for them.
+    Hook<bool()> addScriptObservers{"addScriptObservers", "LuaHelper"};
+    Hook<void()> removeScriptObservers{"removeScriptObservers", "LuaHelper"};
+    Hook<void(std::shared_ptr<BattleData> fight)> holdFightForScripts{"holdFightForScripts", "LuaHelper"};
 
     // Battle model: a fight report made into the record the scripts play.
     Hook<std::shared_ptr<BattleData>(const game::GScene::Msg_70_8_&)> makeBattleData{"makeBattleData", "BattleData"};

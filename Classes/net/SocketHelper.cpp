@@ -1,6 +1,7 @@
 #include "net/SocketHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GameSettings.h"
 #include "data/ServerClock.h"
 #include "data/XDataDictElement.h"
@@ -14,9 +15,9 @@
 #include "net/EnvelopeReader.h"
 #include "net/GCResponseHelper.h"
 #include "net/MessageCenter.h"
+#include "net/NetViews.h"
 #include "net/ResponseData.h"
 #include "net/StreamDataOut.h"
-#include "ui/SceneManager.h"
 
 #include <charconv>
 #include <climits>
@@ -104,8 +105,7 @@ SocketHelper::~SocketHelper() = default;
 void SocketHelper::readServerFromConfig(ServerObject* server, int row) {
     if (!server)
         return;
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    XDataArray* table = config->dataDict ? config->dataDict->valueForKey(kDefaultServerTable) : nullptr;
+    XDataArray* table = design::table(kDefaultServerTable);
     if (!table || row < 0 || row >= table->count())
         return;
     auto* cells = dynamic_cast<XDataDictionary*>(table->objectAtIndex(row));
@@ -359,16 +359,8 @@ void SocketHelper::addSent(int bytes) {
 }
 
 void SocketHelper::showLoading(int loadingKind, int module, int command) {
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    if (loadingKind == kLongLoading) {
-        scenes->longLoadingModule = module;
-        scenes->longLoadingCommand = command;
-        scenes->showLongLoading();
-    } else if (loadingKind == kQuickLoading) {
-        scenes->quickLoadingModule = module;
-        scenes->quickLoadingCommand = command;
-        scenes->showQuickLoading();
-    }
+    if (loadingKind == kLongLoading || loadingKind == kQuickLoading)
+        NetViews::shared().showLoading(loadingKind, module, command);
 }
 
 int SocketHelper::sendMessage(int module, int command, const google::protobuf::MessageLite& body) {
@@ -417,7 +409,7 @@ int SocketHelper::sendMessage(int module, int command, StreamDataOut* stream) {
 int SocketHelper::refuseDisconnected(std::unique_lock<std::mutex>& lock) {
     engine::log("now is disconnect!");
     lock.unlock();
-    SceneManager::sharedSceneManager()->showQuickTip(kDisconnectedTip);
+    NetViews::shared().showQuickTip(kDisconnectedTip);
     postEvent(kEventClosedByServer);
     return -1;
 }

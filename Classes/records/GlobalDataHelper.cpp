@@ -1,6 +1,7 @@
 #include "records/GlobalDataHelper.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
 #include "data/ServerClock.h"
 #include "data/XDataArrayDictionary.h"
@@ -104,16 +105,6 @@ XDataArray* GlobalDataHelper::*const kOwnedLists[] = {&GlobalDataHelper::activit
 
 ConfigDataHelper* config() {
     return ConfigDataHelper::sharedConfigDataHelper();
-}
-
-XDataDictElement* cellOf(XDataObject* row, const char* key) {
-    auto* dictionary = dynamic_cast<XDataDictionary*>(row);
-    return dictionary ? dictionary->valueForKey(key) : nullptr;
-}
-
-int cellInt(XDataObject* row, const char* key) {
-    XDataDictElement* cell = cellOf(row, key);
-    return cell ? cell->intValue() : 0;
 }
 
 } // namespace
@@ -232,16 +223,15 @@ bool GlobalDataHelper::isNowThisGuideOpen(int step) const {
         return false;
     if (step == TutorialButtonId)
         return true;
-    return finishGuideId >= cellInt(row, "a");
+    return finishGuideId >= design::cellInt(row, "a");
 }
 
 int GlobalDataHelper::levelForFunctionToOpen(int functionId) const {
-    XDataArrayDictionary* tables = config()->dataDict;
-    XDataArray* table = tables ? tables->valueForKey("功能开放等级表") : nullptr;
+    XDataArray* table = design::table("功能开放等级表");
     XDataDictionary* row = table ? config()->findDictWithInt(table, "a", functionId) : nullptr;
     if (!row)
         return 1;
-    return cellInt(row, "b");
+    return design::cellInt(row, "b");
 }
 
 bool GlobalDataHelper::isSignInIconNeedToBlink() const {
@@ -261,10 +251,10 @@ bool GlobalDataHelper::isSignInIconNeedToBlink() const {
 bool GlobalDataHelper::hasLimitTimeActionInOpenActivity() const {
     XDataArray* tasks = config()->ActivityTaskArray;
     for (int i = 0; tasks && i < tasks->count(); ++i) {
-        XDataObject* row = tasks->objectAtIndex(i);
-        if (cellInt(row, "b") != 5)
+        XDataDictionary* row = design::rowAt(tasks, i);
+        if (design::cellInt(row, "b") != 5)
             continue;
-        const int activeId = cellInt(row, "a");
+        const int activeId = design::cellInt(row, "a");
         for (int j = 0; j < openActiveArray->count(); ++j) {
             const auto* open = recordlists::at<ActiveOpenObject>(openActiveArray, j);
             if (open && open->activeId == activeId)
@@ -281,14 +271,14 @@ bool GlobalDataHelper::isWonderfulActiveIconNeedToBlink(int kind) const {
         if (!open)
             continue;
         XDataDictionary* task = data->findDictWithInt(data->ActivityTaskArray, "a", open->activeId);
-        if (!task || cellInt(task, "b") != kind)
+        if (!task || design::cellInt(task, "b") != kind)
             continue;
         XDataArray* gifts = data->ActivityLibaoArray;
         for (int g = 0; gifts && g < gifts->count(); ++g) {
-            XDataObject* gift = gifts->objectAtIndex(g);
-            if (cellInt(gift, "e") != open->activeId)
+            XDataDictionary* gift = design::rowAt(gifts, g);
+            if (design::cellInt(gift, "e") != open->activeId)
                 continue;
-            const int awardId = cellInt(gift, "a");
+            const int awardId = design::cellInt(gift, "a");
             for (int a = 0; a < openActiveAwardArray->count(); ++a) {
                 const auto* award = recordlists::at<ActiveOpenAwardObject>(openActiveAwardArray, a);
                 if (award && award->awardId == awardId && award->status == 0)
@@ -355,9 +345,9 @@ int GlobalDataHelper::getActiveIconNumWithType(int kind) const {
     XDataArray* table = config()->asActiveTaskArray;
     int sum = 0;
     for (int i = 0; table && i < table->count(); ++i) {
-        XDataObject* row = table->objectAtIndex(i);
-        if (cellInt(row, "e") <= mainRoleObject->level && cellInt(row, "b") == kind)
-            sum += ActiveToLeftTimes(cellInt(row, "c"));
+        XDataDictionary* row = design::rowAt(table, i);
+        if (design::cellInt(row, "e") <= mainRoleObject->level && design::cellInt(row, "b") == kind)
+            sum += ActiveToLeftTimes(design::cellInt(row, "c"));
     }
     return sum;
 }
@@ -366,10 +356,10 @@ int GlobalDataHelper::getActiveIconNum() const {
     XDataArray* table = config()->asActiveTaskArray;
     int sum = 0;
     for (int i = 0; table && i < table->count(); ++i) {
-        XDataObject* row = table->objectAtIndex(i);
-        const int kind = cellInt(row, "b");
-        if (cellInt(row, "e") <= mainRoleObject->level && (kind == 0 || kind == 3))
-            sum += ActiveToLeftTimes(cellInt(row, "c"));
+        XDataDictionary* row = design::rowAt(table, i);
+        const int kind = design::cellInt(row, "b");
+        if (design::cellInt(row, "e") <= mainRoleObject->level && (kind == 0 || kind == 3))
+            sum += ActiveToLeftTimes(design::cellInt(row, "c"));
     }
     return sum;
 }

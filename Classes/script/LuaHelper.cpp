@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/ScriptEngine.h"
+#include "net/GlobalHandlerViews.h"
 #include "net/ResponseData.h"
 #include "script/ScriptArchive.h"
 
@@ -69,6 +70,15 @@ bool pushArguments(engine::ScriptEngine& engine, const char* name, const char* l
 LuaHelper* LuaHelper::sharedLuaHelper() {
     static LuaHelper* instance = new LuaHelper();
     return instance;
+}
+
+void LuaHelper::installGlobalHandlerViews() {
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.addScriptObservers = [] { return sharedLuaHelper()->callLuaFunction("addLuaGCScheduleEvent", ""); };
+    views.removeScriptObservers = [] { sharedLuaHelper()->callLuaFunction("removeLuaGCScheduleEvent", ""); };
+    views.holdFightForScripts = [](std::shared_ptr<BattleData> fight) {
+        sharedLuaHelper()->setHeldFight(std::move(fight));
+    };
 }
 
 bool LuaHelper::callLuaFunction(const char* name, const char* letters, ...) {

@@ -28,6 +28,9 @@ class Node;
 class LuaHelper {
 public:
     static LuaHelper* sharedLuaHelper();
+    // Fills the hooks of the global handlers that the scripts answer: their own global observers
+    // ("addLuaGCScheduleEvent", "removeLuaGCScheduleEvent") and the fight report held for them.
+    static void installGlobalHandlerViews();
     LuaHelper(const LuaHelper&) = delete;
     LuaHelper& operator=(const LuaHelper&) = delete;
 

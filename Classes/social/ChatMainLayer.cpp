@@ -511,8 +511,10 @@ void ChatMainLayer::updateViewForMessage(ResponseData* response) {
         const int type = message.type();
         if (type < 1 || type > 4 || (channelType_ != 1 && channelType_ != type))
             return;
-        if (std::unique_ptr<ChatObject> line = lastLine(listOf(channelType_)))
+        if (std::unique_ptr<ChatObject> line = lastLine(listOf(channelType_))) {
             updateOneLine(line.get());
+            engine::log("ChatMainLayer: a line of channel %d shown", type);
+        }
     } else if (response->getEvent2() == 2) {
         game::GChat::Msg_60_2_ message;
         if (!message.ParseFromString(response->getBuffer()))

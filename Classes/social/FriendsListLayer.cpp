@@ -114,7 +114,7 @@ void drawPlayer(engine::TableCell* cell, const FriendObject& player, int half, b
     }
     drawNameAndPower(cell, half, player.name, player.magicStatus, player.strength);
     if (GameHelper::sharedGameHelper()->getFriendType(player.rid) == 1)
-        screenkit::sprite(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
+        screenkit::picture(cell, "ui/func/friends/friend_icon1.png", {x0 + 450.f, 97.f});
 }
 
 void highlight(engine::TableView* table, int rows, engine::TableCell* cell, int half, int leftTag, int rightTag) {

@@ -211,7 +211,7 @@ void FriendsOperateLayer::contentDeal(XDataObject* source, int mode, int side) {
              25, {0.f, 40.f}, kPlaceTag);
 
     screenkit::label(content, texts::get("FriOpt_9"), {100.f, 180.f});
-    screenkit::sprite(content, "ui/func/friends/friend_heart.png", {100.f, 100.f});
+    screenkit::picture(content, "ui/func/friends/friend_heart.png", {100.f, 100.f});
     screenkit::LabelStyle heart;
     heart.size = 32.f;
     if (engine::SystemFontLabel* intimacy = screenkit::label(content, std::to_string(values.intimacy), {100.f, 105.f}, heart))

@@ -182,8 +182,8 @@ void GangActiveManyHeroLayer::Update() {
     const float rewardY = -210.f;
     if (meetingsLeft() > 0) {
         screenkit::label(layer, texts::get("GangActManyHero_7"), engine::Point(-60.f, rewardY), {24.f, kOrange}, 3);
-        screenkit::sprite(layer, "ui/moneyicon/moneyicon_5.png", engine::Point(60.f, rewardY), 3, 0.6f);
-        screenkit::sprite(layer, "ui/moneyicon/moneyicon_9.png", engine::Point(180.f, rewardY), 3, 0.6f);
+        screenkit::picture(layer, "ui/moneyicon/moneyicon_5.png", engine::Point(60.f, rewardY), 3, 0.6f);
+        screenkit::picture(layer, "ui/moneyicon/moneyicon_9.png", engine::Point(180.f, rewardY), 3, 0.6f);
         if (XDataDictionary* row = design::findRow(design::config()->gangBuildingArray, "a", hallLevel_)) {
             screenkit::label(layer, design::cellText(row, "l"), engine::Point(85.f, rewardY),
                              {24.f, {255, 255, 255}, screenkit::kLeft}, 3);

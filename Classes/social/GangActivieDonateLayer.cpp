@@ -54,11 +54,13 @@ constexpr Grade kGradeRows[GangActivieDonateLayer::kGrades] = {
 struct Reward {
     const char* column;
     const char* icon;
+    // Whether the icon is a picture file of its own rather than a frame of an atlas.
+    bool file;
 };
 constexpr Reward kRewards[] = {
-    {"h", "gang_tili.png"},
-    {"k", "ui/moneyicon/moneyicon_9.png"},
-    {"i", "ui/moneyicon/moneyicon_5.png"},
+    {"h", "gang_tili.png", false},
+    {"k", "ui/moneyicon/moneyicon_9.png", true},
+    {"i", "ui/moneyicon/moneyicon_5.png", true},
 };
 
 using Pieces = StringSplitHelper::EmptyPieces;
@@ -159,7 +161,10 @@ void GangActivieDonateLayer::drawGrade(engine::Node* content, int index, float t
     // The rewards of the room's level.
     float rewardX = x - 90.f;
     for (const Reward& reward : kRewards) {
-        screenkit::sprite(content, reward.icon, engine::Point(rewardX, top - 50.f), 1, 0.6f);
+        if (reward.file)
+            screenkit::picture(content, reward.icon, engine::Point(rewardX, top - 50.f), 1, 0.6f);
+        else
+            screenkit::sprite(content, reward.icon, engine::Point(rewardX, top - 50.f), 1, 0.6f);
         screenkit::label(content, rewardAmount(roomLevel_, reward.column, index),
                          engine::Point(rewardX + 20.f, top - 50.f), {24.f, {255, 255, 255}, screenkit::kLeft}, 2);
         rewardX += 100.f;

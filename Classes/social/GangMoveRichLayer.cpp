@@ -43,9 +43,9 @@ bool GangMoveRichLayer::init() {
 
     const screenkit::LabelStyle caption{28.f, {250, 200, 60}, screenkit::kLeft};
     screenkit::label(this, texts::get("GangMoveRich_4"), {-200.f, 0.f}, caption);
-    screenkit::sprite(this, "ui/moneyicon/moneyicon_3.png", {-20.f, 0.f});
+    screenkit::picture(this, "ui/moneyicon/moneyicon_3.png", {-20.f, 0.f});
     screenkit::label(this, texts::get("GangMoveRich_5"), {-200.f, -80.f}, caption);
-    screenkit::sprite(this, "ui/moneyicon/moneyicon_3.png", {-20.f, -80.f});
+    screenkit::picture(this, "ui/moneyicon/moneyicon_3.png", {-20.f, -80.f});
     screenkit::sprite(this, "gang_infor_input.png", {75.f, -80.f});
 
     const std::optional<int> movable = movableRiches();

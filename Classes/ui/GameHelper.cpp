@@ -17,6 +17,7 @@
 #include "engine/base/UserDefaults.h"
 #include "engine/base/Values.h"
 #include "engine/net/PercentEncoding.h"
+#include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "net/StreamDataOut.h"
 #include "records/ActiveOpenObject.h"
@@ -47,7 +48,7 @@ XDataDictionary* rowWithId(XDataArray* table, int id) {
 }
 
 XDataDictionary* dictionaryTableRow(const char* tableName, int id) {
-    return rowWithId(config()->dataDict->valueForKey(tableName), id);
+    return rowWithId(design::table(tableName), id);
 }
 
 // The field at the position of a record made by cutStringToArray.
@@ -90,6 +91,15 @@ engine::ObjectArray* GameHelper::cutStringToArray(const char* text) {
 }
 
 // --- Items and qualities ---
+
+void GameHelper::installGlobalHandlerViews() {
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.guideIdOfTask = [](int taskId) { return sharedGameHelper()->getGuideIdFromTaskId(taskId); };
+    views.finishGuideIdOfTask = [](int taskId) { return sharedGameHelper()->getFinishGuideId(taskId); };
+    views.mapFilesPresent = [](int sceneId) { return sharedGameHelper()->hasTheMapData(sceneId); };
+    views.itemName = [](int goodsId) { return sharedGameHelper()->getItemNameById(goodsId); };
+    views.isYinni = [] { return sharedGameHelper()->isYinni(); };
+}
 
 int GameHelper::getGameSystemIdType(int id) {
     return GoodsQuality::kindOfId(id);

@@ -159,6 +159,9 @@ public:
     static constexpr int kTextMenuDisabledLabelTag = 1232;
 
     static GameHelper* sharedGameHelper();
+    // Fills the hooks of the global handlers that this helper answers (the guide of a task, the
+    // map files, an item's name, the edition).
+    static void installGlobalHandlerViews();
 
     void setCustomerServiceSettings(const CustomerServiceSettings& settings) { customerService_ = settings; }
     const CustomerServiceSettings& customerServiceSettings() const { return customerService_; }

@@ -1,7 +1,5 @@
 #include "ui/SceneManager.h"
 
-#include "battle/BattleData.h"
-#include "battle/FightScene.h"
 #include "boss.pb.h"
 #include "data/ConfigDataHelper.h"
 #include "data/GlobalDataObject.h"
@@ -15,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "net/GlobalHandlerViews.h"
+#include "net/NetViews.h"
 #include "net/SocketHelper.h"
 #include "net/XTimer.h"
 #include "records/BagObject.h"
@@ -36,12 +35,6 @@
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"
 #include "ui/XTipView.h"
-#include "world/AutoTaskNode.h"
-#include "world/BaseMapLayer.h"
-#include "world/BigMapLayer.h"
-#include "world/MapManager.h"
-#include "world/TaskManager.h"
-#include "world/TutorialLayer.h"
 
 namespace {
 
@@ -70,6 +63,11 @@ void removeTagged(engine::Node* host, int tag) {
 
 SceneManager::MainInterface& SceneManager::mainInterface() {
     static MainInterface hooks;
+    return hooks;
+}
+
+SceneManager::WorldHooks& SceneManager::worldHooks() {
+    static WorldHooks hooks;
     return hooks;
 }
 
@@ -293,8 +291,7 @@ void SceneManager::hideAutoTaskBox() {
     engine::Node* box = autoTaskBox_.get();
     if (!box)
         return;
-    if (auto* indicator = dynamic_cast<AutoTaskNode*>(box))
-        indicator->hideSecondLable();
+    worldHooks().hideAutoWalkLine(box);
     box->setVisible(false);
 }
 
@@ -656,7 +653,7 @@ bool SceneManager::changeToBaFightScene(const game::GScene::Msg_70_8_& report) {
         engine::log("SceneManager: fight report dropped, %s is still shown", shown);
         return false;
     }
-    return pushFightScene(FightScene::createWithData(BattleData::create(report)));
+    return pushFightScene(worldHooks().createFight(report));
 }
 
 void SceneManager::popFightScene() {
@@ -705,9 +702,7 @@ void SceneManager::SwitchScenesEndCallback() {
 }
 
 void SceneManager::deleteMoreRoleWhenSetting() {
-    MapManager* maps = MapManager::sharedMapManager();
-    if (auto* city = maps->kind == kMapLayerCity ? dynamic_cast<BigMapLayer*>(maps->mapLayer()) : nullptr)
-        city->deleteMoreRoleWhenSetting();
+    worldHooks().dropPlayersBeyondShown();
 }
 
 void SceneManager::closeLayerWhenReconnect() {
@@ -777,8 +772,8 @@ void SceneManager::gotoLoginScene() {
         return;
     }
     GlobalDataHelper::purgeGlobalData();
-    MapManager::purgeMapManager();
-    TaskManager::purgeTaskData();
+    worldHooks().purgeMaps();
+    worldHooks().purgeTasks();
     // The next use builds a new manager; this one stays alive until the login scene has replaced
     // the running scene and run one frame (its schedules wait until it is on the stage).
     instance = nullptr;
@@ -808,33 +803,23 @@ void SceneManager::exitHangByClient() {
         layer->exitHangByClient();
 }
 
-namespace {
-
-bool worldMapShown() {
-    return MapManager::sharedMapManager()->kind == kMapLayerCity;
-}
-
-} // namespace
-
 void SceneManager::changePetModel() {
-    if (!worldMapShown())
+    if (!worldHooks().cityMapShown())
         return;
-    if (auto* city = dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()))
-        city->changePetModel();
+    worldHooks().changeCityPetModel();
     updateMainPetHeadView();
 }
 
 void SceneManager::changeHorseModel() {
-    if (!worldMapShown())
+    if (!worldHooks().cityMapShown())
         return;
-    if (auto* city = dynamic_cast<BigMapLayer*>(MapManager::sharedMapManager()->mapLayer()))
-        city->changeMainRoleModel();
+    worldHooks().changeCityMountModel();
 }
 
 engine::Node* SceneManager::getMainRole() const {
     engine::Node* scene = gameScene_.get();
-    auto* map = dynamic_cast<BaseMapLayer*>(scene ? scene->childByTag(kMapLayerTag) : nullptr);
-    return map ? map->playerFigure() : nullptr;
+    engine::Node* map = scene ? scene->childByTag(kMapLayerTag) : nullptr;
+    return map ? worldHooks().playerFigure(map) : nullptr;
 }
 
 void SceneManager::updateMainRoleHeadView() {
@@ -859,19 +844,18 @@ void SceneManager::makeFuliButtonBlink(bool on) {
 }
 
 void SceneManager::BackToMainUI() {
-    if (TutorialLayer* guide = TutorialLayer::current())
-        guide->BackToMainUI(0);
+    if (worldHooks().guideShown())
+        worldHooks().guideBackToMainUI(0);
     else
         engine::log("SceneManager::BackToMainUI: no guide overlay");
 }
 
 engine::Node* SceneManager::createHandPointNode(int kind) {
-    TutorialLayer* guide = TutorialLayer::current();
-    if (!guide) {
+    if (!worldHooks().guideShown()) {
         engine::log("SceneManager::createHandPointNode: no guide overlay");
         return nullptr;
     }
-    return guide->createHandPointNode(kind);
+    return worldHooks().createGuidePointer(kind);
 }
 
 void SceneManager::removeSp(engine::Node* node) {
@@ -902,6 +886,60 @@ void SceneManager::installGlobalHandlerViews() {
     services.doSomeThingWhenReconnect = [] { sharedSceneManager()->doSomeThingWhenReconnect(); };
     services.showHangInfo = [] { sharedSceneManager()->showHangInfo(); };
     services.playTaskAnimation = [](int kind) { sharedSceneManager()->playTaskAnimation(kind); };
+}
+
+void SceneManager::installNetViews() {
+    NetViews& views = NetViews::shared();
+    views.showLoading = [](int loadingKind, int module, int command) {
+        SceneManager* scenes = sharedSceneManager();
+        if (loadingKind == SocketHelper::kLongLoading) {
+            scenes->longLoadingModule = module;
+            scenes->longLoadingCommand = command;
+            scenes->showLongLoading();
+        } else if (loadingKind == SocketHelper::kQuickLoading) {
+            scenes->quickLoadingModule = module;
+            scenes->quickLoadingCommand = command;
+            scenes->showQuickLoading();
+        }
+    };
+    views.takeAwaitedReply = [](int loadingKind, int module, int command) {
+        SceneManager* scenes = sharedSceneManager();
+        int* awaitedModule = nullptr;
+        int* awaitedCommand = nullptr;
+        if (loadingKind == SocketHelper::kLongLoading) {
+            awaitedModule = &scenes->longLoadingModule;
+            awaitedCommand = &scenes->longLoadingCommand;
+        } else if (loadingKind == SocketHelper::kQuickLoading) {
+            awaitedModule = &scenes->quickLoadingModule;
+            awaitedCommand = &scenes->quickLoadingCommand;
+        }
+        if (!awaitedModule || *awaitedModule != module || *awaitedCommand != command)
+            return false;
+        *awaitedModule = kNothingAwaited;
+        *awaitedCommand = kNothingAwaited;
+        return true;
+    };
+    views.hideLoading = [](int loadingKind) {
+        if (loadingKind == SocketHelper::kLongLoading)
+            sharedSceneManager()->hideLongLoading();
+        else if (loadingKind == SocketHelper::kQuickLoading)
+            sharedSceneManager()->hideQuickLoading();
+    };
+    views.showQuickTip = [](const std::string& text) { sharedSceneManager()->showQuickTip(text); };
+    GlobalHandlerViews& handlers = GlobalHandlerViews::shared();
+    handlers.showQuickTipLines = [](const std::vector<std::string>& lines) {
+        sharedSceneManager()->showQuickTipArray(lines);
+    };
+    handlers.showActivityBanner = [](const std::string& text) { sharedSceneManager()->showActivityBanner(text); };
+    handlers.showRoleBanner = [](const std::string& text) { sharedSceneManager()->showRoleBanner(text); };
+    handlers.showChatLoudSpeaker = [](const std::string& text) { sharedSceneManager()->showChatLoudSpeaker(text); };
+    handlers.fullScreenLayer = [] { return sharedSceneManager()->getFullScreenLayer(); };
+    handlers.openFullScreenLayer = [](engine::Node* layer, int kind) {
+        sharedSceneManager()->openFullScreenLayer(layer, kind);
+    };
+    handlers.gameSceneShown = [] { return sharedSceneManager()->getGameScene() != nullptr; };
+    handlers.removeMainUILayer = [](int tag) { sharedSceneManager()->removeMainUILayer(tag); };
+    handlers.fightShown = [] { return fightShownOn(engine::Director::shared().runningScene()) != nullptr; };
 }
 
 void SceneManager::showInputBarAboveKeyboard(float keyboardHeight, const std::string& text) {

@@ -110,6 +110,35 @@ public:
     };
     static MainInterface& mainInterface();
 
+    // What this manager asks of the fight and the map above it, filled at start-up by the
+    // registrations of battle/ and world/.
+    struct WorldHooks {
+        // The fight scene of a report (null when it cannot be made).
+        Hook<engine::Node*(const game::GScene::Msg_70_8_& report)> createFight{"SceneManager::WorldHooks::createFight",
+                                                                               "FightScene"};
+        // Whether the map shown is the city map.
+        Hook<bool()> cityMapShown{"SceneManager::WorldHooks::cityMapShown", "MapManager"};
+        // The city map drops the players beyond the number the settings show.
+        Hook<void()> dropPlayersBeyondShown{"SceneManager::WorldHooks::dropPlayersBeyondShown", "BigMapLayer"};
+        // The city map rebuilds the player's pet and the player's mount.
+        Hook<void()> changeCityPetModel{"SceneManager::WorldHooks::changeCityPetModel", "BigMapLayer"};
+        Hook<void()> changeCityMountModel{"SceneManager::WorldHooks::changeCityMountModel", "BigMapLayer"};
+        // The player's figure on a map layer (null when the node is no map layer).
+        Hook<engine::Node*(engine::Node* map)> playerFigure{"SceneManager::WorldHooks::playerFigure", "BaseMapLayer"};
+        // The way back to login purges the maps and the task data.
+        Hook<void()> purgeMaps{"SceneManager::WorldHooks::purgeMaps", "MapManager"};
+        Hook<void()> purgeTasks{"SceneManager::WorldHooks::purgeTasks", "TaskManager"};
+        // Hides the second line of the auto-walk indicator (the box made for WindowRegistry::kAutoTaskBox).
+        Hook<void(engine::Node* box)> hideAutoWalkLine{"SceneManager::WorldHooks::hideAutoWalkLine", "AutoTaskNode"};
+        // The guide overlay: whether one is shown, its way back to the main interface and its
+        // pointer node.
+        Hook<bool()> guideShown{"SceneManager::WorldHooks::guideShown", "TutorialLayer"};
+        Hook<void(int mode)> guideBackToMainUI{"SceneManager::WorldHooks::guideBackToMainUI", "TutorialLayer"};
+        Hook<engine::Node*(int kind)> createGuidePointer{"SceneManager::WorldHooks::createGuidePointer",
+                                                         "TutorialLayer"};
+    };
+    static WorldHooks& worldHooks();
+
     // Game scene, main interface, tutorial and function layers.
     void setGameScene(engine::Node* scene);
     engine::Node* getGameScene() const;
@@ -276,6 +305,10 @@ public:
     // money bar, head view, models, new-item pop-ups, idle end, team data) and the map layer's
     // call after a renewed connection.
     static void installGlobalHandlerViews();
+    // Fills what the net layer shows on this host: the loading boxes of the send path and the
+    // reply they wait for (the fields below), the quick tip, and the global handlers' tips,
+    // banners, loudspeaker line, full-screen frame, function bar and the fight shown.
+    static void installNetViews();
 
     // Kept for callers; they do nothing.
     void updateInputSprite(const engine::Point&) {}

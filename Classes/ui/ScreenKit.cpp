@@ -49,6 +49,18 @@ engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const eng
     return made;
 }
 
+engine::Sprite* picture(engine::Node* parent, const std::string& path, const engine::Point& at, int z, float scale) {
+    engine::Sprite* made = engine::Sprite::createFromFile(path);
+    if (!made)
+        return nullptr;
+    made->setPosition(at);
+    if (scale != 1.f)
+        made->setScale(scale);
+    if (parent)
+        parent->addChild(made, z);
+    return made;
+}
+
 engine::TableView* topDownTable(engine::Node* parent, engine::TableViewDataSource* source,
                                 engine::TableViewDelegate* delegate, const engine::Size& size, int touchPriority,
                                 const engine::Point& at, int z) {

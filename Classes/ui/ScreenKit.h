@@ -62,6 +62,11 @@ engine::Sprite* frameOrBlank(const std::string& frame);
 engine::Sprite* sprite(engine::Node* parent, const std::string& frame, const engine::Point& at, int z = 0,
                        float scale = 1.f);
 
+// A sprite of a picture file ("ui/moneyicon/moneyicon_9.png") added to the parent at the position;
+// null (nothing added) when the file cannot be read, after the engine's "file not found" line.
+engine::Sprite* picture(engine::Node* parent, const std::string& path, const engine::Point& at, int z = 0,
+                        float scale = 1.f);
+
 // A vertical table filled from the top, added to the parent at the position and z; null (nothing
 // added) when it cannot be made.
 engine::TableView* topDownTable(engine::Node* parent, engine::TableViewDataSource* source,

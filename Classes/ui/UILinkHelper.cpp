@@ -44,11 +44,7 @@ UILinkHelper* UILinkHelper::shared() {
 int UILinkHelper::gotoTheLayer(int linkId) {
     engine::log("UILinkHelper::gotoTheLayer---%d", linkId);
     ConfigDataHelper* config = design::config();
-    // The design file puts the link table into its own member; a table stored under its name is
-    // read only when the file brought none.
     XDataArray* table = config->UIIDsArray;
-    if ((!table || table->count() == 0) && config->dataDict)
-        table = config->dataDict->valueForKey("界面ID大全");
     XDataDictionary* row = table ? config->findDictWithInt(table, "a", linkId) : nullptr;
     if (!row)
         return 0;

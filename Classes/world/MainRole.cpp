@@ -1,6 +1,7 @@
 #include "world/MainRole.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/LocalizeUtil.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -53,12 +54,6 @@ std::string format(const char* pattern, int value) {
     return text;
 }
 
-// A table that has no member of its own.
-XDataArray* namedTable(const char* name) {
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    return config->dataDict ? config->dataDict->valueForKey(name) : nullptr;
-}
-
 void loopAnimation(BaseRole* layer, engine::Animation* animation) {
     if (!layer)
         return;
@@ -109,11 +104,11 @@ bool MainRole::mainRoleInit(int job, int sex, const char* name, int mount, int f
     addChild(body_, 12);
 
     int model = 0;
-    if (wingLevel > 0 && designValue(namedTable("翅膀表"), "a", wingLevel, "i", model) &&
+    if (wingLevel > 0 && designValue(design::table("翅膀表"), "a", wingLevel, "i", model) &&
         (sheetExists(format("wings/wings_%d.plist", model)) ||
          engine::FileUtils::shared().exists("wings/wings_1.plist")))
         createWings(model);
-    if (soulLevel > 0 && designValue(namedTable("炼魂数据表"), "b", soulLevel, "j", model) &&
+    if (soulLevel > 0 && designValue(design::table("炼魂数据表"), "b", soulLevel, "j", model) &&
         (sheetExists(format("role/soul/soul_%d.plist", model)) ||
          engine::FileUtils::shared().exists("role/soul/soul_1.plist")))
         createSoul(model);

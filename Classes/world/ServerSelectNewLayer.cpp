@@ -81,14 +81,9 @@ bool ServerSelectNewLayer::init() {
     recentStatus_ = screenkit::label(this, "", {300.f, 180.f});
     screenkit::label(this, texts::get("ServerSelectNLayer_2"), {-330.f, 180.f});
 
-    rangeTable_.reset(engine::TableView::create(this, engine::Size(250.f, 420.f)));
-    rangeTable_->setDirection(engine::ScrollDirection::Vertical);
-    rangeTable_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    rangeTable_.reset(screenkit::topDownTable(this, this, this, engine::Size(250.f, 420.f), kInnerPriority,
+                                              engine::Point(-455.f, -270.f), 0));
     rangeTable_->setBounceable(false);
-    rangeTable_->setTouchPriority(kInnerPriority);
-    rangeTable_->setDelegate(this);
-    rangeTable_->setPosition(-455.f, -270.f);
-    addChild(rangeTable_.get());
 
     helper->AddSpriteFrameMenu("com_btn_back_n.png", "com_btn_back_s.png", 20, this, this,
                                GameHelper::menuHandler(&ServerSelectNewLayer::closeMenuClicked),

@@ -130,6 +130,8 @@ bool WorldMapLayer::initWithType(int mode, int cityId) {
     walker_->setScale(0.7f);
     container_->addChild(walker_, 2);
 
+    engine::log("WorldMapLayer: %d cities, the player in %d%s", cityCount_, currentCity_,
+                mode_ == kModeFlight ? ", flying" : "");
     if (mode_ == kModeFlight) {
         backItem_->setVisible(false);
         backItem_->setEnabled(false);

@@ -20,6 +20,8 @@ public:
     static constexpr int kModeChosen = 0;
     static constexpr int kModeFlight = 1;
     static constexpr int kGameSceneTag = 501;
+    // The main interface's function that opens the map of cities.
+    static constexpr int kFunctionId = 2200;
     static constexpr int kTouchPriority = 4;
     static constexpr int kMenuPriority = 3;
     static constexpr int kFirstCity = 13101;

@@ -5,4 +5,7 @@
 class WorldWindows {
 public:
     static void registerAll();
+    // Fills what the overlay host asks of the map, the task data, the auto-walk indicator and the
+    // guide (SceneManager::WorldHooks); part of registerAll.
+    static void installOverlayHooks();
 };

@@ -5,7 +5,7 @@
 #include "data/GlobalDataObject.h"
 #include "engine/base/FileUtils.h"
 #include "records/GlobalDataHelper.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 bool exists(const std::string& path) {
     struct stat st {};
@@ -45,10 +45,10 @@ protected:
     }
 
     void listForDeletion(std::initializer_list<std::string> names) {
-        XDataArray* table = designrows::namedTable("deleteFilePath");
+        const std::string table = std::string("deleteFilePath");
         for (const std::string& name : names)
-            addRow(table, {{"a", name}});
-        addRow(table, {{"b", "row without column a"}});
+            designRow(table, {{"a", name}});
+        designRow(table, {{"b", "row without column a"}});
     }
 };
 

@@ -13,7 +13,7 @@
 #include "social/GangInforLayer.h"
 #include "social/GangListLayer.h"
 #include "tests/app/StartedClientFixture.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/FunctionLayer.h"
 #include "ui/InputEditText.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 using startedclient::kCity;
 
@@ -37,10 +37,10 @@ class GuildClientTest : public startedclient::StartedClientFixture {
 protected:
     GuildClientTest() {
         // The function menu's first row holds the guild.
-        addRow(designrows::namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "1"}, {"c", "2"}, {"d", "1500"}, {"e", "1100"}});
+        designRow(MainUIBtnData::kZoomMenuTable, {{"a", "1"}, {"c", "2"}, {"d", "1500"}, {"e", "1100"}});
         // The guild window of the main interface shows the info page; a link opens the list.
-        addRow(designrows::namedTable("leftTabLayerData"), {{"a", "1500"}, {"c", "1_71"}, {"d", "0"}});
-        addRow(designrows::namedTable("界面ID大全"), {{"a", "777"}, {"c", "3"}, {"d", "15008"}});
+        designRow("leftTabLayerData", {{"a", "1500"}, {"c", "1_71"}, {"d", "0"}});
+        designRow("界面ID大全", {{"a", "777"}, {"c", "3"}, {"d", "15008"}});
     }
 
     // The guild's button of the function menu, moved off its row: a rebuild of the rows puts it back.

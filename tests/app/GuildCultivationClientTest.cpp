@@ -8,7 +8,7 @@
 #include "social/GangChange.h"
 #include "social/LingqiContributeLayer.h"
 #include "tests/app/StartedClientFixture.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"

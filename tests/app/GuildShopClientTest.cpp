@@ -5,7 +5,7 @@
 #include "social/GangAwardLayer.h"
 #include "social/GangShopLayer.h"
 #include "tests/app/StartedClientFixture.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 using startedclient::kCity;
 
@@ -24,7 +24,7 @@ class GuildShopClientTest : public startedclient::StartedClientFixture {
 protected:
     GuildShopClientTest() {
         // The guild window: the info tab and the shop tab.
-        addRow(designrows::namedTable("leftTabLayerData"), {{"a", "1500"}, {"c", "2_71_73"}, {"d", "0"}});
+        designRow("leftTabLayerData", {{"a", "1500"}, {"c", "2_71_73"}, {"d", "0"}});
         role()->gangId = 42;
     }
 };

@@ -22,7 +22,9 @@
 #include "main/MainUILayer.h"
 #include "net/GCResponseHelper.h"
 #include "net/GCScheduleHelper.h"
-#include "tests/data/DesignRows.h"
+#include "net/GlobalHandlerViews.h"
+#include "net/NetViews.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/MapLayerFixture.h"
 #include "ui/SceneManager.h"
@@ -41,11 +43,15 @@ constexpr int kCity = 13201;
 class StartedClientFixture : public maplayers::MapLayerTest {
 protected:
     StartedClientFixture() {
-        // The registration the application runs when it has launched.
+        // The registration the application runs when it has launched, over hooks that nothing
+        // filled before it.
+        GlobalHandlerViews::shared().reset();
+        NetViews::shared().reset();
+        SceneManager::worldHooks() = SceneManager::WorldHooks();
         GameWindows::registerAll();
         // The script bridge, started by the loading scene.
         ScriptStartup::startScriptEngine();
-        designrows::namedTable("GameSceneRes");
+        testsupport::designRow("GameSceneRes", {});
         writeMap(kCity, 2000, 2000);
         role()->level = 40;
         store()->guideId = 60;

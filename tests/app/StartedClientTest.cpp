@@ -9,13 +9,16 @@
 #include "engine/input/DeviceKeyDispatcher.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Menu.h"
+#include "familytask.pb.h"
 #include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
 #include "main/MainUITipsNode.h"
 #include "main/MainUIZoomButton.h"
+#include "records/FamilyTaskEveryObj.h"
 #include "records/FriendsBlessObject.h"
 #include "records/RoleBattleObject.h"
 #include "records/ZhongJiObject.h"
+#include "social/BangTaskLayer.h"
 #include "social/ChatLoudSpeakerNode.h"
 #include "social/ChatMainLayer.h"
 #include "social/FriendApplyLayer.h"
@@ -25,29 +28,27 @@
 #include "social/GangActiveManyHeroLayer.h"
 #include "social/GangActivieDonateLayer.h"
 #include "social/GangChange.h"
+#include "social/JHLixianLayer.h"
 #include "social/MailLayer.h"
 #include "social/NearPersonLayer.h"
 #include "social/NearSystemLayer.h"
 #include "tests/app/StartedClientFixture.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
+#include "ui/FuncFullScreenLayer.h"
 #include "ui/FunctionLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XItemView.h"
 #include "ui/YesNoDialog.h"
+#include "world/BangTaskData.h"
 #include "world/MainRole.h"
 #include "world/NpcPlacements.h"
-#include "social/BangTaskLayer.h"
-#include "social/JHLixianLayer.h"
-#include "ui/FuncFullScreenLayer.h"
-#include "ui/UILinkHelper.h"
-#include "world/BangTaskData.h"
-#include "world/TaskManager.h"
-#include "records/FamilyTaskEveryObj.h"
-#include "familytask.pb.h"
+#include "world/WorldMapLayer.h"
+#include "tests/support/ScreenFixture.h"
 #include "world/Pet.h"
+#include "world/TaskManager.h"
 #include "world/TutorialLayer.h"
 #include "world/TutorialNode.h"
 #include "world/ZhongJiLayer.h"
@@ -71,7 +72,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 using startedclient::kCity;
 constexpr int kOtherCity = 13301;
@@ -82,7 +83,7 @@ protected:
     StartedClientTest() {
         writeMap(kOtherCity, 2000, 2000);
         writeMap(kDungeon, 2000, 2000);
-        addRow(ConfigDataHelper::sharedConfigDataHelper()->copyMapArray, {{"a", std::to_string(kDungeon)}, {"t", "1"}});
+        designRow("CopyMap", {{"a", std::to_string(kDungeon)}, {"t", "1"}});
     }
 };
 
@@ -245,17 +246,16 @@ TEST_F(StartedClientTest, TheGuildActivityScreensOpenWhereTheGameOpensThem) {
 
 TEST_F(StartedClientTest, TheUltimateGoalScreenShowsItsRewardCells) {
     ASSERT_NE(nullptr, enterGame());
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     for (int i = 0; i < ZhongJiLayer::kGoals; ++i)
-        addRow(config->zhongJiDataArray, {{"a", std::to_string(i + 1)},
-                                          {"c", "301_1"},
-                                          {"d", "1_0_0,2_0_0,3_0_0_2,4_40002_5,5_50001_3"},
-                                          {"e", "0"}});
+        designRow("终极目标数据表", {{"a", std::to_string(i + 1)},
+                                     {"c", "301_1"},
+                                     {"d", "1_0_0,2_0_0,3_0_0_2,4_40002_5,5_50001_3"},
+                                     {"e", "0"}});
     // Goods of neither kind (50001) have their row in the item table, as items do.
     folder.write("package/ui/item/123.png", picturefiles::png(64, 64));
     folder.write("package/ui/com/box_bg.png", picturefiles::png(80, 80));
-    addRow(config->itemArray, {{"a", "50001"}, {"b", "123"}, {"n", "2"}});
-    addRow(config->zhongJiTaskArray, {{"a", "301"}, {"d", "goal"}, {"e", "77"}});
+    designRow("401Item", {{"a", "50001"}, {"b", "123"}, {"n", "2"}});
+    designRow("终极目标任务表", {{"a", "301"}, {"d", "goal"}, {"e", "77"}});
     for (int i = 0; i < ZhongJiLayer::kGoals; ++i) {
         game::MTargetData data;
         data.set_id(i + 1);
@@ -310,6 +310,27 @@ TEST_F(StartedClientTest, TheChatButtonOpensTheChatWindowOnTheLastTab) {
     EXPECT_NE(std::string::npos, preview->shownText(0).find("hello</e005>")) << preview->shownText(0);
     SceneManager::sharedSceneManager()->closeFullScreenLayer();
     driver.step();
+}
+
+// The world map button of the city's button row opens the map of cities over the city map, on the
+// game scene; in a dungeon the same function opens nothing.
+TEST_F(StartedClientTest, TheWorldMapButtonOpensTheMapOfCitiesOverTheCity) {
+    ASSERT_NE(nullptr, enterGame());
+    engine::Node* button = hud()->button(WorldMapLayer::kFunctionId);
+    ASSERT_NE(nullptr, button);
+    testsupport::tapNode(touches, driver, button);
+    driver.step();
+    auto* map = dynamic_cast<WorldMapLayer*>(
+        SceneManager::sharedSceneManager()->getGameScene()->childByTag(WorldMapLayer::kGameSceneTag));
+    ASSERT_NE(nullptr, map);
+    EXPECT_EQ(map, shown<WorldMapLayer>());
+    map->removeFromParent(true);
+    driver.step();
+    MapManager::sharedMapManager()->kind = kMapLayerDungeon;
+    hud()->fastOpenBtnWithID(WorldMapLayer::kFunctionId, 0);
+    driver.step();
+    EXPECT_EQ(nullptr, shown<WorldMapLayer>());
+    MapManager::sharedMapManager()->kind = kMapLayerCity;
 }
 
 TEST_F(StartedClientTest, ReachingLevelTenEnablesTheTipRow) {
@@ -373,7 +394,7 @@ template <class Screen> bool onScreen() {
 TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem) {
     ASSERT_NE(nullptr, enterGame());
     SceneManager* scenes = SceneManager::sharedSceneManager();
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->UIIDsArray, {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
+    designRow("界面ID大全", {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
     // The tip row's button picture, so that its buttons take taps.
     folder.write("package/tipbtn_bg.png", picturefiles::png(80, 80));
     engine::Texture* texture = engine::TextureLibrary::shared().loadTexture("tipbtn_bg.png");
@@ -447,9 +468,8 @@ TEST_F(StartedClientTest, TheFriendMailAndNearbyWindowsOpenWhereTheGameOpensThem
 // leads there.
 TEST_F(StartedClientTest, AGuildTaskTargetStandsWhereItsNpcIsPlacedAndTheGuildWalkGoesThere) {
     writeMap(kCity, 2000, 2000, {}, {{50001, 2, 900, 1300}});
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->gangTaskTargetArray, {{"a", "9001"}, {"b", "82_50001"}});
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
-           {{"a", "50001"}, {"b", "村长"}, {"x", std::to_string(kCity)}});
+    designRow("帮派任务目标表", {{"a", "9001"}, {"b", "82_50001"}});
+    designRow("NPC", {{"a", "50001"}, {"b", "村长"}, {"x", std::to_string(kCity)}});
     ASSERT_NE(nullptr, enterGame());
     game::GFamilyTask::Msg_460_7_ push;
     game::MFamilyTaskData* task = push.add_familytaskdata();

@@ -20,6 +20,7 @@
 
 #include "tests/battle/BattleArt.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayerHooks.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,7 @@ protected:
             {"901Equipment", equipment, {{90001, 0, "Sword", 0, 0, 0, 0, 0, 0, 2}}},
         });
         BattleWindows::registerAll();
+        testsupport::fillLayerHooks();
         role()->level = 20;
         SceneManager::sharedSceneManager();
     }

@@ -5,20 +5,20 @@
 // the design rows of a few items and pieces of equipment, the player's bag and worn lists, and the
 // gestures of the drag layer (tap, double tap, hold and drag).
 
-#include "records/BagObject.h"
-#include "records/GlobalDataHelper.h"
-#include "records/RecordLists.h"
-#include "records/RoleObject.h"
-#include "data/XDataArray.h"
-#include "records/EquipAttrObject.h"
 #include "character/PackLayer.h"
 #include "character/PackRightLayer.h"
 #include "character/PackSupport.h"
 #include "data/DesignRows.h"
+#include "data/XDataArray.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/NineSliceButton.h"
 #include "object.pb.h"
-#include "tests/data/DesignRows.h"
+#include "records/BagObject.h"
+#include "records/EquipAttrObject.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RecordLists.h"
+#include "records/RoleObject.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/ui/OverlayTestSupport.h"
 #include "ui/BaseTipLayer.h"
@@ -32,8 +32,7 @@
 
 namespace bagtest {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 // Items (401Item) and equipment (901Equipment) of the tests.
 constexpr int kPotion = 40001;     // kind 1, sellable, usable
@@ -93,21 +92,20 @@ protected:
                {"PackSellGoodsLayer_1", "出售"},
                {"1120_1", "获得银两%d"},
                {"PackSellGoodsLayer_7", "获得银两%d"}});
-        ConfigDataHelper* config = design::config();
         auto item = [&](int id, const char* name, int kind, int sellable, int usable, int synthesis, int quality) {
-            addRow(config->itemArray, {{"a", std::to_string(id)},
-                                       {"b", "1"},
-                                       {"c", name},
-                                       {"d", std::to_string(kind)},
-                                       {"g", "10"},
-                                       {"h", "1"},
-                                       {"j", std::to_string(synthesis)},
-                                       {"l", std::to_string(sellable)},
-                                       {"m", std::to_string(usable)},
-                                       {"n", std::to_string(quality)},
-                                       {"s", "desc"},
-                                       {"t", "0"},
-                                       {"x", "0"}});
+            designRow("401Item", {{"a", std::to_string(id)},
+                                  {"b", "1"},
+                                  {"c", name},
+                                  {"d", std::to_string(kind)},
+                                  {"g", "10"},
+                                  {"h", "1"},
+                                  {"j", std::to_string(synthesis)},
+                                  {"l", std::to_string(sellable)},
+                                  {"m", std::to_string(usable)},
+                                  {"n", std::to_string(quality)},
+                                  {"s", "desc"},
+                                  {"t", "0"},
+                                  {"x", "0"}});
         };
         item(kPotion, "金疮药", 1, 1, 1, 0, 1);
         item(kOre, "玄铁", 386, 1, 0, 0, 1);
@@ -117,30 +115,30 @@ protected:
         item(kLookCard, "幻形卡", 7, 0, 1, 0, 1);
         item(kGuildCard, "帮会改名卡", 7, 0, 1, 0, 1);
         item(kRoleCard, "改名卡", 7, 0, 1, 0, 1);
-        addRow(config->petModelArray, {{"a", std::to_string(kLookCard)}, {"b", "20950"}});
+        designRow("petModel", {{"a", std::to_string(kLookCard)}, {"b", "20950"}});
         auto equipment = [&](int id, const char* name, int type, int quality, int sellable, int level) {
-            addRow(config->equipArray, {{"a", std::to_string(id)},
-                                        {"b", "2"},
-                                        {"c", name},
-                                        {"d", std::to_string(level)},
-                                        {"e", "5"},
-                                        {"f", std::to_string(type)},
-                                        {"h", "1_100.5,2_0.05"},
-                                        {"i", std::to_string(sellable)},
-                                        {"j", std::to_string(quality)},
-                                        {"l", "300"},
-                                        {"p", "1"},
-                                        {"r", "604800"},
-                                        {"t", "88"}});
+            designRow("901Equipment", {{"a", std::to_string(id)},
+                                       {"b", "2"},
+                                       {"c", name},
+                                       {"d", std::to_string(level)},
+                                       {"e", "5"},
+                                       {"f", std::to_string(type)},
+                                       {"h", "1_100.5,2_0.05"},
+                                       {"i", std::to_string(sellable)},
+                                       {"j", std::to_string(quality)},
+                                       {"l", "300"},
+                                       {"p", "1"},
+                                       {"r", "604800"},
+                                       {"t", "88"}});
         };
         equipment(kSword, "青锋剑", 1, 1, 1, 10);
         equipment(kRing, "紫玉戒", 5, 4, 1, 10);
         equipment(kFashion, "锦衣", 11, 3, 1, 1);
         equipment(kHelmet, "赤金盔", 3, 5, 0, 47);
         equipment(kStarterSword, "木剑", 1, 1, 0, 1);
-        addRow(config->attributeArray, {{"a", "1"}, {"b", "攻击"}, {"c", "1"}});
-        addRow(config->attributeArray, {{"a", "2"}, {"b", "暴击"}, {"c", "2"}});
-        addRow(config->fashionChargeArray, {{"a", "604800"}, {"b", "50"}});
+        designRow("attribute", {{"a", "1"}, {"b", "攻击"}, {"c", "1"}});
+        designRow("attribute", {{"a", "2"}, {"b", "暴击"}, {"c", "2"}});
+        designRow("时装收费表", {{"a", "604800"}, {"b", "50"}});
 
         RoleObject* role = screenkit::role();
         role->job = 3;

@@ -100,10 +100,9 @@ protected:
         sword.mutable_equipattr()->set_strengthlevel(10);
         setWorn({{8, sword}, {0, goods(0, kRing, 22)}, {9, goods(0, kFashion, 23)}, {2, goods(0, kHelmet, 24)}});
         screenkit::store()->strengthValue = 5678;
-        addRow(design::config()->itemArray,
-               {{"a", "40500"}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12"}, {"o", "3"}});
+        designRow("401Item", {{"a", "40500"}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12"}, {"o", "3"}});
         for (int level = 0; level <= 7; ++level)
-            addRow(design::config()->qianghuaAttrArray, {{"a", std::to_string(level)}, {"d", "1"}, {"e", "70"}});
+            designRow("903强化属性表", {{"a", std::to_string(level)}, {"d", "1"}, {"e", "70"}});
         return openBag();
     }
 

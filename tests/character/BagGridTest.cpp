@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(BagGridTest, TabsFilterByKind) {
-    addRow(design::config()->itemArray, {{"a", "40011"}, {"b", "1"}, {"d", "101"}});
-    addRow(design::config()->itemArray, {{"a", "40012"}, {"b", "1"}, {"d", "210"}});
+    designRow("401Item", {{"a", "40011"}, {"b", "1"}, {"d", "101"}});
+    designRow("401Item", {{"a", "40012"}, {"b", "1"}, {"d", "210"}});
     setBag(20, 48,
            {goods(0, kPotion, 1), goods(1, kSword, 2), goods(2, kOre, 3), goods(3, kPill, 4), goods(4, kBook, 5),
             goods(5, kNoRowItem, 6), goods(6, 40011, 7), goods(7, 40012, 8), goods(8, kGuildCard, 9)});

@@ -30,28 +30,27 @@ protected:
         frames({"lianlu.png", "com_bg_wupin.png", "icon_arrowright2.png", "com_btn_subtract_n.png",
                 "com_btn_subtract_s.png", "com_btn_plus_n.png", "com_btn_plus_s.png", "com_input_bg.png",
                 "icon_yinliang.png", "com_title_bg_short.png", "forge_an_5.png"});
-        ConfigDataHelper* config = design::config();
         auto item = [&](int id, int perResult, const char* result, int silver) {
-            addRow(config->itemArray, {{"a", std::to_string(id)},
-                                       {"b", "2"},
-                                       {"c", "碎片"},
-                                       {"j", std::to_string(perResult)},
-                                       {"k", result},
-                                       {"l", "1"},
-                                       {"n", "3"},
-                                       {"v", std::to_string(silver)}});
+            designRow("401Item", {{"a", std::to_string(id)},
+                                  {"b", "2"},
+                                  {"c", "碎片"},
+                                  {"j", std::to_string(perResult)},
+                                  {"k", result},
+                                  {"l", "1"},
+                                  {"n", "3"},
+                                  {"v", std::to_string(silver)}});
         };
         item(kShard, 5, "40601", 100);
         item(kJade, 0, "", 0);
         item(kScrap, 2, "91101_1,91102_1,91103_1", 10);
         auto piece = [&](int id, int job, int sex) {
-            addRow(config->equipArray, {{"a", std::to_string(id)},
-                                        {"b", "3"},
-                                        {"c", "甲"},
-                                        {"d", "10"},
-                                        {"e", std::to_string(job)},
-                                        {"j", "4"},
-                                        {"q", std::to_string(sex)}});
+            designRow("901Equipment", {{"a", std::to_string(id)},
+                                       {"b", "3"},
+                                       {"c", "甲"},
+                                       {"d", "10"},
+                                       {"e", std::to_string(job)},
+                                       {"j", "4"},
+                                       {"q", std::to_string(sex)}});
         };
         piece(kOtherJobPiece, 2, 1);
         piece(kOwnPiece, 3, 1);
@@ -200,12 +199,11 @@ TEST_F(CompositionTest, TheItemTipsSynthesisButtonOpensThePage) {
 }
 
 TEST_F(CompositionTest, TheForgingTabAndAResultWithoutARow) {
-    addRow(design::config()->itemArray,
-           {{"a", "40503"}, {"b", "2"}, {"j", "1"}, {"k", "99999"}, {"n", "1"}, {"v", "5"}});
+    designRow("401Item", {{"a", "40503"}, {"b", "2"}, {"j", "1"}, {"k", "99999"}, {"n", "1"}, {"v", "5"}});
     setBag(20, 48, {goods(0, 40503, 21, 4)});
     setWorn({});
     // The forging window whose strip the design gives, on its composition tab.
-    addRow(namedTable("leftTabLayerData"), {{"a", "1310"}, {"c", "2_14_15"}, {"d", "0"}});
+    designRow("leftTabLayerData", {{"a", "1310"}, {"c", "2_14_15"}, {"d", "0"}});
     if (TabLayer* window = TabLayer::create(1310, ForgingHeChengLayer::kFunctionId))
         SceneManager::sharedSceneManager()->openFullScreenLayer(window, 0);
     driver.step();

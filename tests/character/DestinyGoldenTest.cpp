@@ -7,7 +7,7 @@
 #include "character/PersonTianMingLayer.h"
 #include "data/ConfigDataHelper.h"
 #include "data/DesignRows.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/ScreenFixture.h"
 #include "tianming.pb.h"
@@ -51,9 +51,8 @@ protected:
                            disc(60, engine::Color4(120 + 25 * i, 200, 90, 255), engine::Color4(250, 250, 250, 255)));
         assets.write("ui/skill/box_bg.png", block(90, 90, engine::Color4(60, 50, 40, 255)).encodePng());
         assets.write("ui/com/box_bg.png", block(90, 90, engine::Color4(80, 65, 50, 255)).encodePng());
-        ConfigDataHelper* config = design::config();
-        designrows::addRow(config->tianmingArray, {{"a", "5"}, {"c", "5"}, {"d", "破军"}, {"g", "1"}});
-        designrows::addRow(config->tianmingArray, {{"a", "6"}, {"c", "3"}, {"d", "贪狼"}, {"g", "1"}});
+        testsupport::designRow("tianming", {{"a", "5"}, {"c", "5"}, {"d", "破军"}, {"g", "1"}});
+        testsupport::designRow("tianming", {{"a", "6"}, {"c", "3"}, {"d", "贪狼"}, {"g", "1"}});
     }
 
     static void add(google::protobuf::RepeatedPtrField<game::MTianMObj>* list, int id, int level) {

@@ -17,7 +17,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/TianMingObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TouchInjector.h"
 #include "tianming.pb.h"
@@ -80,14 +80,15 @@ protected:
                100, 50);
         frames({"icon_arrowleft.png", "icon_arrowright.png"}, 30, 60);
         picture("ui/skill/box_bg.png", 90, 90);
-        ConfigDataHelper* config = design::config();
-        designrows::addRow(config->tianmingArray, {{"a", "1"}, {"c", "1"}, {"d", "白星"}, {"f", "1"}, {"g", "2"}});
-        designrows::addRow(config->tianmingArray, {{"a", "5"}, {"c", "5"}, {"d", "破军"}, {"e", "1"}, {"f", "20"}, {"g", "1"}});
-        designrows::addRow(config->tianmingArray, {{"a", "6"}, {"c", "3"}, {"d", "贪狼"}, {"e", "1"}, {"f", "10"}, {"g", "1"}});
-        designrows::addRow(config->tianmingArray, {{"a", "7"}, {"c", "2"}, {"d", "经验"}, {"f", "50"}, {"g", "2"}});
-        designrows::addRow(config->itemArray, {{"a", "5"}, {"n", "4"}});
-        designrows::addRow(config->itemArray, {{"a", "6"}, {"n", "3"}});
-        designrows::addRow(config->attributeArray, {{"a", "1"}, {"b", "攻击"}});
+        testsupport::designRow("tianming", {{"a", "1"}, {"c", "1"}, {"d", "白星"}, {"f", "1"}, {"g", "2"}});
+        testsupport::designRow("tianming",
+                               {{"a", "5"}, {"c", "5"}, {"d", "破军"}, {"e", "1"}, {"f", "20"}, {"g", "1"}});
+        testsupport::designRow("tianming",
+                               {{"a", "6"}, {"c", "3"}, {"d", "贪狼"}, {"e", "1"}, {"f", "10"}, {"g", "1"}});
+        testsupport::designRow("tianming", {{"a", "7"}, {"c", "2"}, {"d", "经验"}, {"f", "50"}, {"g", "2"}});
+        testsupport::designRow("401Item", {{"a", "5"}, {"n", "4"}});
+        testsupport::designRow("401Item", {{"a", "6"}, {"n", "3"}});
+        testsupport::designRow("attribute", {{"a", "1"}, {"b", "攻击"}});
         lua = engine::ScriptEngine::shared()->state();
     }
     ~DestinyStarsTest() override {
@@ -289,7 +290,7 @@ TEST_F(DestinyStarsTest, ThePopupSetsInAndTakesOff) {
 }
 
 TEST_F(DestinyStarsTest, TheValueLineAndTheSeal) {
-    designrows::addRow(designrows::namedTable(PersonTianMingInfoLayer::kSealTable), {{"a", "2"}, {"c", "1_5,10_10"}});
+    testsupport::designRow(PersonTianMingInfoLayer::kSealTable, {{"a", "2"}, {"c", "1_5,10_10"}});
     struct Case {
         int quality;
         double percent;

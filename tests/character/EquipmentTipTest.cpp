@@ -3,14 +3,15 @@
 // a whole record shows, and the height it reports; and the scene manager's two ways of opening a
 // tip without buttons.
 
-#include "ui/SceneManager.h"
-#include "records/EquipHoleObject.h"
 #include "character/PackShowEquipNewLayer.h"
 #include "character/ShowPropScrollViewLayer.h"
+#include "data/XDataDictElement.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/script/ScriptEngine.h"
+#include "records/EquipHoleObject.h"
 #include "tests/character/BagFixture.h"
 #include "ui/CountDownTTF.h"
+#include "ui/SceneManager.h"
 #include "ui/XColorText.h"
 
 #include <lua.hpp>
@@ -29,15 +30,14 @@ protected:
         texts({{"PackShowEquipNewLayer_14", "+%d(未满)"}, {"PackShowEquipNewLayer_28", "%d件"}});
         ConfigDataHelper* config = design::config();
         for (int level = 0; level <= 7; ++level)
-            addRow(config->qianghuaAttrArray,
-                   {{"a", std::to_string(level)}, {"d", "1"}, {"e", std::to_string(level * 10)}});
+            designRow("903强化属性表", {{"a", std::to_string(level)}, {"d", "1"}, {"e", std::to_string(level * 10)}});
         // Refining bands: the level-47 helmet may refine up to level 2.
         const char* bands[][3] = {{"0", "0", ""}, {"1", "10", "1_30"}, {"2", "40", "1_40"}, {"3", "50", "1_50"}};
         for (const auto& band : bands)
-            addRow(config->jinglianArray, {{"a", band[0]}, {"b", band[1]}, {"m", band[2]}});
-        addRow(config->itemArray,
-               {{"a", std::to_string(kGem)}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12.6"}, {"o", "3"}});
-        addRow(namedTable(PackShowEquipNewLayer::kGemSealTable), {{"a", "2"}, {"c", "3_50,4_60"}});
+            designRow("jinglian", {{"a", band[0]}, {"b", band[1]}, {"m", band[2]}});
+        designRow("401Item",
+                  {{"a", std::to_string(kGem)}, {"b", "3"}, {"c", "红宝石"}, {"e", "1"}, {"f", "12.6"}, {"o", "3"}});
+        designRow(PackShowEquipNewLayer::kGemSealTable, {{"a", "2"}, {"c", "3_50,4_60"}});
         // The helmet belongs to suit 7 with the ring.
         XDataDictionary* helmet = design::findRow(config->equipArray, "a", kHelmet);
         XDataDictionary* ring = design::findRow(config->equipArray, "a", kRing);
@@ -46,7 +46,7 @@ protected:
             suit->setString("7");
             row->setObject(suit, "o");
         }
-        addRow(config->taoZhuangAttsArray, {{"a", "7"}, {"c", "2_1_30,3_1_50,4_2_1"}});
+        designRow("套装个数属性904TZ", {{"a", "7"}, {"c", "2_1_30,3_1_50,4_2_1"}});
         lua = engine::ScriptEngine::shared()->state();
     }
     ~EquipmentTipTest() override { engine::ScriptEngine::purgeSharedEngine(); }

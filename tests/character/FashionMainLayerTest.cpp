@@ -21,8 +21,8 @@ protected:
         texts({{"FashionMain_2", "穿戴"}, {"FashionMain_3", "点亮"}, {"GangShopItem_5", "购买"}});
         frames({"fashion_item.png", "fashion_s.png", "big_role_2_1.png", "com_bottom_bg.png", "fashion_bg.png"},
                140, 200);
-        addRow(design::config()->attributeArray, {{"a", "1"}, {"b", "攻击"}});
-        addRow(design::config()->attributeArray, {{"a", "2"}, {"b", "<防御>"}});
+        designRow("attribute", {{"a", "1"}, {"b", "攻击"}});
+        designRow("attribute", {{"a", "2"}, {"b", "<防御>"}});
     }
     // A fashion of the list with its design row and pictures.
     void fashion(int id, int lit, const char* notForSale = nullptr) {
@@ -30,7 +30,7 @@ protected:
             {"a", std::to_string(id)}, {"e", "时装" + std::to_string(id)}, {"f", "1_10_2_5,1_3"}};
         if (notForSale)
             row.push_back({"i", notForSale});
-        addRow(design::config()->fashionInfoArray, row);
+        designRow("fashionInfo", row);
         frames({("fashion_" + std::to_string(id) + ".png").c_str(), ("fashion_role_" + std::to_string(id) + ".png").c_str()},
                120, 160);
         auto* record = new FashionObject();

@@ -12,6 +12,7 @@
 #include "equip.pb.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
@@ -64,10 +65,14 @@ protected:
                 "pro_280_yel.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png", "forge_s_0.png", "forge_an_5.png"});
         picture("ui/item/7.png", 90, 90);
         picture("fonts/number.png", 240, 26); // the digits from '.' of the have/need labels
-        ConfigDataHelper* config = design::config();
         auto equipment = [&](int id, int level, int quality, int advanced) {
-            addRow(config->equipArray, {{"a", std::to_string(id)}, {"b", "2"}, {"c", "刀"}, {"d", std::to_string(level)},
-                                        {"f", "1"}, {"j", std::to_string(quality)}, {"k", std::to_string(advanced)}});
+            designRow("901Equipment", {{"a", std::to_string(id)},
+                                       {"b", "2"},
+                                       {"c", "刀"},
+                                       {"d", std::to_string(level)},
+                                       {"f", "1"},
+                                       {"j", std::to_string(quality)},
+                                       {"k", std::to_string(advanced)}});
         };
         equipment(kBlade, 45, 3, 0);
         equipment(kGreatSword, 30, 4, 1);
@@ -75,24 +80,30 @@ protected:
         equipment(kLowBlade, 45, 5, 0);
         equipment(kHighSword, 50, 4, 0);
         for (int id : {kStone, kCharm, kAdvanceStone})
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "7"}, {"c", "强化石"}, {"n", "2"},
-                                       {"ac", "10"}, {"af", "8"}});
-        XDataArray* strength = namedTable(forge::kStrengthTable);
+            designRow("401Item",
+                      {{"a", std::to_string(id)}, {"b", "7"}, {"c", "强化石"}, {"n", "2"}, {"ac", "10"}, {"af", "8"}});
+        const std::string strength = std::string(forge::kStrengthTable);
         for (int row = 1; row <= 16; ++row)
-            addRow(strength, {{"a", std::to_string(row)}, {"b", "0_0_30,20_0_100,40_0_60"},
-                              {"p", "46011_5"}, {"o", "46071_2"}});
-        XDataArray* caps = namedTable(forge::kBreakthroughTable);
-        addRow(caps, {{"a", "1"}, {"d", "15"}});
-        addRow(caps, {{"a", "2"}, {"d", "20"}});
-        XDataArray* cost = namedTable(forge::kCostTable);
+            designRow(
+                strength,
+                {{"a", std::to_string(row)}, {"b", "0_0_30,20_0_100,40_0_60"}, {"p", "46011_5"}, {"o", "46071_2"}});
+        const std::string caps = std::string(forge::kBreakthroughTable);
+        designRow(caps, {{"a", "1"}, {"d", "15"}});
+        designRow(caps, {{"a", "2"}, {"d", "20"}});
+        const std::string cost = std::string(forge::kCostTable);
         for (int band = 0; band < 5; ++band)
-            addRow(cost, {{"a", std::to_string(band)}, {"b", "1_2_3"}, {"c", "4_5_6"}, {"i", "70_80_90"},
-                          {"k", "100_200_300"}, {"s", "11_12_13_14_15_16"}});
-        XDataArray* transfer = namedTable(forge::kTransferTable);
+            designRow(cost, {{"a", std::to_string(band)},
+                             {"b", "1_2_3"},
+                             {"c", "4_5_6"},
+                             {"i", "70_80_90"},
+                             {"k", "100_200_300"},
+                             {"s", "11_12_13_14_15_16"}});
+        const std::string transfer = std::string(forge::kTransferTable);
         for (int level = 1; level <= 10; ++level)
-            addRow(transfer, {{"a", std::to_string(level)}, {"b", "8"}, {"c", std::to_string(level)}, {"d", "1000"},
-                              {"e", "50"}});
-        addRow(namedTable(forge::kAdvanceTable), {{"b", "4"}, {"d", std::to_string(kAdvanceStone)}, {"e", "3"}, {"f", "900"}});
+            designRow(
+                transfer,
+                {{"a", std::to_string(level)}, {"b", "8"}, {"c", std::to_string(level)}, {"d", "1000"}, {"e", "50"}});
+        designRow(forge::kAdvanceTable, {{"b", "4"}, {"d", std::to_string(kAdvanceStone)}, {"e", "3"}, {"f", "900"}});
         screenkit::role()->yuanBao = 100;
     }
 
@@ -134,6 +145,27 @@ protected:
     void clearUserChoice(int kind) { engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(kind), false); }
 };
 
+// The strengthening rules read the design file as the loader keeps it: the strengthening and cost
+// tables have members of their own, not entries among the other tables.
+TEST_F(BagTest, StrengtheningRulesReadTheTablesTheLoaderKeepsInMembersOfTheirOwn) {
+    using configwriter::kIntegerColumn;
+    using configwriter::kTextColumn;
+    testsupport::loadDesignTables(
+        assets,
+        {testsupport::designTable(forge::kStrengthTable, {{'a', kIntegerColumn}, {'b', kTextColumn}, {'p', kTextColumn}},
+                                  {{1, "0_0_80,1_0_90", "46011_2"}}),
+         testsupport::designTable(forge::kCostTable, {{'a', kIntegerColumn}, {'b', kTextColumn}}, {{1, "100_150_200"}}),
+         testsupport::designTable("901Equipment", {{'a', kIntegerColumn}, {'d', kIntegerColumn}, {'j', kIntegerColumn}},
+                                  {{kBlade, 10, 3}})});
+    const forge::Material stone = forge::strengthenStone(0, 0);
+    EXPECT_EQ(stone.id, kStone);
+    EXPECT_EQ(stone.needed, 2);
+    EXPECT_EQ(forge::strengthenChance(0, 0), 80);
+    EXPECT_EQ(forge::strengthenChance(0, 1), 90);
+    // Quality 3 pays the third figure of column "b" for the first level.
+    EXPECT_EQ(forge::strengthenCost(kBlade, 0, 0), 200);
+}
+
 TEST_F(ForgingTest, RulesOfCostsChancesCapsAndPrices) {
     setBag(20, 48, {});
     setWorn({});
@@ -142,7 +174,7 @@ TEST_F(ForgingTest, RulesOfCostsChancesCapsAndPrices) {
         {0, 0, 3}, {1, 0, 6}, {7, 0, 90}, {9, 0, 300}, {14, 1, 16}, {10, 0, 0}, {15, 1, 0}, {20, 2, 0}};
     for (const CostCase& c : costs)
         EXPECT_EQ(c.expected, forge::strengthenCost(kBlade, c.level, c.breakthrough)) << c.level << "/" << c.breakthrough;
-    addRow(design::config()->equipArray, {{"a", "91999"}, {"d", "95"}, {"j", "3"}});
+    designRow("901Equipment", {{"a", "91999"}, {"d", "95"}, {"j", "3"}});
     EXPECT_EQ(0, forge::strengthenCost(91999, 3, 0)); // band 9 is beyond the table
     EXPECT_EQ(nullptr, forge::costRow(95));
 
@@ -338,7 +370,7 @@ TEST_F(ForgingTest, TransferPicksSourceAndLowerTargetAndAsksForGold) {
     clearUserChoice(ForgingJiChengLayer::kGoldTipKind);
     setBag(20, 48, {piece(0, kBlade, 701, 0), piece(1, kBlade, 702, 8), piece(2, kBlade, 703, 8), piece(3, kLowBlade, 704, 5)});
     setWorn({});
-    addRow(design::config()->UIIDsArray, {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
+    designRow("界面ID大全", {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
     UILinkHelper::shared()->gotoTheLayer(77);
     driver.step();
     auto* page = testsupport::firstNodeOfType<ForgingJiChengLayer>(scene());
@@ -529,7 +561,7 @@ TEST_F(ForgingTest, TransferOfABrokenThroughTenShowsItsOwnTerms) {
     connect();
     setBag(20, 48, {piece(0, kBlade, 701, 10, 0, 1), piece(1, kLowBlade, 704, 5)});
     setWorn({});
-    addRow(design::config()->UIIDsArray, {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
+    designRow("界面ID大全", {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
     UILinkHelper::shared()->gotoTheLayer(77);
     driver.step();
     auto* page = testsupport::firstNodeOfType<ForgingJiChengLayer>(scene());
@@ -546,7 +578,7 @@ TEST_F(ForgingTest, GoldTransferAsksAgainAfterAReply) {
     clearUserChoice(ForgingJiChengLayer::kGoldTipKind);
     setBag(20, 48, {piece(0, kBlade, 702, 8), piece(1, kLowBlade, 704, 5)});
     setWorn({});
-    addRow(design::config()->UIIDsArray, {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
+    designRow("界面ID大全", {{"a", "77"}, {"c", "3"}, {"d", "13103"}});
     UILinkHelper::shared()->gotoTheLayer(77);
     driver.step();
     auto* page = testsupport::firstNodeOfType<ForgingJiChengLayer>(scene());

@@ -65,39 +65,39 @@ protected:
         for (const char* name : {"ui/item/46051.png", "ui/item/46052.png", "ui/item/46053.png", "ui/item/4.png",
                                  "ui/item/5.png", "ui/item/6.png"})
             picture(name, 90, 90);
-        ConfigDataHelper* config = design::config();
         auto piece = [&](int id, int quality) {
-            addRow(config->equipArray,
-                   {{"a", std::to_string(id)}, {"b", "2"}, {"c", "甲"}, {"d", "45"}, {"j", std::to_string(quality)}});
+            designRow(
+                "901Equipment",
+                {{"a", std::to_string(id)}, {"b", "2"}, {"c", "甲"}, {"d", "45"}, {"j", std::to_string(quality)}});
         };
         piece(kPlate, 3);
         piece(kCrown, 5);
         piece(kBoots, 1);
         auto gem = [&](int id, int kind, int quality, int icon) {
-            addRow(config->itemArray, {{"a", std::to_string(id)},
-                                       {"b", std::to_string(icon)},
-                                       {"c", "宝石"},
-                                       {"d", "1"},
-                                       {"e", std::to_string(kind)},
-                                       {"n", std::to_string(quality)},
-                                       {"o", "1"}});
+            designRow("401Item", {{"a", std::to_string(id)},
+                                  {"b", std::to_string(icon)},
+                                  {"c", "宝石"},
+                                  {"d", "1"},
+                                  {"e", std::to_string(kind)},
+                                  {"n", std::to_string(quality)},
+                                  {"o", "1"}});
         };
         gem(kRuby, 1, 3, 4);
         gem(kGarnet, 1, 2, 5);
         gem(kJade, 2, 4, 6);
         gem(kOpal, 2, 2, 6);
         for (int id : {46051, 46052, 46053})
-            addRow(config->itemArray,
-                   {{"a", std::to_string(id)}, {"b", "5"}, {"c", "打孔石"}, {"n", "2"}, {"ac", "10"}, {"af", "8"}});
-        XDataArray* cost = namedTable(forge::kCostTable);
+            designRow("401Item",
+                      {{"a", std::to_string(id)}, {"b", "5"}, {"c", "打孔石"}, {"n", "2"}, {"ac", "10"}, {"af", "8"}});
+        const std::string cost = std::string(forge::kCostTable);
         for (int band = 0; band < 5; ++band)
-            addRow(cost, {{"a", std::to_string(band)},
-                          {"l", "11_12_13"},
-                          {"m", "21_22_23"},
-                          {"n", "31_32_33"},
-                          {"o", "41_42_43"},
-                          {"p", "51_52_53"},
-                          {"r", "71_72_73"}});
+            designRow(cost, {{"a", std::to_string(band)},
+                             {"l", "11_12_13"},
+                             {"m", "21_22_23"},
+                             {"n", "31_32_33"},
+                             {"o", "41_42_43"},
+                             {"p", "51_52_53"},
+                             {"r", "71_72_73"}});
         screenkit::role()->yuanBao = 100;
     }
 

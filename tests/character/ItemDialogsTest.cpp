@@ -226,11 +226,11 @@ TEST_F(QuickTipTest, AFullBagRaisesOneTipThatOpensTheBag) {
 
 TEST_F(QuickTipTest, SkillMaterialUpgradesTheFirstSkillTheRoleMayRaise) {
     constexpr int kMaterial = 46001;
-    addRow(design::config()->itemArray, {{"a", std::to_string(kMaterial)}, {"b", "1"}, {"c", "残页"}, {"d", "131"}});
+    designRow("401Item", {{"a", std::to_string(kMaterial)}, {"b", "1"}, {"c", "残页"}, {"d", "131"}});
     // Skill 3000 at level 2 would need role level 50; skill 4000 at level 1 needs 30. Both take the page.
-    XDataArray* skills = design::config()->skillInfoArray;
-    addRow(skills, {{"a", "3002"}, {"ar", "50"}, {"w", "46001_1"}});
-    addRow(skills, {{"a", "4001"}, {"ar", "30"}, {"w", "46001_2"}});
+    const std::string skills = "Skill技能表";
+    designRow(skills, {{"a", "3002"}, {"ar", "50"}, {"w", "46001_1"}});
+    designRow(skills, {{"a", "4001"}, {"ar", "30"}, {"w", "46001_2"}});
     for (auto [id, level] : {std::pair{3000, 2}, std::pair{4000, 1}}) {
         auto* skill = new RoleSkillObject();
         skill->id = id;

@@ -64,11 +64,11 @@ TEST_F(ItemTipTest, ItemButtonsFollowTheirRowsAndTheTeam) {
     int id = 40900;
     for (const Case& c : cases) {
         SCOPED_TRACE(id);
-        addRow(design::config()->itemArray, {{"a", std::to_string(id)},
-                                             {"b", "1"},
-                                             {"l", std::to_string(c.sellable)},
-                                             {"m", std::to_string(c.usable)},
-                                             {"j", std::to_string(c.synthesis)}});
+        designRow("401Item", {{"a", std::to_string(id)},
+                              {"b", "1"},
+                              {"l", std::to_string(c.sellable)},
+                              {"m", std::to_string(c.usable)},
+                              {"j", std::to_string(c.synthesis)}});
         store()->setTeamData(c.team ? new TeamDataObject() : nullptr);
         BagObject record;
         record.sysId = id++;

@@ -35,13 +35,12 @@ protected:
                 "forge_an_5.png", "btn_circle_n.png", "btn_circle_s.png"});
         picture("fonts/number.png", 260, 26);
         picture("ui/item/5.png", 90, 90);
-        ConfigDataHelper* config = design::config();
         for (int id : {kScroll, kOtherScroll, kIron, kWood})
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "5"}, {"c", "卷轴"}, {"n", "2"}});
-        addRow(config->makeItemArray,
-               {{"a", std::to_string(kScroll)}, {"c", "1"}, {"d", "30"}, {"e", "500"}, {"f", "45101_3,45102_2"}});
-        addRow(config->makeItemArray,
-               {{"a", std::to_string(kOtherScroll)}, {"c", "1"}, {"d", "40"}, {"e", "600"}, {"f", "45101_1"}});
+            designRow("401Item", {{"a", std::to_string(id)}, {"b", "5"}, {"c", "卷轴"}, {"n", "2"}});
+        designRow("makeItem",
+                  {{"a", std::to_string(kScroll)}, {"c", "1"}, {"d", "30"}, {"e", "500"}, {"f", "45101_3,45102_2"}});
+        designRow("makeItem",
+                  {{"a", std::to_string(kOtherScroll)}, {"c", "1"}, {"d", "40"}, {"e", "600"}, {"f", "45101_1"}});
         engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(ForgingMakeLayer::kGoldTipKind), false);
     }
 

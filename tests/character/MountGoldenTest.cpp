@@ -90,19 +90,18 @@ protected:
         pictures.file("ui/com/btn_n.png", panelPicture(60, 60, 4, engine::Color4(150, 90, 40, 255), gold));
         pictures.file("ui/com/btn_s.png", panelPicture(60, 60, 4, engine::Color4(190, 120, 50, 255), gold));
         pictures.file("fonts/zl_num_small.png", testsupport::digitStrip());
-        ConfigDataHelper* config = design::config();
-        addRow(config->horseXingXiangArray, {{"a", "305"}, {"i", "12"}, {"k", "赤兔"}});
+        designRow("horseXingXiang", {{"a", "305"}, {"i", "12"}, {"k", "赤兔"}});
         for (int row = 0; row < 5; ++row)
-            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)},
-                                              {"b", "300"},
-                                              {"j", std::to_string(12 * (row + 1))},
-                                              {"l", std::to_string(6 * (row + 1))},
-                                              {"n", std::to_string(40 * (row + 1))},
-                                              {"p", std::to_string(row + 1) + ".5"}});
-        addRow(config->itemArray, {{"a", std::to_string(PetHorseInforLayer::kUpgradeItem)}, {"b", "7"}, {"n", "2"}});
+            designRow("坐骑培养表", {{"a", std::to_string(row + 1)},
+                                     {"b", "300"},
+                                     {"j", std::to_string(12 * (row + 1))},
+                                     {"l", std::to_string(6 * (row + 1))},
+                                     {"n", std::to_string(40 * (row + 1))},
+                                     {"p", std::to_string(row + 1) + ".5"}});
+        designRow("401Item", {{"a", std::to_string(PetHorseInforLayer::kUpgradeItem)}, {"b", "7"}, {"n", "2"}});
         for (int id : PetInforLayer::kPills)
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "46310"}, {"n", std::to_string(id - 46309)}});
-        addRow(config->petBaseAttrArray, {{"a", "1"}, {"b", "100"}});
+            designRow("401Item", {{"a", std::to_string(id)}, {"b", "46310"}, {"n", std::to_string(id - 46309)}});
+        designRow("206petBaseAttr", {{"a", "1"}, {"b", "100"}});
         setBag(20, 48,
                {goods(2, PetHorseInforLayer::kUpgradeItem, 900, 3), goods(4, PetInforLayer::kPills[1], 901, 6)});
         setWorn({});

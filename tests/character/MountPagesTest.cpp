@@ -65,34 +65,32 @@ protected:
         picture("fonts/zl_num_small.png", 200, 26);
         for (int i = 5; i <= 9; ++i)
             frame("forge_an_" + std::to_string(i) + ".png", 8, 8);
-        ConfigDataHelper* config = design::config();
         for (int id : {kUpgradeItem, kMaterial})
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "7"}, {"c", "缰绳"}, {"n", "2"}});
+            designRow("401Item", {{"a", std::to_string(id)}, {"b", "7"}, {"c", "缰绳"}, {"n", "2"}});
         // Training: three stages.
         for (int row = 0; row < 3; ++row)
-            addRow(config->horseGrowthArray, {{"a", std::to_string(row + 1)},
-                                              {"b", std::to_string(200 + row)},
-                                              {"j", std::to_string(10 * (row + 1))},
-                                              {"l", "5"},
-                                              {"n", "3"},
-                                              {"p", "1.5"}});
+            designRow("坐骑培养表", {{"a", std::to_string(row + 1)},
+                                     {"b", std::to_string(200 + row)},
+                                     {"j", std::to_string(10 * (row + 1))},
+                                     {"l", "5"},
+                                     {"n", "3"},
+                                     {"p", "1.5"}});
         // Eight appearance stages, each with an advance cost.
         for (int stage = 1; stage <= 8; ++stage) {
             const std::string key = std::to_string(300 + stage);
-            addRow(config->horseXingXiangArray,
-                   {{"a", key}, {"i", std::to_string(stage)}, {"k", "阶" + std::to_string(stage)}});
-            addRow(config->makeItemArray,
-                   {{"a", key}, {"e", std::to_string(1000 * stage)}, {"f", std::to_string(kMaterial) + "_5"}});
-            addRow(config->horseModelArray,
-                   {{"a", std::to_string(stage)},
-                    {"c", "1_" + std::to_string(stage) + "0,2_" + std::to_string(stage) + "5,9_0"}});
+            designRow("horseXingXiang",
+                      {{"a", key}, {"i", std::to_string(stage)}, {"k", "阶" + std::to_string(stage)}});
+            designRow("makeItem",
+                      {{"a", key}, {"e", std::to_string(1000 * stage)}, {"f", std::to_string(kMaterial) + "_5"}});
+            designRow("horseModel", {{"a", std::to_string(stage)},
+                                     {"c", "1_" + std::to_string(stage) + "0,2_" + std::to_string(stage) + "5,9_0"}});
         }
         for (int level = 1; level <= 3; ++level)
-            addRow(config->horseEquipArray, {{"a", std::to_string(level)},
-                                             {"b", "20"},
-                                             {"c", "1_" + std::to_string(level * 7)},
-                                             {"e", "2_9"},
-                                             {"d", "3_4"}});
+            designRow("horseEquip", {{"a", std::to_string(level)},
+                                     {"b", "20"},
+                                     {"c", "1_" + std::to_string(level * 7)},
+                                     {"e", "2_9"},
+                                     {"d", "3_4"}});
         setBag(20, 48, {});
         setWorn({});
         store()->isHasHorse = true;
@@ -295,7 +293,7 @@ TEST_F(MountPagesTest, AdvancingNeedsMaterialAndEndsAtTheLastStage) {
     pushHorse(1, 2);
     setBag(20, 48, {goods(1, kMaterial, 901, 2), goods(4, kMaterial, 902, 2)});
     // The advancing page opened by its link.
-    addRow(design::config()->UIIDsArray, {{"a", "78"}, {"c", "3"}, {"d", "12202"}});
+    designRow("界面ID大全", {{"a", "78"}, {"c", "3"}, {"d", "12202"}});
     UILinkHelper::shared()->gotoTheLayer(78);
     driver.step();
     auto* page = testsupport::firstNodeOfType<PetHorseLevelLayer>(scene());
@@ -343,8 +341,7 @@ TEST_F(MountPagesTest, TheMountWindowHoldsBothPages) {
 TEST_F(MountPagesTest, AppearancePanelListsCardsFirstActivatesAndPutsOn) {
     connect();
     constexpr int kCard = 49501;
-    addRow(design::config()->horseXingXiangArray,
-           {{"a", "401"}, {"i", "8"}, {"j", std::to_string(kCard)}, {"k", "雷霆"}});
+    designRow("horseXingXiang", {{"a", "401"}, {"i", "8"}, {"j", std::to_string(kCard)}, {"k", "雷霆"}});
     setBag(20, 48, {goods(6, kCard, 950)});
     game::GHorse::Msg_150_2_ push;
     game::MHorseObj* horse = push.mutable_horse();

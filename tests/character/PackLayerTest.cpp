@@ -286,7 +286,7 @@ protected:
 TEST_F(PackLayerShellTest, TheMainInterfaceOpensTheBagAsWindowAndAsTab) {
     setBag(20, 48, {goods(0, kPotion, 1)});
     setWorn({});
-    addRow(namedTable("leftTabLayerData"), {{"a", "1100"}, {"c", "2_1_4"}, {"d", "0"}});
+    designRow("leftTabLayerData", {{"a", "1100"}, {"c", "2_1_4"}, {"d", "0"}});
     engine::Retained<MainUILayer> hud(MainUILayer::create());
     ASSERT_NE(nullptr, hud.get());
     SceneManager* scenes = SceneManager::sharedSceneManager();

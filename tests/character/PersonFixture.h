@@ -12,15 +12,15 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RecordLists.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/ui/OverlayTestSupport.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenKit.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/XTipView.h"
-#include "tests/ui/OverlayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,7 @@
 
 namespace persontest {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 class PersonTest : public testsupport::ScreenTest {
 protected:

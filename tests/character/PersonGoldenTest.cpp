@@ -95,9 +95,9 @@ TEST_F(PersonGoldenTest, TheCharacterSheetMatchesTheReference) {
            {"1110_18", "暴伤"},  {"1110_19", "闪避"},  {"1110_20", "格挡"},  {"1110_21", "称号"},
            {"1110_22", "成就"},  {"1110_23", "帮会"},  {"1110_24", "配偶"},  {"1110_25", "声望"},
            {"1110_27", "贡献"},  {"1110_28", "亲密"}});
-    addRow(design::config()->titleArray, {{"a", "2"}, {"b", "小有名气"}, {"c", "4"}, {"d", "200"}});
-    addRow(design::config()->titleArray, {{"a", "3"}, {"b", "名动江湖"}, {"c", "5"}, {"d", "500"}});
-    addRow(design::config()->roleExpArray, {{"a", "30"}, {"b", "12000"}});
+    designRow("title", {{"a", "2"}, {"b", "小有名气"}, {"c", "4"}, {"d", "200"}});
+    designRow("title", {{"a", "3"}, {"b", "名动江湖"}, {"c", "5"}, {"d", "500"}});
+    designRow("205角色升级经验", {{"a", "30"}, {"b", "12000"}});
     RoleObject* role = screenkit::role();
     role->title = 2;
     role->achievementPoint = 320;
@@ -130,12 +130,12 @@ TEST_F(PersonGoldenTest, TheCharacterSheetMatchesTheReference) {
 TEST_F(PersonGoldenTest, TheFashionPageWithOneLitCardMatchesTheReference) {
     texts({{"FashionMain_1", "点亮加成"}, {"FashionMain_2", "穿戴"}, {"FashionMain_3", "点亮"},
            {"GangShopItem_5", "购买"}});
-    addRow(design::config()->attributeArray, {{"a", "1"}, {"b", "攻击"}});
-    addRow(design::config()->attributeArray, {{"a", "2"}, {"b", "防御"}});
+    designRow("attribute", {{"a", "1"}, {"b", "攻击"}});
+    designRow("attribute", {{"a", "2"}, {"b", "防御"}});
     const char* names[] = {"赤焰袍", "青云衫", "碧水裙"};
     for (int i = 0; i < 3; ++i) {
-        addRow(design::config()->fashionInfoArray,
-               {{"a", std::to_string(9001 + i)}, {"e", names[i]}, {"f", i == 0 ? "1_30,2_12" : "2_20"}});
+        designRow("fashionInfo",
+                  {{"a", std::to_string(9001 + i)}, {"e", names[i]}, {"f", i == 0 ? "1_30,2_12" : "2_20"}});
         auto* record = new FashionObject();
         record->fashionId = 9001 + i;
         record->lightUpState = i == 0 ? 1 : 0;

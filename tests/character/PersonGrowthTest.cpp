@@ -77,14 +77,14 @@ protected:
 class NeiGongTest : public GrowthTest {
 protected:
     NeiGongTest() {
-        XDataArray* levels = design::config()->xinfaLevelArray;
-        addRow(levels, {{"a", "101"}, {"b", "1"}, {"c", "500"}, {"e", "10"}});
-        addRow(levels, {{"a", "102"}, {"b", "2"}, {"c", "900"}, {"e", "25"}});
-        addRow(levels, {{"a", "201"}, {"b", "100"}, {"c", "700"}, {"e", "99"}});
-        addRow(levels, {{"a", "301"}, {"b", "1"}, {"c", "300"}, {"e", "5"}});
-        addRow(levels, {{"a", "399"}, {"b", "100"}, {"c", "300"}, {"e", "60"}});
-        addRow(levels, {{"a", "401"}, {"b", "3"}, {"c", "800"}, {"e", "1.5"}});
-        addRow(levels, {{"a", "402"}, {"b", "4"}, {"c", "800"}, {"e", "2.5"}});
+        const std::string levels = "xinfaLevel";
+        designRow(levels, {{"a", "101"}, {"b", "1"}, {"c", "500"}, {"e", "10"}});
+        designRow(levels, {{"a", "102"}, {"b", "2"}, {"c", "900"}, {"e", "25"}});
+        designRow(levels, {{"a", "201"}, {"b", "100"}, {"c", "700"}, {"e", "99"}});
+        designRow(levels, {{"a", "301"}, {"b", "1"}, {"c", "300"}, {"e", "5"}});
+        designRow(levels, {{"a", "399"}, {"b", "100"}, {"c", "300"}, {"e", "60"}});
+        designRow(levels, {{"a", "401"}, {"b", "3"}, {"c", "800"}, {"e", "1.5"}});
+        designRow(levels, {{"a", "402"}, {"b", "4"}, {"c", "800"}, {"e", "2.5"}});
     }
     PersonNeiGongLayer* openPage() {
         connect();
@@ -183,12 +183,12 @@ protected:
             const char* columns[] = {"i", "j", "k", "l", "m", "n", "o"};
             for (int l = 0; l < 7; ++l)
                 row.push_back({columns[l], std::to_string(unit * (l + 1))});
-            addRow(design::config()->jingluodanArray, row);
+            designRow("jingluodan经络丹表", row);
         }
     }
     PersonJingMaiLayer* openPage() {
         connect();
-        addRow(namedTable("leftTabLayerData"), {{"a", "1100"}, {"c", "3_1_2_4"}, {"d", "0"}});
+        designRow("leftTabLayerData", {{"a", "1100"}, {"c", "3_1_2_4"}, {"d", "0"}});
         hud_->deelWithAllFunction(1100, PersonJingMaiLayer::kTabId);
         driver.step();
         return shown<PersonJingMaiLayer>();

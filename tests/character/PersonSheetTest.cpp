@@ -65,12 +65,12 @@ protected:
         return tags;
     }
     void titles() {
-        XDataArray* table = design::config()->titleArray;
-        addRow(table, {{"a", "1"}, {"b", "初出茅庐"}, {"c", "2"}, {"d", "0"}, {"e", "1_10"}});
-        addRow(table, {{"a", "2"}, {"b", "小有名气"}, {"c", "3"}, {"d", "200"}, {"e", "1_20,9_5"}});
-        addRow(table, {{"a", "3"}, {"b", "名动江湖"}, {"c", "4"}, {"d", "500"}, {"e", "1_30,2_7"}});
-        addRow(design::config()->attributeArray, {{"a", "1"}, {"b", "攻击"}});
-        addRow(design::config()->attributeArray, {{"a", "2"}, {"b", "防御"}});
+        const std::string table = "title";
+        designRow(table, {{"a", "1"}, {"b", "初出茅庐"}, {"c", "2"}, {"d", "0"}, {"e", "1_10"}});
+        designRow(table, {{"a", "2"}, {"b", "小有名气"}, {"c", "3"}, {"d", "200"}, {"e", "1_20,9_5"}});
+        designRow(table, {{"a", "3"}, {"b", "名动江湖"}, {"c", "4"}, {"d", "500"}, {"e", "1_30,2_7"}});
+        designRow("attribute", {{"a", "1"}, {"b", "攻击"}});
+        designRow("attribute", {{"a", "2"}, {"b", "防御"}});
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(PersonSheetTest, AloneAndWithoutRowsTheSheetShowsItsFallbacks) {
 
 TEST_F(PersonSheetTest, AMarriedGuildMemberSeesNamesRowsAndTheMarriageIcon) {
     titles();
-    addRow(design::config()->roleExpArray, {{"a", "30"}, {"b", "8589934592"}});
+    designRow("205角色升级经验", {{"a", "30"}, {"b", "8589934592"}});
     RoleObject* role = screenkit::role();
     role->title = 1;
     role->gangId = 7;
@@ -127,7 +127,7 @@ TEST_F(PersonSheetTest, AMarriedGuildMemberSeesNamesRowsAndTheMarriageIcon) {
 }
 
 TEST_F(PersonSheetTest, TheMainInterfaceOpensTheCharacterWindowOnTheSheet) {
-    addRow(namedTable("leftTabLayerData"), {{"a", "1100"}, {"c", "2_1_4"}, {"d", "0"}});
+    designRow("leftTabLayerData", {{"a", "1100"}, {"c", "2_1_4"}, {"d", "0"}});
     engine::Retained<MainUILayer> hud(MainUILayer::create());
     ASSERT_NE(nullptr, hud.get());
     SceneManager* scenes = SceneManager::sharedSceneManager();
@@ -213,8 +213,11 @@ TEST_F(PersonSheetTest, ARaiseStoresWhatTheReplyCarriesAndRefreshesTheSheet) {
 
 TEST_F(PersonSheetTest, AtTheTopOfTheLadderThePopupShowsThePictureAndNoNeed) {
     titles();
+    picture("ui/moneyicon/moneyicon_21.png", 24, 24);
     PersonNameTouchLayer* popup = PersonNameTouchLayer::create(3);
     ASSERT_NE(nullptr, popup);
+    // The achievement icon, a picture file, stands before both point numbers.
+    EXPECT_EQ(2u, testsupport::spritesOfFile(popup, "ui/moneyicon/moneyicon_21.png").size());
     EXPECT_EQ(nullptr, byTag(PersonNameTouchLayer::kNextNameTag, popup));
     EXPECT_NE(nullptr, byTag(PersonNameTouchLayer::kTopPictureTag, popup));
     EXPECT_EQ("0", textOf(PersonNameTouchLayer::kNeededTag, popup));
@@ -246,14 +249,14 @@ TEST_F(PersonSheetTest, TheSuitIndexFollowsTheLowestOfTheNineWornPieces) {
 }
 
 TEST_F(PersonSheetTest, TheSuitPopupShowsNoneBelowTheFirstSuitAndTheTopPictureAtTheLast) {
-    XDataArray* suits = namedTable(PersonTaozhuangLayer::kSuitTable);
+    const std::string suits = std::string(PersonTaozhuangLayer::kSuitTable);
     for (int level = 1; level <= 5; ++level)
-        addRow(suits, {{"a", std::to_string(level)},
-                       {"b", std::to_string(level * 2 + 2)},
-                       {"i", std::to_string(level * 100)},
-                       {"k", "2"},
-                       {"g", "3"},
-                       {"m", "4"}});
+        designRow(suits, {{"a", std::to_string(level)},
+                          {"b", std::to_string(level * 2 + 2)},
+                          {"i", std::to_string(level * 100)},
+                          {"k", "2"},
+                          {"g", "3"},
+                          {"m", "4"}});
     setWornLevels({3, 10, 10, 10, 10, 10, 10, 10, 10, 10});
     engine::Retained<PersonTaozhuangLayer> none(PersonTaozhuangLayer::create());
     EXPECT_FALSE(byTag(PersonTaozhuangLayer::kCurrentLevelTag, none.get())->isVisible());

@@ -26,9 +26,11 @@ protected:
                {"PersonBaoshiLayer_4", "获取"},
                {"PersonBaoshiLayer_5", "使用"}});
         for (int row : {kExpRow, kAtkRow, kDefRow, kHpRow, kBabyRow, kHangRow})
-            addRow(design::config()->bufferArray, {{"a", std::to_string(buffId(row))},
-                                                   {"p", std::to_string(PersonBaoshiLayer::kItemIds[row])},
-                                                   {"f", row == kExpRow ? "1.5" : row >= kBabyRow ? "0.25" : "30"}});
+            designRow("Buffer", {{"a", std::to_string(buffId(row))},
+                                 {"p", std::to_string(PersonBaoshiLayer::kItemIds[row])},
+                                 {"f", row == kExpRow    ? "1.5"
+                                       : row >= kBabyRow ? "0.25"
+                                                         : "30"}});
         store()->serverTime = 400000;
     }
     static int buffId(int row) { return 500 + row; }

@@ -46,11 +46,10 @@ protected:
                 "pro_340_blu.png", "pet_info_petbg.png"});
         picture("fonts/zl_num_small.png", 200, 26);
         picture("ui/item/46310.png", 90, 90);
-        ConfigDataHelper* config = design::config();
         for (int id : PetInforLayer::kPills)
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "46310"}, {"c", "资质丹"}, {"n", "3"}});
+            designRow("401Item", {{"a", std::to_string(id)}, {"b", "46310"}, {"c", "资质丹"}, {"n", "3"}});
         for (int level = 1; level <= 3; ++level)
-            addRow(config->petBaseAttrArray, {{"a", std::to_string(level)}, {"b", std::to_string(100 * level)}});
+            designRow("206petBaseAttr", {{"a", std::to_string(level)}, {"b", std::to_string(100 * level)}});
         setWorn({});
         store()->isHasPet = true;
         PetObject* pet = store()->mainPetObject;
@@ -225,18 +224,20 @@ TEST_F(PetInforLayerTest, AppearanceChangeAsksUsesTheItemOrPays) {
     connect();
     constexpr int kLookItem = 47002;
     ConfigDataHelper* config = design::config();
-    addRow(config->petModelArray, {{"a", "47001"}, {"b", "20940"}, {"c", "无价"}, {"k", "0"}});
-    addRow(config->petModelArray,
-           {{"a", std::to_string(kLookItem)}, {"b", "20950"}, {"c", "雪狐"}, {"k", "88"}, {"l", "0"}});
-    addRow(config->petModelArray, {{"a", "47003"}, {"b", "20960"}, {"c", "火狐"}, {"k", "99"}});
-    addRow(config->itemArray, {{"a", std::to_string(kLookItem)}, {"b", "46310"}, {"f", "5"}});
-    addRow(config->bufferArray, {{"a", "5"}, {"f", "11"}, {"h", "22"}, {"j", "33"}});
+    designRow("petModel", {{"a", "47001"}, {"b", "20940"}, {"c", "无价"}, {"k", "0"}});
+    designRow("petModel", {{"a", std::to_string(kLookItem)}, {"b", "20950"}, {"c", "雪狐"}, {"k", "88"}, {"l", "0"}});
+    designRow("petModel", {{"a", "47003"}, {"b", "20960"}, {"c", "火狐"}, {"k", "99"}});
+    designRow("401Item", {{"a", std::to_string(kLookItem)}, {"b", "46310"}, {"f", "5"}});
+    designRow("Buffer", {{"a", "5"}, {"f", "11"}, {"h", "22"}, {"j", "33"}});
     setBag(20, 48, {});
+    picture("ui/com/icon_yuanbao.png", 24, 24);
     PetInforLayer* page = openPet();
     ASSERT_NE(nullptr, page);
     page->menuCallBack(PetInforLayer::kChangeTag);
     auto* popup = testsupport::firstNodeOfType<PetInforChangeLayer>(page);
     ASSERT_NE(nullptr, popup);
+    // The price's gold icon is a picture file.
+    EXPECT_EQ(1u, testsupport::spritesOfFile(popup, "ui/com/icon_yuanbao.png").size());
     std::vector<int> listed;
     for (int position : popup->listed())
         listed.push_back(design::cellInt(design::rowAt(config->petModelArray, position), "a"));

@@ -25,13 +25,12 @@ protected:
                 "com_finish.png", "forge_an_5.png"});
         for (const char* box : {"ui/com/box_bg.png", "ui/item/46310.png", "ui/com/icon_selected_fang.png"})
             picture(box, 90, 90);
-        ConfigDataHelper* config = design::config();
         for (int level = 1; level <= 7; ++level)
-            addRow(config->petNeiDanArray, {{"e", "100"}, {"m", "10"}, {"h", "1"}, {"j", "2"}, {"l", "3"}, {"d", "9"}});
-        XDataArray* expansion = designrows::namedTable("宠物内丹拓展表");
+            designRow("208宠物内丹总表", {{"e", "100"}, {"m", "10"}, {"h", "1"}, {"j", "2"}, {"l", "3"}, {"d", "9"}});
+        const std::string expansion = std::string("宠物内丹拓展表");
         for (int level = 1; level <= 9; ++level)
-            addRow(expansion, {{"e", "50"}, {"h", "0_1,0_2,0_3"}});
-        addRow(config->UIIDsArray, {{"a", "80"}, {"c", "3"}, {"d", "12103"}});
+            designRow(expansion, {{"e", "50"}, {"h", "0_1,0_2,0_3"}});
+        designRow("界面ID大全", {{"a", "80"}, {"c", "3"}, {"d", "12103"}});
         setWorn({});
         store()->isHasPet = true;
     }
@@ -166,10 +165,10 @@ TEST_F(PetNeiDanLayerTest, ExpansionModePicksInOrderAndFeedsInBulk) {
 namespace {
 
 TEST_F(PetNeiDanLayerTest, AZeroUnitSizeCountsAsNoData) {
-    XDataArray* table = design::config()->petNeiDanArray;
-    table->removeAllObjects(true);
+    const std::string table = "208宠物内丹总表";
+    design::table(table.c_str())->removeAllObjects(true);
     for (int level = 1; level <= 7; ++level)
-        addRow(table, {{"e", "100"}, {"m", "0"}, {"h", "1"}, {"d", "9"}});
+        designRow(table, {{"e", "100"}, {"m", "0"}, {"h", "1"}, {"d", "9"}});
     pushPills({3, 2, 1}, {40, 0, 0});
     PetNeiDanLayer* page = openByLink();
     ASSERT_NE(nullptr, page);

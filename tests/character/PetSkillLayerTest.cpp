@@ -46,18 +46,17 @@ protected:
                 "forge_an_9.png"});
         for (const char* box : {"ui/com/box_bg.png", "ui/pack/box_bg_lock.png", "ui/item/46310.png"})
             picture(box, 90, 90);
-        ConfigDataHelper* config = design::config();
         for (int id : {kFood1, kFood2, PetSkillLayer::kGrowthItems[2], kBreakItem})
-            addRow(config->itemArray, {{"a", std::to_string(id)}, {"b", "46310"}, {"c", "成长丹"}, {"n", "2"}});
+            designRow("401Item", {{"a", std::to_string(id)}, {"b", "46310"}, {"c", "成长丹"}, {"n", "2"}});
         // Level: need, stage, breakthrough item, stage name and description.
         const char* rows[][5] = {{"100", "1", "0_0", "幼年", "一"},
                                  {"50", "1", "46320_2", "幼年", "一"},
                                  {"200", "2", "0_0", "成年", "二"},
                                  {"300", "3", "0_0", "王者", "三"}};
         for (const auto& row : rows)
-            addRow(config->petGrowthArray, {{"b", row[0]}, {"d", row[1]}, {"f", row[2]}, {"h", row[3]}, {"i", row[4]}});
-        addRow(config->skillInfoArray, {{"a", "5001"}, {"c", "撕咬"}, {"v", "咬"}, {"y", "2"}});
-        addRow(config->UIIDsArray, {{"a", "79"}, {"c", "3"}, {"d", "12102"}});
+            designRow("210宠物成长升级表", {{"b", row[0]}, {"d", row[1]}, {"f", row[2]}, {"h", row[3]}, {"i", row[4]}});
+        designRow("Skill技能表", {{"a", "5001"}, {"c", "撕咬"}, {"v", "咬"}, {"y", "2"}});
+        designRow("界面ID大全", {{"a", "79"}, {"c", "3"}, {"d", "12102"}});
         setWorn({});
         store()->isHasPet = true;
     }

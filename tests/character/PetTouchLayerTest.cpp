@@ -28,9 +28,9 @@ protected:
         frames({"btn_circle_n.png", "btn_circle_s.png", "item_selected.png", "pro_280_blu.png"});
         for (const char* box : {"ui/com/box_bg.png", "ui/pack/box_bg_lock.png", "ui/skill/skill_test.png"})
             picture(box, 90, 90);
-        addRow(design::config()->petGrowthArray, {{"b", "100"}, {"d", "1"}, {"f", "0_0"}});
-        addRow(design::config()->skillInfoArray, {{"a", "6001"}, {"c", "火球"}, {"v", "烧"}, {"y", "3"}});
-        addRow(design::config()->UIIDsArray, {{"a", "79"}, {"c", "3"}, {"d", "12102"}});
+        designRow("210宠物成长升级表", {{"b", "100"}, {"d", "1"}, {"f", "0_0"}});
+        designRow("Skill技能表", {{"a", "6001"}, {"c", "火球"}, {"v", "烧"}, {"y", "3"}});
+        designRow("界面ID大全", {{"a", "79"}, {"c", "3"}, {"d", "12102"}});
         setWorn({});
         store()->isHasPet = true;
         store()->roleOneDayObject->petClearSkillCount = 1;

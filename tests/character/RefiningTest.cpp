@@ -36,8 +36,8 @@ protected:
                {"ForJingLian_4", "精炼"},
                {"ForJingLian_6", "精炼成功"},
                {"ForJingLian_7", "精炼失败"},
-               {"ForJingLian_8", "%s+%s"},
-               {"ForJingLian_9", "下级%s+%s"},
+               {"ForJingLian_8", "%s+%d"},
+               {"ForJingLian_9", "下级%s+%d"},
                {"ForJingLian_10", "石头不足"},
                {"ForJingLian_11", "请选择"},
                {"ForJingXi_1", "技能"},
@@ -49,35 +49,34 @@ protected:
                 "7001.png", "7002.png"});
         picture("fonts/number.png", 260, 26);
         picture("ui/item/46413.png", 90, 90);
-        ConfigDataHelper* config = design::config();
         auto equipment = [&](int id, int level, int part, int quality) {
-            addRow(config->equipArray, {{"a", std::to_string(id)},
-                                        {"b", "2"},
-                                        {"c", "刀"},
-                                        {"d", std::to_string(level)},
-                                        {"e", "5"},
-                                        {"f", std::to_string(part)},
-                                        {"j", std::to_string(quality)}});
+            designRow("901Equipment", {{"a", std::to_string(id)},
+                                       {"b", "2"},
+                                       {"c", "刀"},
+                                       {"d", std::to_string(level)},
+                                       {"e", "5"},
+                                       {"f", std::to_string(part)},
+                                       {"j", std::to_string(quality)}});
         };
         equipment(kOrangeBlade, 47, 1, 5);
         equipment(kOrangeArmour, 47, 4, 5);
         equipment(kPurpleBlade, 47, 1, 4);
         equipment(kLowOrange, 25, 1, 5);
-        addRow(config->itemArray,
-               {{"a", std::to_string(forge::kRefiningStone)}, {"b", "46413"}, {"c", "精炼石"}, {"n", "5"}});
-        XDataArray* table = namedTable(forge::kRefiningTable);
+        designRow("401Item",
+                  {{"a", std::to_string(forge::kRefiningStone)}, {"b", "46413"}, {"c", "精炼石"}, {"n", "5"}});
+        const std::string table = std::string(forge::kRefiningTable);
         const char* lowest[] = {"0", "0", "30", "40", "50"};
         for (int n = 0; n < 5; ++n) {
             const std::string v = std::to_string(10 * n);
-            addRow(table, {{"a", std::to_string(n)},
-                           {"b", lowest[n]},
-                           {"e", std::to_string(n + 1)},
-                           {"g", std::to_string(100 * (n + 1))},
-                           {"h", n == 0 ? "1" : "1_" + v},
-                           {"p", "2_" + v}});
+            designRow(table, {{"a", std::to_string(n)},
+                              {"b", lowest[n]},
+                              {"e", std::to_string(n + 1)},
+                              {"g", std::to_string(100 * (n + 1))},
+                              {"h", n == 0 ? "1" : "1_" + v},
+                              {"p", "2_" + v}});
         }
-        addRow(config->skillInfoArray, {{"a", std::to_string(kOwnSkill)}, {"b", "3"}, {"c", "雷霆"}, {"r", "7001"}});
-        addRow(config->skillInfoArray, {{"a", std::to_string(kOtherSkill)}, {"b", "2"}, {"c", "寒冰"}, {"r", "7002"}});
+        designRow("Skill技能表", {{"a", std::to_string(kOwnSkill)}, {"b", "3"}, {"c", "雷霆"}, {"r", "7001"}});
+        designRow("Skill技能表", {{"a", std::to_string(kOtherSkill)}, {"b", "2"}, {"c", "寒冰"}, {"r", "7002"}});
     }
 
     template <class Page> Page* openTab(int tab) {

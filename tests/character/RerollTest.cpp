@@ -48,16 +48,15 @@ protected:
         picture("fonts/number.png", 260, 26);
         for (const char* name : {"ui/item/46061.png", "ui/item/7.png"})
             picture(name, 90, 90);
-        ConfigDataHelper* config = design::config();
-        addRow(config->equipArray, {{"a", std::to_string(kSeal)}, {"b", "2"}, {"c", "印"}, {"d", "45"}, {"j", "3"}});
-        addRow(config->itemArray,
-               {{"a", std::to_string(kStone)}, {"b", "7"}, {"c", "洗炼石"}, {"n", "3"}, {"ac", "10"}, {"af", "8"}});
-        XDataArray* cost = namedTable(forge::kCostTable);
+        designRow("901Equipment", {{"a", std::to_string(kSeal)}, {"b", "2"}, {"c", "印"}, {"d", "45"}, {"j", "3"}});
+        designRow("401Item",
+                  {{"a", std::to_string(kStone)}, {"b", "7"}, {"c", "洗炼石"}, {"n", "3"}, {"ac", "10"}, {"af", "8"}});
+        const std::string cost = std::string(forge::kCostTable);
         for (int band = 0; band < 5; ++band)
-            addRow(cost, {{"a", std::to_string(band)}, {"q", "100_200_300"}});
+            designRow(cost, {{"a", std::to_string(band)}, {"q", "100_200_300"}});
         screenkit::role()->yuanBao = 100;
         engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(ForgingXiLianLayer::kLockTipKind), false);
-        addRow(config->UIIDsArray, {{"a", "78"}, {"c", "3"}, {"d", "13102"}});
+        designRow("界面ID大全", {{"a", "78"}, {"c", "3"}, {"d", "13102"}});
     }
 
     ForgingXiLianLayer* openFromLink() {

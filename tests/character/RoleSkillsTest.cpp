@@ -12,7 +12,7 @@
 #include "records/RoleObject.h"
 #include "records/RoleSkillObject.h"
 #include "skill.pb.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TouchInjector.h"
 #include "ui/DragDropSprite.h"
@@ -51,19 +51,19 @@ protected:
         frames({"btn_icon_right.png", "btn_icon_left.png"});
         picture("ui/skill/box_bg.png", 90, 90);
         picture("ui/pack/box_bg.png", 90, 90);
-        XDataArray* table = design::config()->skillInfoArray;
+        const std::string table = "Skill技能表";
         for (int n = 0; n <= 10; ++n) {
-            designrows::addRow(table, {{"a", std::to_string(kSword + n)},
-                                       {"c", "剑诀"},
-                                       {"f", "1"},
-                                       {"r", "7"},
-                                       {"ar", std::to_string(10 + 5 * n)},
-                                       {"w", std::to_string(kBook) + "_1"}});
-            designrows::addRow(table, {{"a", std::to_string(kShield + n)},
-                                       {"c", "盾诀"},
-                                       {"r", "8"},
-                                       {"ar", "1"},
-                                       {"w", std::to_string(kBook) + "_1"}});
+            testsupport::designRow(table, {{"a", std::to_string(kSword + n)},
+                                           {"c", "剑诀"},
+                                           {"f", "1"},
+                                           {"r", "7"},
+                                           {"ar", std::to_string(10 + 5 * n)},
+                                           {"w", std::to_string(kBook) + "_1"}});
+            testsupport::designRow(table, {{"a", std::to_string(kShield + n)},
+                                           {"c", "盾诀"},
+                                           {"r", "8"},
+                                           {"ar", "1"},
+                                           {"w", std::to_string(kBook) + "_1"}});
         }
         screenkit::store()->isGetRoleSkillData = true;
         screenkit::role()->level = 30;

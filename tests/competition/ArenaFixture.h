@@ -7,7 +7,7 @@
 #include "data/DesignRows.h"
 #include "kfCompete.pb.h"
 #include "scene.pb.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -85,27 +85,27 @@ protected:
     }
 
     static void addTables() {
-        XDataArray* bands = designrows::namedTable("竞技场奖励");
+        const std::string bands = std::string("竞技场奖励");
         const int ranges[][2] = {{1, 1}, {2, 50}, {51, 100}, {101, 200}, {201, 5000}};
         for (int i = 0; i < 5; ++i)
-            designrows::addRow(bands, {{"a", std::to_string(i + 1)},
-                                       {"b", std::to_string(ranges[i][0])},
-                                       {"c", std::to_string(ranges[i][1])},
-                                       {"d", "1_100,2_200,3_" + std::to_string(9001 + i)},
-                                       {"e", "reward " + std::to_string(i + 1)}});
-        XDataArray* items = designrows::namedTable("401Item");
+            testsupport::designRow(bands, {{"a", std::to_string(i + 1)},
+                                           {"b", std::to_string(ranges[i][0])},
+                                           {"c", std::to_string(ranges[i][1])},
+                                           {"d", "1_100,2_200,3_" + std::to_string(9001 + i)},
+                                           {"e", "reward " + std::to_string(i + 1)}});
+        const std::string items = std::string("401Item");
         for (int i = 0; i < 5; ++i)
-            designrows::addRow(items, {{"a", std::to_string(9001 + i)}, {"b", std::to_string(501 + i)}});
-        XDataArray* brackets = designrows::namedTable("跨服竞技场排名");
+            testsupport::designRow(items, {{"a", std::to_string(9001 + i)}, {"b", std::to_string(501 + i)}});
+        const std::string brackets = std::string("跨服竞技场排名");
         const int rows[][4] = {{1, 1, 1, 500}, {2, 2, 10, 300}, {3, 11, 100, 100}};
         for (const auto& row : rows)
-            designrows::addRow(brackets, {{"a", std::to_string(row[0])},
-                                          {"b", std::to_string(row[1])},
-                                          {"c", std::to_string(row[2])},
-                                          {"d", std::to_string(row[3])}});
-        designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "88"}, {"b", "30"}});
-        designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "169"}, {"b", "40"}});
-        designrows::addRow(designrows::namedTable("GlobalData"), {{"a", "1"}, {"l", "1"}});
+            testsupport::designRow(brackets, {{"a", std::to_string(row[0])},
+                                              {"b", std::to_string(row[1])},
+                                              {"c", std::to_string(row[2])},
+                                              {"d", std::to_string(row[3])}});
+        testsupport::designRow("参数常量表", {{"a", "88"}, {"b", "30"}});
+        testsupport::designRow("参数常量表", {{"a", "169"}, {"b", "40"}});
+        testsupport::designRow("GlobalData", {{"a", "1"}, {"l", "1"}});
     }
 
     static game::GCompete::MCompeteRole opponent(std::int64_t id, int order, int job = 1, int sex = 1) {

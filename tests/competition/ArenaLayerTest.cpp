@@ -71,8 +71,8 @@ TEST_F(ArenaLayerTest, FunctionOpensTheArenaInItsFrameAndAsksForIt) {
 }
 
 TEST_F(ArenaLayerTest, TheAssistantsDailyTaskPageReachesTheArena) {
-    designrows::addRow(designrows::namedTable(AssistantTaskLayer::kTaskTable),
-                       {{"a", "0"}, {"b", "7"}, {"c", "1"}, {"j", "46001"}, {"n", "Arena"}});
+    testsupport::designRow(AssistantTaskLayer::kTaskTable,
+                           {{"a", "0"}, {"b", "7"}, {"c", "1"}, {"j", "46001"}, {"n", "Arena"}});
     screenkit::store()->isactiveTaskBool = true;
     connect();
     AssistantTaskLayer* page = AssistantTaskLayer::create();
@@ -489,7 +489,7 @@ TEST_F(ArenaLayerTest, RewardBands) {
         EXPECT_NE(nullptr, byText("rank " + std::to_string(c.rank), box.get()));
     }
     // A band whose reward list lacks its third record, and a missing band id, draw no icon.
-    designrows::addRow(design::table("竞技场奖励"), {{"a", "9"}, {"b", "5001"}, {"c", "6000"}, {"d", "1_1,2_2"}});
+    testsupport::designRow("竞技场奖励", {{"a", "9"}, {"b", "5001"}, {"c", "6000"}, {"d", "1_1,2_2"}});
     EXPECT_EQ(0, arena::rewardIcon(9));
     EXPECT_EQ(0, arena::rewardIcon(42));
     battle()->competeOrder = 5500;

@@ -5,12 +5,12 @@
 // server), the texts and frames these screens draw, equipment design rows, and a script state
 // whose window functions record their calls.
 
+#include "app/ScriptStartup.h"
 #include "data/ConfigDataHelper.h"
+#include "engine/script/ScriptEngine.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "engine/script/ScriptEngine.h"
-#include "app/ScriptStartup.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 
 #include "object.pb.h"
@@ -24,8 +24,7 @@
 
 namespace cardtest {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 // Equipment of the design table "901Equipment": item id and slot type (column "f").
 struct Piece {
@@ -81,13 +80,12 @@ protected:
         picture("ui/pack/box_bg.png", 90, 90);
         picture("ui/pack/box_bg_lock.png", 90, 90);
         picture("ui/com/box_bg.png", 90, 90);
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         for (const Piece& piece : pieces())
-            addRow(config->equipArray, {{"a", std::to_string(piece.id)},
-                                        {"b", std::to_string(piece.id)},
-                                        {"c", "装备" + std::to_string(piece.id)},
-                                        {"f", std::to_string(piece.slot)},
-                                        {"j", "3"}});
+            designRow("901Equipment", {{"a", std::to_string(piece.id)},
+                                       {"b", std::to_string(piece.id)},
+                                       {"c", "装备" + std::to_string(piece.id)},
+                                       {"f", std::to_string(piece.slot)},
+                                       {"j", "3"}});
         GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject->rid = kOwnId;
     }
     ~CardTest() override { engine::ScriptEngine::purgeSharedEngine(); }

@@ -27,7 +27,7 @@ using arenatest::ArenaFixture;
 class KuaFuArenaLayerTest : public ArenaFixture {
 protected:
     KuaFuArenaLayerTest() {
-        designrows::addRow(designrows::namedTable("炼魂数据表"), {{"b", "3"}, {"j", "12"}});
+        testsupport::designRow("炼魂数据表", {{"b", "3"}, {"j", "12"}});
         frames({"lianhun_act_12_0.png"}, 80, 80);
     }
     // The cross-server arena as the arena opens it, answered with the opponents and records.

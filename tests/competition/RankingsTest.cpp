@@ -33,8 +33,8 @@
 
 namespace {
 
-using cardtest::addRow;
 using cardtest::CardTest;
+using cardtest::designRow;
 
 constexpr std::int64_t kClock = 1790000000000;
 
@@ -312,9 +312,8 @@ TEST_F(RankingsTest, ThePlayerPanelNeverLooksTheOwnEquipmentUp) {
 
 TEST_F(RankingsTest, APetPanelFillsItsSkillsAndAMountWithoutModelRowShowsNoName) {
     connect();
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     for (int skill = 1; skill <= 5; ++skill)
-        addRow(config->skillInfoArray, {{"a", std::to_string(800 + skill)}, {"c", "技" + std::to_string(skill)}});
+        designRow("Skill技能表", {{"a", std::to_string(800 + skill)}, {"c", "技" + std::to_string(skill)}});
     RankPetLayer* pets = show(RankPetLayer::create(1));
     game::GRank::Msg_180_2_ list;
     list.add_rolenamelist("主人甲");
@@ -344,7 +343,7 @@ TEST_F(RankingsTest, APetPanelFillsItsSkillsAndAMountWithoutModelRowShowsNoName)
     for (int skill = 1; skill <= 5; ++skill)
         EXPECT_NE(nullptr, byText("技" + std::to_string(skill), panel));
 
-    addRow(config->horseXingXiangArray, {{"a", "7"}, {"i", "70"}, {"k", "赤兔"}});
+    designRow("horseXingXiang", {{"a", "7"}, {"i", "70"}, {"k", "赤兔"}});
     RankPetHorseLayer* mounts = show(RankPetHorseLayer::create(2));
     game::GRank::Msg_180_3_ horses;
     horses.add_rolenamelist("骑手");

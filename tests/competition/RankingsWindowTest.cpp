@@ -34,9 +34,8 @@
 
 namespace {
 
-using cardtest::addRow;
 using cardtest::CardTest;
-using cardtest::namedTable;
+using cardtest::designRow;
 
 class RankingsWindowTest : public CardTest {
 protected:
@@ -122,8 +121,8 @@ protected:
 
 TEST_F(RankingsWindowTest, TheMainInterfacesRankingsButtonOpensThePlayerRankings) {
     connect();
-    addRow(namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "3"}, {"c", "1"}, {"d", "1600"}});
-    addRow(namedTable("leftTabLayerData"), {{"a", "1600"}, {"c", "4_39_42_44_76"}, {"d", "0"}});
+    designRow(MainUIBtnData::kZoomMenuTable, {{"a", "3"}, {"c", "1"}, {"d", "1600"}});
+    designRow("leftTabLayerData", {{"a", "1600"}, {"c", "4_39_42_44_76"}, {"d", "0"}});
     // The game scene makes its main interface through the registered part.
     engine::Node* made = WindowRegistry::shared().createPart(MainWindows::kMainUILayerPart, nullptr, 0);
     auto* hud = dynamic_cast<MainUILayer*>(made);

@@ -4,12 +4,12 @@
 
 #include "competition/TTFFightLayer.h"
 
+#include "data/DesignRows.h"
 #include "records/BagObject.h"
 #include "records/RoleBattleObject.h"
 #include "records/RoleBuffObject.h"
 #include "records/TeamDataObject.h"
-#include "data/DesignRows.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/RoleSheets.h"
@@ -40,7 +40,7 @@ TEST_F(TTFFightGoldenTest, FloorScene) {
                                              "idle_3_0.png", "run_1_0.png",  "run_3_0.png"};
     rolesheets::write(assets, "role/role1_1_0.plist", figure);
     rolesheets::write(assets, "npc/3001.plist", {"3001_0.png", "3001_1.png"});
-    designrows::addRow(design::config()->npcArray, {{"a", "56012"}, {"b", "Guard"}, {"c", "1"}, {"f", "3001"}});
+    testsupport::designRow("NPC", {{"a", "56012"}, {"b", "Guard"}, {"c", "1"}, {"f", "3001"}});
     texts({{"TTFFightLayer_1", "Floor %d"}, {"TTFFightLayer_2", "Seize"}});
 
     game::MTeamData team;

@@ -1,34 +1,34 @@
 #include "competition/TTFFightLayer.h"
 #include "character/PersonZhenXingLayer2.h"
 
-#include "records/BagObject.h"
-#include "records/RoleBattleObject.h"
-#include "records/RoleBuffObject.h"
-#include "records/RoleOneDayObject.h"
-#include "ui/SceneManager.h"
 #include "battle/FightScene.h"
 #include "competition/LayerBazhuObject.h"
-#include "records/TeamDataObject.h"
 #include "data/DesignRows.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/NineSliceButton.h"
+#include "records/BagObject.h"
+#include "records/RoleBattleObject.h"
+#include "records/RoleBuffObject.h"
+#include "records/RoleOneDayObject.h"
+#include "records/TeamDataObject.h"
 #include "scene.pb.h"
 #include "team.pb.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/ScreenFixture.h"
 #include "tower.pb.h"
 #include "ui/FullScreenLayer.h"
+#include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"
 #include "world/NPCRole.h"
-#include "engine/ui/NineSliceButton.h"
-#include "ui/ScreenKit.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +93,7 @@ protected:
                60, 60);
         for (int first : {56001, 60001, 56101})
             for (int floor = 0; floor < 60; ++floor)
-                designrows::addRow(design::config()->npcArray,
-                                   {{"a", std::to_string(first + floor)}, {"b", "守卫"}, {"c", "1"}});
+                testsupport::designRow("NPC", {{"a", std::to_string(first + floor)}, {"b", "守卫"}, {"c", "1"}});
         screenkit::role()->rid = kLeader;
         screenkit::store()->roleBuffObject->expDan.key = 1;
         screenkit::store()->roleBuffObject->expDan.value = 1;

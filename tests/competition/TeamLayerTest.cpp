@@ -4,17 +4,17 @@
 #include "competition/TowerSelectLayer.h"
 #include "data/DesignRows.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "records/RecordLists.h"
 #include "records/RoleBattleObject.h"
 #include "records/TeamDataObject.h"
 #include "records/TeamRoleObject.h"
-#include "records/RecordLists.h"
 #include "team.pb.h"
 #include "tests/competition/TowerFixture.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tower.pb.h"
 #include "ui/FullScreenLayer.h"
-#include "engine/ui/NineSliceButton.h"
 #include "ui/YesNoDialog.h"
 
 namespace {
@@ -27,7 +27,7 @@ class TeamLayerTest : public towertest::TowerTest {
 protected:
     TeamLayerTest() {
         for (int npc = 56001; npc <= 56060; ++npc)
-            designrows::addRow(design::config()->npcArray, {{"a", std::to_string(npc)}, {"b", "守卫"}, {"c", "1"}});
+            testsupport::designRow("NPC", {{"a", std::to_string(npc)}, {"b", "守卫"}, {"c", "1"}});
         screenkit::store()->serverTime = 1'000'000'000;
     }
     TeamLayer* openTeams(int kind) {

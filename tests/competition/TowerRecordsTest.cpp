@@ -1,12 +1,12 @@
-#include "records/RoleBazhuObject.h"
 #include "competition/ClimbSteps.h"
 #include "competition/HeadRewardObject.h"
 #include "competition/LayerBazhuObject.h"
 #include "competition/TowerRewardObject.h"
 #include "data/ConfigDataHelper.h"
-#include "data/LocalizeUtil.h"
 #include "data/DesignRows.h"
-#include "tests/data/DesignRows.h"
+#include "data/LocalizeUtil.h"
+#include "records/RoleBazhuObject.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +76,8 @@ class RewardTipsTest : public ::testing::Test {
 protected:
     RewardTipsTest() {
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-        designrows::addRow(design::config()->itemArray, {{"a", "40001"}, {"b", "丹药"}, {"n", "2"}});
-        designrows::addRow(design::config()->equipArray, {{"a", "90001"}, {"b", "铁剑"}, {"j", "3"}});
+        testsupport::designRow("401Item", {{"a", "40001"}, {"b", "丹药"}, {"n", "2"}});
+        testsupport::designRow("901Equipment", {{"a", "90001"}, {"b", "铁剑"}, {"j", "3"}});
     }
     ~RewardTipsTest() override { ConfigDataHelper::sharedConfigDataHelper()->resetForTests(); }
     static constexpr climb::RewardTipKeys kKeys = {"Rate_%d_%d", "Exp_%d", "Item_%s_%s_%d"};

@@ -9,7 +9,7 @@
 #include "records/TeamDataObject.h"
 #include "team.pb.h"
 #include "tests/competition/TowerFixture.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tower.pb.h"
 #include "ui/FullScreenLayer.h"
 
@@ -25,18 +25,17 @@ class TowerSelectLayerTest : public towertest::TowerTest {
 protected:
     TowerSelectLayerTest() {
         for (int npc = 56001; npc <= 56060; ++npc)
-            designrows::addRow(design::config()->npcArray, {{"a", std::to_string(npc)}, {"b", "守卫"}, {"c", "1"}});
+            testsupport::designRow("NPC", {{"a", std::to_string(npc)}, {"b", "守卫"}, {"c", "1"}});
         for (int npc = 56101; npc <= 56130; ++npc)
-            designrows::addRow(design::config()->npcArray, {{"a", std::to_string(npc)}, {"b", "守卫"}, {"c", "1"}});
+            testsupport::designRow("NPC", {{"a", std::to_string(npc)}, {"b", "守卫"}, {"c", "1"}});
     }
 
     static RoleBattleObject* progress() { return screenkit::store()->roleBattleObject; }
     static RoleOneDayObject* daily() { return screenkit::store()->roleOneDayObject; }
     static void openWanAnSecondTier(bool open) {
-        XDataArray* global = design::config()->globalDataArray;
-        while (global->count() > 0)
-            global->removeObjectAtIndex(0, true);
-        designrows::addRow(global, {{"m", open ? "1" : "0"}});
+        // Row 0 of the table holds the switches: the design file of this run brings only the one row.
+        design::table("GlobalData")->removeAllObjects(true);
+        testsupport::designRow("GlobalData", {{"m", open ? "1" : "0"}});
     }
     TTFLayer* openTongtian() {
         connect();

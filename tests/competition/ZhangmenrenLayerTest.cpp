@@ -1,9 +1,5 @@
 #include "competition/ZhangmenrenLayer.h"
 
-#include "records/BagObject.h"
-#include "records/RoleBattleObject.h"
-#include "records/RoleOneDayObject.h"
-#include "ui/SceneManager.h"
 #include "battle/FightScene.h"
 #include "data/DesignRows.h"
 #include "engine/base/NotificationCenter.h"
@@ -12,10 +8,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NineSliceButton.h"
 #include "head.pb.h"
+#include "records/BagObject.h"
+#include "records/RoleBattleObject.h"
+#include "records/RoleOneDayObject.h"
 #include "scene.pb.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/FullScreenLayer.h"
+#include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"
@@ -41,12 +41,16 @@ protected:
                 "ZMR_plat.png", "ZMR_btn_n.png", "ZMR_btn_s.png", "fuben_qipao2.png"},
                60, 60);
         frames({"ZMR_infolayer.png"}, 420, 420);
-        XDataArray* floors = designrows::namedTable(ZhangmenrenLayer::kFloorTable);
+        const std::string floors = std::string(ZhangmenrenLayer::kFloorTable);
         for (int floor = 1; floor <= 41; ++floor) {
-            designrows::addRow(floors, {{"a", std::to_string(floor)}, {"b", std::to_string(57000 + floor)},
-                                        {"c", "100"}, {"d", "说明"}, {"e", "50"}, {"f", "掌门"}});
-            designrows::addRow(design::config()->npcArray,
-                               {{"a", std::to_string(57000 + floor)}, {"b", "掌门" + std::to_string(floor)}});
+            testsupport::designRow(floors, {{"a", std::to_string(floor)},
+                                            {"b", std::to_string(57000 + floor)},
+                                            {"c", "100"},
+                                            {"d", "说明"},
+                                            {"e", "50"},
+                                            {"f", "掌门"}});
+            testsupport::designRow("NPC",
+                                   {{"a", std::to_string(57000 + floor)}, {"b", "掌门" + std::to_string(floor)}});
         }
         screenkit::store()->bagDataArray->addObject(new BagObject());
     }

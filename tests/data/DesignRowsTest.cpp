@@ -3,7 +3,9 @@
 #include "data/DesignRows.h"
 
 #include "data/XDataArrayDictionary.h"
-#include "tests/data/DesignRows.h"
+#include "engine/base/FileUtils.h"
+#include "tests/support/DesignTables.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,13 @@ protected:
 };
 
 TEST_F(DesignRowsTest, WalksRowsAndSkipsOtherElements) {
-    XDataArray* table = designrows::namedTable("测试表");
-    designrows::addRow(table, {{"a", "1"}, {"b", "一"}});
-    table->addObject(new NotARow());
-    table->addObject(nullptr);
-    designrows::addRow(table, {{"a", "2"}, {"b", "二"}, {"c", "2.5"}});
+    // Scripts may put other elements into a table the loader filled.
+    testsupport::designRow("测试表", {{"a", "1"}, {"b", "一"}});
+    testsupport::designRow("测试表", {{"a", "2"}, {"b", "二"}, {"c", "2.5"}});
+    XDataArray* table = design::table("测试表");
+    ASSERT_NE(nullptr, table);
+    table->insertObject(new NotARow(), 1);
+    table->insertObject(nullptr, 2);
     table->addObject(new NotARow());
 
     std::vector<std::string> names;
@@ -46,6 +50,26 @@ TEST_F(DesignRowsTest, WalksRowsAndSkipsOtherElements) {
     EXPECT_EQ(nullptr, design::findRow(table, "a", 9));
 }
 
+// A table the loader files in a member of its own is found by its name too, as the screens ask
+// for it; a table without one is found where the loader put it.
+TEST_F(DesignRowsTest, ATableWithAMemberOfItsOwnIsFoundByItsName) {
+    using configwriter::kIntegerColumn;
+    using configwriter::kTextColumn;
+    testsupport::TempFolder assets;
+    const std::vector<std::string> searchPaths = engine::FileUtils::shared().searchPaths();
+    engine::FileUtils::shared().setSearchPaths({assets.path()});
+    testsupport::loadDesignTables(
+        assets, {testsupport::designTable("掌门人表tianTi", {{'a', kIntegerColumn}, {'f', kTextColumn}}, {{3, "第三关"}}),
+                 testsupport::designTable("测试表", {{'a', kIntegerColumn}}, {{7}})});
+    XDataArray* floors = design::table("掌门人表tianTi");
+    ASSERT_NE(nullptr, floors);
+    EXPECT_EQ(design::config()->zhangMenRenArray, floors);
+    EXPECT_EQ("第三关", design::cellText(design::findRow(floors, "a", 3), "f"));
+    EXPECT_EQ(7, design::cellInt(design::rowAt(design::table("测试表"), 0), "a"));
+    EXPECT_EQ(design::config()->itemArray, design::table("401Item"));
+    engine::FileUtils::shared().setSearchPaths(searchPaths);
+}
+
 TEST_F(DesignRowsTest, NullTablesRowsAndCellsReadAsEmpty) {
     EXPECT_EQ(nullptr, design::table("没有的表"));
     EXPECT_EQ(nullptr, design::table(nullptr));
@@ -56,8 +80,7 @@ TEST_F(DesignRowsTest, NullTablesRowsAndCellsReadAsEmpty) {
     EXPECT_EQ(7, design::cellInt(nullptr, "a", 7));
     EXPECT_EQ("", design::cellText(nullptr, "a"));
     EXPECT_EQ(nullptr, design::findRow(nullptr, "a", 1));
-    XDataArray* table = designrows::namedTable("测试表");
-    XDataDictionary* row = designrows::addRow(table, {{"a", "x"}});
+    XDataDictionary* row = testsupport::designRow("测试表", {{"a", "x"}});
     EXPECT_EQ(0, design::cellInt(row, "b"));
     EXPECT_EQ("", design::cellText(row, "b"));
 }

@@ -94,4 +94,11 @@ TEST_F(StringSplitHelperTest, NullTextGivesNoRecord) {
     EXPECT_EQ(0u, GameHelper::sharedGameHelper()->cutStringToArray(none)->count());
 }
 
+TEST(StringSplitHelperRecords, RecordsSkipEmptyFieldsAndRecordsWithoutAField) {
+    using Records = std::vector<std::vector<std::string>>;
+    EXPECT_EQ((Records{{"101", "5"}, {"102", "1", "3"}}), StringSplitHelper::records("101_5,102__1_3"));
+    EXPECT_EQ((Records{{"7"}}), StringSplitHelper::records(",_,7_,"));
+    EXPECT_EQ(Records{}, StringSplitHelper::records(""));
+}
+
 } // namespace

@@ -221,6 +221,10 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
                                              options),
             60);
     };
+    // The tour's, the escort's and the dungeons' answers are real messages too.
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/tour-world.txt"), 0) << folder.read("make.log");
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/escort-world.txt"), 0) << folder.read("make.log");
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/dungeon-world.txt"), 0) << folder.read("make.log");
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/world.txt"), 0) << folder.read("make.log");
     testserver::Script script;
     std::string error;
@@ -321,70 +325,65 @@ TEST(SessionTest, DemoCityIsAWalkableTownWithItsPeopleAndItsGround) {
     files.resetForTests();
 }
 
-// The milestones this build's client reaches; each subsystem adds its own as it plays its part.
-const std::vector<std::string> kReachedByThisBuild = {"resource", "login", "servers",     "city",
-                                                      "dialogue", "fight", "after-fight", "quest-done"};
+// The milestones of the quest (`--no-tour`), then those of the tour through the main interface.
+const std::vector<std::string> kQuestMilestones = {"resource", "login", "servers",     "city",
+                                                   "dialogue", "fight", "after-fight", "quest-done"};
+const std::vector<std::string> kTourMilestones = {"role",    "equip",     "forge", "strengthen", "chat",
+                                                  "friendlist", "friends", "guild", "members",    "buildings",
+                                                  "shop",    "arena",     "arena-fight", "leave", "worldmap"};
 
-TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
+// What a played session left: the console's output, the game's log and its folder.
+struct PlayedSession {
+    int code = -1;
+    std::string console;
+    std::string log;
+    std::string folder;
+};
+
+PlayedSession playSession(const testsupport::TempFolder& scratch, const std::vector<std::string>& options) {
+    PlayedSession played;
     const char* build = std::getenv("GAME_BUILD_DIR");
     const char* fixtures = std::getenv("GAME_FIXTURES");
-    ASSERT_TRUE(build && fixtures);
+    if (!build || !fixtures) {
+        ADD_FAILURE() << "GAME_BUILD_DIR and GAME_FIXTURES name the build and the fixtures";
+        return played;
+    }
     const std::string root = std::string(fixtures) + "/../..";
     // A folder of its own: the user's sessions in the build folder stay as they are.
-    testsupport::TempFolder scratch;
-    const std::string folder = scratch.path() + "session/";
+    played.folder = scratch.path() + "session/";
     const std::string logPath = scratch.path() + "console.log";
-
-    testsupport::ChildProcess::Options options;
-    options.outPath = options.errPath = logPath;
+    testsupport::ChildProcess::Options child;
+    child.outPath = child.errPath = logPath;
     // libcurl's TLS state in OpenSSL is left allocated at exit; the leak check skips that library.
-    options.environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=1",
-                           "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1",
-                           "LSAN_OPTIONS=suppressions=" + std::string(fixtures) + "/sanitizers/lsan.supp"};
-    const int code = testsupport::ChildProcess::finish(
-        testsupport::ChildProcess::start(
-            {"/bin/bash", root + "/scripts/session.sh", "--no-build", "--out", folder, build}, options),
-        90);
-    const std::string console = readFile(logPath);
-    ASSERT_EQ(code, 0) << console;
-    // The console: the servers, the milestones as they come, the summary last; the game's log
-    // is in the session's folder.
-    EXPECT_NE(console.find("session: game server on 127.0.0.1:"), std::string::npos) << console;
-    EXPECT_NE(console.find("session: milestone resource reached at frame "), std::string::npos) << console;
-    EXPECT_EQ(console.find("config num = "), std::string::npos) << console;
-    const size_t lastLine = console.rfind('\n', console.size() - 2);
-    EXPECT_EQ(console.compare(lastLine + 1, 34, "session: reached 8 of 8 milestones"), 0) << console;
-    EXPECT_NE(console.find("; screenshots in " + folder + "shots/\n"), std::string::npos) << console;
-    const std::string log = readFile(folder + "host.log");
+    child.environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=1",
+                         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1",
+                         "LSAN_OPTIONS=suppressions=" + std::string(fixtures) + "/sanitizers/lsan.supp"};
+    std::vector<std::string> arguments = {"/bin/bash", root + "/scripts/session.sh", "--no-build"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"--out", played.folder, build});
+    played.code = testsupport::ChildProcess::finish(testsupport::ChildProcess::start(arguments, child), 120);
+    played.console = readFile(logPath);
+    played.log = readFile(played.folder + "host.log");
+    return played;
+}
 
-    // The quest panel follows the quest: offered, taken, done, handed in (the next one offered).
-    size_t at = 0;
-    for (const char* panel :
-         {"[主线] 初试身手 (可接)", "[主线] 初试身手 (进行中)", "[主线] 初试身手 (可交付)", "[主线] 拜师学艺 (可接)"}) {
-        at = log.find(std::string("openTaskPanelLayer: ") + panel, at);
-        ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
+// The words after each occurrence of the marker in the log.
+std::vector<std::string> wordsAfter(const std::string& log, const std::string& marker) {
+    std::vector<std::string> words;
+    for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+        const size_t start = at + marker.size();
+        words.push_back(log.substr(start, log.find_first_of(" \n", start) - start));
     }
+    return words;
+}
 
-    // Nothing the session shows lacks its picture or its text.
-    for (const char* missing :
-         {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found", "no text for ", "--没有"})
-        for (size_t at = log.find(missing); at != std::string::npos; at = log.find(missing, at + 1))
-            ADD_FAILURE() << log.substr(log.rfind('\n', at) + 1, log.find('\n', at) - log.rfind('\n', at) - 1);
-
-    // Every milestone reached has its screenshot: not blank, and not the screen before it.
+// Every milestone expected is reached, in the order given, each with its screenshot: not one colour,
+// and not the screen of the milestone before it.
+void expectMilestonesWithScreenshots(const std::string& log, const std::vector<std::string>& expected) {
     // Log lines "... session milestone NAME reached at frame F" and "... session screenshot PATH".
-    auto linesAfter = [&log](const std::string& marker) {
-        std::vector<std::string> words;
-        for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
-            const size_t start = at + marker.size();
-            words.push_back(log.substr(start, log.find_first_of(" \n", start) - start));
-        }
-        return words;
-    };
-    const std::vector<std::string> names = linesAfter("session milestone ");
-    const std::vector<std::string> shots = linesAfter("session screenshot ");
-    for (const std::string& name : kReachedByThisBuild)
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << "\n" << log;
+    const std::vector<std::string> names = wordsAfter(log, "session milestone ");
+    const std::vector<std::string> shots = wordsAfter(log, "session screenshot ");
+    EXPECT_EQ(names, expected) << log;
     std::shared_ptr<engine::Image> previous;
     for (size_t i = 0; i < names.size(); ++i) {
         // The screenshot is numbered by the milestone's place in the script, not by the order reached.
@@ -406,6 +405,70 @@ TEST(SessionTest, DemoSessionReachesItsMilestonesWithScreenshotsThatChange) {
         }
         previous = image;
     }
+}
+
+// The lines of the text that name a missing picture or text.
+void expectNothingMissing(const std::string& text) {
+    for (const char* missing :
+         {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found", "no text for ", "--没有"})
+        for (size_t at = text.find(missing); at != std::string::npos; at = text.find(missing, at + 1))
+            ADD_FAILURE() << text.substr(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at) - 1);
+}
+
+TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
+    testsupport::TempFolder scratch;
+    const PlayedSession played = playSession(scratch, {});
+    ASSERT_EQ(played.code, 0) << played.console;
+    // The console: the servers, the milestones as they come, the summary last; the game's log
+    // is in the session's folder.
+    EXPECT_NE(played.console.find("session: game server on 127.0.0.1:"), std::string::npos) << played.console;
+    EXPECT_NE(played.console.find("session: milestone resource reached at frame "), std::string::npos)
+        << played.console;
+    EXPECT_EQ(played.console.find("config num = "), std::string::npos) << played.console;
+    const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
+    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 23 of 23 milestones"), 0)
+        << played.console;
+    EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
+        << played.console;
+    const std::string& log = played.log;
+
+    // The quest panel follows the quest: offered, taken, done, handed in (the next one offered).
+    size_t at = 0;
+    for (const char* panel :
+         {"[主线] 初试身手 (可接)", "[主线] 初试身手 (进行中)", "[主线] 初试身手 (可交付)", "[主线] 拜师学艺 (可接)"}) {
+        at = log.find(std::string("openTaskPanelLayer: ") + panel, at);
+        ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
+    }
+    // The tour: the piece put on and strengthened, the line sent, the guild's pages asked for, the
+    // first opponent challenged; each request goes out once.
+    for (const char* request : {"sendMessage : Event[40,2]", "sendMessage : Event[90,1]", "sendMessage : Event[60,1]",
+                                "sendMessage : Event[120,2]", "sendMessage : Event[120,19]",
+                                "sendMessage : Event[120,35]", "sendMessage : Event[120,44]",
+                                "sendMessage : Event[190,1]"}) {
+        const size_t first = log.find(request);
+        EXPECT_NE(first, std::string::npos) << request;
+        EXPECT_EQ(log.find(request, first + 1), std::string::npos) << request << " went out twice";
+    }
+
+    // Nothing the quest's part shows lacks its picture or its text (the windows of the tour are
+    // checked one by one by the gallery run).
+    expectNothingMissing(log.substr(0, log.find("-quest-done.png")));
+
+    std::vector<std::string> expected = kQuestMilestones;
+    expected.insert(expected.end(), kTourMilestones.begin(), kTourMilestones.end());
+    expectMilestonesWithScreenshots(log, expected);
+}
+
+// Without the tour the session ends once the quest is handed in.
+TEST(SessionTest, WithoutTheTourTheSessionEndsWithTheQuest) {
+    testsupport::TempFolder scratch;
+    const PlayedSession played = playSession(scratch, {"--no-tour"});
+    ASSERT_EQ(played.code, 0) << played.console;
+    const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
+    EXPECT_EQ(played.console.compare(lastLine + 1, 34, "session: reached 8 of 8 milestones"), 0) << played.console;
+    EXPECT_EQ(played.log.find("fun tag:1100"), std::string::npos) << "the tour did not start";
+    expectNothingMissing(played.log);
+    expectMilestonesWithScreenshots(played.log, kQuestMilestones);
 }
 
 // The scripts a user types: --help, unknown options and a bad JOBS refused before anything is

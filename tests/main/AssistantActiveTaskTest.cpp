@@ -45,9 +45,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 constexpr const char* kRewards = "1_46001_0_0_5,1_46002_0_0_6,1_46003_0_0_7";
 
@@ -76,9 +75,9 @@ protected:
         MainWindows::registerAll();
         TutorialLayer::fillGuideStepHook();
 
-        XDataArray* tiers = namedTable(AssistantActiveLayer::kRewardTable);
+        const std::string tiers = std::string(AssistantActiveLayer::kRewardTable);
         for (int need : {30, 60, 90, 120})
-            addRow(tiers, {{"a", std::to_string(need)}, {"b", std::to_string(need)}, {"e", kRewards}});
+            designRow(tiers, {{"a", std::to_string(need)}, {"b", std::to_string(need)}, {"e", kRewards}});
     }
     ~AssistantActiveTaskTest() override {
         GCScheduleHelper::sharedGCScheduleHelper()->unregisterIdentifiers();
@@ -92,12 +91,12 @@ protected:
     }
 
     static void addActivity(int sortId, const char* name, int link, int times, int points, int level) {
-        addRow(namedTable(AssistantActiveLayer::kActivityTable), {{"a", std::to_string(sortId)},
-                                                                  {"b", name},
-                                                                  {"c", std::to_string(link)},
-                                                                  {"d", std::to_string(times)},
-                                                                  {"e", std::to_string(points)},
-                                                                  {"f", std::to_string(level)}});
+        designRow(AssistantActiveLayer::kActivityTable, {{"a", std::to_string(sortId)},
+                                                         {"b", name},
+                                                         {"c", std::to_string(link)},
+                                                         {"d", std::to_string(times)},
+                                                         {"e", std::to_string(points)},
+                                                         {"f", std::to_string(level)}});
     }
     static game::GAward::Msg_250_7_ activeness(int value, const std::vector<int>& states,
                                                const std::vector<std::pair<int, int>>& counters = {}) {
@@ -308,7 +307,7 @@ TEST_F(AssistantActiveTaskTest, RewardCellsAreReadFiveTokensARecord) {
 // The claim reply removes the claim blink and refreshes the HUD's welfare light only once no tier
 // is claimable any more.
 TEST_F(AssistantActiveTaskTest, ClaimReplyClearsTheBlinkWhenNothingIsLeft) {
-    addRow(namedTable(MainUILayer::kWelfareTable), {{"a", "4110"}, {"b", "10"}});
+    designRow(MainUILayer::kWelfareTable, {{"a", "4110"}, {"b", "10"}});
     MainUILayer* hud = makeHud();
     store()->isoneDayActiveBool = true;
     store()->activeValue = 75;
@@ -350,9 +349,9 @@ TEST_F(AssistantActiveTaskTest, ClaimReplyClearsTheBlinkWhenNothingIsLeft) {
 TEST_F(AssistantActiveTaskTest, GoButtonsOpenTheActivityLink) {
     addActivity(1, "Arena", 12, 3, 10, 10);
     addActivity(2, "Guild", AssistantActiveLayer::kGuildLink, 1, 10, 10);
-    XDataArray* links = namedTable("界面ID大全");
+    const std::string links = std::string("界面ID大全");
     for (int link : {12, AssistantActiveLayer::kGuildLink})
-        addRow(links, {{"a", std::to_string(link)}, {"c", "1"}, {"d", std::to_string(link * 100)}, {"e", "0"}});
+        designRow(links, {{"a", std::to_string(link)}, {"c", "1"}, {"d", std::to_string(link * 100)}, {"e", "0"}});
     std::vector<int> buttons;
     GameHelper::sharedGameHelper()->services().fastOpenMainUIButton = [&buttons](int id, int) {
         buttons.push_back(id);
@@ -428,21 +427,21 @@ TEST_F(AssistantActiveTaskTest, PageCompletesTheGuideStepLeadingToIt) {
 }
 
 TEST_F(AssistantActiveTaskTest, DailyTaskRowsCapTheirCountsAndPaneShowsTheSelectedTask) {
-    XDataArray* tasks = namedTable(AssistantTaskLayer::kTaskTable);
+    const std::string tasks = std::string(AssistantTaskLayer::kTaskTable);
     for (int i = 0; i < 3; ++i)
-        addRow(tasks, {{"a", std::to_string(10 + i)},
-                       {"b", "7"},
-                       {"c", "3"},
-                       {"e", "task " + std::to_string(i)},
-                       {"f", i == 1 ? "0" : "Reward"},
-                       {"g", "4"},
-                       {"h", "Effort"},
-                       {"i", "2"},
-                       {"j", "46001"},
-                       {"k", "0"},
-                       {"l", "46003"},
-                       {"m", "0"},
-                       {"n", "Task " + std::to_string(i)}});
+        designRow(tasks, {{"a", std::to_string(10 + i)},
+                          {"b", "7"},
+                          {"c", "3"},
+                          {"e", "task " + std::to_string(i)},
+                          {"f", i == 1 ? "0" : "Reward"},
+                          {"g", "4"},
+                          {"h", "Effort"},
+                          {"i", "2"},
+                          {"j", "46001"},
+                          {"k", "0"},
+                          {"l", "46003"},
+                          {"m", "0"},
+                          {"n", "Task " + std::to_string(i)}});
     auto* page = openTab<AssistantTaskLayer>(4120);
     ASSERT_NE(page, nullptr);
     engine::TableView* table = page->table();
@@ -525,9 +524,9 @@ TEST_F(AssistantActiveTaskTest, DailyTaskGoButtonsAndRewardSlots) {
                 return engine::Node::create();
             });
     }
-    XDataArray* tasks = namedTable(AssistantTaskLayer::kTaskTable);
+    const std::string tasks = std::string(AssistantTaskLayer::kTaskTable);
     for (int i = 0; i < 405; ++i)
-        addRow(tasks, {{"a", std::to_string(i)}, {"b", "7"}, {"c", "1"}, {"j", "46001"}, {"n", "T"}});
+        designRow(tasks, {{"a", std::to_string(i)}, {"b", "7"}, {"c", "1"}, {"j", "46001"}, {"n", "T"}});
     // Counters already loaded: no request, so no loading box over the page.
     store()->isactiveTaskBool = true;
     auto* page = openTab<AssistantTaskLayer>(4120);
@@ -581,7 +580,7 @@ TEST_F(AssistantActiveTaskTest, RequestsAndRepliesOverARealConnection) {
                                       .hold(),
                                              true);
     ASSERT_TRUE(connection.open(driver));
-    addRow(namedTable(AssistantTaskLayer::kTaskTable), {{"a", "10"}, {"b", "7"}, {"c", "3"}, {"n", "T"}});
+    designRow(AssistantTaskLayer::kTaskTable, {{"a", "10"}, {"b", "7"}, {"c", "3"}, {"n", "T"}});
 
     auto* page = openTab<AssistantActiveLayer>(4110);
     ASSERT_NE(page, nullptr);

@@ -31,9 +31,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 class AssistantPagesTest : public MainUITest {
 protected:
@@ -215,8 +214,8 @@ TEST_F(AssistantPagesTest, WorldExperienceOptionsAmountsAndButtons) {
 }
 
 TEST_F(AssistantPagesTest, WorldExperienceFindBackPagesAndTotal) {
-    XDataArray* table = namedTable("经验找回数值表");
-    addRow(table, {{"a", "7"}, {"g", "3640"}});
+    const std::string table = std::string("经验找回数值表");
+    designRow(table, {{"a", "7"}, {"g", "3640"}});
     AssistantWorldExpLayer* page = openWorldExp();
     game::GFindExp::Msg_300_1_ message = worldData({1, 1, 1, 1}, {1, 2, 3, 4});
     addRecord(message, -1, 5'000'000'000LL);

@@ -3,7 +3,7 @@
 #include "data/XDataArray.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,7 @@
 
 namespace {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 using Ids = std::vector<int>;
 
 class MainUIBtnDataTest : public ::testing::Test {
@@ -33,13 +32,13 @@ protected:
 
     // Guide steps 1 to 60; step s introduces function 1000 + s, except the steps given.
     static void guideTable(const std::vector<std::pair<int, int>>& special = {}, int skip = 0) {
-        XDataArray* guide = ConfigDataHelper::sharedConfigDataHelper()->guideArray;
+        const std::string guide = "guide";
         for (int s = 1; s <= 60; ++s) {
             int f = 1000 + s;
             for (auto [step, id] : special)
                 if (step == s)
                     f = id;
-            addRow(guide, {{"a", std::to_string(s == skip ? 999 : s)}, {"b", std::to_string(f)}});
+            designRow(guide, {{"a", std::to_string(s == skip ? 999 : s)}, {"b", std::to_string(f)}});
         }
     }
 };
@@ -95,16 +94,17 @@ TEST_F(MainUIBtnDataTest, GuideStepsKeepTheirFunctionsClosed) {
 }
 
 TEST_F(MainUIBtnDataTest, ListsComeFromTheirTables) {
-    XDataArray* zoom = namedTable(MainUIBtnData::kZoomMenuTable);
-    addRow(zoom, {{"a", "1"}, {"c", "2"}, {"d", "1100"}, {"e", "1200"}});
-    addRow(zoom, {{"a", "3"}, {"c", "3"}, {"d", "1300"}, {"e", "1400"}, {"f", "1500"}});
-    addRow(zoom, {{"a", "5"}, {"c", "2"}, {"d", "1700"}}); // one column short: the ids there are kept
-    addRow(namedTable(MainUIBtnData::kTabLayerTable), {{"a", "8"}, {"c", "1"}, {"d", "3110"}});
+    const std::string zoom = std::string(MainUIBtnData::kZoomMenuTable);
+    designRow(zoom, {{"a", "1"}, {"c", "2"}, {"d", "1100"}, {"e", "1200"}});
+    designRow(zoom, {{"a", "3"}, {"c", "3"}, {"d", "1300"}, {"e", "1400"}, {"f", "1500"}});
+    // More ids than the table has columns: the ids there are kept.
+    designRow(zoom, {{"a", "5"}, {"c", "4"}, {"d", "1700"}, {"e", "1800"}, {"f", "1900"}});
+    designRow(MainUIBtnData::kTabLayerTable, {{"a", "8"}, {"c", "1"}, {"d", "3110"}});
     MainUIBtnData data;
     EXPECT_EQ(data.zoomRow1, (Ids{1100, 1200}));
     EXPECT_TRUE(data.zoomRow2.empty());
     EXPECT_EQ(data.zoomRow3, (Ids{1300, 1400, 1500}));
-    EXPECT_EQ(data.zoomRow5, (Ids{1700}));
+    EXPECT_EQ(data.zoomRow5, (Ids{1700, 1800, 1900}));
     EXPECT_EQ(data.list3100, (Ids{3110}));
     EXPECT_TRUE(data.petMenuList.empty());
     EXPECT_EQ(data.list1800, (Ids{1810, 1820}));
@@ -112,11 +112,11 @@ TEST_F(MainUIBtnDataTest, ListsComeFromTheirTables) {
 }
 
 TEST_F(MainUIBtnDataTest, ActivitiesOpenByLevel) {
-    XDataArray* activities = ConfigDataHelper::sharedConfigDataHelper()->asActiveTaskArray;
-    addRow(activities, {{"b", "1"}, {"c", "7100"}, {"e", "1"}}); // kind 1 is skipped
-    addRow(activities, {{"b", "2"}, {"c", "7200"}, {"e", "30"}});
-    addRow(activities, {{"b", "2"}, {"c", "7000"}, {"e", "45"}});
-    addRow(activities, {{"b", "3"}, {"c", "7300"}, {"e", "50"}});
+    const std::string activities = "as_activeTask";
+    designRow(activities, {{"b", "1"}, {"c", "7100"}, {"e", "1"}}); // kind 1 is skipped
+    designRow(activities, {{"b", "2"}, {"c", "7200"}, {"e", "30"}});
+    designRow(activities, {{"b", "2"}, {"c", "7000"}, {"e", "45"}});
+    designRow(activities, {{"b", "3"}, {"c", "7300"}, {"e", "50"}});
     MainUIBtnData data;
     EXPECT_EQ(data.openedActivities, (MainUIBtnData::Levels{{7200, 30}}));
     EXPECT_EQ(data.waitingActivities, (MainUIBtnData::Levels{{7000, 45}, {7300, 50}}));

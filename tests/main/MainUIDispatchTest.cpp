@@ -13,17 +13,16 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 class MainUIDispatchTest : public MainUITest {
 protected:
     MainUIDispatchTest() {
         for (int row : {2, 6, 7, 8}) {
             const std::string first = std::to_string(5001 + row * 10), second = std::to_string(5002 + row * 10);
-            addRow(namedTable(MainUIBtnData::kTabLayerTable),
-                   {{"a", std::to_string(row)}, {"c", "2"}, {"d", first}, {"e", second}});
+            designRow(MainUIBtnData::kTabLayerTable,
+                      {{"a", std::to_string(row)}, {"c", "2"}, {"d", first}, {"e", second}});
         }
         startScripts();
     }
@@ -131,7 +130,7 @@ TEST_F(MainUIDispatchTest, EachFunctionIdOpensItsScreen) {
 }
 
 TEST_F(MainUIDispatchTest, LevelGatesIdlePlayAndTheGuideFriendScreen) {
-    addRow(namedTable(MainUILayer::kOpenLevelTable), {{"a", "1700"}, {"b", "45"}, {"c", "师门"}});
+    designRow(MainUILayer::kOpenLevelTable, {{"a", "1700"}, {"b", "45"}, {"c", "师门"}});
     MainUILayer* hud = makeHud();
     RoleObject* role = GlobalDataHelper::sharedGlobalDataHelper()->mainRoleObject;
     struct Case {
@@ -197,8 +196,8 @@ TEST_F(MainUIDispatchTest, FastOpenNeedsAButtonExcept4100And2000) {
 
 TEST_F(MainUIDispatchTest, APressWhileTheZoomMenuMovesOpensNothing) {
     GlobalDataHelper::sharedGlobalDataHelper()->guideId = 100;
-    addRow(namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "1"}, {"c", "1"}, {"d", "1100"}});
-    addRow(namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "3"}, {"c", "1"}, {"d", "1600"}});
+    designRow(MainUIBtnData::kZoomMenuTable, {{"a", "1"}, {"c", "1"}, {"d", "1100"}});
+    designRow(MainUIBtnData::kZoomMenuTable, {{"a", "3"}, {"c", "1"}, {"d", "1600"}});
     MainUILayer* hud = makeHud();
     hud->changeMainUIBtnType(0);
     driver.step();

@@ -16,7 +16,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/ServerObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/ui/ToolkitFixture.h"
@@ -33,8 +33,7 @@
 
 namespace mainuitest {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 // The function icons the tests draw (the others fall back to "funcbtn_0.png").
 inline const std::vector<int>& iconIds() {

@@ -91,9 +91,9 @@ TEST_F(MainUIGoldenTest, CityInterfaceMatchesTheReference) {
     global->mainAddAttObject->hpMax = 1000;
     global->strengthValue = 5230;
     global->serverTime = std::int64_t(1790000000) * 1000 + 3 * 60 * 1000;
-    XDataArray* zoom = mainuitest::namedTable(MainUIBtnData::kZoomMenuTable);
-    mainuitest::addRow(zoom, {{"a", "1"}, {"c", "3"}, {"d", "1100"}, {"e", "1200"}, {"f", "1300"}});
-    mainuitest::addRow(zoom, {{"a", "2"}, {"c", "2"}, {"d", "1400"}, {"e", "1500"}});
+    const std::string zoom = std::string(MainUIBtnData::kZoomMenuTable);
+    testsupport::designRow(zoom, {{"a", "1"}, {"c", "3"}, {"d", "1100"}, {"e", "1200"}, {"f", "1300"}});
+    testsupport::designRow(zoom, {{"a", "2"}, {"c", "2"}, {"d", "1400"}, {"e", "1500"}});
     scene()->addChild(engine::ColorLayer::create(engine::Color4(46, 70, 52, 255), 1280.f, 960.f), -1);
     MainUILayer* hud = makeHud();
     hud->changeMainUIBtnType(0);

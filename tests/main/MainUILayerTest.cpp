@@ -19,9 +19,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 // Where the groups of the interface stand.
 struct Layout {
@@ -226,7 +225,7 @@ TEST_F(MainUILayerTest, ButtonsOfTheRoleLevelTheExperienceBarAndTheClock) {
     MainUILayer* hud = makeHud();
     EXPECT_FLOAT_EQ(hud->experienceBar()->percentage(), 25.f);
     EXPECT_EQ(hud->levelLabel()->string(), "40");
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, {{"a", "40"}, {"b", "5000"}});
+    designRow("205角色升级经验", {{"a", "40"}, {"b", "5000"}});
     hud->updateExperienceBar();
     EXPECT_FLOAT_EQ(hud->experienceBar()->percentage(), 5.f);
 
@@ -258,7 +257,7 @@ TEST_F(MainUILayerTest, TrialButtonsForUnusedExperienceItems) {
         item->value = value;
         global->mainRoleObject->experienceItems->addObject(item);
     }
-    addRow(namedTable(MainUILayer::kTrialItemTable), {{"a", "3"}, {"b", "22"}});
+    designRow(MainUILayer::kTrialItemTable, {{"a", "3"}, {"b", "22"}});
     MainUILayer* hud = makeHud();
     engine::Node* fashion = hud->leftContainer()->childByTag(MainUILayer::kFashionTrialButton);
     engine::Node* pet = hud->leftContainer()->childByTag(MainUILayer::kPetTrialButton);
@@ -407,7 +406,7 @@ namespace {
 
 TEST_F(MainUILayerTest, RebuildKeepsTheUnlockingAndLeavesNoDuplicates) {
     GlobalDataHelper::sharedGlobalDataHelper()->globalDataObject->isOpenTaskPanel = 1;
-    addRow(namedTable(MainUIBtnData::kZoomMenuTable), {{"a", "1"}, {"c", "1"}, {"d", "1100"}});
+    designRow(MainUIBtnData::kZoomMenuTable, {{"a", "1"}, {"c", "1"}, {"d", "1100"}});
     bool dropped = false;
     GameHelper::sharedGameHelper()->services().dropTaskMenuButton = [&dropped]() { dropped = true; };
     MainUILayer* hud = makeHud();

@@ -29,9 +29,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 constexpr std::int64_t kNow = std::int64_t(1790000000) * 1000;
 
@@ -175,7 +174,7 @@ TEST_F(MainUITLHeadNodeTest, RolePushRedrawsTheVipButtonWhileOnScreen) {
 }
 
 TEST_F(MainUITLHeadNodeTest, RoleInfoFillsTheBarsAndLabels) {
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->roleExpArray, {{"a", "40"}, {"b", "2000"}});
+    designRow("205角色升级经验", {{"a", "40"}, {"b", "2000"}});
     struct Case {
         int tili, hp, hpMax, level;
         std::int64_t exp;
@@ -237,8 +236,8 @@ TEST_F(MainUITLHeadNodeTest, PetHeadShowsOnlyWithAPetAndSomethingInItsMenu) {
         {true, false, true, true},   {false, true, true, false},
     };
     for (const Case& c : cases) {
-        if (c.menuRow && namedTable(MainUIBtnData::kTabLayerTable)->count() == 0)
-            addRow(namedTable(MainUIBtnData::kTabLayerTable), {{"a", "2"}, {"c", "1"}, {"d", "1210"}});
+        if (c.menuRow && !ConfigDataHelper::sharedConfigDataHelper()->tableNamed(MainUIBtnData::kTabLayerTable))
+            designRow(MainUIBtnData::kTabLayerTable, {{"a", "2"}, {"c", "1"}, {"d", "1210"}});
         global()->isHasPet = c.hasPet;
         global()->isOpenPetMenu = c.flag;
         MainUITLHeadNode* head = hud->headNode();
@@ -251,8 +250,8 @@ TEST_F(MainUITLHeadNodeTest, PetHeadShowsOnlyWithAPetAndSomethingInItsMenu) {
     }
 
     // The ring: experience x 100 / column b of row (level - 1) by position; 40 for level 0 or beyond the rows.
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->petBaseAttrArray, {{"a", "7"}, {"b", "100"}});
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->petBaseAttrArray, {{"a", "3"}, {"b", "200"}});
+    designRow("206petBaseAttr", {{"a", "7"}, {"b", "100"}});
+    designRow("206petBaseAttr", {{"a", "3"}, {"b", "200"}});
     global()->isHasPet = true;
     global()->isOpenPetMenu = true;
     PetObject* pet = global()->mainPetObject;
@@ -279,8 +278,8 @@ TEST_F(MainUITLHeadNodeTest, PetHeadShowsOnlyWithAPetAndSomethingInItsMenu) {
 
 TEST_F(MainUITLHeadNodeTest, PressesOpenTheirScreens) {
     for (int row : {2, 8})
-        addRow(namedTable(MainUIBtnData::kTabLayerTable),
-               {{"a", std::to_string(row)}, {"c", "1"}, {"d", std::to_string(5001 + row * 10)}});
+        designRow(MainUIBtnData::kTabLayerTable,
+                  {{"a", std::to_string(row)}, {"c", "1"}, {"d", std::to_string(5001 + row * 10)}});
     WindowRegistry::shared().registerPart(MainUITLHeadNode::kVipWindowPart, [](engine::Node*, int) {
         engine::Node* vip = engine::Node::create();
         vip->setTag(320);

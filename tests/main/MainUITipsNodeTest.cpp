@@ -24,9 +24,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -65,8 +64,8 @@ protected:
 };
 
 TEST_F(MainUITipsNodeTest, WorldNoticeTextsFillTheirPlaceholders) {
-    XDataArray* notices = ConfigDataHelper::sharedConfigDataHelper()->worldNoticeArray;
-    addRow(notices, {{"a", "7"}, {"b", "{XXX} beat {XXX}!"}});
+    const std::string notices = "世界公告表";
+    designRow(notices, {{"a", "7"}, {"b", "{XXX} beat {XXX}!"}});
     struct Case {
         std::vector<std::string> parameters;
         std::string text;
@@ -224,7 +223,7 @@ TEST_F(MainUITipsNodeTest, NoticeMessagesChangeTheRow) {
 }
 
 TEST_F(MainUITipsNodeTest, AnnouncementAndAttackPresses) {
-    addRow(ConfigDataHelper::sharedConfigDataHelper()->worldNoticeArray, {{"a", "9"}, {"b", "{XXX} attacked you"}});
+    designRow("世界公告表", {{"a", "9"}, {"b", "{XXX} attacked you"}});
     engine::UserDefaults::shared().setInteger(MainUITipsNode::kAnnouncementDayKey, 0);
     MainUITipsNode* node = addRow_();
     ASSERT_EQ(node->buttonTags(), std::vector<int>{109});

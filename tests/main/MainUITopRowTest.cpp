@@ -20,9 +20,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 class MainUITopRowTest : public MainUITest {
 protected:
@@ -48,7 +47,7 @@ protected:
         auto* goal = new ZhongJiObject(game::MTargetData());
         goal->Status = status;
         global()->ZhongJiAwardArray->addObject(goal);
-        addRow(ConfigDataHelper::sharedConfigDataHelper()->zhongJiDataArray, {{"e", std::to_string(kind)}});
+        designRow("终极目标数据表", {{"e", std::to_string(kind)}});
     }
     static engine::SpriteFrame* shownIcon(MainUIBaseMenuNodeNew* node) {
         auto* item = dynamic_cast<engine::SpriteMenuItem*>(node->getMenuItem());
@@ -195,9 +194,9 @@ TEST_F(MainUITopRowTest, BlinkRules) {
 }
 
 TEST_F(MainUITopRowTest, WelfareButtonConditions) {
-    XDataArray* welfare = namedTable(MainUILayer::kWelfareTable);
+    const std::string welfare = std::string(MainUILayer::kWelfareTable);
     for (auto [id, level] : {std::pair{3620, 30}, std::pair{3660, 45}, std::pair{4110, 10}, std::pair{3691, 1}})
-        addRow(welfare, {{"a", std::to_string(id)}, {"b", std::to_string(level)}});
+        designRow(welfare, {{"a", std::to_string(id)}, {"b", std::to_string(level)}});
     MainUILayer* hud = makeHud();
     struct Case {
         const char* name;
@@ -243,10 +242,10 @@ TEST_F(MainUITopRowTest, LimitedTimeIconFromItsTable) {
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
         return std::string(text);
     };
-    XDataArray* table = namedTable(MainUILayer::kLimitTimeIconTable);
-    addRow(table, {{"b", "4950"}, {"c", stamp(now - 100)}, {"d", stamp(now + 50)}});
-    addRow(table, {{"b", "4400"}, {"c", stamp(now - 10)}, {"d", stamp(now + 2)}});
-    addRow(table, {{"b", "3500"}, {"c", stamp(now + 10)}, {"d", stamp(now + 20)}});
+    const std::string table = std::string(MainUILayer::kLimitTimeIconTable);
+    designRow(table, {{"b", "4950"}, {"c", stamp(now - 100)}, {"d", stamp(now + 50)}});
+    designRow(table, {{"b", "4400"}, {"c", stamp(now - 10)}, {"d", stamp(now + 2)}});
+    designRow(table, {{"b", "3500"}, {"c", stamp(now + 10)}, {"d", stamp(now + 20)}});
     MainUILayer* hud = makeHud();
     hud->addMenu(2, {100, 100}, 4900, 4900);
     hud->updateLimitTimeActivityIcon();

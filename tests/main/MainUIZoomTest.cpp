@@ -10,9 +10,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 using Ids = std::vector<int>;
 
 bool near(const engine::Point& a, const engine::Point& b) {
@@ -23,11 +22,11 @@ class MainUIZoomTest : public MainUITest {
 protected:
     MainUIZoomTest() {
         // Zoom rows: 1 (C) 1100 1200 1300, 2 (D) 1500 1600, 3 (A) 1700 1800, 5 (B) 2000 1400.
-        XDataArray* zoom = namedTable(MainUIBtnData::kZoomMenuTable);
-        addRow(zoom, {{"a", "1"}, {"c", "3"}, {"d", "1100"}, {"e", "1200"}, {"f", "1300"}});
-        addRow(zoom, {{"a", "2"}, {"c", "2"}, {"d", "1500"}, {"e", "4950"}});
-        addRow(zoom, {{"a", "3"}, {"c", "2"}, {"d", "1700"}, {"e", "1800"}});
-        addRow(zoom, {{"a", "5"}, {"c", "2"}, {"d", "2000"}, {"e", "1400"}});
+        const std::string zoom = std::string(MainUIBtnData::kZoomMenuTable);
+        designRow(zoom, {{"a", "1"}, {"c", "3"}, {"d", "1100"}, {"e", "1200"}, {"f", "1300"}});
+        designRow(zoom, {{"a", "2"}, {"c", "2"}, {"d", "1500"}, {"e", "4950"}});
+        designRow(zoom, {{"a", "3"}, {"c", "2"}, {"d", "1700"}, {"e", "1800"}});
+        designRow(zoom, {{"a", "5"}, {"c", "2"}, {"d", "2000"}, {"e", "1400"}});
     }
     static Ids ids(MainUIZoomButton* zoom, char row) {
         Ids out;
@@ -152,9 +151,9 @@ TEST_F(MainUIZoomTest, WhereAFunctionSitsAndWhereThePointerGoes) {
 
 TEST_F(MainUIZoomTest, TheGuideFilterAndTheNewFunctionFlow) {
     // Guide steps 1 to 30; step 20 introduces 1400 and step 25 introduces 1800.
-    XDataArray* guide = ConfigDataHelper::sharedConfigDataHelper()->guideArray;
+    const std::string guide = "guide";
     for (int s = 1; s <= 30; ++s)
-        addRow(guide, {{"a", std::to_string(s)}, {"b", s == 20 ? "1400" : s == 25 ? "1800" : "10"}});
+        designRow(guide, {{"a", std::to_string(s)}, {"b", s == 20 ? "1400" : s == 25 ? "1800" : "10"}});
     GlobalDataHelper* global = GlobalDataHelper::sharedGlobalDataHelper();
     global->guideId = 10;
     MainUILayer* hud = makeHud();

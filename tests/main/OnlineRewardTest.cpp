@@ -22,9 +22,8 @@
 
 namespace {
 
-using mainuitest::addRow;
+using mainuitest::designRow;
 using mainuitest::MainUITest;
-using mainuitest::namedTable;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
 
@@ -249,7 +248,7 @@ TEST_F(OnlineRewardTest, EmptyListClosesAtOnce) {
 
 TEST_F(OnlineRewardTest, ClaimRepliesShowTipsAndMoveToTheNextStage) {
     engine::Node* hud = addHudStandIn();
-    addRow(namedTable("401Item"), {{"a", "46001"}, {"n", "3"}});
+    designRow("401Item", {{"a", "46001"}, {"n", "3"}});
 
     // With awards: tips for the claimed goods, the new cells and time, closed one second later.
     setRewards({{46001, 2}, {99999, 5}}, 0);

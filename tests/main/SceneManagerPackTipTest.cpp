@@ -22,7 +22,7 @@
 // The scene manager's new-item pop-ups on the real main interface's lower-right node.
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 // The new-item check over the design tables, the role and the worn equipment. Each case names
 // the bag item and the state around it and the pop-up kind expected (0: none).
@@ -38,12 +38,11 @@ protected:
             tips.emplace_back(tip);
             return tip;
         });
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         // id, slot, level, job
-        addRow(config->equipArray, {{"a", "90001"}, {"f", "5"}, {"d", "20"}, {"e", "2"}});
-        addRow(config->equipArray, {{"a", "90002"}, {"f", "1"}, {"d", "20"}, {"e", "5"}});
-        addRow(config->equipArray, {{"a", "90003"}, {"f", "10"}, {"d", "1"}, {"e", "5"}});
-        addRow(config->equipArray, {{"a", "90004"}, {"f", "11"}, {"d", "1"}, {"e", "5"}});
+        designRow("901Equipment", {{"a", "90001"}, {"f", "5"}, {"d", "20"}, {"e", "2"}});
+        designRow("901Equipment", {{"a", "90002"}, {"f", "1"}, {"d", "20"}, {"e", "5"}});
+        designRow("901Equipment", {{"a", "90003"}, {"f", "10"}, {"d", "1"}, {"e", "5"}});
+        designRow("901Equipment", {{"a", "90004"}, {"f", "11"}, {"d", "1"}, {"e", "5"}});
         // id, item kind, level
         for (const auto& [id, kind, level] : std::vector<std::tuple<int, int, int>>{{40001, 330, 1},
                                                                                     {40002, 6, 1},
@@ -53,10 +52,10 @@ protected:
                                                                                     {40006, 330, 50},
                                                                                     {46001, 131, 1},
                                                                                     {46002, 131, 1}})
-            addRow(config->itemArray,
-                   {{"a", std::to_string(id)}, {"d", std::to_string(kind)}, {"h", std::to_string(level)}});
+            designRow("401Item",
+                      {{"a", std::to_string(id)}, {"d", std::to_string(kind)}, {"h", std::to_string(level)}});
         // Skill 3000 at level 2: its next level 3002 needs role level 30, its book is 46001.
-        addRow(config->skillInfoArray, {{"a", "3002"}, {"ar", "30"}, {"w", "46001_1"}});
+        designRow("Skill技能表", {{"a", "3002"}, {"ar", "30"}, {"w", "46001_1"}});
         auto* skill = new RoleSkillObject();
         skill->id = 3000;
         skill->skillLevel = 2;

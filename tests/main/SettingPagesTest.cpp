@@ -11,8 +11,8 @@
 #include "main/SettingPushLayer.h"
 #include "platform/RecordingHostBridge.h"
 #include "records/GlobalDataHelper.h"
-#include "tests/data/DesignRows.h"
 #include "tests/main/SettingsFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/InputMethodInjector.h"
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
@@ -178,10 +178,10 @@ namespace {
 class SettingMessageLayerTest : public settingstest::SettingsTest {
 protected:
     static void addType(int type, const char* caption) {
-        designrows::Cells cells = {{"a", std::to_string(type)}};
+        testsupport::DesignCells cells = {{"a", std::to_string(type)}};
         if (caption)
             cells.push_back({"b", caption});
-        designrows::addRow(designrows::namedTable(SettingMessageLayer::kTableName), cells);
+        testsupport::designRow(SettingMessageLayer::kTableName, cells);
     }
 };
 

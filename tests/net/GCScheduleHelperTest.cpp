@@ -7,9 +7,9 @@
 #include "records/ChatObject.h"
 #include "records/GangArchitectureObject.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
 #include "tests/net/GlobalHandlersFixture.h"
 #include "tests/records/LoginSnapshotFixture.h"
+#include "tests/support/DesignTables.h"
 
 #include "account.pb.h"
 #include "activity.pb.h"
@@ -28,13 +28,9 @@
 
 namespace {
 
-using designrows::addRow;
 using globalhandlers::GlobalHandlersTest;
 using globalhandlers::RecordingObserver;
-
-ConfigDataHelper* config() {
-    return ConfigDataHelper::sharedConfigDataHelper();
-}
+using testsupport::designRow;
 
 TEST_F(GlobalHandlersTest, ResultNoticeFillsItsMarksClosesTheBoxAndRequeuesTheErrorReply) {
     RecordingObserver screen;
@@ -136,8 +132,8 @@ TEST_F(GlobalHandlersTest, LoginSnapshotFillsTheWholeStore) {
 }
 
 TEST_F(GlobalHandlersTest, LoginSetsTheGuidePositionAndTheSecondChapter) {
-    addRow(config()->guideArray, {{"a", "1"}, {"b", "1001"}, {"d", "1002"}});
-    addRow(config()->guideArray, {{"a", "5"}, {"b", "1050"}, {"d", "0"}});
+    designRow("guide", {{"a", "1"}, {"b", "1001"}, {"d", "1002"}});
+    designRow("guide", {{"a", "5"}, {"b", "1050"}, {"d", "0"}});
     struct Case {
         std::vector<int> taskIds;
         int finishGuideId; // from the quest table; 0 without rows
@@ -272,7 +268,7 @@ TEST_F(GlobalHandlersTest, BagGridsBeyondWhatTheBagHoldsAreRefusedWhole) {
 }
 
 TEST_F(GlobalHandlersTest, BagGridsAndItemGains) {
-    addRow(config()->itemArray, {{"a", "40001"}, {"b", "金疮药"}, {"n", "3"}});
+    designRow("401Item", {{"a", "40001"}, {"b", "金疮药"}, {"n", "3"}});
     game::GBag::Msg_80_4_ grids;
     deliver(80, 4, grids);
     grids.set_num(2);
@@ -342,7 +338,7 @@ TEST_F(GlobalHandlersTest, ChatLinesKeepTheNewestAndOthersTextIsEscaped) {
     EXPECT_EQ(1, store()->chatInfoPrivArray->count());
 
     // A world notice: each parameter escaped and wrapped in green, in order.
-    addRow(config()->worldNoticeArray, {{"a", "8"}, {"b", "{XXX}击败了{XXX}"}, {"d", "3"}});
+    designRow("世界公告表", {{"a", "8"}, {"b", "{XXX}击败了{XXX}"}, {"d", "3"}});
     game::GChat::Msg_60_3_ notice;
     notice.set_id(8);
     notice.add_paramvalue("</cred甲>");

@@ -18,6 +18,7 @@
 #include "net/ResponseData.h"
 #include "records/GlobalDataHelper.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayerHooks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/SceneManager.h"
@@ -85,6 +86,7 @@ protected:
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
         GlobalDataHelper::purgeGlobalData();
         GlobalHandlerViews::shared().reset();
+        testsupport::fillLayerHooks();
         MessageCenter::shared()->removeAllMessage();
         MessageCenter::shared()->ensureDispatching();
         GCResponseHelper::installPreDispatch();

@@ -16,6 +16,7 @@
 #include "net/StreamDataOut.h"
 #include "ui/SceneManager.h"
 
+#include "tests/support/DesignTables.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -570,20 +571,11 @@ TEST_F(SocketHelperTest, CurrentServerIsSavedAndReadFromTheDesignTable) {
 
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     config->resetForTests();
-    auto* table = new XDataArray();
-    for (int row = 0; row < 4; ++row) {
-        auto* cells = new XDataDictionary();
-        const std::string values[] = {"host" + std::to_string(row), "name" + std::to_string(row),
-                                      std::to_string(9000 + row), std::to_string(row)};
-        const char* keys[] = {"b", "c", "d", "e"};
-        for (int i = 0; i < 4; ++i) {
-            auto* cell = new XDataDictElement();
-            cell->setString(values[i].c_str());
-            cells->setObject(cell, keys[i]);
-        }
-        table->addObject(cells);
-    }
-    config->dataDict->setObject(table, "默认服务器");
+    for (int row = 0; row < 4; ++row)
+        testsupport::designRow("默认服务器", {{"b", "host" + std::to_string(row)},
+                                              {"c", "name" + std::to_string(row)},
+                                              {"d", std::to_string(9000 + row)},
+                                              {"e", std::to_string(row)}});
     ServerObject fromTable;
     helper->readServerFromConfig(&fromTable, 3);
     EXPECT_EQ("host3_9003_3_name3_0", fromTable.objectToString());
@@ -673,21 +665,11 @@ struct StartupCase {
     if (*c.saved)
         engine::UserDefaults::shared().setString(SocketHelper::kServerInfoKey, c.saved);
     if (c.rows > 0) {
-        auto* table = new XDataArray();
-        for (int row = 0; row < c.rows; ++row) {
-            auto* cells = new XDataDictionary();
-            const std::pair<const char*, std::string> values[] = {{"b", "host" + std::to_string(row)},
-                                                                  {"c", "name" + std::to_string(row)},
-                                                                  {"d", std::to_string(9000 + row)},
-                                                                  {"e", std::to_string(row)}};
-            for (const auto& [key, value] : values) {
-                auto* cell = new XDataDictElement();
-                cell->setString(value.c_str());
-                cells->setObject(cell, key);
-            }
-            table->addObject(cells);
-        }
-        ConfigDataHelper::sharedConfigDataHelper()->dataDict->setObject(table, "默认服务器");
+        for (int row = 0; row < c.rows; ++row)
+            testsupport::designRow("默认服务器", {{"b", "host" + std::to_string(row)},
+                                                  {"c", "name" + std::to_string(row)},
+                                                  {"d", std::to_string(9000 + row)},
+                                                  {"e", std::to_string(row)}});
     }
     const std::string actual = SocketHelper::sharedSocketHelper()->getCurrServer()->objectToString();
     std::fprintf(stderr, "current server: %s\n", actual.c_str());

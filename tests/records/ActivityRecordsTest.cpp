@@ -11,7 +11,7 @@
 #include "records/RoleBossRecord.h"
 #include "records/ShareTaskObject.h"
 #include "records/WorldBossData.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +123,7 @@ TEST(EventRecordsTest, OpenEventsAwardsRewardsAndShareTargets) {
 
 TEST(EventRecordsTest, ActivityStatusOpenLevelFromTheActivityTable) {
     ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->asActiveTaskArray, {{"c", "12"}, {"e", "35"}});
+    testsupport::designRow("as_activeTask", {{"c", "12"}, {"e", "35"}});
     game::MActivityStatus message;
     message.set_type(12);
     message.set_status(2);

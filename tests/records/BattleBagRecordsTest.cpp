@@ -13,7 +13,7 @@
 #include "records/RoleBattleObject.h"
 #include "records/RoleBazhuObject.h"
 #include "records/SceneRoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 std::vector<std::string> texts(const engine::ObjectArray* array) {
     std::vector<std::string> values;
@@ -62,11 +62,11 @@ class BattleBagRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         config()->resetForTests();
-        XDataArray* maps = config()->copyMapArray;
-        addRow(maps, {{"a", "101"}, {"r", "5"}, {"s", "0"}});
-        addRow(maps, {{"a", "102"}, {"r", "5"}, {"s", "3"}});
-        addRow(maps, {{"a", "103"}, {"r", "5"}, {"s", "4"}});
-        addRow(maps, {{"a", "201"}, {"r", "6"}, {"s", "0"}});
+        const std::string maps = "CopyMap";
+        designRow(maps, {{"a", "101"}, {"r", "5"}, {"s", "0"}});
+        designRow(maps, {{"a", "102"}, {"r", "5"}, {"s", "3"}});
+        designRow(maps, {{"a", "103"}, {"r", "5"}, {"s", "4"}});
+        designRow(maps, {{"a", "201"}, {"r", "6"}, {"s", "0"}});
     }
     void TearDown() override {
         engine::ReleasePool::shared().drain();

@@ -17,8 +17,8 @@
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "records/TeamDataObject.h"
-#include "tests/data/DesignRows.h"
 #include "tests/records/LoginSnapshotFixture.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,7 +30,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class GlobalDataHelperTest : public ::testing::Test {
 protected:
@@ -180,8 +180,8 @@ TEST_F(GlobalDataHelperTest, RankingListsBySelector) {
 }
 
 TEST_F(GlobalDataHelperTest, GuideStepIsOpenByItsRowTheRunningButtonOrTheFinishedGuide) {
-    addRow(config()->guideArray, {{"a", "3"}, {"b", "1130"}});
-    addRow(config()->guideArray, {{"a", "5"}, {"b", "1140"}});
+    designRow("guide", {{"a", "3"}, {"b", "1130"}});
+    designRow("guide", {{"a", "5"}, {"b", "1140"}});
     const struct {
         int step;
         int runningButton;
@@ -200,8 +200,8 @@ TEST_F(GlobalDataHelperTest, GuideStepIsOpenByItsRowTheRunningButtonOrTheFinishe
 
 TEST_F(GlobalDataHelperTest, FunctionOpenLevelComesFromItsTableOrIsOne) {
     EXPECT_EQ(1, store()->levelForFunctionToOpen(3400)); // no table
-    XDataArray* table = designrows::namedTable("功能开放等级表");
-    addRow(table, {{"a", "3400"}, {"b", "32"}});
+    const std::string table = std::string("功能开放等级表");
+    designRow(table, {{"a", "3400"}, {"b", "32"}});
     EXPECT_EQ(32, store()->levelForFunctionToOpen(3400));
     EXPECT_EQ(1, store()->levelForFunctionToOpen(3500));
 }
@@ -241,12 +241,12 @@ TEST_F(GlobalDataHelperTest, ActivityIconNumbersSumTheOpenedActivitiesOfTheirKin
     store()->roleOneDayObject->tongTianCount = 4;      // 7200
     store()->roleOneDayObject->wanAnCount = 8;         // 8600
     store()->roleOneDayObject->familyLingQiCount = 16; // 9100
-    XDataArray* tasks = config()->asActiveTaskArray;
-    addRow(tasks, {{"b", "0"}, {"c", "7000"}, {"e", "10"}});
-    addRow(tasks, {{"b", "3"}, {"c", "7100"}, {"e", "30"}});
-    addRow(tasks, {{"b", "1"}, {"c", "7200"}, {"e", "1"}});
-    addRow(tasks, {{"b", "2"}, {"c", "8600"}, {"e", "1"}});
-    addRow(tasks, {{"b", "0"}, {"c", "9100"}, {"e", "31"}}); // above the role's level
+    const std::string tasks = "as_activeTask";
+    designRow(tasks, {{"b", "0"}, {"c", "7000"}, {"e", "10"}});
+    designRow(tasks, {{"b", "3"}, {"c", "7100"}, {"e", "30"}});
+    designRow(tasks, {{"b", "1"}, {"c", "7200"}, {"e", "1"}});
+    designRow(tasks, {{"b", "2"}, {"c", "8600"}, {"e", "1"}});
+    designRow(tasks, {{"b", "0"}, {"c", "9100"}, {"e", "31"}}); // above the role's level
     EXPECT_EQ(1 + 2, store()->getActiveIconNum());
     EXPECT_EQ(1, store()->getActiveIconNumWithType(0));
     EXPECT_EQ(4, store()->getActiveIconNumWithType(1));
@@ -255,11 +255,11 @@ TEST_F(GlobalDataHelperTest, ActivityIconNumbersSumTheOpenedActivitiesOfTheirKin
 }
 
 TEST_F(GlobalDataHelperTest, WonderfulIconBlinksForUnclaimedAwardsLotteryDrawsOrTheScriptsSay) {
-    addRow(config()->ActivityTaskArray, {{"a", "300"}, {"b", "2"}});
-    addRow(config()->ActivityTaskArray, {{"a", "110"}, {"b", "2"}});
-    addRow(config()->ActivityTaskArray, {{"a", "500"}, {"b", "5"}});
-    addRow(config()->ActivityLibaoArray, {{"a", "31"}, {"e", "300"}});
-    addRow(config()->ActivityLibaoArray, {{"a", "32"}, {"e", "300"}});
+    designRow("活动任务", {{"a", "300"}, {"b", "2"}});
+    designRow("活动任务", {{"a", "110"}, {"b", "2"}});
+    designRow("活动任务", {{"a", "500"}, {"b", "5"}});
+    designRow("活动礼包", {{"a", "31"}, {"e", "300"}});
+    designRow("活动礼包", {{"a", "32"}, {"e", "300"}});
     GlobalDataHelper* s = store();
     auto open = [s](int activeId) {
         auto* event = new ActiveOpenObject();
@@ -341,7 +341,7 @@ TEST_F(GlobalDataHelperTest, GlobalSwitchesReadBeforeTheStoreExistsReachEverySto
     }
 
     // A store that exists when the table is copied again takes the new values.
-    addRow(config()->globalDataArray, {{"b", "4"}});
+    designRow("GlobalData", {{"b", "4"}});
     config()->globalDataArray->exchangeObjectAtIndex(0, 1);
     store();
     config()->setGlobalData();
@@ -407,7 +407,7 @@ TEST_F(GlobalDataHelperTest, ReplacedRecordsAreDeletedAndNullIsRefused) {
 }
 
 TEST_F(GlobalDataHelperTest, LargeLoginSnapshotFillsTheStoreAndThePurgeFreesIt) {
-    addRow(config()->asActiveTaskArray, {{"c", "3"}, {"e", "25"}});
+    designRow("as_activeTask", {{"c", "3"}, {"e", "25"}});
     const loginsnapshot::Size size;
     const game::GAccount::MLoginData data = loginsnapshot::makeSnapshot(size);
     loginsnapshot::fillStore(store(), data);

@@ -7,8 +7,8 @@
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "records/RoleSkillObject.h"
-#include "tests/data/DesignRows.h"
 #include "tests/records/WireFields.h"
+#include "tests/support/DesignTables.h"
 
 #include <gtest/gtest.h>
 
@@ -283,9 +283,9 @@ TEST_F(RoleRecordsTest, DailyCountersFromAFullObjectAndPartialUpdates) {
 }
 
 TEST_F(RoleRecordsTest, BuffSlotsTakeTheirKindFromTheBufferTable) {
-    XDataArray* buffers = ConfigDataHelper::sharedConfigDataHelper()->bufferArray;
-    designrows::addRow(buffers, {{"a", "0"}, {"l", "7"}}); // never consulted for key 0
-    designrows::addRow(buffers, {{"a", "46101"}, {"l", "2"}});
+    const std::string buffers = "Buffer";
+    testsupport::designRow(buffers, {{"a", "0"}, {"l", "7"}}); // never consulted for key 0
+    testsupport::designRow(buffers, {{"a", "46101"}, {"l", "2"}});
     EXPECT_EQ(-1, RoleBuffObject::getItemType(0));
     EXPECT_EQ(2, RoleBuffObject::getItemType(46101));
     EXPECT_EQ(-1, RoleBuffObject::getItemType(46102));
@@ -305,7 +305,7 @@ TEST_F(RoleRecordsTest, BuffSlotsTakeTheirKindFromTheBufferTable) {
     const RoleBuffObject empty;
     EXPECT_EQ(0, empty.teamFriendBuff.type);
     RoleBuffObject target;
-    designrows::addRow(buffers, {{"a", "46102"}, {"l", "5"}});
+    testsupport::designRow(buffers, {{"a", "46102"}, {"l", "5"}});
     target.copyFrom(&buffs);
     EXPECT_EQ(5, target.hangBaby.type); // worked out anew, not copied
     EXPECT_EQ(30, target.expDan.value);

@@ -11,7 +11,7 @@
 #include "records/GangObject.h"
 #include "records/GangXiulianObject.h"
 #include "records/RecordLists.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 TEST(ChatRecordsTest, ChannelPrivateAndSystemLines) {
     game::GChat::Msg_60_1_ channel;
@@ -195,15 +195,14 @@ class FamilyTaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-        XDataArray* targets = config->gangTaskTargetArray;
-        addRow(targets, {{"a", "1"}, {"b", "5_50001"}, {"f", "13101"}});
-        addRow(targets, {{"a", "2"}, {"b", "6_9_9_50002"}});
-        addRow(targets, {{"a", "3"}, {"b", "82_50003"}});
-        addRow(targets, {{"a", "4"}, {"b", "2_40001"}});
-        addRow(targets, {{"a", "5"}, {"b", "82_50099"}}); // an NPC without a row
-        addRow(config->npcArray, {{"a", "50002"}, {"x", "13201"}});
-        addRow(config->npcArray, {{"a", "50003"}, {"x", "13301"}});
+        const std::string targets = "帮派任务目标表";
+        designRow(targets, {{"a", "1"}, {"b", "5_50001"}, {"f", "13101"}});
+        designRow(targets, {{"a", "2"}, {"b", "6_9_9_50002"}});
+        designRow(targets, {{"a", "3"}, {"b", "82_50003"}});
+        designRow(targets, {{"a", "4"}, {"b", "2_40001"}});
+        designRow(targets, {{"a", "5"}, {"b", "82_50099"}}); // an NPC without a row
+        designRow("NPC", {{"a", "50002"}, {"x", "13201"}});
+        designRow("NPC", {{"a", "50003"}, {"x", "13301"}});
     }
     void TearDown() override {
         FamilyTaskEveryObj::setNpcPositionFinder(nullptr);

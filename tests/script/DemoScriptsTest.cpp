@@ -1,12 +1,6 @@
 // The demo package's script archive run by the real script start-up: the package the build writes is
 // unpacked as the client unpacks it, its design tables read, and then every script function that
 // native code calls must exist and do its job without a script error.
-#include "data/ConfigDataHelper.h"
-#include "data/XDataArray.h"
-#include "data/XDataArrayDictionary.h"
-#include "data/XDataDictElement.h"
-#include "data/XDataDictionary.h"
-#include "ui/SceneManager.h"
 #include "app/XDownload.h"
 #include "data/ConfigDataHelper.h"
 #include "data/RichTextHelper.h"
@@ -21,9 +15,10 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "script/LuaHelper.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScriptTestSupport.h"
+#include "ui/SceneManager.h"
 #include "world/TaskManager.h"
 
 #include <cstdlib>
@@ -229,8 +224,7 @@ TEST_F(DemoScriptsTest, TheQuestPanelShowsTheCurrentMainQuestAtItsTop) {
     EXPECT_FLOAT_EQ(none->positionY(), 716.f);
     EXPECT_NEAR(none->positionX() - none->textWidth() / 2.f, 20.f, 0.5f); // left-aligned at 20
 
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->questArray,
-                       {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
+    testsupport::designRow("QuestTask", {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
     TaskManager::sharedTask()->setNowTaskNpcInfo(100, 2, 0);
     ASSERT_TRUE(bridge()->callLuaFunction("openTaskPanelLayer", "o", "engine::Node", panel));
     EXPECT_EQ(panel->childCount(), 1u); // the rebuilt interface replaces the line
@@ -252,8 +246,7 @@ TEST_F(DemoScriptsTest, TheQuestPanelFollowsTheQuestPushes) {
     engine::Node* panel = engine::Node::create();
     clip->addChild(panel);
     SceneManager::sharedSceneManager()->setMainUILayer(hud);
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->questArray,
-                       {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
+    testsupport::designRow("QuestTask", {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
     TaskManager::sharedTask()->setNowTaskNpcInfo(100, 1, 0);
     ASSERT_TRUE(bridge()->callLuaFunction("openTaskPanelLayer", "o", "engine::Node", panel));
     EXPECT_NE(testsupport::labelWithText(panel, "[主线] 找村长 (可接)"), nullptr);

@@ -2,7 +2,7 @@
 #include "data/ConfigDataHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptTestSupport.h"
 #include "world/TaskManager.h"
@@ -27,8 +27,7 @@ protected:
 };
 
 TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
-                       {{"a", "401"}, {"b", "Elder"}, {"c", "3"}, {"f", "3001"}});
+    testsupport::designRow("NPC", {{"a", "401"}, {"b", "Elder"}, {"c", "3"}, {"f", "3001"}});
     ASSERT_EQ(run("role = MainRole:create(1, 1, 'hero', 0, 0, 0, 0)\n"
                   "role:setDirection(Up_Right)\n"
                   "role:setMoveSpeed(3)\n"
@@ -49,8 +48,7 @@ TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
 
 // Scripts read and drive quest tracking and the guide overlay.
 TEST_F(WorldBindingTest, ScriptsReachQuestTrackingAndTheGuide) {
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->questArray,
-                       {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
+    testsupport::designRow("QuestTask", {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
     ASSERT_EQ(run("tasks = TaskManager:sharedTask()\n"
                   "tasks:setNowTaskNpcInfo(100, 1, 0)\n"
                   "tasks.preNpcHeadId = 9\n"

@@ -6,6 +6,7 @@
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/SpriteGroup.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
@@ -15,16 +16,15 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
-#include "engine/ui/NineSliceButton.h"
 #include "ui/CountDownTTF.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/SliderTableViewNode.h"
+#include "ui/StartPointNode.h"
 #include "ui/UILinkHelper.h"
 #include "ui/WindowRegistry.h"
-#include "ui/StartPointNode.h"
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
 #include "ui/XYesNoTipDialog.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 using testsupport::firstNodeOfType;
 
 // A task: id, state, targets (target id, progress).
@@ -71,16 +71,15 @@ protected:
                 "taskBtn_wancheng.png"});
         picture("ui/com/icon_star_s.png", 20, 20);
         picture("ui/com/icon_star_n.png", 20, 20);
-        ConfigDataHelper* config = design();
         // Targets: an NPC talk, a visit, an item, a dungeon and a function.
-        addRow(config->gangTaskTargetArray, {{"a", "1"}, {"b", "82_50001"}});
-        addRow(config->gangTaskTargetArray, {{"a", "2"}, {"b", "5_50002"}, {"f", "13201"}});
-        addRow(config->gangTaskTargetArray, {{"a", "3"}, {"b", "2_40001"}});
-        addRow(config->gangTaskTargetArray, {{"a", "4"}, {"b", "11_0"}});
-        addRow(config->npcArray, {{"a", "50001"}, {"b", "村长"}, {"x", "13201"}});
-        addRow(config->npcArray, {{"a", "50002"}, {"b", "铁匠"}, {"x", "13201"}});
-        addRow(config->itemArray, {{"a", "40001"}, {"b", "1"}, {"n", "3"}, {"c", "灵草"}});
-        addRow(config->copyMapArray, {{"a", "20101"}, {"c", "黑风洞"}});
+        designRow("帮派任务目标表", {{"a", "1"}, {"b", "82_50001"}});
+        designRow("帮派任务目标表", {{"a", "2"}, {"b", "5_50002"}, {"f", "13201"}});
+        designRow("帮派任务目标表", {{"a", "3"}, {"b", "2_40001"}});
+        designRow("帮派任务目标表", {{"a", "4"}, {"b", "11_0"}});
+        designRow("NPC", {{"a", "50001"}, {"b", "村长"}, {"x", "13201"}});
+        designRow("NPC", {{"a", "50002"}, {"b", "铁匠"}, {"x", "13201"}});
+        designRow("401Item", {{"a", "40001"}, {"b", "1"}, {"n", "3"}, {"c", "灵草"}});
+        designRow("CopyMap", {{"a", "20101"}, {"c", "黑风洞"}});
         screenkit::store()->roleOneDayObject->familyTaskCount = 3;
     }
     static ConfigDataHelper* design() { return ConfigDataHelper::sharedConfigDataHelper(); }
@@ -274,7 +273,7 @@ TEST_F(BangTaskLayerTest, TheRefreshAsksUnlessRememberedAndIsSentOnce) {
 
     // With tasks left: the confirmation with the price, and its yes sends the refresh.
     screenkit::store()->roleOneDayObject->familyTaskCount = 2;
-    addRow(designrows::namedTable("参数常量表"), {{"a", "42"}, {"b", "20"}});
+    designRow("参数常量表", {{"a", "42"}, {"b", "20"}});
     tap(refresh);
     auto* dialog = firstNodeOfType<XYesNoTipDialog>(scene());
     ASSERT_NE(nullptr, dialog);

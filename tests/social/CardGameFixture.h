@@ -8,8 +8,10 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "records/GlobalDataHelper.h"
+#include "records/RoleOneDayObject.h"
 #include "social/JHLixianLayer.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/FuncFullScreenLayer.h"
@@ -17,15 +19,13 @@
 #include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
-#include "records/GlobalDataHelper.h"
-#include "records/RoleOneDayObject.h"
 
 #include <string>
 #include <vector>
 
 namespace cardgame {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class CardGameTest : public testsupport::ScreenTest {
 protected:
@@ -50,15 +50,14 @@ protected:
         frames({"com_btn_back_n.png", "com_btn_back_s.png", "com_layer_bg.png"});
         picture("ui/moneyicon/moneyicon_3.png", 24, 24, engine::Color4(240, 200, 40, 255));
         picture("ui/moneyicon/moneyicon_9.png", 24, 24, engine::Color4(80, 200, 240, 255));
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         const char* names[] = {"五条", "四条", "顺子", "葫芦", "四顺", "三条", "两对", "一对", "散牌"};
         for (int row = 0; row < 9; ++row)
-            addRow(config->jianghuPaiArray, {{"a", std::to_string(row + 1)},
-                                             {"b", names[row]},
-                                             {"c", std::to_string(10 * row)},
-                                             {"d", std::to_string(100 * row)}});
-        addRow(config->jianghuPriceArray, {{"a", "1"}, {"b", "10"}});
-        addRow(config->jianghuPriceArray, {{"a", "2"}, {"b", "20"}});
+            designRow("jianghuPai", {{"a", std::to_string(row + 1)},
+                                     {"b", names[row]},
+                                     {"c", std::to_string(10 * row)},
+                                     {"d", std::to_string(100 * row)}});
+        designRow("jianghuPrice", {{"a", "1"}, {"b", "10"}});
+        designRow("jianghuPrice", {{"a", "2"}, {"b", "20"}});
         screenkit::store()->roleOneDayObject->cardCount = 3;
     }
 

@@ -8,7 +8,6 @@
 #include "records/TeamDataObject.h"
 #include "social/ChatInputEditText.h"
 #include "social/ChatPersonInfoLayer.h"
-#include "tests/data/DesignRows.h"
 #include "data/ConfigDataHelper.h"
 #include "data/GlobalDataObject.h"
 #include "data/XDataArray.h"
@@ -220,7 +219,7 @@ TEST_F(ChatMainLayerTest, SendsGoToTheChannelOfTheTab) {
 }
 
 TEST_F(ChatMainLayerTest, TheLoudspeakerAsksFirstAndSendsOnceOnYes) {
-    designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "19"}, {"b", "50"}});
+    testsupport::designRow("参数常量表", {{"a", "19"}, {"b", "50"}});
     connect();
     ChatMainLayer* chat = openChat(4);
     ASSERT_NE(nullptr, chat);

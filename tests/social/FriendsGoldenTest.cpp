@@ -35,8 +35,8 @@ protected:
         pictures.frame("com_friendsFight_s.png", discPicture(56, engine::Color4(210, 80, 60, 255), 16, 4));
         pictures.frame("com_btn_xinxi_n.png", discPicture(44, engine::Color4(60, 120, 190, 255), 4, 4));
         pictures.frame("com_btn_xinxi_s.png", discPicture(44, engine::Color4(80, 150, 220, 255), 4, 4));
-        pictures.frame("ui/func/friends/friend_icon1.png", discPicture(30, engine::Color4(80, 190, 90, 255), 6, 4));
-        pictures.frame("ui/func/friends/friend_heart.png", discPicture(90, engine::Color4(210, 60, 110, 255), 20, 4));
+        pictures.file("ui/func/friends/friend_icon1.png", discPicture(30, engine::Color4(80, 190, 90, 255), 6, 4));
+        pictures.file("ui/func/friends/friend_heart.png", discPicture(90, engine::Color4(210, 60, 110, 255), 20, 4));
         pictures.file("ui/func/friends/friend_head_1_1.png", discPicture(96, engine::Color4(200, 150, 90, 255), 24, 4));
         pictures.file("ui/func/friends/friend_head_2_2.png",
                       discPicture(96, engine::Color4(120, 160, 220, 255), 10, 4));
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(FriendsGoldenTest, OnlineAndOfflineFriendsWithTheOnlineOnesCardOpen) {
     connect();
-    designrows::addRow(designrows::namedTable("CopyMap"), {{"a", "13101"}, {"c", "Longmen"}});
+    testsupport::designRow("CopyMap", {{"a", "13101"}, {"c", "Longmen"}});
     game::MFriendData bo = player(2, "Bo", 2, 28, 2);
     bo.set_job(2);
     bo.set_strength(3100);

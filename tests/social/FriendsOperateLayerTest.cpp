@@ -252,7 +252,7 @@ TEST_F(FriendsOperateLayerTest, DetailsOpenInAFrameOfTheSameSideWithTipsOnTheOth
 }
 
 TEST_F(FriendsOperateLayerTest, TheCardShowsTheClassGuildAndPlaceLines) {
-    designrows::addRow(designrows::namedTable("CopyMap"), {{"a", "13101"}, {"c", "龙门镇"}});
+    testsupport::designRow("CopyMap", {{"a", "13101"}, {"c", "龙门镇"}});
     struct Case {
         int sceneId;
         const char* guild;

@@ -30,7 +30,7 @@ class FriendsSearchLayerTest : public friendstest::FriendsTest {
 protected:
     FriendsSearchLayerTest() {
         texts({{"FriSearch_1", "没有找到"}, {"FriSearch_2", "搜索"}, {"GangMember_7", "在线"}});
-        frames({"ui/func/friends/friend_icon1.png"});
+        picture("ui/func/friends/friend_icon1.png", 30, 30);
     }
     FriendsSearchLayer* show() {
         auto* search = dynamic_cast<FriendsSearchLayer*>(WindowRegistry::shared().createTab(FriendsSearchLayer::kFunctionId));
@@ -62,9 +62,9 @@ protected:
         reply(50, 4, found);
     }
     static bool hasMarker(engine::TableCell* cell, float fromX, float toX) {
-        engine::SpriteFrame* marker = engine::FrameAtlas::shared().frameNamed("ui/func/friends/friend_icon1.png");
-        for (auto* sprite : testsupport::nodesOfType<engine::Sprite>(cell))
-            if (sprite->shownFrame() == marker && sprite->positionX() >= fromX && sprite->positionX() < toX)
+        // The marker is the picture file of its path, not a frame of an atlas.
+        for (engine::Node* sprite : testsupport::spritesOfFile(cell, "ui/func/friends/friend_icon1.png"))
+            if (sprite->positionX() >= fromX && sprite->positionX() < toX)
                 return true;
         return false;
     }

@@ -161,6 +161,9 @@ TEST_F(GangDonateTest, TheAmountsFollowTheRoomLevelOfTheReply) {
     ASSERT_EQ(1u, sent(120, 27).size());
     EXPECT_NE(nullptr, byText("10", screen));
     EXPECT_NE(nullptr, byText("祈福堂 1 级", screen));
+    // Each grade's contribution and prestige beside the pictures of their icons.
+    EXPECT_EQ(3u, testsupport::spritesOfFile(screen, "ui/moneyicon/moneyicon_9.png").size());
+    EXPECT_EQ(3u, testsupport::spritesOfFile(screen, "ui/moneyicon/moneyicon_5.png").size());
 
     game::GFamily::Msg_120_27_ room;
     room.set_bleesrommlv(3);

@@ -89,9 +89,11 @@ TEST_F(GangManyHeroTest, SeatedAndNotSeated) {
         EXPECT_NE(nullptr, byText("侠客", screen));
         EXPECT_NE(nullptr, byText(c.invite ? "空位 3" : "空位 4", screen));
         EXPECT_EQ(c.invite, buttonWithText("邀请", screen) != nullptr);
-        // The rewards of the hall's level (building 2 at level 1).
+        // The rewards of the hall's level (building 2 at level 1), beside the pictures of their icons.
         EXPECT_NE(nullptr, byText("100", screen));
         EXPECT_NE(nullptr, byText("200", screen));
+        EXPECT_EQ(1u, testsupport::spritesOfFile(screen, "ui/moneyicon/moneyicon_5.png").size());
+        EXPECT_EQ(1u, testsupport::spritesOfFile(screen, "ui/moneyicon/moneyicon_9.png").size());
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
         driver.step();
     }

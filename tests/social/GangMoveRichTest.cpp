@@ -22,6 +22,7 @@ protected:
     GangMoveRichTest() {
         texts({{"GangMoveRich_2", "确定"}});
         frames({"com_title_bg_short.png", "com_line_short.png", "gang_infor_input.png"});
+        picture("ui/moneyicon/moneyicon_3.png", 24, 24);
         loadTables({guildtest::designTable(GangMoveRichLayer::kGuildTable, {{'a', I}, {'b', I}}, {{1, 20}, {2, 50}})});
     }
 };
@@ -42,6 +43,8 @@ TEST_F(GangMoveRichTest, MovableFundsAreTheFundsLessWhatTheLevelKeeps) {
         ASSERT_NE(panel, nullptr);
         scene()->addChild(panel, 5);
         driver.step();
+        // The funds' icon, a picture file, stands before both amounts.
+        EXPECT_EQ(2u, testsupport::spritesOfFile(panel, "ui/moneyicon/moneyicon_3.png").size());
         auto* amount = dynamic_cast<engine::SystemFontLabel*>(panel->childByTag(GangMoveRichLayer::kAmountLabelTag));
         EXPECT_EQ(amount != nullptr, c.shown != nullptr) << c.level << " " << c.riches;
         if (amount && c.shown) {

@@ -166,8 +166,6 @@ protected:
                     "gang_donate_1.png",
                     "gang_donate_2.png",
                     "gang_tili.png",
-                    "ui/moneyicon/moneyicon_5.png",
-                    "ui/moneyicon/moneyicon_9.png",
                     "icon_yinliang.png",
                     "icon_yuanbao.png",
                     "gang_manyhero_bg.png",
@@ -178,6 +176,9 @@ protected:
                     "gang_manyhero_join_s.png",
                     "mui_role_ava_1_1.png"},
                    80, 80);
+        // The prestige and contribution icons are picture files, not frames.
+        picture("ui/moneyicon/moneyicon_5.png", 40, 40);
+        picture("ui/moneyicon/moneyicon_9.png", 40, 40);
         viewerPost(kMasterPost);
         screenkit::store()->roleOneDayObject->familyBlessCount = 1;
         screenkit::store()->roleOneDayObject->familyMeetingCount = 1;

@@ -4,6 +4,7 @@
 #include "social/JHLixianLayer.h"
 
 #include "card.pb.h"
+#include "character/PersonNameTouchLayer.h"
 #include "engine/base/UserDefaults.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
@@ -11,13 +12,12 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "net/Replies.h"
 #include "records/GlobalDataHelper.h"
-#include "records/RoleOneDayObject.h"
-#include "character/PersonNameTouchLayer.h"
 #include "records/RoleObject.h"
+#include "records/RoleOneDayObject.h"
 #include "social/CardRewardObject.h"
-#include "ui/BaseTipLayer.h"
-#include "tests/data/DesignRows.h"
 #include "tests/social/CardGameFixture.h"
+#include "tests/support/DesignTables.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/FuncFullScreenLayer.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
@@ -308,7 +308,7 @@ TEST_F(CardGameTest, LeavingDuringAPlayAsksAndClaimsOnYes) {
 // The finished hand is confirmed at its price, sent once, dealt, and claimed by itself.
 TEST_F(CardGameTest, AFinishedHandIsBoughtOnceAndClaimedByItself) {
     connect();
-    designrows::addRow(designrows::namedTable("参数常量表"), {{"a", "45"}, {"b", "50"}});
+    testsupport::designRow("参数常量表", {{"a", "45"}, {"b", "50"}});
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
     tap(cards->button(JHLixianLayer::kFinishedHandTag));

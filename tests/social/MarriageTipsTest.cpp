@@ -23,8 +23,8 @@
 
 namespace {
 
-using cardtest::addRow;
 using cardtest::CardTest;
+using cardtest::designRow;
 
 class MarriageTipsTest : public CardTest {
 protected:
@@ -34,19 +34,18 @@ protected:
                {"MarriedRankTipLayer_3", "Lv%d"},
                {"YesNoDialog_1", "确定"},
                {"YesNoDialog_2", "取消"}});
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-        addRow(config->attributeArray, {{"a", "1"}, {"b", "攻击"}, {"c", "1"}});
-        addRow(config->attributeArray, {{"a", "2"}, {"b", "暴击率"}, {"c", "2"}});
-        addRow(config->itemArray, {{"a", "46441"}, {"b", "46441"}, {"c", "同心戒"}, {"n", "4"}});
+        designRow("attribute", {{"a", "1"}, {"b", "攻击"}, {"c", "1"}});
+        designRow("attribute", {{"a", "2"}, {"b", "暴击率"}, {"c", "2"}});
+        designRow("401Item", {{"a", "46441"}, {"b", "46441"}, {"c", "同心戒"}, {"n", "4"}});
     }
     // Rows (level, intimacy of the level, bound) with the bonuses of the first ring.
     static void levels(const std::vector<std::array<int, 3>>& rows) {
-        XDataArray* table = ConfigDataHelper::sharedConfigDataHelper()->marriageArray;
+        const std::string table = "marriage";
         for (const auto& row : rows)
-            addRow(table, {{"a", std::to_string(row[0])},
-                           {"b", std::to_string(row[1])},
-                           {"c", std::to_string(row[2])},
-                           {"d", "1_" + std::to_string(row[0] * 10) + ",2_0.05"}});
+            designRow(table, {{"a", std::to_string(row[0])},
+                              {"b", std::to_string(row[1])},
+                              {"c", std::to_string(row[2])},
+                              {"d", "1_" + std::to_string(row[0] * 10) + ",2_0.05"}});
     }
     static void marry(int intimacy) {
         CouplesObject* couple = GlobalDataHelper::sharedGlobalDataHelper()->couplesObject;

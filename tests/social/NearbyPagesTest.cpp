@@ -12,8 +12,8 @@
 #include "social/FriendsOperateLayer.h"
 #include "social/NearPersonLayer.h"
 #include "social/NearSystemLayer.h"
-#include "tests/data/DesignRows.h"
 #include "tests/social/NearbyFixture.h"
+#include "tests/support/DesignTables.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -35,8 +35,7 @@ using nearbytest::player;
 class NearSystemLayerTest : public NearbyTest {
 protected:
     NearSystemLayerTest() {
-        designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
-                           {{"a", "3001"}, {"b", "Elder"}, {"c", "1"}, {"f", "3001"}, {"g", "0"}});
+        testsupport::designRow("NPC", {{"a", "3001"}, {"b", "Elder"}, {"c", "1"}, {"f", "3001"}, {"g", "0"}});
     }
     // The page as the function window of page 1810 shows it, full-screen.
     NearSystemLayer* openPage() {

@@ -1,5 +1,8 @@
 #include "tests/support/NodeQueries.h"
 
+#include "engine/image/Texture.h"
+#include "engine/scene/Sprite.h"
+
 namespace testsupport {
 
 engine::Node* childByTagPath(engine::Node* root, std::initializer_list<int> tags) {
@@ -45,6 +48,16 @@ engine::SystemFontLabel* labelWithText(engine::Node* root, const std::string& te
         if (label->string() == text)
             return label;
     return nullptr;
+}
+
+std::vector<engine::Node*> spritesOfFile(engine::Node* root, const std::string& path) {
+    std::vector<engine::Node*> found;
+    for (engine::Sprite* sprite : nodesOfType<engine::Sprite>(root)) {
+        const std::string key = sprite->texture() ? sprite->texture()->key() : "";
+        if (key.size() >= path.size() && key.compare(key.size() - path.size(), path.size(), path) == 0)
+            found.push_back(sprite);
+    }
+    return found;
 }
 
 } // namespace testsupport

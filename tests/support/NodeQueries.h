@@ -42,4 +42,8 @@ template <class T> T* firstNodeOfType(engine::Node* root) {
 // The first system-font label of the subtree (root included) showing exactly this text.
 engine::SystemFontLabel* labelWithText(engine::Node* root, const std::string& text);
 
+// The sprites of the subtree that show the picture file of the path (its texture's key ends with
+// the path), as opposed to a frame of an atlas.
+std::vector<engine::Node*> spritesOfFile(engine::Node* root, const std::string& path);
+
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
+#include "tests/support/LayerHooks.h"
 
 #include <lua.hpp>
 
@@ -12,6 +13,7 @@ namespace scripttest {
 
 void ScriptFixture::SetUp() {
     engine::ScriptEngine::purgeSharedEngine();
+    testsupport::fillLayerHooks();
     engine::FileUtils::shared().setWritablePath(folder_.path());
     writeSettings(std::string("{\"scriptArchivePassword\": \"") + kTestPassword + "\"}");
 }

@@ -3,6 +3,10 @@
 // dialogue and the fight ask for are loaded through the client's own loaders.
 #include "battle/BattleData.h"
 #include "battle/BattleUnit.h"
+#include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
+#include "data/LocalizeUtil.h"
+#include "data/Texts.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/ObjectDictionary.h"
 #include "engine/base/PropertyList.h"
@@ -261,6 +265,58 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
         EXPECT_LT(side.g, 100) << name;
     }
     EXPECT_TRUE(engine::FileUtils::shared().exists("music/13101.mp3"));
+}
+
+// The texts as the client's text tables read them: the whole file parses (a text holding the
+// rich-text mark-up's "<" and ">" does not break the ones after it), formats fill in, and the
+// server texts come from their own file.
+TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
+    LocalizeUtil::resetForTests();
+    EXPECT_STREQ(texts::get("ChatMain_1"), "</cpur[私聊]>");
+    EXPECT_STREQ(texts::get("LoginScene_1"), "客户端版本 %s");
+    EXPECT_STREQ(texts::get("ZhongJiLayer_8"), "领取成功");
+    EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
+    EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
+    EXPECT_STRNE(texts::server("10_12"), "10_12");
+    LocalizeUtil::resetForTests();
+}
+
+// The design file read by the game's loader: the atlases the game scene loads hold the frames the
+// screens share and the items' icons, a screen's own atlas holds its frames, and every item and
+// piece of equipment of the tables has the picture its icon number names.
+TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    config->resetForTests();
+    const int count = config->startOpenConfigFile();
+    ASSERT_GT(count, 20);
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+
+    TextureHelper& textures = *TextureHelper::shared();
+    int sceneAtlases = 0;
+    for (XDataDictionary* row : design::rows("GameSceneRes")) {
+        textures.addSpriteFramesWithPVRGZFile(design::cellText(row, "b").c_str());
+        ++sceneAtlases;
+    }
+    EXPECT_GE(sceneAtlases, 3);
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    for (const char* name : {"com_left_bg.png", "com_tab_n.png", "pro_340_red.png", "person_head_2_1.png",
+                             "icon_zhiye_4.png", "46071.png", "90101.png"})
+        EXPECT_NE(cache.frameNamed(name), nullptr) << name;
+    textures.addSpriteFramesWithPVRGZFile("chat");
+    EXPECT_NE(cache.frameNamed("chat_input_bg.png"), nullptr);
+
+    int pictures = 0;
+    for (XDataArray* table : {config->itemArray, config->equipArray})
+        for (XDataDictionary* row : design::rows(table)) {
+            const std::string file = "ui/item/" + std::to_string(design::cellInt(row, "b")) + ".png";
+            EXPECT_NE(textures.getSpriteFromFile(file.c_str()), nullptr) << file;
+            ++pictures;
+        }
+    EXPECT_GE(pictures, 20);
+    cache.removeAllFrames();
+    config->resetForTests();
 }
 
 // A figure stands with its feet on its position: the frames are trimmed pictures moved up by half

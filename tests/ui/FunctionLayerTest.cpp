@@ -4,7 +4,7 @@
 #include "net/GlobalHandlerViews.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
 #include "ui/MoneyView.h"
@@ -19,8 +19,7 @@
 
 namespace {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 // Function windows 1110, 1120 and 1140 are registered screens tagged with their id; the bar
 // stands on the game scene at tag 10 as the main interface puts it there.
@@ -144,7 +143,7 @@ TEST_F(FunctionLayerTest, CurrencyListsByFunction) {
 }
 
 TEST_F(FunctionLayerTest, AFunctionAboveTheRoleLevelShowsTheTipAndKeepsThePage) {
-    addRow(namedTable("功能开放等级表"), {{"a", "1120"}, {"b", "30"}, {"c", "Forge"}});
+    designRow("功能开放等级表", {{"a", "1120"}, {"b", "30"}, {"c", "Forge"}});
     FunctionLayer* bar =
         show(FunctionLayer::createWithArray({1110, 1120}, 0, 0, FunctionLayer::tFunctionLayerType_MainUI));
     tap(icon(bar, 1120));

@@ -5,6 +5,7 @@
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
@@ -38,15 +39,7 @@ protected:
 
     // A row of "活动规则提示表".
     static void addHelpRow(int id, const std::string& text, int fit) {
-        auto* row = new XDataDictionary();
-        const std::vector<std::pair<const char*, std::string>> cells = {
-            {"a", std::to_string(id)}, {"c", text}, {"d", std::to_string(fit)}};
-        for (const auto& [key, value] : cells) {
-            auto* cell = new XDataDictElement();
-            cell->setString(value.c_str());
-            row->setObject(cell, key);
-        }
-        ConfigDataHelper::sharedConfigDataHelper()->helpInfoArray->addObject(row);
+        testsupport::designRow("活动规则提示表", {{"a", std::to_string(id)}, {"c", text}, {"d", std::to_string(fit)}});
     }
     void useVisibleHeight(float height) {
         engine::Director& director = engine::Director::shared();

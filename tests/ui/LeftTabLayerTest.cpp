@@ -7,7 +7,7 @@
 #include "engine/ui/ToggleMenuItem.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/WindowRegistry.h"
@@ -22,8 +22,7 @@
 
 namespace {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 // Pages of the friend tabs made by recording creators; every page holds a scroll view one
 // level down, so the zoom walk is seen.
@@ -111,7 +110,7 @@ TEST_F(LeftTabLayerTest, IndexOutsideTheListIsClampedAndAnEmptyListRefused) {
 }
 
 TEST_F(LeftTabLayerTest, TappingSwitchesKeepsOrRefuses) {
-    addRow(namedTable("侧边栏功能开放等级表"), {{"a", "24"}, {"b", "30"}, {"c", "Black list"}});
+    designRow("侧边栏功能开放等级表", {{"a", "24"}, {"b", "30"}, {"c", "Black list"}});
     LeftTabLayer* strip = LeftTabLayer::createWithArray({21, 23, 24}, 0);
     scene()->addChild(strip);
     engine::Node* first = strip->currentPage();
@@ -155,7 +154,7 @@ TEST_F(LeftTabLayerTest, ScrollViewsShrinkOnAShortScreen) {
 TEST_F(LeftTabLayerTest, DesignRowsHandTheTabToAScript) {
     lua_State* L = ScriptStartup::startScriptEngine()->state();
     ASSERT_EQ(luaL_dostring(L, "function fillSearch(layer) filled = (filled or 0) + 1; got = layer ~= nil end"), 0);
-    addRow(namedTable("leftTabLayerFunc"), {{"a", "23"}, {"b", "Look up"}, {"c", "fillSearch"}});
+    designRow("leftTabLayerFunc", {{"a", "23"}, {"b", "Look up"}, {"c", "fillSearch"}});
     LeftTabLayer* strip = LeftTabLayer::createWithArray({21, 23}, 1);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(buttonText(strip, 1), "Look up");

@@ -8,7 +8,7 @@
 #include "records/RecordLists.h"
 #include "records/RoleObject.h"
 #include "records/RoleSkillObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class SceneManagerEffectsTest : public toolkit::ToolkitTest {
 protected:

@@ -12,7 +12,7 @@
 #include "records/ServerObject.h"
 #include "records/TeamDataObject.h"
 #include "scene.pb.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "tools/testserver/TestServer.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 // The scene manager's function windows, fights, team return, reconnect and login return, with
 // the frames, feature windows and scripts replaced by recorders: every window a registry creator
@@ -301,7 +301,7 @@ TEST_F(SceneManagerWindowsTest, ReconnectEndsIdlingClosesTheMenuAndRereadsTheSwi
 
     // The switches are made again from the design table: what the table gives, defaults elsewhere.
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    addRow(config->globalDataArray, {{"b", "9"}, {"c", "30"}});
+    designRow("GlobalData", {{"b", "9"}, {"c", "30"}});
     config->isReconnecting = true;
     GlobalDataObject* switches = state()->globalDataObject;
     switches->isOpenTaskPanel = 0;

@@ -2,8 +2,10 @@
 #include "app/ScriptStartup.h"
 #include "bag.pb.h"
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/GlobalDataObject.h"
 #include "data/XDataArray.h"
+#include "data/XDataDictElement.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/ScrollView.h"
 #include "net/MessageCenter.h"
@@ -12,7 +14,6 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "role.pb.h"
-#include "tests/data/DesignRows.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
@@ -32,8 +33,7 @@
 
 namespace {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 const char* const kScriptNames[] = {"openPersonSkillLayer", "openPersonJMLayer", "openCangjinggeShopLayer",
                                     "openMysticLayer"};
@@ -209,7 +209,7 @@ TEST_F(TabLayerTest, RoutesThatDependOnThePlayer) {
     EXPECT_EQ(route(3110), "window 3110");
 
     // The fashion and wing window opens on wings once the wing tab's level is reached.
-    addRow(namedTable("功能开放等级表"), {{"a", "57"}, {"b", "40"}});
+    designRow("功能开放等级表", {{"a", "57"}, {"b", "40"}});
     EXPECT_EQ(route(1170), "strip 56 65 66 57 at 0");
     state()->mainRoleObject->level = 40;
     EXPECT_EQ(route(1170), "strip 56 65 66 57 at 3");
@@ -227,13 +227,15 @@ TEST_F(TabLayerTest, RoutesThatDependOnThePlayer) {
 }
 
 TEST_F(TabLayerTest, DesignRowsTakePrecedence) {
-    XDataArray* table = namedTable("leftTabLayerData");
-    XDataDictionary* friends = addRow(table, {{"a", "1410"}, {"c", "3_21_23_24"}, {"d", "2"}});
-    addRow(table, {{"a", "1110"}, {"c", "2_1_2"}});
-    addRow(table, {{"a", "1170"}, {"c", "2_56_57"}, {"d", "1"}});
-    addRow(table, {{"a", "1171"}, {"c", "1_57"}});
-    addRow(table, {{"a", "2222"}, {"c", ""}});
-    addRow(namedTable("功能开放等级表"), {{"a", "57"}, {"b", "40"}});
+    const std::string table = std::string("leftTabLayerData");
+    designRow(table, {{"a", "1410"}, {"c", "3_21_23_24"}, {"d", "2"}});
+    designRow(table, {{"a", "1110"}, {"c", "2_1_2"}});
+    designRow(table, {{"a", "1170"}, {"c", "2_56_57"}, {"d", "1"}});
+    designRow(table, {{"a", "1171"}, {"c", "1_57"}});
+    designRow(table, {{"a", "2222"}, {"c", ""}});
+    designRow("功能开放等级表", {{"a", "57"}, {"b", "40"}});
+    XDataDictionary* friends = design::findRow(design::table("leftTabLayerData"), "a", 1410);
+    ASSERT_NE(nullptr, friends);
     testsupport::LogCapture log;
 
     EXPECT_EQ(route(1410), "strip 21 23 24 at 2");

@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/text/FontLibrary.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayerHooks.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchInjector.h"
 #include "ui/SceneManager.h"
@@ -47,6 +48,7 @@ protected:
         ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
         ConfigDataHelper::sharedConfigDataHelper()->frameSize = engine::Size(1280.f, 960.f);
         ConfigDataHelper::sharedConfigDataHelper()->isInGame = false;
+        testsupport::fillLayerHooks();
         engine::Director& director = engine::Director::shared();
         director.setFrameSize(1280.f, 960.f);
         director.setDesignResolution(1280.f, 960.f, engine::FitPolicy::Cover);

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/ColorLayer.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
@@ -231,19 +232,14 @@ TEST_F(ToolkitGoldenTest, ItemCellsWithStarsAndAThumbMatchTheReference) {
     const Cell cells[] = {{40001, 1, 2, 5, engine::Color4(90, 170, 230, 255)},
                           {40002, 2, 4, 0, engine::Color4(230, 200, 90, 255)},
                           {90001, 3, 11, -1, engine::Color4(200, 200, 210, 255)}};
-    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
     float x = 60.f;
     for (const Cell& c : cells) {
         assets.write("ui/item/" + std::to_string(c.icon) + ".png",
                      diamondPicture(80, c.colour, engine::Color4(40, 40, 40, 255)).encodePng());
-        auto* row = new XDataDictionary();
-        for (const auto& [key, value] :
-             {std::pair<const char*, int>{"a", c.id}, {"b", c.icon}, {c.id / 10000 == 9 ? "j" : "n", c.quality}}) {
-            auto* cell = new XDataDictElement();
-            cell->setString(std::to_string(value).c_str());
-            row->setObject(cell, key);
-        }
-        (c.id / 10000 == 9 ? config->equipArray : config->itemArray)->addObject(row);
+        testsupport::designRow(c.id / 10000 == 9 ? "901Equipment" : "401Item",
+                               {{"a", std::to_string(c.id)},
+                                {"b", std::to_string(c.icon)},
+                                {c.id / 10000 == 9 ? "j" : "n", std::to_string(c.quality)}});
         XItemView* view = XItemView::create(c.id, c.count);
         view->setPosition(x, 150.f);
         scene()->addChild(view);

@@ -2,7 +2,7 @@
 #include "app/ScriptStartup.h"
 #include "engine/script/ScriptEngine.h"
 #include "records/GlobalDataHelper.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
 #include "ui/WindowRegistry.h"
@@ -15,8 +15,7 @@
 
 namespace {
 
-using designrows::addRow;
-using designrows::namedTable;
+using testsupport::designRow;
 
 // Links of every kind; the full-screen frame records the frame kind and the window it holds.
 class UILinkHelperTest : public toolkit::ToolkitTest {
@@ -41,16 +40,16 @@ protected:
         GameHelper::sharedGameHelper()->services().fastOpenMainUIButton = [this](int button, int function) {
             buttons.push_back({button, function});
         };
-        XDataArray* links = namedTable("界面ID大全");
-        addRow(links, {{"a", "1"}, {"c", "1"}, {"d", "21"}, {"e", "1410"}});
-        addRow(links, {{"a", "2"}, {"c", "2"}, {"f", "3400"}});
-        addRow(links, {{"a", "3"}, {"c", "3"}, {"d", "12102"}});
-        addRow(links, {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
-        addRow(links, {{"a", "5"}, {"c", "5"}, {"i", "openLinked"}});
-        addRow(links, {{"a", "6"}, {"c", "5"}, {"i", ""}});
-        addRow(links, {{"a", "7"}, {"c", "4"}, {"d", "12102"}, {"f", "3400"}});
-        addRow(links, {{"a", "8"}, {"c", "3"}, {"d", "13103"}});
-        addRow(links, {{"a", "9"}, {"c", "3"}, {"d", "3400"}});
+        const std::string links = std::string("界面ID大全");
+        designRow(links, {{"a", "1"}, {"c", "1"}, {"d", "21"}, {"e", "1410"}});
+        designRow(links, {{"a", "2"}, {"c", "2"}, {"f", "3400"}});
+        designRow(links, {{"a", "3"}, {"c", "3"}, {"d", "12102"}});
+        designRow(links, {{"a", "4"}, {"c", "3"}, {"d", "14008"}});
+        designRow(links, {{"a", "5"}, {"c", "5"}, {"i", "openLinked"}});
+        designRow(links, {{"a", "6"}, {"c", "5"}, {"i", ""}});
+        designRow(links, {{"a", "7"}, {"c", "4"}, {"d", "12102"}, {"f", "3400"}});
+        designRow(links, {{"a", "8"}, {"c", "3"}, {"d", "13103"}});
+        designRow(links, {{"a", "9"}, {"c", "3"}, {"d", "3400"}});
         lua_State* L = ScriptStartup::startScriptEngine()->state();
         EXPECT_EQ(luaL_dostring(L, "function openLinked() linked = (linked or 0) + 1 end"), 0);
     }

@@ -7,6 +7,7 @@
 #include "data/XDataArray.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
+#include "tests/support/DesignTables.h"
 #include "tests/ui/ToolkitFixture.h"
 
 #include <string>
@@ -32,19 +33,10 @@ protected:
     // A design row of an item (table "401Item", quality column "n") or a piece of equipment
     // ("901Equipment", "j"), by the kind of the id.
     static void addGoodsRow(int id, int icon, int quality) {
-        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         const bool equipment = id / 10000 == 9;
-        XDataArray* table = equipment ? config->equipArray : config->itemArray;
-        auto* row = new XDataDictionary();
-        const auto put = [row](const char* key, int value) {
-            auto* cell = new XDataDictElement();
-            cell->setString(std::to_string(value).c_str());
-            row->setObject(cell, key);
-        };
-        put("a", id);
-        put("b", icon);
-        put(equipment ? "j" : "n", quality);
-        table->addObject(row);
+        testsupport::designRow(
+            equipment ? "901Equipment" : "401Item",
+            {{"a", std::to_string(id)}, {"b", std::to_string(icon)}, {equipment ? "j" : "n", std::to_string(quality)}});
     }
 };
 

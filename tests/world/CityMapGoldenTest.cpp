@@ -7,7 +7,7 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 
 #include "scene.pb.h"
 
@@ -60,12 +60,11 @@ TEST_F(CityMapGoldenTest, SmallCityMapMatchesTheReference) {
     sheet("role/Pet/pet_20101", figure, 20, 20, engine::Color4(250, 210, 60, 255));
     sheet("npc/3001", {"3001_0.png", "3001_1.png"}, 28, 52, engine::Color4(70, 200, 90, 255));
     sheet("ui/door_anmi", {"0_0.png", "0_1.png"}, 40, 56, engine::Color4(180, 90, 220, 255));
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
-                       {{"a", "50001"}, {"b", "Elder"}, {"c", "1"}, {"f", "3001"}});
+    testsupport::designRow("NPC", {{"a", "50001"}, {"b", "Elder"}, {"c", "1"}, {"f", "3001"}});
     // Tiles: two 256 x 256 pictures in two shades, scaled by 2.
     folder.write("package/map/13201/0_0.jpg", picturefiles::png(256, 256, engine::Color4(90, 120, 70, 255)));
     folder.write("package/map/13201/0_1.jpg", picturefiles::png(256, 256, engine::Color4(120, 100, 60, 255)));
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->copyMapArray, {{"a", "13301"}, {"c", "Harbour"}});
+    testsupport::designRow("CopyMap", {{"a", "13301"}, {"c", "Harbour"}});
     folder.write("package/content_cn.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
                                              "<dict><key>AssistantAct_2</key><string>To </string></dict></plist>\n");
     // The camera shows x 310 to 630 of the map, across the edge of the two tiles at 512.

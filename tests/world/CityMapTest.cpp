@@ -6,7 +6,7 @@
 #include "engine/base/ObjectArray.h"
 #include "records/PetObject.h"
 #include "records/SceneRoleObject.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/YesNoDialog.h"
 #include "world/MapData.h"
@@ -63,8 +63,8 @@ protected:
     }
     static int listed() { return store()->sceneRoleArray->count(); }
     void npcRow(int id, int kind) {
-        designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray,
-                           {{"a", std::to_string(id)}, {"b", "Elder"}, {"c", std::to_string(kind)}, {"f", "3001"}});
+        testsupport::designRow("NPC",
+                               {{"a", std::to_string(id)}, {"b", "Elder"}, {"c", std::to_string(kind)}, {"f", "3001"}});
     }
     void walkToEnd(MainRole* figure) {
         for (int i = 0; i < 600 && figure->walking; ++i)

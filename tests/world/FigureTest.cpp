@@ -8,7 +8,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/world/RoleFixture.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ TEST_F(FigureTest, WalkFollowsThePointsAtTheFigureSpeed) {
 }
 
 TEST_F(FigureTest, MountReplacesTheWeaponAndKeepsRiding) {
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->horseXingXiangArray, {{"a", "2"}, {"i", "24502"}});
+    testsupport::designRow("horseXingXiang", {{"a", "2"}, {"i", "24502"}});
     MainRole* walker = MainRole::create(1, 1, "walker", 0, 0, 0, 0);
     EXPECT_NE(walker->weapon(), nullptr);
     EXPECT_EQ(walker->mount(), nullptr);
@@ -203,8 +203,8 @@ TEST_F(FigureTest, MountReplacesTheWeaponAndKeepsRiding) {
 }
 
 TEST_F(FigureTest, WeaponWingsAndSoulDepthsFollowTheFacing) {
-    designrows::addRow(designrows::namedTable("翅膀表"), {{"a", "3"}, {"i", "4"}});
-    designrows::addRow(designrows::namedTable("炼魂数据表"), {{"b", "2"}, {"j", "6"}});
+    testsupport::designRow("翅膀表", {{"a", "3"}, {"i", "4"}});
+    testsupport::designRow("炼魂数据表", {{"b", "2"}, {"j", "6"}});
     sheet("wings/wings_4.plist", frames("idle", 1, 1));
     sheet("role/soul/soul_6.plist", frames("idle", 1, 1));
     struct Case {

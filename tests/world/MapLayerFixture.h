@@ -19,6 +19,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayerHooks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TempFolder.h"
@@ -70,6 +71,7 @@ protected:
         TaskManager::purgeTaskData();
         WindowRegistry::shared().resetForTests();
         GlobalHandlerViews::shared().reset();
+        testsupport::fillLayerHooks();
         savedServices = GameHelper::sharedGameHelper()->services();
         MessageCenter::shared()->removeAllMessage();
         MessageCenter::shared()->ensureDispatching();

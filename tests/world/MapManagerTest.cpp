@@ -6,7 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "net/GCScheduleHelper.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/world/RoleSheets.h"
 #include "ui/YesNoDialog.h"
@@ -130,8 +130,7 @@ TEST_F(MapManagerTest, SceneChangePushReplacesTheCityThroughTheDispatch) {
     writeMap(13201, 1024, 1024);
     writeMap(13301, 1024, 1024);
     writeTiles(13201, 2, 2);
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->copyMapArray,
-                       {{"a", "13301"}, {"b", "13301"}, {"t", "0"}});
+    testsupport::designRow("CopyMap", {{"a", "13301"}, {"b", "13301"}, {"t", "0"}});
     MapManager::installViews();
     GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
     BigMapLayer* first = showCity(13201, 100, 100);

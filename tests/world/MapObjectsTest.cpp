@@ -5,7 +5,7 @@
 #include "engine/base/ObjectArray.h"
 #include "engine/image/Texture.h"
 #include "engine/scene/Scene.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/world/RoleFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +20,14 @@ class MapObjectsTest : public RoleFixture {
 protected:
     void npcRow(const std::string& id, const std::string& kind, const std::string& model,
                 const std::string& list = "0") {
-        designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->npcArray, {{"a", id},
-                                                                                  {"b", "Elder " + id},
-                                                                                  {"c", kind},
-                                                                                  {"e", list},
-                                                                                  {"f", model},
-                                                                                  {"g", "7"},
-                                                                                  {"h", "Welcome"},
-                                                                                  {"o", "1"}});
+        testsupport::designRow("NPC", {{"a", id},
+                                       {"b", "Elder " + id},
+                                       {"c", kind},
+                                       {"e", list},
+                                       {"f", model},
+                                       {"g", "7"},
+                                       {"h", "Welcome"},
+                                       {"o", "1"}});
     }
     // Symbol frames of kinds 1, 2 and 3, side by side.
     void symbolSheet() {
@@ -141,7 +141,7 @@ TEST_F(MapObjectsTest, QuestSymbols) {
 }
 
 TEST_F(MapObjectsTest, PortalCaptionsAndEnterRectangle) {
-    designrows::addRow(ConfigDataHelper::sharedConfigDataHelper()->copyMapArray, {{"a", "13201"}, {"c", "Harbour"}});
+    testsupport::designRow("CopyMap", {{"a", "13201"}, {"c", "Harbour"}});
     struct Case {
         int target;
         int kind;

@@ -17,28 +17,26 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 constexpr int kNpc = 50001;
 
 class NPCTalkLayerTest : public quests::QuestTest {
 protected:
     NPCTalkLayerTest() {
-        addRow(config()->questArray, {{"a", "100"},
-                                      {"c", "10"},
-                                      {"f", "找村长"},
-                                      {"g", "50001"},
-                                      {"i", "1_50001"},
-                                      {"j", "50001"},
-                                      {"h", "村长：你来了"},
-                                      {"l", "我这就去"},
-                                      {"k", "村长：做得好"},
-                                      {"n", "小事一桩"}});
-        addRow(config()->npcArray,
-               {{"a", "50001"}, {"b", "村长"}, {"c", "1"}, {"g", "7"}, {"h", "今天天气不错"}, {"x", "1201"}});
-        addRow(config()->npcArray,
-               {{"a", "50002"}, {"b", "铁匠"}, {"c", "1"}, {"g", "0"}, {"h", "打铁"}, {"x", "1201"}});
-        addRow(config()->gangTaskTargetArray, {{"a", "9002"}, {"d", "帮派的事拜托了"}});
+        designRow("QuestTask", {{"a", "100"},
+                                {"c", "10"},
+                                {"f", "找村长"},
+                                {"g", "50001"},
+                                {"i", "1_50001"},
+                                {"j", "50001"},
+                                {"h", "村长：你来了"},
+                                {"l", "我这就去"},
+                                {"k", "村长：做得好"},
+                                {"n", "小事一桩"}});
+        designRow("NPC", {{"a", "50001"}, {"b", "村长"}, {"c", "1"}, {"g", "7"}, {"h", "今天天气不错"}, {"x", "1201"}});
+        designRow("NPC", {{"a", "50002"}, {"b", "铁匠"}, {"c", "1"}, {"g", "0"}, {"h", "打铁"}, {"x", "1201"}});
+        designRow("帮派任务目标表", {{"a", "9002"}, {"d", "帮派的事拜托了"}});
         assets.write("ui/npchead/7.pvr.gz", picturefiles::pvrGz(64, 64));
         frame("dialog_head_2_1.png", 64, 64);
         frame("npc_talk_bg.png", 400, 100);

@@ -20,7 +20,7 @@ TEST_F(QuestWidgetsTest, GatheringReportsAfterThreeSeconds) {
     connect();
     picture("ui/task/CollectingProgress1.png", 100, 20);
     picture("ui/task/CollectingProgress2.png", 100, 20);
-    designrows::addRow(config()->questArray, {{"a", "100"}, {"c", "1"}, {"g", "1201"}, {"i", "1_1201"}});
+    testsupport::designRow("QuestTask", {{"a", "100"}, {"c", "1"}, {"g", "1201"}, {"i", "1_1201"}});
     tasks()->setNowTaskNpcInfo(100, 1, 0);
     engine::Retained<CollectingProgressNode> node(CollectingProgressNode::create(50007));
     scene()->addChild(node.get(), 3);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class StoryTalkLayerTest : public quests::QuestTest {
 protected:
@@ -26,7 +26,7 @@ protected:
         GameHelper::sharedGameHelper()->services().removeMountAnimation = [this] { calls.push_back("noMount"); };
     }
     static void line(int id, const std::string& speaker, const std::string& text) {
-        addRow(config()->storyArray, {{"a", std::to_string(id)}, {"b", speaker}, {"c", text}});
+        designRow("story", {{"a", std::to_string(id)}, {"b", speaker}, {"c", text}});
     }
     StoryTalkLayer* play(int storyId) {
         engine::Retained<StoryTalkLayer> story(StoryTalkLayer::create(storyId));

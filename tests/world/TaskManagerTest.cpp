@@ -21,7 +21,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class TaskManagerTest : public quests::QuestTest {
 protected:
@@ -48,11 +48,11 @@ protected:
     }
     static void quest(const std::string& id, const std::string& level, const std::string& text,
                       const std::string& available, const std::string& kind, const std::string& finished) {
-        addRow(config()->questArray,
-               {{"a", id}, {"c", level}, {"f", text}, {"g", available}, {"i", kind}, {"j", finished}, {"r", "7"}});
+        designRow("QuestTask",
+                  {{"a", id}, {"c", level}, {"f", text}, {"g", available}, {"i", kind}, {"j", finished}, {"r", "7"}});
     }
     static void npc(const std::string& id, const std::string& mapId) {
-        addRow(config()->npcArray, {{"a", id}, {"b", "NPC " + id}, {"c", "1"}, {"x", mapId}});
+        designRow("NPC", {{"a", id}, {"b", "NPC " + id}, {"c", "1"}, {"x", mapId}});
     }
     void map(int id, const std::vector<std::array<int, 3>>& npcs) {
         MapFileBuilder file;
@@ -395,7 +395,7 @@ TEST_F(TaskManagerTest, QuestButtonMarksAndFaces) {
 }
 
 TEST_F(TaskManagerTest, GuildQuests) {
-    addRow(config()->gangTaskTargetArray, {{"a", "9002"}, {"d", "帮派的事拜托了"}});
+    designRow("帮派任务目标表", {{"a", "9002"}, {"d", "帮派的事拜托了"}});
     BangTaskData* guild = tasks()->nowBangTask;
     EXPECT_EQ(-1, guild->selectCanJieShou());
     guildQuest(1, 1, {});

@@ -12,12 +12,12 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class TutorialLayerTest : public quests::QuestTest {
 protected:
     TutorialLayerTest() {
-        addRow(config()->guideArray, {{"a", "1"}, {"b", "7100"}, {"d", "去押镖吧"}});
+        designRow("guide", {{"a", "1"}, {"b", "7100"}, {"d", "去押镖吧"}});
         GameHelper::sharedGameHelper()->services().mainUIFunctionPosition = [](int id, engine::Point& at) {
             at = engine::Point(float(id) / 10.f, 900.f);
             return true;

@@ -7,7 +7,7 @@
 #include "object.pb.h"
 #include "records/ZhongJiObject.h"
 #include "task.pb.h"
-#include "tests/data/DesignRows.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/QuestFixture.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using designrows::addRow;
+using testsupport::designRow;
 
 class ZhongJiLayerTest : public testsupport::ScreenTest {
 protected:
@@ -40,12 +40,12 @@ protected:
         GameHelper::Services& hooks = GameHelper::sharedGameHelper()->services();
         hooks.mapLayerType = [] { return 1; };
         for (int i = 0; i < ZhongJiLayer::kGoals; ++i)
-            addRow(config()->zhongJiDataArray, {{"a", std::to_string(i + 1)},
-                                                {"c", "301_1,302_1"},
-                                                {"d", i == 0 ? "1_0_0,2_0_0" : "1_0_0,2_0_0,3_0_0_2,4_40002_5"},
-                                                {"e", "0"}});
-        addRow(config()->zhongJiTaskArray, {{"a", "301"}, {"d", "升到30级"}, {"e", "77"}});
-        addRow(config()->zhongJiTaskArray, {{"a", "302"}, {"d", "强化武器"}, {"e", "78"}});
+            designRow("终极目标数据表", {{"a", std::to_string(i + 1)},
+                                         {"c", "301_1,302_1"},
+                                         {"d", i == 0 ? "1_0_0,2_0_0" : "1_0_0,2_0_0,3_0_0_2,4_40002_5"},
+                                         {"e", "0"}});
+        designRow("终极目标任务表", {{"a", "301"}, {"d", "升到30级"}, {"e", "77"}});
+        designRow("终极目标任务表", {{"a", "302"}, {"d", "强化武器"}, {"e", "78"}});
         picture("ui/com/box_bg.png", 80, 80);
     }
     static GlobalDataHelper* store() { return screenkit::store(); }

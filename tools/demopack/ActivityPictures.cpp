@@ -143,7 +143,7 @@ std::vector<AtlasPlan> activityAtlases() {
     std::vector<AtlasPlan> atlases;
     // The activity lists: the icons of the listed functions.
     std::vector<Drawn> gang;
-    const std::pair<int, const char*> functions[] = {{7100, "镖"}, {7200, "塔"}, {7300, "赏"}, {7601, "首"},
+    const std::pair<int, const char*> functions[] = {{7000, "武"}, {7100, "镖"}, {7200, "塔"}, {7300, "赏"}, {7601, "首"},
                                                      {7602, "火"}, {7701, "王"}, {7702, "钓"}, {7801, "经"}};
     int n = 0;
     for (const auto& [id, word] : functions) {

@@ -39,7 +39,8 @@ std::vector<configwriter::Table> activityTables() {
     // The activity lists: kind 0 daily, 1 guild, 2 events, 3 challenges; columns b kind, c function,
     // e level, f description, g status text, j script, k script function, l shows a status.
     tables.push_back(table("as_activeTask", "abcefgjkl", "fgk",
-                           {{1, 0, 7100, 10, "护送镖车,沿途小心劫镖的山贼。", "", 0, "", 0},
+                           {{9, 0, 7000, 10, "竞技场,挑战高手赢取声望。", "", 0, "", 0},
+                            {1, 0, 7100, 10, "护送镖车,沿途小心劫镖的山贼。", "", 0, "", 0},
                             {2, 0, 7200, 10, "挑战通天塔,层层有奖。", "", 0, "", 0},
                             {3, 0, 7300, 40, "四十级开放的悬赏。", "", 0, "", 0},
                             {4, 1, 7601, 10, "帮派首领,每晚八点开战。", "报名中", 0, "", 1},

@@ -71,10 +71,30 @@ std::string atlasPlist(const std::vector<Frame>& frames, const std::string& text
            textureFile + "</string></dict></dict></plist>\n";
 }
 
+namespace {
+
+// The text with the characters that XML reserves written as entities, so that texts holding
+// rich-text mark-up ("</cyel...>") or "&" read back as they are.
+std::string xmlEscaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::string plistOfTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, text] : texts)
-        xml += "  <key>" + key + "</key>\n  <string>" + text + "</string>\n";
+        xml += "  <key>" + xmlEscaped(key) + "</key>\n  <string>" + xmlEscaped(text) + "</string>\n";
     return xml + "</dict>\n</plist>\n";
 }
 

@@ -31,6 +31,10 @@ std::vector<AtlasPlan> activityAtlases();
 // The common window pictures these screens share, drawn into the always-loaded shared atlas.
 void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
+// The escort's sheets and quality icons (EscortPictures.cpp), and the shared window pictures its
+// screens show, drawn into the shared atlas.
+std::vector<AtlasPlan> escortAtlases();
+void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 // The dungeon screens: the chapter atlas, the quest bubble and their pictures, and their frames of
 // the shared atlas (DungeonPictures.cpp).
 std::vector<AtlasPlan> dungeonAtlases();

@@ -1,6 +1,8 @@
 #include "tools/demopack/DemoTables.h"
 
 #include "tools/demopack/DemoMap.h"
+#include "tools/demopack/ScreenPictures.h"
+#include "tools/demopack/ScreenTables.h"
 
 namespace demopack {
 
@@ -87,9 +89,28 @@ configwriter::Table questTable() {
               "弟子愿意!", "", "谨遵师父教诲。", 0, 0, 0, 0}}};
 }
 
+// The atlases the game scene loads when it opens: the main interface's pictures, then the frames
+// the screens share and the item icons.
+configwriter::Table gameSceneResources() {
+    configwriter::Table table{"GameSceneRes", columns(2, "b"), {{1, "mainui"}, {2, "tourui"}}};
+    for (const std::string& atlas : screenSceneAtlases())
+        table.rows.push_back({int(table.rows.size()) + 1, atlas});
+    return table;
+}
+
 } // namespace
 
+// The tables of the city, the quest and the fight.
+static std::vector<configwriter::Table> cityTables();
+
 std::vector<configwriter::Table> designTables() {
+    std::vector<configwriter::Table> tables = cityTables();
+    for (configwriter::Table& table : screenTables())
+        tables.push_back(std::move(table));
+    return tables;
+}
+
+static std::vector<configwriter::Table> cityTables() {
     using configwriter::Table;
     const signed char I = configwriter::kIntegerColumn;
     const signed char T = configwriter::kTextColumn;
@@ -101,8 +122,7 @@ std::vector<configwriter::Table> designTables() {
         Table{"deleteFilePath", {T}, {}},
         Table{"demoMaps", {I, T}, {{10101, "青石镇"}, {10201, "落霞谷"}, {10301, "望月峰"}}},
         Table{"demoItems", {I, T, I}, {{40001, "回春丹", 1}, {40002, "清心丹", 2}}},
-        // The atlases the game scene loads when it opens: the main interface's pictures.
-        Table{"GameSceneRes", {I, T}, {{1, "mainui"}}},
+        gameSceneResources(),
         npcTable(),
         // Notices of the tip row; 9001 tells of a fight the server fought for the player.
         Table{"世界公告表", {I, T}, {{9001, "{XXX}在镇东路口偷袭了你!要看看战报吗?"}}},
@@ -159,6 +179,19 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"NPCTalkLayer_2", "点击任意处继续"},
         {"NPCTalkLayer_3", "我这就去办。"},
         {"GCSHelp_16", "获得经验 %d"},
+        // The global handlers' tips of the pet, the bag and the friends.
+        {"GCSHelp_4", "宠物升到了%d级"},
+        {"GCSHelp_5", "宠物换上了新的外形"},
+        {"GCSHelp_6", "宠物的外形没有变化"},
+        {"GCSHelp_7", "获得</c%s%s>x%d"},
+        {"GCSHelp_8", "%s成为了你的好友"},
+        {"GCSHelp_9", "%s已不再是你的好友"},
+        {"GCSHelp_10", "%s被加入了黑名单"},
+        {"GCSHelp_11", "%s移出了黑名单"},
+        {"GCSHelp_12", "%s向你发来了好友申请"},
+        {"GCSHelp_13", "你的好友%s%s"},
+        {"GCSHelp_14", "上线了"},
+        {"GCSHelp_15", "下线了"},
         // The version check's dialogs and its failures.
         {"LoadResSce_10", "前往更新"},
         {"LoadResSce_11", "退出游戏"},

@@ -20,6 +20,9 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts();
 std::vector<configwriter::Table> activityTables();
 std::vector<std::pair<std::string, std::string>> activityTexts();
 
+// The tables and texts of the escort (EscortTables.cpp).
+std::vector<configwriter::Table> escortTables();
+std::vector<std::pair<std::string, std::string>> escortTexts();
 // The table and texts of the dungeon stage select and sweep window (DungeonTables.cpp).
 std::vector<configwriter::Table> dungeonTables();
 std::vector<std::pair<std::string, std::string>> dungeonTexts();

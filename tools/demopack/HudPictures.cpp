@@ -432,6 +432,7 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     pd.roundBox(5, 5, 550, 310, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
     frames.push_back(dialog);
     drawActivityCommonFrames(atlas, shelf, frames);
+    drawEscortCommonFrames(atlas, shelf, frames);
     drawDungeonCommonFrames(atlas, shelf, frames);
     return frames;
 }

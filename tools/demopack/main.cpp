@@ -6,10 +6,14 @@
 #include "configwriter/ConfigWriter.h"
 #include "tools/demopack/DemoCanvas.h"
 #include "tools/demopack/DemoMap.h"
+#include "tools/demopack/DemoMerge.h"
 #include "tools/demopack/DemoPictures.h"
 #include "tools/demopack/NewcomerPictures.h"
 #include "tools/demopack/DemoScripts.h"
 #include "tools/demopack/DemoTables.h"
+#include "tools/demopack/TourData.h"
+#include "tools/demopack/ScreenPictures.h"
+#include "tools/demopack/ScreenTexts.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,8 +27,8 @@ namespace {
 
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
-    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, activityAtlases,
-                      dungeonAtlases})
+    for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
+                      tourAtlases, escortAtlases, dungeonAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -42,22 +46,42 @@ int main(int argc, char** argv) {
     std::string error;
     std::error_code made;
     fs::create_directories(out, made);
-    std::vector<configwriter::Table> tables = designTables();
+    // The tour's tables first: where two parts give a row of one key the first is kept, and the
+    // tour's steps (the strengthening's stones and cost among them) are played on its rows.
+    std::vector<configwriter::Table> tables = tourTables();
+    for (configwriter::Table& table : designTables())
+        tables.push_back(std::move(table));
     for (configwriter::Table& table : activityTables())
+        tables.push_back(std::move(table));
+    for (configwriter::Table& table : escortTables())
         tables.push_back(std::move(table));
     for (configwriter::Table& table : dungeonTables())
         tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
+    for (auto& text : screenTexts())
+        texts.push_back(std::move(text));
     for (auto& text : activityTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : tourTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : escortTexts())
         texts.push_back(std::move(text));
     for (auto& text : dungeonTexts())
         texts.push_back(std::move(text));
+    // The parts of the package may give rows of one table or one text each: one table and one text
+    // per name are written.
+    std::vector<std::string> notes;
+    tables = mergeTables(std::move(tables), notes);
+    texts = mergeTexts(std::move(texts), notes);
+    for (const std::string& note : notes)
+        std::fprintf(stderr, "demopack: %s\n", note.c_str());
     if (!configwriter::writeFile((out / "config").string(), tables, &error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
     }
     bool written = writeFile(out / "content_cn.plist", plistOfTexts(texts)) &&
-                   writeFile(out / "tip_cn.plist", plistOfTexts({}));
+                   writeFile(out / "tip_cn.plist", plistOfTexts(screenServerTexts())) &&
+                   writeFile(out / "map" / "worldmap" / "mappos.plist", worldMapPositions());
     // The city's music, by the name the game asks for: a short note (WAV data, which the mixer
     // recognises by its header whatever the name).
     written = written && writeFile(out / "music" / "13101.mp3", shortSoundWav(1.5, 392.0));

@@ -1,0 +1,6 @@
+#include "net/NetViews.h"
+
+NetViews& NetViews::shared() {
+    static NetViews views;
+    return views;
+}

@@ -1,0 +1,6 @@
+#include "shop/ShopWindows.h"
+
+#include "ui/WindowRegistry.h"
+
+void ShopWindows::registerAll() {
+}

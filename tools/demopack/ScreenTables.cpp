@@ -1,0 +1,267 @@
+#include "tools/demopack/ScreenTables.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace demopack {
+
+namespace {
+
+using configwriter::Cell;
+using configwriter::Table;
+
+// One row as the cells it sets, by column letters ("a" ... "z", "aa", "ab", ...); the others are
+// 0 or the empty text.
+using Cells = std::vector<std::pair<std::string, Cell>>;
+
+int columnIndex(const std::string& letters) {
+    int index = 0;
+    for (char c : letters)
+        index = index * 26 + (c - 'a' + 1);
+    return index - 1;
+}
+
+// A table of `width` columns, the text columns named, the rows given by their cells.
+Table table(const char* name, int width, const std::vector<std::string>& textColumns, const std::vector<Cells>& rows) {
+    Table made{name, std::vector<signed char>(std::size_t(width), configwriter::kIntegerColumn), {}};
+    for (const std::string& letters : textColumns)
+        made.columnTypes[std::size_t(columnIndex(letters))] = configwriter::kTextColumn;
+    for (const Cells& cells : rows) {
+        std::vector<Cell> row;
+        for (signed char type : made.columnTypes)
+            row.push_back(type == configwriter::kTextColumn ? Cell(std::string()) : Cell(0));
+        for (const auto& [letters, cell] : cells)
+            row[std::size_t(columnIndex(letters))] = cell;
+        made.rows.push_back(std::move(row));
+    }
+    return made;
+}
+
+// Items: a id, b icon, c name, d kind, f skill of a book, h level, j synthesis, l sellable,
+// m usable, n quality, s description, t use, x source, ae / af gold price (plain, VIP).
+struct Item {
+    int id;
+    const char* name;
+    int kind, level, quality, sellable, usable;
+    const char* description;
+    int gold;
+};
+
+const Item kItems[] = {
+    {40001, "回春丹", 1, 1, 1, 1, 1, "服用后恢复生命。", 5},
+    {40002, "清心丹", 1, 1, 2, 1, 1, "服用后恢复怒气。", 8},
+    {41001, "破风刀谱", 190, 10, 3, 0, 1, "记载破风斩的刀谱,可学习技能。", 50},
+    {41002, "宠物技能书", 190, 10, 3, 0, 1, "喂养宠物可领悟技能。", 50},
+    {46011, "洗练石", 210, 20, 2, 1, 0, "洗练装备附加属性所需。", 10},
+    {46051, "开孔石", 220, 20, 2, 1, 0, "为装备开启宝石孔。", 10},
+    {46061, "红玛瑙", 230, 20, 3, 1, 0, "镶嵌后增加攻击。", 20},
+    {46071, "强化石", 240, 1, 2, 1, 0, "强化装备所需的材料。", 5},
+    {46251, "经验丹", 101, 10, 3, 0, 1, "使用后获得大量经验。", 30},
+    {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
+    {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
+    {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+};
+
+Table itemTable() {
+    std::vector<Cells> rows;
+    for (const Item& item : kItems)
+        rows.push_back({{"a", item.id},
+                        {"b", item.id},
+                        {"c", item.name},
+                        {"d", item.kind},
+                        {"f", item.kind == 190 ? 31001 : 0},
+                        {"h", item.level},
+                        {"l", item.sellable},
+                        {"m", item.usable},
+                        {"n", item.quality},
+                        {"s", item.description},
+                        {"t", "0"},
+                        {"x", "商城购买"},
+                        {"ae", item.gold},
+                        {"af", item.gold}});
+    return table("401Item", 32, {"c", "s", "t", "x"}, rows);
+}
+
+// Equipment: a id, b icon, c name, d level, e job (5 any), f slot kind, h base attributes
+// ("kind_value,..."), i selling price, j quality, o suit.
+struct Piece {
+    int id;
+    const char* name;
+    int level, job, slot;
+    const char* attributes;
+    int quality;
+};
+
+const Piece kPieces[] = {
+    {90101, "精钢刀", 10, 1, 5, "1_120", 2},   {90102, "玄铁刀", 30, 1, 5, "1_300", 3},
+    {90201, "青布衣", 10, 5, 2, "2_60", 2},    {90301, "护腕", 10, 5, 3, "2_30,3_100", 2},
+    {90401, "皮靴", 10, 5, 4, "4_20", 2},      {90501, "玉佩", 20, 5, 7, "1_40,3_80", 3},
+    {90601, "发冠", 20, 5, 6, "2_40", 3},      {90701, "腰带", 20, 5, 8, "3_150", 2},
+    {90801, "护身符", 30, 5, 9, "1_60,2_60", 4}, {90901, "戒指", 30, 5, 1, "1_80", 4},
+};
+
+Table equipmentTable() {
+    std::vector<Cells> rows;
+    for (const Piece& piece : kPieces)
+        rows.push_back({{"a", piece.id},
+                        {"b", piece.id},
+                        {"c", piece.name},
+                        {"d", piece.level},
+                        {"e", piece.job},
+                        {"f", piece.slot},
+                        {"h", piece.attributes},
+                        {"i", piece.level * 50},
+                        {"j", piece.quality},
+                        {"s", "江湖中常见的装备。"}});
+    return table("901Equipment", 20, {"c", "h", "s"}, rows);
+}
+
+// Attribute kinds: a kind, b name, c 1 a value, 2 a percentage.
+Table attributeTable() {
+    const char* const names[] = {"攻击", "防御", "生命", "速度", "命中", "闪避", "暴击", "格挡", "暴伤"};
+    std::vector<Cells> rows;
+    for (int i = 0; i < 9; ++i)
+        rows.push_back({{"a", i + 1}, {"b", names[i]}, {"c", i == 8 ? 2 : 1}});
+    return table("attribute", 3, {"b"}, rows);
+}
+
+// Titles: a id, b name, c quality, d the achievement points the next title needs.
+Table titleTable() {
+    return table("title", 4, {"b"},
+                 {{{"a", 1}, {"b", "初出茅庐"}, {"c", 1}, {"d", 100}},
+                  {{"a", 2}, {"b", "小有名气"}, {"c", 2}, {"d", 300}},
+                  {{"a", 3}, {"b", "名动江湖"}, {"c", 3}, {"d", 800}},
+                  {{"a", 4}, {"b", "一代宗师"}, {"c", 4}, {"d", 2000}}});
+}
+
+// The experience of each level: a level, b experience to the next.
+Table levelTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 100; ++level)
+        rows.push_back({{"a", level}, {"b", 200 + level * level * 20}});
+    return table("205角色升级经验", 2, {}, rows);
+}
+
+// Guild levels: a level, b funds kept, c member limit, l prestige and m contribution of a
+// gathering.
+Table guildLevelTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 10; ++level)
+        rows.push_back({{"a", level},
+                        {"b", level * 20000},
+                        {"c", 20 + level * 5},
+                        {"l", std::to_string(50 * level)},
+                        {"m", std::to_string(30 * level)}});
+    return table("帮会基础表", 13, {"l", "m"}, rows);
+}
+
+// Arena reward bands: a band, b best and c worst rank, d the reward records ("id_count,...").
+Table arenaRewardTable() {
+    return table("竞技场奖励", 5, {"d", "e"},
+                 {{{"a", 1}, {"b", 1}, {"c", 1}, {"d", "46071_20,500000_5000"}, {"e", "天下第一"}},
+                  {{"a", 2}, {"b", 2}, {"c", 10}, {"d", "46071_10,500000_3000"}, {"e", "十大高手"}},
+                  {{"a", 3}, {"b", 11}, {"c", 100}, {"d", "46071_5,500000_2000"}, {"e", "百强之列"}},
+                  {{"a", 4}, {"b", 101}, {"c", 5000}, {"d", "46071_2,500000_1000"}, {"e", "榜上有名"}}});
+}
+
+// The assistant's tasks: a order, b icon (and kind), c target, e description, f / h captions,
+// g / i stars, k the script function of its button (none here), n name.
+Table assistantTaskTable() {
+    return table("as_activeTask", 14, {"e", "f", "h", "k", "n"},
+                 {{{"a", 1}, {"b", 3}, {"c", 1}, {"e", "完成主线任务获得经验"}, {"f", "经验"}, {"g", 5},
+                   {"h", "银两"}, {"i", 3}, {"n", "主线任务"}},
+                  {{"a", 2}, {"b", 3}, {"c", 2}, {"e", "挑战竞技场的对手"}, {"f", "声望"}, {"g", 4}, {"h", "银两"},
+                   {"i", 2}, {"n", "竞技场"}},
+                  {{"a", 3}, {"b", 0}, {"c", 3}, {"e", "完成帮派的委托"}, {"f", "帮贡"}, {"g", 4}, {"h", "经验"},
+                   {"i", 3}, {"n", "帮派任务"}}});
+}
+
+// Activeness values: a order, b name, c link, d times a day, e points, f opening level.
+Table activenessTable() {
+    return table("助手_活跃度值表", 6, {"b"},
+                 {{{"a", 1}, {"b", "主线任务"}, {"c", 1}, {"d", 5}, {"e", 10}, {"f", 1}},
+                  {{"a", 2}, {"b", "竞技场"}, {"c", 7000}, {"d", 5}, {"e", 10}, {"f", 10}},
+                  {{"a", 3}, {"b", "帮派任务"}, {"c", 15101}, {"d", 10}, {"e", 5}, {"f", 15}},
+                  {{"a", 4}, {"b", "通天塔"}, {"c", 7200}, {"d", 2}, {"e", 20}, {"f", 20}}});
+}
+
+// Activeness rewards: a tier, b the points it needs, e its rewards ("id_count,...").
+Table activenessRewardTable() {
+    return table("助手_活跃度奖励表", 5, {"e"},
+                 {{{"a", 1}, {"b", 20}, {"e", "40001_5,500000_1000"}},
+                  {{"a", 2}, {"b", 50}, {"e", "46071_5,500000_2000"}},
+                  {{"a", 3}, {"b", 80}, {"e", "46051_2,46251_1"}},
+                  {{"a", 4}, {"b", 100}, {"e", "46413_1,49001_1"}}});
+}
+
+// The guild task's rewards by level: a level, c "amount_contribution".
+Table guildTaskRewardTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 100; ++level)
+        rows.push_back({{"a", level}, {"c", std::to_string(100 * level) + "_" + std::to_string(10 + level)}});
+    return table("帮派任务奖励表", 3, {"c"}, rows);
+}
+
+// The master's trial: a floor, b the guarding NPC, c reward, d recommended power, e first-pass
+// bonus, f the floor's name.
+Table masterTrialTable() {
+    std::vector<Cells> rows;
+    for (int floor = 1; floor <= 30; ++floor)
+        rows.push_back({{"a", floor},
+                        {"b", 53001},
+                        {"c", 100 * floor},
+                        {"d", std::to_string(1000 + 300 * floor)},
+                        {"e", 50 * floor},
+                        {"f", "第" + std::to_string(floor) + "关 山贼头目"}});
+    return table("掌门人表tianTi", 6, {"d", "f"}, rows);
+}
+
+// The forge: the strengthening levels reached through breakthroughs (a breakthrough, d level
+// cap), the advancing of a quality (b quality, d stone, e stones, f silver), and the chance of
+// each strengthening level (a level, b "progress_gain_chance,...", o perfect charms, p stones,
+// as "item_count").
+std::vector<Table> forgeTables() {
+    std::vector<Cells> strength;
+    for (int level = 1; level <= 20; ++level)
+        strength.push_back({{"a", level},
+                            {"b", "0_1_100,1_1_80,2_1_60,3_1_40"},
+                            {"o", "46413_1"},
+                            {"p", "46071_" + std::to_string(1 + level / 5)}});
+    return {table("装备突破", 4, {}, {{{"a", 1}, {"d", 15}}, {{"a", 2}, {"d", 20}}}),
+            table("装备进阶", 6, {},
+                  {{{"a", 1}, {"b", 2}, {"d", 46071}, {"e", 5}, {"f", 5000}},
+                   {{"a", 2}, {"b", 3}, {"d", 46071}, {"e", 10}, {"f", 20000}},
+                   {{"a", 3}, {"b", 4}, {"d", 46413}, {"e", 2}, {"f", 50000}}}),
+            table("903强化属性表", 16, {"b", "o", "p"}, strength)};
+}
+
+} // namespace
+
+std::vector<Table> screenTables() {
+    std::vector<Table> tables = {itemTable(),          equipmentTable(),   attributeTable(),
+                                 titleTable(),         levelTable(),       guildLevelTable(),
+                                 arenaRewardTable(),   assistantTaskTable(), activenessTable(),
+                                 activenessRewardTable(), guildTaskRewardTable(), masterTrialTable()};
+    for (Table& forge : forgeTables())
+        tables.push_back(std::move(forge));
+    // The spending confirmations of the settings page (a type, b its caption); the gem seal's
+    // levels (c the attribute percents of the gems); the left tabs a script page takes over: none.
+    tables.push_back(table("元宝提示表", 2, {"b"},
+                           {{{"a", 1}, {"b", "强化时元宝补足材料"}}, {{"a", 2}, {"b", "购买挑战次数"}},
+                            {{"a", 3}, {"b", "发送喇叭"}}, {{"a", 4}, {"b", "元宝捐献"}}}));
+    tables.push_back(table("宝石封灵表", 3, {"c"}, {{{"a", 0}, {"b", 0}, {"c", "100,100,100"}}}));
+    tables.push_back(table("leftTabLayerFunc", 3, {"b", "c"}, {}));
+    return tables;
+}
+
+std::vector<int> screenItemIcons() {
+    std::vector<int> icons;
+    for (const Item& item : kItems)
+        icons.push_back(item.id);
+    for (const Piece& piece : kPieces)
+        icons.push_back(piece.id);
+    return icons;
+}
+
+} // namespace demopack
