@@ -1,8 +1,10 @@
 #include "activities/ActivitiesWindows.h"
 
 #include "activities/AchievementLayer.h"
+#include "activities/CangjinggeLayer.h"
 #include "activities/FuBenMapLayer.h"
 #include "activities/FuBenSelectLayer.h"
+#include "activities/WorldBossMapLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
 #include "activities/DartLayer.h"
@@ -15,6 +17,7 @@
 #include "activities/SignInMainLayer.h"
 #include "net/GlobalHandlerViews.h"
 #include "ui/GameHelper.h"
+#include "ui/ScreenKit.h"
 #include "world/MapData.h"
 #include "world/MapManager.h"
 #include "ui/WindowRegistry.h"
@@ -69,4 +72,10 @@ void ActivitiesWindows::registerAll() {
         if (FuBenMapLayer* map = dungeonMap())
             map->removeZuoQiAnimation();
     };
+    // The boss event's map, built by the map manager for maps of kind 4.
+    services.createWorldBossMapLayer = [](int mapId, int pictureMapId, int x, int y) -> engine::Node* {
+        return WorldBossMapLayer::create(mapId, pictureMapId, x, y);
+    };
+    // The scripture pavilion, in the full-screen frame of kind 1.
+    screenkit::registerScreen<CangjinggeLayer>(1);
 }

@@ -536,9 +536,7 @@ TEST_F(StartedClientTest, TheGuildTaskAndCardScreensOpenFromWhereTheGameOpensThe
 
 // The hooks whose owner is not part of this client yet, with the class that will fill each.
 const std::map<std::string, std::string>& notBuiltYet() {
-    static const std::map<std::string, std::string> hooks = {
-        {"createWorldBossMapLayer", "WorldBossMapLayer"},
-    };
+    static const std::map<std::string, std::string> hooks = {};
     return hooks;
 }
 
