@@ -104,7 +104,7 @@ bool CangjinggeLayer::init() {
     const float visibleHeight = e.top - e.bottom;
     GameHelper* helper = GameHelper::sharedGameHelper();
 
-    if (engine::Sprite* background = screenkit::picture(this, "CJG_bg.jpg", Point(0.f, 0.f), 0, 2.f)) {
+    if (engine::Sprite* background = screenkit::sprite(this, "CJG_bg.jpg", Point(0.f, 0.f), 0, 2.f)) {
         if (visibleHeight < 960.f) {
             scale = visibleHeight / 960.f;
             background->setScaleY(2.f * scale);
@@ -198,6 +198,8 @@ void CangjinggeLayer::onEnterTransitionDidFinish() {
 void CangjinggeLayer::TutorialFinish() {}
 
 void CangjinggeLayer::onExit() {
+    unschedule(kUnlockKey);
+    menuLocked = false;
     TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(kSheet);
     replies_.exit();
     engine::NotificationCenter::shared().removeObserver(this, kFightEnd);
@@ -210,12 +212,11 @@ void CangjinggeLayer::updateMaxLevel() {
     const Edges e = edges();
     for (int floor = 1; floor <= kFloors; ++floor) {
         engine::Sprite*& button = floorButtons[floor - 1];
-        const bool locked = floor >= unlockedFloors;
+        const bool locked = floor > unlockedFloors;
         if (!button) {
             button = screenkit::frameOrBlank(floorFrame(floor, floor == currentFloor));
             button->setPosition(e.left + 100.f, e.bottom + kFloorHeights[floor - 1]);
             addChild(button, 1, kFloorButtonTagBase + floor);
-            // The lock marks a floor at or beyond the unlocked count, as the tower shows it.
             if (locked)
                 screenkit::sprite(button, "item_lock.png", Point(86.f, 20.f));
         } else if (!locked) {
@@ -236,21 +237,25 @@ void CangjinggeLayer::selectFloor(int floor) {
 
 bool CangjinggeLayer::onTouchBegan(engine::Touch* touch) {
     if (!touch)
-        return true;
+        return false;
+    // Only a touch on a floor button is taken: the frame's back button shares this priority, and
+    // the frame itself keeps touches from the map below.
     for (int floor = 1; floor <= kFloors; ++floor) {
         engine::Sprite* button = floorButtons[floor - 1];
-        // Floor f is open while f <= unlockedFloors.
-        if (!button || floor > unlockedFloors || floor == currentFloor)
+        if (!button)
             continue;
         const Point local = button->worldToLocal(touch->location());
         const engine::Size size = button->contentSize();
         if (!engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(local))
             continue;
-        selectFloor(floor);
-        updateNPC(floor);
-        break;
+        // Floor f is open while f <= unlockedFloors.
+        if (floor <= unlockedFloors && floor != currentFloor) {
+            selectFloor(floor);
+            updateNPC(floor);
+        }
+        return true;
     }
-    return true;
+    return false;
 }
 
 void CangjinggeLayer::updateNPC(int floor) {

@@ -118,6 +118,7 @@ TEST_F(PavilionTest, UnlockedFloors) {
     EXPECT_NE(nullptr, byText("今日免费挑战:2次", pavilion));
     for (int floor = 4; floor <= 5; ++floor)
         EXPECT_FALSE(pavilion->floorButton(floor)->children().empty()) << "floor " << floor << " carries the lock";
+    EXPECT_TRUE(pavilion->floorButton(3)->children().empty()) << "floor 3 is open";
     tap(pavilion->floorButton(4));
     EXPECT_EQ(1, pavilion->currentFloor);
     tap(pavilion->floorButton(2));
