@@ -47,6 +47,12 @@ void tip(const std::string& text) {
     SceneManager::sharedSceneManager()->showQuickTip(text);
 }
 
+// The face of a card, or its back when the picture is missing.
+engine::SpriteFrame* faceOf(int itemId) {
+    engine::SpriteFrame* face = screenkit::frameNamed(CJGRewardLayer::rewardFrame(itemId));
+    return face ? face : screenkit::frameNamed(kCardBack);
+}
+
 } // namespace
 
 CJGRewardLayer* CJGRewardLayer::create() {
@@ -85,7 +91,8 @@ bool CJGRewardLayer::init() {
         const LotteryObject* entry = award(i);
         const int state = entry ? entry->state : 0;
         cardItemIds[i] = std::min(entry ? entry->showGoodId : 0, kLastRewardItem);
-        engine::Sprite* card = screenkit::frameOrBlank(rewardFrame(cardItemIds[i]));
+        engine::SpriteFrame* face = faceOf(cardItemIds[i]);
+        engine::Sprite* card = face ? engine::Sprite::createFromFrame(face) : screenkit::frameOrBlank(kCardBack);
         card->setPosition(cardX(i), 0.f);
         holder_->addChild(card, 1, kCardTagBase + i);
         cardSprites[i] = card;
@@ -202,7 +209,7 @@ void CJGRewardLayer::turnCards(int i, int itemId) {
     if (i < 0 || i >= cards_ || cardDiscarded[i])
         return;
     cardTurning[i] = true;
-    std::string frame;
+    bool toBack = false;
     if (cardFaceUp[i]) {
         if (turnedDownCount > kMaxTurnedDown - 1) {
             cardTurning[i] = false;
@@ -211,11 +218,10 @@ void CJGRewardLayer::turnCards(int i, int itemId) {
         }
         ++turnedDownCount;
         cardFaceUp[i] = 0;
-        frame = kCardBack;
+        toBack = true;
     } else {
         cardFaceUp[i] = 1;
         --turnedDownCount;
-        frame = rewardFrame(itemId);
     }
     if (engine::Node* label = holder_->childByTag(kCardLabelTagBase + i))
         label->setVisible(false);
@@ -224,9 +230,9 @@ void CJGRewardLayer::turnCards(int i, int itemId) {
     card->stopAllActions();
     card->runAction(engine::SequenceAction::create(
         {engine::ScaleAction::to(kTurnHalf, 0.f, 1.f),
-         engine::CallAction::createWithNode([self, frame](engine::Node* node) {
+         engine::CallAction::createWithNode([self, toBack, itemId](engine::Node* node) {
              if (auto* layer = self.as<CJGRewardLayer>())
-                 layer->setFrame(node, screenkit::frameNamed(frame));
+                 layer->setFrame(node, toBack ? screenkit::frameNamed(kCardBack) : faceOf(itemId));
          }),
          engine::ScaleAction::to(kTurnHalf, 1.f, 1.f), engine::CallAction::createWithNode([self](engine::Node* node) {
              if (auto* layer = self.as<CJGRewardLayer>())
@@ -343,14 +349,13 @@ void CJGRewardLayer::onDraw(const game::GCangJingGe::Msg_280_2_& message) {
         entry->goodId = goodId;
     if (selectedCard >= 0 && selectedCard < cards_) {
         engine::Sprite* card = cardSprites[selectedCard];
-        const std::string frame = rewardFrame(goodId);
         engine::WeakNodeRef self(this);
         card->stopAllActions();
         card->runAction(engine::SequenceAction::create(
             {engine::ScaleAction::to(kTurnHalf, 0.f, 1.f),
-             engine::CallAction::createWithNode([self, frame](engine::Node* node) {
+             engine::CallAction::createWithNode([self, goodId](engine::Node* node) {
                  if (auto* layer = self.as<CJGRewardLayer>())
-                     layer->setFrame(node, screenkit::frameNamed(frame));
+                     layer->setFrame(node, faceOf(goodId));
              }),
              engine::ScaleAction::to(kTurnHalf, 1.f, 1.f), engine::DelayAction::create(1.f),
              engine::CallAction::create([self] {
