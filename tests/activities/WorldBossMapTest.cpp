@@ -175,6 +175,8 @@ TEST_F(WorldBossTest, AttackBonus) {
     ASSERT_NE(nullptr, panel);
     auto* second = dynamic_cast<engine::MenuItem*>(testsupport::nodeWithTag(panel, WorldBossMapLayer::kSecondBonusTag));
     ASSERT_NE(nullptr, second);
+    // Kept for a press after the panel has gone.
+    engine::Retained<engine::MenuItem> keep(second);
     tap(second);
     auto* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene());
     ASSERT_NE(nullptr, dialog);
