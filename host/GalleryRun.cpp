@@ -11,6 +11,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "main/MainUILayer.h"
 #include "net/MessageCenter.h"
@@ -30,6 +31,8 @@
 #include "ui/XBanner.h"
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
+#include "ui/XYesNoTipDialog.h"
+#include "ui/YesNoDialog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,6 +119,33 @@ engine::MenuItem* backButtonOf(engine::Node* node) {
         itemTag = SubFullScreenLayer::kBackItemTag;
     }
     return menu ? dynamic_cast<engine::MenuItem*>(menu->childByTag(itemTag)) : nullptr;
+}
+
+// The question boxes now on the running scene.
+std::vector<engine::Node*> dialogsNow() {
+    std::vector<engine::Node*> dialogs;
+    if (engine::Node* scene = engine::Director::shared().runningScene())
+        scene->walk([&dialogs](engine::Node* node) {
+            if (dynamic_cast<YesNoDialog*>(node) || dynamic_cast<XYesNoTipDialog*>(node))
+                dialogs.push_back(node);
+        });
+    return dialogs;
+}
+
+// The button a player taps to confirm in a question box: yes, or the only one it has.
+engine::Node* confirmButtonOf(engine::Node* dialog) {
+    engine::Node* yes = nullptr;
+    engine::Node* no = nullptr;
+    if (auto* box = dynamic_cast<YesNoDialog*>(dialog)) {
+        yes = box->yesButton();
+        no = box->noButton();
+    } else if (auto* tipBox = dynamic_cast<XYesNoTipDialog*>(dialog)) {
+        yes = tipBox->yesButton();
+        no = tipBox->noButton();
+    }
+    if (yes && yes->isVisibleInTree())
+        return yes;
+    return no && no->isVisibleInTree() ? no : nullptr;
 }
 
 // A text key shown as itself: the key spellings of the text tables ("ChatMain_6").
@@ -544,6 +574,30 @@ bool GalleryRun::close(Visit& visit) {
     return false;
 }
 
+bool GalleryRun::answerDialog(Visit& visit) {
+    for (engine::Node* dialog : dialogsNow()) {
+        const bool earlier = std::any_of(dialogsBefore_.begin(), dialogsBefore_.end(),
+                                         [dialog](const engine::WeakNodeRef& ref) { return ref.get() == dialog; });
+        engine::Node* button = earlier || !dialog->isVisibleInTree() ? nullptr : confirmButtonOf(dialog);
+        if (!button)
+            continue;
+        const engine::Size size = button->contentSize();
+        const engine::Point screen = engine::Director::shared().designToScreen(
+            button->localToWorld(engine::Point(size.width / 2.f, size.height / 2.f)));
+        tapX_ = screen.x;
+        tapY_ = screen.y;
+        calls_.touch(0, tapX_, tapY_);
+        ++dialogAnswers_;
+        dialogsBefore_.emplace_back(dialog);
+        const auto* box = dynamic_cast<YesNoDialog*>(dialog);
+        visit.closedBy += std::string(", its question answered ") +
+                          (box && button == box->yesButton() ? "yes" : "with its one button") +
+                          (box ? " (\"" + box->message() + "\")" : std::string());
+        return true;
+    }
+    return false;
+}
+
 bool GalleryRun::measure(Visit& visit, bool final) {
     const Counts now = countNow();
     bool onScreen = false;
@@ -636,6 +690,10 @@ bool GalleryRun::afterFrame(int frame) {
             SceneManager::sharedSceneManager()->hideQuickLoading();
         }
         closeTaps_ = 0;
+        dialogAnswers_ = 0;
+        dialogsBefore_.clear();
+        for (engine::Node* dialog : dialogsNow())
+            dialogsBefore_.emplace_back(dialog);
         phase_ = close(visit) ? Phase::Release : Phase::AfterClose;
         closeStarted_ = frame;
         return true;
@@ -648,6 +706,12 @@ bool GalleryRun::afterFrame(int frame) {
         Visit& visit = visits_[current_];
         if (frame < closeStarted_ + options_.closeFrames)
             return true;
+        // A close that asks first (leave the tower?) is answered as a player who means to leave.
+        if (dialogAnswers_ < kMostBackTaps && answerDialog(visit)) {
+            phase_ = Phase::Release;
+            closeStarted_ = frame;
+            return true;
+        }
         // A frame over a frame closes one back tap at a time, as a player taps back twice.
         bool stillShown = false;
         for (const engine::WeakNodeRef& ref : opened_)

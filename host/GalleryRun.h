@@ -104,6 +104,9 @@ private:
     void shoot(Visit& visit);
     // Taps the back button of an opened frame (true), else takes the opened screens off.
     bool close(Visit& visit);
+    // Taps the answer of a question box the close brought up (its yes button; the only button of
+    // a box with one), as a player confirms leaving: true when one was tapped.
+    bool answerDialog(Visit& visit);
     // True when nothing is left: the counts are back and no opened screen is on the scene.
     bool measure(Visit& visit, bool final);
     void writeTable() const;
@@ -118,8 +121,11 @@ private:
     int closeStarted_ = 0;
     // Frames an opened window has waited for its loading box to go.
     int loadingWait_ = 0;
-    // Back-button taps of the current close.
+    // Back-button taps of the current close, and the question boxes it answered.
     int closeTaps_ = 0;
+    int dialogAnswers_ = 0;
+    // The question boxes on the scene before the close began (not the close's to answer).
+    std::vector<engine::WeakNodeRef> dialogsBefore_;
     engine::Image city_;
     Counts before_;
     std::vector<engine::WeakNodeRef> opened_;

@@ -160,7 +160,7 @@ fi
 # The escort's answers come last: the server answers in order, and the escort is no step of the
 # quest or the tour.
 [ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/escort-world.txt" >>"$demo/world.txt"
-# The dungeons' answers after the escort's: a stage entered from the stage select.
+# The dungeons' standing answers after the escort's: a stage entered, the world boss event.
 [ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/dungeon-world.txt" >>"$demo/world.txt"
 printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).

@@ -579,14 +579,19 @@ void TTFFightLayer::setMenuState(bool on) {
 // ---- Challenge and fights ----------------------------------------------------------------------
 
 bool TTFFightLayer::onTouchBegan(engine::Touch* touch) {
+    // Only a touch on the guardian's fight icon is the scene's: every other one goes on to the
+    // frame's back and quick buttons, which take touches at the scene's own priority but were added
+    // after it (the frame itself swallows what is left, so nothing reaches the city below).
     NPCRole* npc = guardian();
     engine::Node* icon = npc ? npc->childByTag(kFightIconTag) : nullptr;
-    if (sweepRunning_ || !menusEnabled_ || !icon || !icon->isVisible())
-        return true;
+    if (!icon || !icon->isVisible())
+        return false;
     const engine::Size size = icon->contentSize();
     const engine::Rect area(icon->positionX() - size.width / 2.f - 30.f, icon->positionY() - size.height,
                             size.width + 60.f, size.height);
-    if (area.containsPoint(npc->touchToLocal(touch)))
+    if (!area.containsPoint(npc->touchToLocal(touch)))
+        return false;
+    if (!sweepRunning_ && menusEnabled_)
         challenge();
     return true;
 }

@@ -26,8 +26,6 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/ServerObject.h"
-#include "ui/PlatformHelper.h"
-#include "ui/SceneManager.h"
 #include "data/DesignRows.h"
 
 #include <cstdio>
@@ -407,9 +405,8 @@ void GameHelper::showAwardsInfo(const char* awardText) {
         }
     }
     // The scene manager's quick-tip list: one quick tip per text, in order.
-    SceneManager* scenes = SceneManager::sharedSceneManager();
     for (const std::string& tip : tips)
-        scenes->showQuickTip(tip);
+        services_.showQuickTip(tip);
 }
 
 void GameHelper::sendChatText(int inviteId) {
@@ -479,5 +476,5 @@ void GameHelper::openBugSystemView() {
                     portal ? "portal page" : "customer-service page");
         return;
     }
-    PlatformHelper::shared()->openBrowser((portal ? address : head + "&sign=" + sign + tail).c_str());
+    services_.openBrowser((portal ? address : head + "&sign=" + sign + tail).c_str());
 }

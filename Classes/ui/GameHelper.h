@@ -48,9 +48,9 @@ public:
     };
 
     // Calls into the classes above this one that the screens reach (the channel login, the script bridge, the main
-    // interface, the map side, quest tracking, the guide overlay). Each owner fills its hooks at start-up or while
-    // its screen is shown; a call to an empty hook logs "<name>: not available (filled by <owner>)" and does
-    // nothing.
+    // interface, the map side, quest tracking, the guide overlay, the overlay host's quick tips, the host's browser).
+    // Each owner fills its hooks at start-up or while its screen is shown; a call to an empty hook logs "<name>: not
+    // available (filled by <owner>)" and does nothing.
     struct Services {
         Hook<int()> gameAccount{"gameAccount", "LoginHelper"};
         Hook<int(const char* function, engine::Node* node, int value)> callScriptWithNodeAndInt{
@@ -139,6 +139,10 @@ public:
                                                                                    "MainUILayer"};
         // The accept (1) and hand-in (2) animations of a quest over the game scene.
         Hook<void(int kind)> playTaskAnimation{"playTaskAnimation", "SceneManager"};
+        // A quick tip over the game (the award tips), and the address opened in the host's browser (the
+        // customer-service page).
+        Hook<void(const std::string& text)> showQuickTip{"showQuickTip", "SceneManager"};
+        Hook<void(const char* url)> openBrowser{"openBrowser", "PlatformHelper"};
     };
 
     // A menu handler: called with the target the builder was given and the menu item as the sender. The builders

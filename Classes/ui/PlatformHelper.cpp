@@ -11,6 +11,7 @@
 #include "platform/HostBridge.h"
 #include "records/GlobalDataHelper.h"
 #include "records/TeamDataObject.h"
+#include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 
@@ -33,6 +34,10 @@ constexpr const char* kUtility = HostBridge::kUtilityClass;
 PlatformHelper* PlatformHelper::shared() {
     static PlatformHelper* helper = new PlatformHelper();
     return helper;
+}
+
+void PlatformHelper::installServices() {
+    GameHelper::sharedGameHelper()->services().openBrowser = [](const char* url) { shared()->openBrowser(url); };
 }
 
 long long PlatformHelper::nowSeconds() {

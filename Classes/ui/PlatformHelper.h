@@ -16,6 +16,8 @@ public:
     static constexpr const char* kReconnectKey = "PlatformHelper::reConnet";
 
     static PlatformHelper* shared();
+    // Fills the shared helper's browser hook (GameHelper's services) with openBrowser.
+    static void installServices();
 
     // --- Host calls ---
     int getGameInstallChannel();

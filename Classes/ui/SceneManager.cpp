@@ -886,6 +886,7 @@ void SceneManager::installGlobalHandlerViews() {
     services.doSomeThingWhenReconnect = [] { sharedSceneManager()->doSomeThingWhenReconnect(); };
     services.showHangInfo = [] { sharedSceneManager()->showHangInfo(); };
     services.playTaskAnimation = [](int kind) { sharedSceneManager()->playTaskAnimation(kind); };
+    services.showQuickTip = [](const std::string& text) { sharedSceneManager()->showQuickTip(text); };
 }
 
 void SceneManager::installNetViews() {

@@ -83,6 +83,7 @@ protected:
                {"TTFFightLayer_25", "%s拒绝"},
                {"TTFFightLayer_26", "%s是队长"},
                {"TTFFightLayer_28", "复活成功"},
+               {"TTFFightLayer_31", "离开吗"},
                {"TTFFightLayer_33", "通关"},
                {"TTFFightLayer_34", "留下"},
                {"TTFFightLayer_35", "出塔"},
@@ -720,3 +721,27 @@ TEST_F(TTFFightLayerTest, OpenersAndScreensOfOtherFolders) {
 }
 
 } // namespace
+
+// The frame's back button, tapped as a player taps it, asks first; its yes leaves the tower: the
+// team is left (100/6) and the floor goes with its frame.
+TEST_F(TTFFightLayerTest, TheBackButtonAsksAndLeaves) {
+    frames({"funcbtn_2500.png"}, 70, 70);
+    connect();
+    TTFFightLayer* tower = openTower(1, 4);
+    ASSERT_NE(nullptr, tower);
+    auto* frame = dynamic_cast<FullScreenLayer*>(SceneManager::sharedSceneManager()->getFullScreenLayer());
+    ASSERT_NE(nullptr, frame);
+    engine::Node* menu = frame->childByTag(FullScreenLayer::kBackMenuTag);
+    ASSERT_NE(nullptr, menu);
+    tap(menu->childByTag(FullScreenLayer::kBackItemTag));
+    YesNoDialog* ask = dialogWithText("离开吗");
+    ASSERT_NE(nullptr, ask) << "no question after the back button";
+    EXPECT_NE(nullptr, testsupport::firstNodeOfType<TTFFightLayer>(scene()));
+    tap(ask->yesButton());
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<TTFFightLayer>(scene()));
+    EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+    EXPECT_TRUE(testsupport::nodesOfType<YesNoDialog>(scene()).empty());
+    EXPECT_EQ(nullptr, screenkit::store()->teamdata);
+    EXPECT_EQ(1u, sent(100, 6).size()) << "the team was not left";
+}

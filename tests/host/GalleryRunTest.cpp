@@ -13,7 +13,9 @@
 #include "tests/support/TempFolder.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/ScreenKit.h"
+#include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
+#include "ui/YesNoDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,23 @@ public:
         return true;
     }
     bool onTouchBegan(engine::Touch*) override { return true; }
+};
+
+// Its frame's back button asks first (a yes and a no button, or only a button that leaves); the
+// answer that leaves closes the frame.
+template <bool OneButton> class AskingWindow : public engine::Layer {
+public:
+    void onEnter() override {
+        engine::Layer::onEnter();
+        if (auto* frame = dynamic_cast<FullScreenLayer*>(SceneManager::sharedSceneManager()->getFullScreenLayer()))
+            frame->addCloseClickEvent(this, [](engine::Node* target, FullScreenLayer*) {
+                auto leave = [](engine::Node*, engine::Node*) { SceneManager::sharedSceneManager()->closeFullScreenLayer(); };
+                YesNoDialog* ask = OneButton ? YesNoDialog::createNoDialog("离开吗?", "离开", target, leave)
+                                             : YesNoDialog::create("离开吗?", "确定", "取消", target, leave, nullptr);
+                if (ask)
+                    ask->show();
+            });
+    }
 };
 
 class MissingWindow : public engine::Layer {
@@ -175,6 +194,25 @@ TEST_F(GalleryRunTest, ClosesEachWindowAsAPlayerDoesAndNamesWhatItLeftBehind) {
     }
     EXPECT_EQ(int(visits.size()), rows);
     EXPECT_NE(std::string::npos, text.find("9001-CleanWindow.png")) << folder.path() << "\n" << text;
+}
+
+// A close that asks first is answered through the touch path as a player who means to leave: the
+// yes button, or the one button a box has; the box goes with the window and nothing stays.
+TEST_F(GalleryRunTest, AQuestionOnClosingIsAnsweredToLeave) {
+    registerWindow<AskingWindow<false>>(9011);
+    registerWindow<AskingWindow<true>>(9012);
+    bool ok = false;
+    std::map<int, host::GalleryRun::Visit> visits = run(false, &ok);
+    EXPECT_TRUE(ok);
+    for (const auto& [id, answered] : {std::pair<int, const char*>{9011, "back button, its question answered yes"},
+                                       {9012, "back button, its question answered with its one button"}}) {
+        const host::GalleryRun::Visit& visit = visits[id];
+        EXPECT_TRUE(visit.opened) << id;
+        EXPECT_EQ(0u, visit.closedBy.find(answered)) << visit.closedBy;
+        EXPECT_FALSE(visit.leftSomething()) << id << ": " << visit.nodesLeft << " nodes";
+    }
+    EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+    EXPECT_EQ(nullptr, scene()->childByTag(SceneManager::kYesNoDialogTag));
 }
 
 TEST_F(GalleryRunTest, MissingTextsAndPicturesAreListedAndFailOnlyWhenStrict) {

@@ -7,6 +7,7 @@
 #include "battle/BattleWindows.h"
 #include "script/LuaHelper.h"
 #include "ui/GameHelper.h"
+#include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
 #include "world/WorldWindows.h"
 
@@ -15,6 +16,7 @@ namespace testsupport {
 inline void fillLayerHooks() {
     SceneManager::installNetViews();
     GameHelper::installGlobalHandlerViews();
+    PlatformHelper::installServices();
     LuaHelper::installGlobalHandlerViews();
     WorldWindows::installOverlayHooks();
     BattleWindows::installOverlayHooks();

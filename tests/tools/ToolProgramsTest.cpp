@@ -216,6 +216,65 @@ TEST(TestServerAwait, AnswersOnlyOnceTheAwaitedRequestCame) {
     }
 }
 
+// A standing answer is written for each request of its kind, however often it comes and while
+// the script waits for another one; the steps after it go on as before. An answer without frames
+// is refused with its line.
+TEST(TestServerAnswer, AnswersEachRequestOfItsKindWhileTheScriptWaits) {
+    testserver::Script script;
+    std::string error;
+    ASSERT_TRUE(testserver::Script::parse("frame 100 0 0801\nanswer 100 6\nawait 160 1\nreply 160 1 -\n", script,
+                                          error))
+        << error;
+    testserver::TestServer server(script);
+    ASSERT_TRUE(server.start());
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(server.port());
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    auto send = [&](const std::string& bytes) {
+        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    };
+    // Reads exactly `size` bytes, or what came within the time.
+    auto receive = [&](std::size_t size, int milliseconds) {
+        std::string bytes;
+        while (bytes.size() < size) {
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, milliseconds) <= 0)
+                break;
+            char buffer[256];
+            const ssize_t got = ::recv(fd, buffer, std::min(sizeof(buffer), size - bytes.size()), 0);
+            if (got <= 0)
+                break;
+            bytes.append(buffer, std::size_t(got));
+        }
+        return bytes;
+    };
+    const std::string team = testserver::frame(100, 0, std::string("\x08\x01", 2));
+    ASSERT_TRUE(send(testserver::gatewayHeader("127.0.0.1", server.port()) + testserver::frame(100, 6, std::nullopt)));
+    EXPECT_EQ(receive(team.size(), 2000), team) << "first request";
+    ASSERT_TRUE(send(testserver::frame(70, 3, std::nullopt) + testserver::frame(100, 6, std::nullopt)));
+    EXPECT_EQ(receive(team.size(), 2000), team) << "second request";
+    EXPECT_EQ(receive(1, 300), "") << "written for another request";
+    const std::string quest = testserver::frame(160, 1, std::string());
+    ASSERT_TRUE(send(testserver::frame(160, 1, std::nullopt)));
+    EXPECT_EQ(receive(quest.size(), 2000), quest) << "the step after it";
+    ::close(fd);
+    EXPECT_TRUE(server.waitUntil([&] { return server.requests().size() == 4u; }));
+    server.stop();
+    EXPECT_TRUE(server.failures().empty());
+
+    for (const auto& [text, refusal] : {std::pair<const char*, const char*>{"hold\nanswer 100 6\n",
+                                                                           "line 2: no frames to answer with"},
+                                       {"frame 1 2\nanswer 100\n", "line 2: expected a module and a command"}}) {
+        testserver::Script refused;
+        EXPECT_FALSE(testserver::Script::parse(text, refused, error)) << text;
+        EXPECT_EQ(error, refusal) << text;
+    }
+}
+
 // Every number of a script lies within what the server can do with it: a pause that a 32-bit wait
 // would turn into "for ever", a module beyond the envelope's 32 bits or an offset beyond the bytes
 // is refused with its line; the largest of each is taken.

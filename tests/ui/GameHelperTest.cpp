@@ -30,6 +30,7 @@
 #include "records/RoleObject.h"
 #include "records/ServerObject.h"
 #include "records/TeamDataObject.h"
+#include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
 
 #include "tests/support/FrameDriver.h"
@@ -466,6 +467,8 @@ TEST_F(GameHelperTest, SevenDayStatesAndTheTeamRecord) {
 }
 
 TEST_F(GameHelperTest, AwardTextsBecomeOneQuickTipPerKnownRecord) {
+    // The quick tips go to the scene manager, as start-up connects them.
+    SceneManager::installGlobalHandlerViews();
     testsupport::LogCapture log;
     helper->showAwardsInfo("40002_5_1,90001_1_2,3_100_3,11_1_4,40099_1_1,3_1_9,3_5,12_1_4");
     const std::vector<std::string> tips = {"获得<c=red>九转金丹· 极品</c>x5", "获得<c=ora>青锋剑· 珍品</c>x1",
@@ -491,6 +494,7 @@ TEST_F(GameHelperTest, CustomerServicePageIsSignedAndItsValuesEncoded) {
         return urls;
     };
     helper->services() = GameHelper::Services();
+    PlatformHelper::installServices();
 
     GlobalDataHelper* state = GlobalDataHelper::sharedGlobalDataHelper();
     state->mainRoleObject->name = "张三&x=1";

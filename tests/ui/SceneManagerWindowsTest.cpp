@@ -19,6 +19,7 @@
 #include "ui/GameHelper.h"
 #include "ui/HangInfoView.h"
 #include "ui/HelpLayer.h"
+#include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
 #include "ui/WindowRegistry.h"
@@ -50,6 +51,8 @@ protected:
     SceneManagerWindowsTest() {
         GlobalDataHelper::purgeGlobalData();
         GameHelper::sharedGameHelper()->services() = GameHelper::Services();
+        // The customer-service page opens in the host's browser, as start-up connects it.
+        PlatformHelper::installServices();
         WindowRegistry& registry = WindowRegistry::shared();
         for (int id = 1000; id < 13000; ++id)
             registry.registerWindow(id, [this, id] { return named("window " + std::to_string(id)); });

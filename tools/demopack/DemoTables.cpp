@@ -98,6 +98,32 @@ configwriter::Table gameSceneResources() {
     return table;
 }
 
+// The guardians of the first tower's sixty floors (NPC 56001 on, one a floor), as the tower floor
+// places them: the bandit's kind and figure, each named for its floor, on no map.
+void addTowerGuardians(std::vector<configwriter::Table>& tables) {
+    constexpr int kFirstGuardian = 56001;
+    constexpr int kFloors = 60;
+    for (configwriter::Table& table : tables) {
+        if (table.name != "NPC")
+            continue;
+        std::vector<configwriter::Cell> bandit;
+        for (const std::vector<configwriter::Cell>& row : table.rows)
+            if (!row.empty() && !row[0].isText && row[0].number == DemoCity::kMonsterNpc)
+                bandit = row;
+        if (bandit.size() < 8)
+            return;
+        for (int floor = 1; floor <= kFloors; ++floor) {
+            std::vector<configwriter::Cell> guardian = bandit;
+            guardian[0] = kFirstGuardian + floor - 1;
+            guardian[1] = "第" + std::to_string(floor) + "层守卫";
+            guardian[7] = "想过此层,先胜过我!";
+            guardian.back() = 0;
+            table.rows.push_back(std::move(guardian));
+        }
+        return;
+    }
+}
+
 } // namespace
 
 // The tables of the city, the quest and the fight.
@@ -107,6 +133,7 @@ std::vector<configwriter::Table> designTables() {
     std::vector<configwriter::Table> tables = cityTables();
     for (configwriter::Table& table : screenTables())
         tables.push_back(std::move(table));
+    addTowerGuardians(tables);
     return tables;
 }
 

@@ -108,6 +108,8 @@ const Rule kRules[] = {
     {"TTF_bazhu_bg", Look::Panel, 300, 400},
     {"TTF_cengshu_bg", Look::Banner, 260, 60},
     {"TTF_touxiang_bg", Look::Ring, 110, 110},
+    // Drawn at half size: the tower floor shows its section's background at twice its size.
+    {"ttf_bg", Look::Backdrop, 640, 360},
     {"lingqi_kedu_bg2", Look::Trough, 60, 420},
     {"lingqi_kedu_bg", Look::Trough, 60, 420},
     {"lingqi_kedu_", Look::Bar, 40, 400},
@@ -340,6 +342,7 @@ const Word kWords[] = {
     {"gang_donate_1", "百"},     {"gang_donate_2", "千"},      {"gang_xl_", "修"},
     {"person_neigong_sp_", "功"}, {"zhongji_arms", "兵"},      {"pve_TTFLayer", "通天塔"},
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
+    {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
     {"friend_heart", "亲"},      {"icon_assess", "评"},        {"assistant_guide_", "引"},
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},

@@ -20,6 +20,8 @@ namespace {
 using SheetNames = std::vector<std::string>;
 
 const SheetNames kCommonFrames = {
+    // The quick buttons of the tower floor's frame (the pet, the mount and the formation).
+    "funcbtn_1190.png", "funcbtn_1210.png", "funcbtn_1220.png",
     "funcbtn_3.png", "funcbtn_1.png", "funcbtn_2.png", "funcbtn_7700.png", "funcbtn_9000.png", "funcbtn_9700.png",
     "funcbtn_9900.png", "active_icon_5.png", "active_icon_6.png", "gang_pic.png",
     "ad_big2.jpg", "arenaNew_cloud1.png", "arenaNew_cloud2.png", "arenaNew_name.png", "bag_border1.png",
@@ -243,6 +245,12 @@ const std::vector<std::pair<const char*, SheetNames>> kScreenSheets = {
      {
          "TTF_bazhu_bg.png", "TTF_btn_bazhubang_n.png", "TTF_btn_bazhubang_s.png", "TTF_cengshu_bg.png",
          "TTF_touxiang_bg.png"}},
+    // The backgrounds of the first tower's five sections of floors, one sheet each.
+    {"ttf_bg1", {"ttf_bg1.jpg"}},
+    {"ttf_bg2", {"ttf_bg2.jpg"}},
+    {"ttf_bg3", {"ttf_bg3.jpg"}},
+    {"ttf_bg4", {"ttf_bg4.jpg"}},
+    {"ttf_bg5", {"ttf_bg5.jpg"}},
     {"worldmap",
      {
          "worldmap.jpg"}},

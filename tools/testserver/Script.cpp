@@ -71,6 +71,16 @@ Script& Script::await(int module, int command) {
     return *this;
 }
 
+Script& Script::answer(int module, int command, std::string bytes) {
+    Step step;
+    step.kind = Step::Kind::Answer;
+    step.module = module;
+    step.command = command;
+    step.bytes = std::move(bytes);
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
 Script& Script::hold() {
     Step step;
     step.kind = Step::Kind::Hold;
@@ -225,6 +235,17 @@ bool Script::parse(const std::string& text, Script& script, std::string& error) 
             } else {
                 flush();
                 parsed.await(static_cast<int>(first), static_cast<int>(second));
+            }
+        } else if (keyword == "answer") {
+            long long first = 0;
+            long long second = 0;
+            if (words.size() != 3 || !toInt(words[1], first) || !toInt(words[2], second)) {
+                problem = "expected a module and a command";
+            } else if (pending.empty()) {
+                problem = "no frames to answer with";
+            } else {
+                parsed.answer(static_cast<int>(first), static_cast<int>(second), pending);
+                pending.clear();
             }
         } else if (keyword == "hold" && words.size() == 1) {
             flush();

@@ -16,6 +16,7 @@ struct Step {
         Close,  // end the connection from the server side (an orderly close)
         Hold,   // never answer: read and record requests until the client goes away
         Await,  // read and record requests until one of the module and command comes
+        Answer, // from here on, answer every request of the module and command with `bytes`
     };
     enum class Body { Any, Absent, Exact };
 
@@ -52,6 +53,10 @@ public:
     // Reads and records requests until one of (module, command) comes, however long the client
     // takes and whatever it sends before: the next step answers a player's action.
     Script& await(int module, int command);
+    // From this step on, each request of (module, command) the server reads, in whatever step, is
+    // answered with the bytes (frames joined): a standing answer to an action the player may take
+    // at any time, or again and again, without holding up the steps after it.
+    Script& answer(int module, int command, std::string bytes);
 
     const std::vector<Step>& steps() const { return steps_; }
 
@@ -62,6 +67,8 @@ public:
     //   flush [split=O1,O2,...]      writes the pending bytes (cut at the offsets)
     //   reply M C [HEX|-] [time=MS]  a frame in a write of its own
     //   await M C                    the next request of M C, others before it recorded only
+    //   answer M C                   the pending bytes, not written now, answer every later
+    //                                request of M C
     //   pause MS | close | hold
     // Pending bytes are written before any other step and at the end. Modules and commands are
     // 32-bit numbers, times 64-bit ones, split offsets lie within the pending bytes and pauses

@@ -68,6 +68,10 @@ bool validHeader(const std::string& header) {
 struct TestServer::Connection {
     int fd = -1;
     std::string pending;
+    // The standing answers reached so far (steps of the connection's script), and whether the
+    // server has ended its side of the stream (nothing more is written then).
+    std::vector<const Step*> answers;
+    bool writeShut = false;
     ~Connection() {
         if (fd != -1)
             ::close(fd);
@@ -240,6 +244,10 @@ bool TestServer::readRequest(Connection& connection, int index, Request& request
     request.body = envelope.msgbody();
     const Request copy = request;
     record([&] { requests_.push_back(copy); });
+    for (const Step* answer : connection.answers)
+        if (!connection.writeShut && request.hasModule && request.hasCommand && request.module == answer->module &&
+            request.command == answer->command && !writeAll(connection, answer->bytes))
+            fail("connection " + std::to_string(index) + ": write failed");
     return true;
 }
 
@@ -332,6 +340,7 @@ void TestServer::serve(std::shared_ptr<Connection> connection, int index) {
             // An orderly close: the client reads the end of the stream. Requests it still sends are
             // read and recorded, so that closing never turns into a reset.
             ::shutdown(connection->fd, SHUT_WR);
+            connection->writeShut = true;
             holdUntilClosed(*connection, index);
             open = false;
             break;
@@ -344,6 +353,9 @@ void TestServer::serve(std::shared_ptr<Connection> connection, int index) {
             open = found;
             break;
         }
+        case Step::Kind::Answer:
+            connection->answers.push_back(&step);
+            break;
         case Step::Kind::Hold:
             holdUntilClosed(*connection, index);
             open = false;
