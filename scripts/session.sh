@@ -161,6 +161,8 @@ fi
 # quest or the tour.
 [ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/escort-world.txt" >>"$demo/world.txt"
 [ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/fishing-world.txt" >>"$demo/world.txt"
+# The dungeons' standing answers after the escort's: a stage entered, the world boss event.
+[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/dungeon-world.txt" >>"$demo/world.txt"
 printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
 python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"

@@ -5,9 +5,12 @@
 #include "activities/ActiveHangLayer.h"
 #include "activities/ActiveMainLayer.h"
 #include "activities/ActiveTodayLayer.h"
+#include "activities/CangjinggeLayer.h"
 #include "activities/DartLayer.h"
 #include "activities/DartListLayer.h"
 #include "activities/FishLayer.h"
+#include "activities/FuBenMapLayer.h"
+#include "activities/FuBenSelectLayer.h"
 #include "activities/HangInfoLayer.h"
 #include "activities/HangLingQiLayer.h"
 #include "activities/LingjiangLayer.h"
@@ -17,9 +20,14 @@
 #include "activities/SevenDayAwardLayer.h"
 #include "activities/SevenDayLayer.h"
 #include "activities/SignInMainLayer.h"
+#include "activities/WorldBossMapLayer.h"
 #include "net/GlobalHandlerViews.h"
+#include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
+#include "world/MapData.h"
+#include "world/MapManager.h"
 
 #include <utility>
 
@@ -69,4 +77,29 @@ void ActivitiesWindows::registerAll() {
     registry.registerPart(RewardTaskMainLayer::kPartName, [](engine::Node*, int) { return RewardTaskMainLayer::create(); });
     // The black market of event 213.
     screenkit::registerScreen<ActiveBlackMarketLayer>();
+    // Dungeons: the stage select a city portal opens, and the map of a stage with the quest
+    // tracker's walk on it and the end of the first-mount story.
+    GameHelper::Services& services = GameHelper::sharedGameHelper()->services();
+    services.openDungeonSelect = [](int chapterId) {
+        if (FuBenSelectLayer* select = FuBenSelectLayer::createWithData(chapterId))
+            select->show();
+    };
+    services.createDungeonMapLayer = [](int sceneId, int mapId, int x, int y) -> engine::Node* {
+        return FuBenMapLayer::create(sceneId, mapId, x, y);
+    };
+    auto dungeonMap = [] { return dynamic_cast<FuBenMapLayer*>(MapManager::sharedMapManager()->mapLayer()); };
+    services.dungeonWalkOn = [dungeonMap] {
+        if (FuBenMapLayer* map = dungeonMap(); map && !map->autoWalking)
+            map->aotuGoToTarget();
+    };
+    services.removeMountAnimation = [dungeonMap] {
+        if (FuBenMapLayer* map = dungeonMap())
+            map->removeZuoQiAnimation();
+    };
+    // The boss event's map, built by the map manager for maps of kind 4.
+    services.createWorldBossMapLayer = [](int mapId, int pictureMapId, int x, int y) -> engine::Node* {
+        return WorldBossMapLayer::create(mapId, pictureMapId, x, y);
+    };
+    // The scripture pavilion, in the full-screen frame of kind 1.
+    screenkit::registerScreen<CangjinggeLayer>(1);
 }

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
-#include "engine/ui/ScrollView.h"
+#include "ui/FuBenScrollView.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "findExp.pb.h"
 #include "net/GlobalHandlerViews.h"
@@ -63,10 +63,10 @@ bool AssistantWorldExpLayer::init() {
     setPosition(screenkit::visibleCentre());
     worldType_ = -1;
     worldLevel_ = -1;
-    // The paged list: two entries a page, a page 900 wide; paging snaps by whole pages.
-    list_ = engine::ScrollView::create(engine::Size(900.f, 200.f), engine::Layer::create());
-    list_->setDirection(engine::ScrollDirection::Horizontal);
-    list_->setTouchPriority(29);
+    // The paged list: two entries a page; paging snaps by whole pages of the view's width.
+    list_ = FuBenScrollView::create(engine::Size(900.f, 200.f), engine::Layer::create(), 29, 0, 1000);
+    if (!list_)
+        return false;
     list_->setPosition(-450.f, -235.f);
     replies_.on(300, 1, this, &AssistantWorldExpLayer::onWorldData);
     replies_.on(300, 3, this, &AssistantWorldExpLayer::onClaimed);
@@ -177,13 +177,15 @@ void AssistantWorldExpLayer::update() {
             screenkit::label(content, texts::get("AssWorldExp_16"), {-420.f, 100.f}, {32.f});
         }
         list_->setContainer(content);
-        list_->setContentSize(engine::Size(900.f * float(pages_), 200.f));
-        list_->setContentOffset({0.f, 0.f});
+        list_->changeContentSize(pages_);
+        list_->currentPage = 0;
+        list_->pageDots = nullptr;
         removeChildByTag(kDotsTag, true);
         if (pages_ > 0) {
             if (LittlePointNode* dots = LittlePointNode::create(0, pages_, 25)) {
                 dots->setPosition(0.f, -250.f);
                 addChild(dots, 20, kDotsTag);
+                list_->pageDots = dots;
             }
         }
     }

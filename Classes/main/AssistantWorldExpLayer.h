@@ -9,7 +9,6 @@
 
 namespace engine {
 class MenuItem;
-class ScrollView;
 } // namespace engine
 namespace game::GFindExp {
 class Msg_300_1_;
@@ -21,6 +20,8 @@ class Msg_300_3_;
 // options (one free, three bought) claimed with 300/3; the lower half is a paged list, two entries a
 // page, of missed experience that can be found back with silver or gold (300/2). Fresh data comes
 // with 300/1 each time the page enters the scene. Below level 30 neither half can be used.
+class FuBenScrollView;
+
 class AssistantWorldExpLayer : public engine::Layer {
 public:
     struct FindBackRecord {
@@ -56,7 +57,7 @@ public:
     static std::string amountText(std::int64_t amount);
 
     engine::Node* dynamicPart() const { return childByTag(kDynamicTag); }
-    engine::ScrollView* pagedList() const { return list_; }
+    FuBenScrollView* pagedList() const { return list_; }
     const std::vector<int>& optionStates() const { return states_; }
     const std::vector<FindBackRecord>& records() const { return records_; }
     int pageCount() const { return pages_; }
@@ -70,7 +71,7 @@ private:
     Replies replies_;
     void confirm(int tag, const std::string& text);
 
-    engine::ScrollView* list_ = nullptr;
+    FuBenScrollView* list_ = nullptr;
     std::vector<int> states_;
     std::vector<FindBackRecord> records_;
     std::vector<std::int64_t> amounts_;

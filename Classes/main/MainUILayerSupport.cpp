@@ -1,6 +1,7 @@
 #include "main/MainUILayerSupport.h"
 
 #include "data/ConfigDataHelper.h"
+#include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
@@ -156,6 +157,10 @@ void installMainUIHooks(MainUILayer* layer) {
             return l->compareBackNewArray(data.list3100);
         case 4300:
             return l->compareBackNewArray(data.list4300);
+        case 1100:
+            // The player's own functions (row 1 of the tab table), as the boss map's menu shows them.
+            return l->compareBackNewArray(
+                MainUIBtnData::rowIds(design::table(MainUIBtnData::kTabLayerTable), 1));
         default:
             return {};
         }

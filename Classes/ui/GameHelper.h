@@ -103,7 +103,8 @@ public:
         Hook<int()> mapLayerType{"mapLayerType", "MapManager"};
         Hook<void()> stopMainRoleMove{"stopMainRoleMove", "MapManager"};
         Hook<bool()> mainRoleInIdlePlay{"mainRoleInIdlePlay", "MapManager"};
-        Hook<void()> resetMapBackTarget{"resetMapBackTarget", "FuBenMapLayer"};
+        Hook<void()> resetMapBackTarget{"resetMapBackTarget", "FuBenMapLayer",
+                                        "the dungeon map keeps no back target to reset"};
         // The task tracker: the quest button it keeps on the main interface (null while none), with its picture
         // and guide mark.
         Hook<engine::Node*()> taskMenuButton{"taskMenuButton", "TaskMenuButton"};

@@ -536,14 +536,7 @@ TEST_F(StartedClientTest, TheGuildTaskAndCardScreensOpenFromWhereTheGameOpensThe
 
 // The hooks whose owner is not part of this client yet, with the class that will fill each.
 const std::map<std::string, std::string>& notBuiltYet() {
-    static const std::map<std::string, std::string> hooks = {
-        {"createDungeonMapLayer", "FuBenMapLayer"},
-        {"resetMapBackTarget", "FuBenMapLayer"},
-        {"dungeonWalkOn", "FuBenMapLayer"},
-        {"removeMountAnimation", "FuBenMapLayer"},
-        {"createWorldBossMapLayer", "WorldBossMapLayer"},
-        {"openDungeonSelect", "FuBenSelectLayer"},
-    };
+    static const std::map<std::string, std::string> hooks = {};
     return hooks;
 }
 

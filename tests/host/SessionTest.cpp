@@ -221,9 +221,10 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
                                              options),
             60);
     };
-    // The tour's and the escort's answers are real messages too.
+    // The tour's, the escort's and the dungeons' answers are real messages too.
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/tour-world.txt"), 0) << folder.read("make.log");
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/escort-world.txt"), 0) << folder.read("make.log");
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/dungeon-world.txt"), 0) << folder.read("make.log");
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/world.txt"), 0) << folder.read("make.log");
     testserver::Script script;
     std::string error;

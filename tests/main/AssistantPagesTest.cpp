@@ -10,6 +10,8 @@
 #include "findExp.pb.h"
 #include "main/AssistantAssessLayer.h"
 #include "main/AssistantWorldExpLayer.h"
+#include "ui/FuBenScrollView.h"
+#include "ui/XLoadingBox.h"
 #include "main/MainWindows.h"
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
@@ -232,9 +234,26 @@ TEST_F(AssistantPagesTest, WorldExperienceFindBackPagesAndTotal) {
     EXPECT_NE(item(content, 1002), nullptr);
     EXPECT_NE(item(content, 2002), nullptr);
     EXPECT_EQ(item(content, 1003), nullptr);
-    EXPECT_FLOAT_EQ(page->pagedList()->contentSize().width, 1800.f);
+    EXPECT_FLOAT_EQ(page->pagedList()->scrollContentSize().width, 2000.f);
     auto* dots = dynamic_cast<LittlePointNode*>(page->childByTag(AssistantWorldExpLayer::kDotsTag));
     ASSERT_NE(dots, nullptr);
+
+    // The list pages like the dungeon pages: a 250 px drag turns one page, the dots follow, and the
+    // content comes to rest on the page.
+    const engine::Rect window = page->pagedList()->viewRectInWorld();
+    // The data request's loading box stays up here (the replies go straight to the page).
+    if (auto* box = testsupport::firstNodeOfType<XLoadingBox>(scene()))
+        box->removeFromParent();
+    // Near the top edge, above the entries' buttons (which take their own touches first).
+    const engine::Point middle(window.origin.x + window.size.width / 2.f, window.origin.y + window.size.height - 12.f);
+    touch.begin(at(middle.x, middle.y));
+    touch.move(at(middle.x - 10.f, middle.y));
+    touch.move(at(middle.x - 260.f, middle.y));
+    touch.end(at(middle.x - 260.f, middle.y));
+    EXPECT_EQ(page->pagedList()->currentPage, 1);
+    EXPECT_EQ(dots->currentIndex(), 1);
+    driver.advance(0.7f);
+    EXPECT_FLOAT_EQ(page->pagedList()->contentOffset().x, -900.f);
 
     // A find-back reply drops the record; with none left the page shows the empty note.
     for (int id : {-1, 7, 8}) {

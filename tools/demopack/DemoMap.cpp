@@ -200,8 +200,8 @@ std::string cityMapFile() {
                 blocked = blocked || house.contains(x, y);
             file.push_back(char(blocked ? 0 : 1));
         }
-    // Objects: the NPCs (kind 2).
-    int16(file, 2);
+    // Objects: the NPCs (kind 2) and the dungeon portal.
+    int16(file, 3);
     for (const auto& [id, x, y] :
          {std::tuple<int, int, int>{DemoCity::kQuestNpc, DemoCity::kQuestNpcX, DemoCity::kQuestNpcY},
           {DemoCity::kMonsterNpc, DemoCity::kMonsterNpcX, DemoCity::kMonsterNpcY}}) {
@@ -210,6 +210,11 @@ std::string cityMapFile() {
         int32(file, x);
         int32(file, y);
     }
+    // The dungeon portal (kind 8), named by its chapter.
+    int32(file, DemoCity::kDungeonChapter);
+    int16(file, 8);
+    int32(file, DemoCity::kDungeonPortalX);
+    int32(file, DemoCity::kDungeonPortalY);
     return file;
 }
 

@@ -22,6 +22,10 @@ struct DemoCity {
     static constexpr int kMonsterNpc = 50002;
     static constexpr int kMonsterNpcX = 1330;
     static constexpr int kMonsterNpcY = 1010;
+    // The dungeon portal of chapter 201, on the grass north-west of the square, off the quest's way.
+    static constexpr int kDungeonChapter = 201;
+    static constexpr int kDungeonPortalX = 700;
+    static constexpr int kDungeonPortalY = 700;
     static constexpr int kStartX = 900;
     static constexpr int kStartY = 900;
 };

@@ -35,6 +35,10 @@ void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& f
 // screens show, drawn into the shared atlas.
 std::vector<AtlasPlan> escortAtlases();
 void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
+// The dungeon screens: the chapter atlas, the quest bubble and their pictures, and their frames of
+// the shared atlas (DungeonPictures.cpp).
+std::vector<AtlasPlan> dungeonAtlases();
+void drawDungeonCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
 // The sheets of fishing and the bounty board, the pictures of the fish, pills and boxes
 // (FishPictures.cpp), and the shared window pictures of idle play, drawn into the shared atlas.

@@ -3,6 +3,7 @@
 
 #include "configwriter/ConfigWriter.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,11 @@ std::vector<std::pair<std::string, std::string>> activityTexts();
 // The tables and texts of the escort (EscortTables.cpp).
 std::vector<configwriter::Table> escortTables();
 std::vector<std::pair<std::string, std::string>> escortTexts();
+// The table and texts of the dungeon stage select and sweep window (DungeonTables.cpp).
+std::vector<configwriter::Table> dungeonTables();
+std::vector<std::pair<std::string, std::string>> dungeonTexts();
+// The stages' map descriptions "map/<stage>/phoneConfig" below the folder.
+bool writeDungeonMaps(const std::filesystem::path& out);
 
 // The tables and texts of fishing, idle play and the bounty board (FishTables.cpp).
 std::vector<configwriter::Table> fishTables();

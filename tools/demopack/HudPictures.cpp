@@ -435,6 +435,7 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     drawEscortCommonFrames(atlas, shelf, frames);
     drawFishCommonFrames(atlas, shelf, frames);
     drawShopCommonFrames(atlas, shelf, frames);
+    drawDungeonCommonFrames(atlas, shelf, frames);
     return frames;
 }
 

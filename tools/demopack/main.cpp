@@ -28,7 +28,7 @@ namespace {
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
     for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
-                      tourAtlases, escortAtlases, fishAtlases, shopAtlases})
+                      tourAtlases, escortAtlases, fishAtlases, shopAtlases, dungeonAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         tables.push_back(std::move(table));
     for (configwriter::Table& table : fishTables())
         tables.push_back(std::move(table));
+    for (configwriter::Table& table : dungeonTables())
+        tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
     for (auto& text : screenTexts())
         texts.push_back(std::move(text));
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     for (auto& text : fishTexts())
         texts.push_back(std::move(text));
     for (auto& text : shopTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : dungeonTexts())
         texts.push_back(std::move(text));
     // The parts of the package may give rows of one table or one text each: one table and one text
     // per name are written.
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     written = written && writeFile(out / "music" / "13101.mp3", shortSoundWav(1.5, 392.0));
     for (const AtlasPlan& atlas : allAtlases())
         written = written && writeAtlas(out, atlas);
+    written = written && writeDungeonMaps(out);
     if (written && !writeCityMap(out, error)) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
