@@ -7,6 +7,8 @@
 #include "activities/DartListLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
+#include "activities/LotteryLayer.h"
+#include "activities/LuckLotteryLayer.h"
 #include "activities/PersonShareMainLayer.h"
 #include "activities/SevenDayAwardLayer.h"
 #include "activities/SevenDayLayer.h"
@@ -44,4 +46,9 @@ void ActivitiesWindows::registerAll() {
     registry.registerWindow(DartLayer::kCrossFunctionId, [] { return DartLayer::create(true); });
     for (const auto& [tab, filter] : {std::pair{4251, 0}, {4252, 2}, {4253, 1}, {4254, 3}, {4255, 4}})
         registry.registerTab(tab, [filter = filter] { return DartListLayer::create(filter, false); });
+
+    // The wheel lotteries: recharge, consumption and lucky.
+    registry.registerWindow(LotteryLayer::kRechargeFunctionId, [] { return LotteryLayer::create(1); });
+    registry.registerWindow(LotteryLayer::kSpendingFunctionId, [] { return LotteryLayer::create(2); });
+    registry.registerWindow(LuckLotteryLayer::kFunctionId, [] { return LuckLotteryLayer::create(0); });
 }
