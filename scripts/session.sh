@@ -160,6 +160,8 @@ fi
 # The escort's answers come last: the server answers in order, and the escort is no step of the
 # quest or the tour.
 [ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/escort-world.txt" >>"$demo/world.txt"
+# The lotteries' and the diamond privileges' answers follow the escort's.
+[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/lottery-world.txt" >>"$demo/world.txt"
 printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
 python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"

@@ -171,7 +171,7 @@ void DiamondLayer::addDiamondMenu() {
 }
 
 void DiamondLayer::petBlock(engine::Node* parent, bool newbieTab) {
-    const Point base = newbieTab ? Point(250.f, 30.f) : screenToCentre(880.f, 330.f);
+    const Point base = newbieTab ? Point(250.f, 30.f) : screenToCentre(840.f, 330.f);
     screenkit::sprite(parent, "diamond_chongwu2.png", base, 2);
     screenkit::label(parent, texts::get(newbieTab ? "Diamond_18" : "Diamond_12"), {base.x, base.y + 120.f},
                      {32.f, kGold}, 3);
@@ -181,7 +181,7 @@ void DiamondLayer::petBlock(engine::Node* parent, bool newbieTab) {
         const bool named = std::string(key) == "Diamond_13" ? newbieTab : (std::string(key) == "Diamond_14" && !yinni);
         const std::string text = named ? texts::format(key, {diamondName()}) : std::string(texts::get(key));
         const bool gold = newbieTab || std::string(key) == "Diamond_13";
-        screenkit::label(parent, text, {base.x + 100.f, y}, {24.f, gold ? kGold : kWhite, screenkit::kLeft}, 3);
+        screenkit::label(parent, text, {base.x + 80.f, y}, {24.f, gold ? kGold : kWhite, screenkit::kLeft}, 3);
         y -= 30.f;
     }
     if (!diamondData_)

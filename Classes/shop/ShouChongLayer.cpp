@@ -150,6 +150,10 @@ void ShouChongLayer::addClaimButton() {
 void ShouChongLayer::onEnter() {
     engine::Layer::onEnter();
     replies_.enter();
+    const ActiveOpenAwardObject* award = firstRechargeAward();
+    engine::log("ShouChongLayer: the first-recharge gift, %s", !award ? "nothing paid yet"
+                                                              : award->status == 0 ? "claimable"
+                                                                                   : "claimed");
 }
 
 void ShouChongLayer::onExit() {

@@ -129,6 +129,9 @@ bool VipMainLayer::init() {
 void VipMainLayer::onEnter() {
     engine::Layer::onEnter();
     replies_.enter();
+    const RoleObject* role = screenkit::role();
+    engine::log("VipMainLayer: VIP %d, %d of %d charged, %zu privileges", role->vipLevel, role->chargeYuanbao,
+                nextLevelTarget_, privilegeTexts_.size());
 }
 
 void VipMainLayer::onExit() {
@@ -164,9 +167,9 @@ void VipMainLayer::onLoadResourse() {
     const std::string levelLine = role->vipLevel < topVipLevel_
                                       ? texts::format("VipMainLayer_5", {missing, role->vipLevel + 1})
                                       : std::string(texts::get("VipMainLayer_6"));
-    screenkit::label(this, levelLine, {-240.f, 190.f}, {24.f, kWhite, screenkit::kLeft}, 2);
+    screenkit::label(this, levelLine, {-300.f, 190.f}, {24.f, kWhite, screenkit::kLeft}, 2);
 
-    const Point barAt(-150.f, 150.f);
+    const Point barAt(-238.f, 150.f);
     if (engine::Sprite* back = screenkit::sprite(this, "vip_progressbar_bg.png", barAt, 2))
         back->setScale(0.9f);
     if (engine::ProgressView* bar = engine::ProgressView::create(screenkit::frameOrBlank("vip_progressbar.png"))) {
@@ -202,7 +205,7 @@ void VipMainLayer::onLoadResourse() {
     const int infoAmount = role->vipLevel < topVipLevel_ ? std::max(nextLevelTarget_ - role->chargeYuanbao, 0)
                                                           : nextLevelTarget_ - role->chargeYuanbao;
     if (XColorText* info = XColorText::create(texts::format("VipMainLayer_8", {infoAmount}), 24, 600)) {
-        info->setPosition(238.f, -150.f);
+        info->setPosition(238.f, -200.f);
         addChild(info, 2, kTierInfoTag);
     }
     if (engine::SystemFontLabel* caption =
@@ -253,7 +256,7 @@ void VipMainLayer::updateScrollView() {
                                                                   std::max(height, 230.f), 0, nullptr,
                                                                   kSliderScrollViewDirectionVertical)) {
         list->setSliderOffset(Point(15.f, 0.f));
-        list->setPosition(-67.f, -50.f);
+        list->setPosition(10.f, -150.f);
         addChild(list, 2, kPrivilegesTag);
     }
 }

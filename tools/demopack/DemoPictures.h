@@ -36,4 +36,8 @@ void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& f
 std::vector<AtlasPlan> escortAtlases();
 void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
+// The wheel lotteries, the group buy, recharge, the first-recharge bonus, the diamond privileges
+// and VIP (LotteryPictures.cpp).
+std::vector<AtlasPlan> lotteryAtlases();
+
 } // namespace demopack

@@ -23,4 +23,9 @@ std::vector<std::pair<std::string, std::string>> activityTexts();
 std::vector<configwriter::Table> escortTables();
 std::vector<std::pair<std::string, std::string>> escortTexts();
 
+// The tables and texts of the lotteries, the group buy, recharge, the diamond privileges and VIP
+// (LotteryTables.cpp).
+std::vector<configwriter::Table> lotteryTables();
+std::vector<std::pair<std::string, std::string>> lotteryTexts();
+
 } // namespace demopack

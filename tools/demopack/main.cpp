@@ -28,7 +28,7 @@ namespace {
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
     for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
-                      tourAtlases, escortAtlases})
+                      tourAtlases, escortAtlases, lotteryAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         tables.push_back(std::move(table));
     for (configwriter::Table& table : escortTables())
         tables.push_back(std::move(table));
+    for (configwriter::Table& table : lotteryTables())
+        tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
     for (auto& text : screenTexts())
         texts.push_back(std::move(text));
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
     for (auto& text : tourTexts())
         texts.push_back(std::move(text));
     for (auto& text : escortTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : lotteryTexts())
         texts.push_back(std::move(text));
     // The parts of the package may give rows of one table or one text each: one table and one text
     // per name are written.
