@@ -160,7 +160,7 @@ void VipMainLayer::onLoadResourse() {
         addChild(level, 2, kLevelNumberTag);
     }
     if (engine::SystemFontLabel* expired =
-            screenkit::label(this, texts::get("VipMainLayer_4"), {-390.f, 140.f}, {22.f, {200, 50, 50}}, 2))
+            screenkit::label(this, texts::get("VipMainLayer_4"), {-420.f, 115.f}, {22.f, {200, 50, 50}}, 2))
         expired->setTag(kExpiredTag);
 
     const int missing = std::max(nextLevelTarget_ - role->chargeYuanbao, 0);
