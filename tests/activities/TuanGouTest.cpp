@@ -130,11 +130,11 @@ TEST_F(TuanGouTest, PurchaseDialogQuantityTotalsAndConfirmation) {
     for (const Case& c : {Case{1, "花60元宝购买?"}, Case{2, "花60礼券购买?"}}) {
         auto* dialog = TuanGouTipLayer::create(40001, 3, c.moneyKind, 0, 20);
         ASSERT_NE(nullptr, dialog);
-        engine::Node* popup = engine::Node::create();
+        engine::Retained<engine::Node> popup(engine::Node::create());
         engine::Node* holder = engine::Node::create();
         popup->addChild(holder);
         holder->addChild(dialog);
-        scene()->addChild(popup, 30);
+        scene()->addChild(popup.get(), 30);
         driver.step();
         auto* minus = dynamic_cast<engine::MenuItem*>(byTag(TuanGouTipLayer::kMinusTag, dialog));
         auto* plus = dynamic_cast<engine::MenuItem*>(byTag(TuanGouTipLayer::kPlusTag, dialog));

@@ -329,7 +329,8 @@ const std::vector<std::string> kQuestMilestones = {"resource", "login", "servers
                                                    "dialogue", "fight", "after-fight", "quest-done"};
 const std::vector<std::string> kTourMilestones = {"role",    "equip",     "forge", "strengthen", "chat",
                                                   "friendlist", "friends", "guild", "members",    "buildings",
-                                                  "shop",    "arena",     "arena-fight", "leave", "worldmap"};
+                                                  "shop",    "arena",     "arena-fight", "leave", "worldmap",
+                                                  "vip",     "shouchong"};
 
 // What a played session left: the console's output, the game's log and its folder.
 struct PlayedSession {
@@ -425,7 +426,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         << played.console;
     EXPECT_EQ(played.console.find("config num = "), std::string::npos) << played.console;
     const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
-    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 23 of 23 milestones"), 0)
+    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 25 of 25 milestones"), 0)
         << played.console;
     EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
         << played.console;
