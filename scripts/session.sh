@@ -149,20 +149,25 @@ stop_servers() {
 }
 trap stop_servers EXIT
 
-# The session's script and the demo world: the quest, then the tour's milestones and the answers
-# the tour asks for; the server holds the connection after the last answer.
+# The session's script and the demo world. First the standing answers of the screens that are no
+# step of the quest or the tour (the escort, the dungeons and the world boss, fishing and idle play,
+# the lotteries): each answers its request whenever a player makes it, in any order and again; not
+# in the gallery, which opens every window over the city and must stay there. Then the quest, then
+# the tour's milestones and the answers the tour asks for, in order; the server holds the
+# connection after the last answer.
 cp "$session_script" "$demo/session.txt"
-cp "$root/tools/demoserver/world.txt" "$demo/world.txt"
+: >"$demo/world.txt"
+if [ "$gallery" -eq 0 ]; then
+    for standing in escort dungeon fishing lottery; do
+        cat "$root/tools/demoserver/$standing-world.txt" >>"$demo/world.txt"
+        printf '\n' >>"$demo/world.txt"
+    done
+fi
+cat "$root/tools/demoserver/world.txt" >>"$demo/world.txt"
 if [ "$tour" -eq 1 ] && [ "$gallery" -eq 0 ]; then
     cat "$root/tools/demoserver/tour.txt" >>"$demo/session.txt"
     cat "$root/tools/demoserver/tour-world.txt" >>"$demo/world.txt"
 fi
-# The escort's answers come last: the server answers in order, and the escort is no step of the
-# quest or the tour.
-[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/escort-world.txt" >>"$demo/world.txt"
-[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/fishing-world.txt" >>"$demo/world.txt"
-# The dungeons' standing answers after the escort's: a stage entered, the world boss event.
-[ "$gallery" -eq 1 ] || cat "$root/tools/demoserver/dungeon-world.txt" >>"$demo/world.txt"
 printf '\n# The rest of the connection is held: requests are recorded in the server'"'"'s log.\nhold\n' >>"$demo/world.txt"
 # The demo world in the game server's own script form (message bodies encoded by protoc).
 python3 "$root/tools/demoserver/make_world.py" "$root/Classes/proto" "$demo/world.txt" "$demo/world.script"

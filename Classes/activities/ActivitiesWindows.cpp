@@ -15,6 +15,8 @@
 #include "activities/HangLingQiLayer.h"
 #include "activities/LingjiangLayer.h"
 #include "activities/LoginAwardLayer.h"
+#include "activities/LotteryLayer.h"
+#include "activities/LuckLotteryLayer.h"
 #include "activities/PersonShareMainLayer.h"
 #include "activities/RewardTaskMainLayer.h"
 #include "activities/SevenDayAwardLayer.h"
@@ -102,4 +104,8 @@ void ActivitiesWindows::registerAll() {
     };
     // The scripture pavilion, in the full-screen frame of kind 1.
     screenkit::registerScreen<CangjinggeLayer>(1);
+    // The wheel lotteries: recharge, consumption and lucky.
+    registry.registerWindow(LotteryLayer::kRechargeFunctionId, [] { return LotteryLayer::create(1); });
+    registry.registerWindow(LotteryLayer::kSpendingFunctionId, [] { return LotteryLayer::create(2); });
+    registry.registerWindow(LuckLotteryLayer::kFunctionId, [] { return LuckLotteryLayer::create(0); });
 }

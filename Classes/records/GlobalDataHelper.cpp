@@ -178,6 +178,11 @@ GlobalDataHelper::~GlobalDataHelper() {
     delete roleHangObject;
     delete roleBuffObject;
     delete worldBossData;
+    for (XDataArray*& levelList : luckLotteryDatas) {
+        recordlists::clear(levelList);
+        delete levelList;
+        levelList = nullptr;
+    }
     delete chongzhiLotteryData;
     delete lotteryData;
     delete globalDataObject;

@@ -266,6 +266,10 @@ public:
     LotteryDataObject* chongzhiLotteryData;
     LotteryDataObject* lotteryData;
     XDataArray* luckLotteryData;
+    // The lucky lottery's winner lines by level (owned lists of BulletinObject); null until the
+    // level's first 390/7 reply.
+    static constexpr int kLuckLevels = 3;
+    XDataArray* luckLotteryDatas[kLuckLevels] = {nullptr, nullptr, nullptr};
     XDataArray* awardList; // RewardDataObject
     std::int64_t onLineAwardDaojishi = 0;
     XDataArray* signInDaysArray; // bare records, the day number as int value

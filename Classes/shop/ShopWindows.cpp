@@ -1,9 +1,13 @@
 #include "shop/ShopWindows.h"
 
+#include "shop/DiamondLayer.h"
 #include "shop/MarketBuyLayer.h"
 #include "shop/MarketMineLayer.h"
 #include "shop/MysticLayer.h"
 #include "shop/ShopLayer.h"
+#include "shop/ShouChongLayer.h"
+#include "shop/VipChargeLayer.h"
+#include "shop/VipMainLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 
@@ -19,4 +23,12 @@ void ShopWindows::registerAll() {
         registry.registerTab(MarketBuyLayer::kFirstTab + category - 1,
                              [category] { return MarketBuyLayer::create(category); });
     registry.registerWindow(MarketMineLayer::kFunctionId, [] { return MarketMineLayer::create(0); });
+    // Recharge, the first-recharge bonus, the diamond privileges and VIP.
+    screenkit::registerTab<VipChargeLayer>();
+    screenkit::registerScreen<ShouChongLayer>();
+    screenkit::registerScreen<DiamondLayer>();
+    registry.registerWindow(DiamondLayer::kOtherFunctionId, [] { return DiamondLayer::create(); });
+    screenkit::registerScreen<OpenDiamondLayer>();
+    screenkit::registerScreen<VipMainLayer>();
+    registry.registerPart(VipMainLayer::kPartName, [](engine::Node*, int) { return VipMainLayer::create(); });
 }

@@ -221,10 +221,13 @@ TEST(SessionTest, DemoWorldBecomesAServerScriptWithRealMessages) {
                                              options),
             60);
     };
-    // The tour's, the escort's and the dungeons' answers are real messages too.
+    // The tour's answers and the standing answers of the escort, the dungeons, fishing and the
+    // lotteries are real messages too.
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/tour-world.txt"), 0) << folder.read("make.log");
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/escort-world.txt"), 0) << folder.read("make.log");
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/dungeon-world.txt"), 0) << folder.read("make.log");
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/fishing-world.txt"), 0) << folder.read("make.log");
+    ASSERT_EQ(makeWorld(root + "/tools/demoserver/lottery-world.txt"), 0) << folder.read("make.log");
     ASSERT_EQ(makeWorld(root + "/tools/demoserver/world.txt"), 0) << folder.read("make.log");
     testserver::Script script;
     std::string error;
@@ -331,6 +334,7 @@ const std::vector<std::string> kQuestMilestones = {"resource", "login", "servers
 const std::vector<std::string> kTourMilestones = {"role",    "equip",     "forge", "strengthen", "chat",
                                                   "friendlist", "friends", "guild", "members",    "buildings",
                                                   "shop",    "arena",     "arena-fight", "leave", "worldmap",
+                                                  "vip",     "shouchong",
                                                   // The shop window: its goods, a purchase, the bag after.
                                                   "shop-goods", "shop-buy", "shop-bag"};
 
@@ -428,7 +432,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         << played.console;
     EXPECT_EQ(played.console.find("config num = "), std::string::npos) << played.console;
     const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
-    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 26 of 26 milestones"), 0)
+    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 28 of 28 milestones"), 0)
         << played.console;
     EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
         << played.console;

@@ -49,4 +49,8 @@ void drawFishCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
 std::vector<AtlasPlan> shopAtlases();
 void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames);
 
+// The wheel lotteries, the group buy, recharge, the first-recharge bonus, the diamond privileges
+// and VIP (LotteryPictures.cpp).
+std::vector<AtlasPlan> lotteryAtlases();
+
 } // namespace demopack

@@ -35,4 +35,9 @@ std::vector<std::pair<std::string, std::string>> fishTexts();
 // The texts of the shops, the black market, the mystery shop and the market (ShopTables.cpp).
 std::vector<std::pair<std::string, std::string>> shopTexts();
 
+// The tables and texts of the lotteries, the group buy, recharge, the diamond privileges and VIP
+// (LotteryTables.cpp).
+std::vector<configwriter::Table> lotteryTables();
+std::vector<std::pair<std::string, std::string>> lotteryTexts();
+
 } // namespace demopack

@@ -572,7 +572,7 @@ std::vector<AtlasPlan> hudAtlases() {
     std::vector<AtlasPlan> atlases{
         {"mainui", 2048, 1024, drawMainAtlas},      {"taskPanl", 1024, 256, drawTaskPanelAtlas},
         {"tipbtn", 256, 192, drawTipAtlas},         {"onlineReward", 1024, 512, drawOnlineRewardAtlas},
-        {"com_ui1", 2048, 2048, drawSharedAtlas},   {"button_effect", 1024, 512, drawButtonEffectAtlas},
+        {"com_ui1", 2048, 4096, drawSharedAtlas},   {"button_effect", 1024, 512, drawButtonEffectAtlas},
         {"mainui_vip_res", 512, 128, drawVipAtlas},
     };
     AtlasPlan light{"icon_light", 1024, 128, drawIconLight};

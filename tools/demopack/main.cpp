@@ -28,7 +28,7 @@ namespace {
 std::vector<AtlasPlan> allAtlases() {
     std::vector<AtlasPlan> atlases;
     for (auto part : {shellAtlases, figureAtlases, hudAtlases, talkAtlases, fightAtlases, screenAtlases, activityAtlases,
-                      tourAtlases, escortAtlases, fishAtlases, shopAtlases, dungeonAtlases})
+                      tourAtlases, escortAtlases, fishAtlases, shopAtlases, dungeonAtlases, lotteryAtlases})
         for (AtlasPlan& plan : part())
             atlases.push_back(std::move(plan));
     return atlases;
@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
         tables.push_back(std::move(table));
     for (configwriter::Table& table : dungeonTables())
         tables.push_back(std::move(table));
+    for (configwriter::Table& table : lotteryTables())
+        tables.push_back(std::move(table));
     std::vector<std::pair<std::string, std::string>> texts = interfaceTexts();
     for (auto& text : screenTexts())
         texts.push_back(std::move(text));
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
     for (auto& text : shopTexts())
         texts.push_back(std::move(text));
     for (auto& text : dungeonTexts())
+        texts.push_back(std::move(text));
+    for (auto& text : lotteryTexts())
         texts.push_back(std::move(text));
     // The parts of the package may give rows of one table or one text each: one table and one text
     // per name are written.

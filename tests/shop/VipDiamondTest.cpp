@@ -1,0 +1,307 @@
+// The VIP screen, its level comparison and the diamond privileges, on design tables written with
+// the config writer and read by the real loader.
+
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
+#include "magic.pb.h"
+#include "records/DiamondDataObject.h"
+#include "records/GlobalDataHelper.h"
+#include "records/MagicGiftObject.h"
+#include "records/RoleObject.h"
+#include "records/VipTeQuanPoint.h"
+#include "shop/DiamondLayer.h"
+#include "shop/VipLevelLayer.h"
+#include "shop/VipMainLayer.h"
+#include "tests/support/DesignTables.h"
+#include "tests/support/ScreenFixture.h"
+#include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
+#include "ui/YesNoDialog.h"
+#include "vip.pb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using configwriter::Cell;
+constexpr signed char I = configwriter::kIntegerColumn;
+constexpr signed char T = configwriter::kTextColumn;
+constexpr std::int64_t kDay = 86400000;
+
+TEST(VipRules, Countdown) {
+    struct Case {
+        std::int64_t leftMs;
+        bool running;
+        const char* unit;
+        long long number;
+    };
+    for (const Case& c : {Case{90000, true, "VipMainLayer_15", 2}, Case{3600000, true, "VipMainLayer_14", 2},
+                          Case{kDay, true, "VipMainLayer_13", 2}, Case{59000, true, "VipMainLayer_15", 1},
+                          Case{999, false, "", 0}, Case{0, false, "", 0}, Case{-kDay, false, "", 0}}) {
+        const VipMainLayer::Countdown shown = VipMainLayer::countdownFor(1000000 + c.leftMs, 1000000);
+        EXPECT_EQ(c.running, shown.running) << c.leftMs;
+        EXPECT_STREQ(c.unit, shown.unitKey) << c.leftMs;
+        EXPECT_EQ(c.number, shown.number) << c.leftMs;
+    }
+}
+
+TEST(VipRules, TheLimitIsEightHundredDays) {
+    struct Case {
+        int daysLeft; // whole days of the remaining time (+1 counted)
+        int tier;
+        bool reached;
+    };
+    const int days[] = {7, 30, 180};
+    for (const Case& c : {Case{790, 1, false}, Case{793, 1, false}, Case{794, 1, true}, Case{790, 2, true},
+                          Case{600, 3, false}, Case{620, 3, false}, Case{621, 3, true}, Case{0, 3, false}}) {
+        // (d - 1) whole days and a bit: the count is d.
+        const std::int64_t left = c.daysLeft > 0 ? std::int64_t(c.daysLeft - 1) * kDay + 1000 : 0;
+        EXPECT_EQ(c.reached, VipMainLayer::reachesLimit(left, 0, days[c.tier - 1])) << c.daysLeft << " " << c.tier;
+    }
+}
+
+TEST(VipRules, TargetsAndPercentages) {
+    const std::vector<int> thresholds{100, 500, 2000, 0};
+    EXPECT_EQ(100, VipMainLayer::nextTarget(thresholds, 0));
+    EXPECT_EQ(500, VipMainLayer::nextTarget(thresholds, 100));
+    EXPECT_EQ(2000, VipMainLayer::nextTarget(thresholds, 30000000));
+    EXPECT_FLOAT_EQ(100.f, VipMainLayer::percentOf(5, 0));
+    EXPECT_FLOAT_EQ(100.f, VipMainLayer::percentOf(30000000, 2000));
+    EXPECT_FLOAT_EQ(50.f, VipMainLayer::percentOf(30000000, 60000000));
+}
+
+class VipTest : public testsupport::ScreenTest {
+protected:
+    VipTest() {
+        texts({{"VipMainLayer_5", "再充%d升VIP%d"}, {"VipMainLayer_6", "已满级"}, {"VipMainLayer_9", "特权对比"},
+               {"VipMainLayer_11", "续费"}, {"VipMainLayer_12", "剩余%s"}, {"VipMainLayer_13", "天"},
+               {"VipMainLayer_16", "激活"}, {"VipMainLayer_19", "超过上限"}, {"VipMainLayer_20", "VIP不足"},
+               {"VipMainLayer_21", "未选择"}, {"appDefine_1", "花费%d元宝?"}});
+        frames({"vip_wuhun_item_bg.png", "btn_icon_left.png", "btn_icon_right.png"});
+    }
+    // A header and levels 0..top: privilege d "每日%d次" grows by one a level from level 2, e "上限%d" is 5
+    // throughout, f appears at level 3.
+    void levels(int top, bool withPrivileges = true) {
+        std::vector<std::vector<Cell>> rows;
+        rows.push_back({"新", "", "", "每日%d次", "上限%d", "新增%d"});
+        for (int level = 0; level <= top; ++level)
+            rows.push_back({std::to_string(level + 1), std::to_string(level), std::to_string(100 * (level + 1)),
+                            std::to_string(withPrivileges ? std::max(level - 1, 0) : 0),
+                            std::to_string(withPrivileges ? 5 : 0), std::to_string(level >= 3 ? 1 : 0)});
+        testsupport::loadDesignTables(assets, {testsupport::designTable(
+                                                   VipMainLayer::kLevelTable,
+                                                   {{'a', T}, {'b', T}, {'c', T}, {'d', T}, {'e', T}, {'f', T}}, rows)});
+    }
+    VipMainLayer* openVip() { return open<VipMainLayer>(); }
+};
+
+TEST_F(VipTest, ActivationChecksInOrderAndSendsTheTier) {
+    connect();
+    levels(10);
+    RoleObject* role = screenkit::role();
+    role->vipLevel = 0;
+    VipMainLayer* vip = openVip();
+    ASSERT_NE(nullptr, vip);
+    engine::MenuItem* activate = buttonWithText("激活", vip);
+    ASSERT_NE(nullptr, activate);
+    tap(activate);
+    EXPECT_TRUE(tipShown("VIP不足"));
+
+    role->vipLevel = 3;
+    role->vipTime = screenkit::store()->serverTime + 795 * kDay;
+    tap(activate);
+    EXPECT_TRUE(tipShown("超过上限"));
+
+    role->vipTime = screenkit::store()->serverTime + 10 * kDay;
+    tap(dynamic_cast<engine::MenuItem*>(byTag(VipMainLayer::kTierTagBase + 2, vip)->childByTag(VipMainLayer::kTierTagBase + 2)));
+    EXPECT_EQ(3, vip->selectedTier());
+    tap(activate);
+    auto* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene());
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_NE(std::string::npos, textBelow(dialog).find("花费1688元宝?"));
+    vip->yesNoClickCallBack(dialog);
+    ASSERT_EQ(1u, sent(320, 8).size());
+    game::GVIP::Msg_320_8 request;
+    ASSERT_TRUE(request.ParseFromString(sent(320, 8)[0].body));
+    EXPECT_EQ(3, request.type());
+}
+
+TEST_F(VipTest, TheStatusFollowsTheRolePush) {
+    connect();
+    levels(10);
+    RoleObject* role = screenkit::role();
+    role->vipLevel = 2;
+    role->vipTime = 0;
+    VipMainLayer* vip = openVip();
+    ASSERT_NE(nullptr, vip);
+    EXPECT_TRUE(byTag(VipMainLayer::kExpiredTag, vip)->isVisible());
+    role->vipTime = screenkit::store()->serverTime + 2 * kDay;
+    reply(20, 15, game::GVIP::Msg_320_8());
+    EXPECT_FALSE(byTag(VipMainLayer::kExpiredTag, vip)->isVisible());
+    EXPECT_NE(nullptr, byText("剩余天", vip));
+    EXPECT_NE(nullptr, buttonWithText("续费", vip));
+}
+
+TEST_F(VipTest, PrivilegesOfTheLevelAndAOneRowTable) {
+    levels(10);
+    screenkit::role()->vipLevel = 4;
+    screenkit::role()->chargeYuanbao = 30000000;
+    VipMainLayer* vip = openVip();
+    ASSERT_NE(nullptr, vip);
+    EXPECT_EQ((std::vector<std::string>{"每日3次", "上限5", "新增1"}), vip->privilegeTexts());
+    EXPECT_EQ(10, vip->topVipLevel());
+    EXPECT_EQ(1000, vip->nextLevelTarget());
+}
+
+TEST_F(VipTest, AOneRowTableShowsNothingAndAFullBar) {
+    screenkit::role()->vipLevel = 4;
+    screenkit::role()->chargeYuanbao = 30000000;
+    testsupport::loadDesignTables(assets, {testsupport::designTable(VipMainLayer::kLevelTable, {{'a', T}, {'d', T}},
+                                                                    {{"新", "每日%d次"}})});
+    VipMainLayer* lone = VipMainLayer::create();
+    ASSERT_NE(nullptr, lone);
+    EXPECT_TRUE(lone->privilegeTexts().empty());
+    EXPECT_EQ(0, lone->nextLevelTarget());
+}
+
+TEST_F(VipTest, ComparisonGroupsAndArrows) {
+    levels(10);
+    screenkit::role()->vipLevel = 2;
+    auto* compare = VipLevelLayer::create();
+    ASSERT_NE(nullptr, compare);
+    scene()->addChild(compare);
+    EXPECT_EQ(2, compare->shownLevel());
+    EXPECT_EQ(10, compare->lastLevelIndex());
+    // 2 -> 3: f is new, d is raised, e is unchanged.
+    const auto& rows = compare->compareRows();
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ(VipTeQuanPoint::kNew, rows[0]->kind);
+    EXPECT_EQ("新", rows[0]->leftText);
+    EXPECT_EQ("新增1", rows[0]->rightText);
+    EXPECT_EQ(VipTeQuanPoint::kRaised, rows[1]->kind);
+    EXPECT_EQ("每日1次", rows[1]->leftText);
+    EXPECT_EQ("每日2次", rows[1]->rightText);
+    EXPECT_EQ(VipTeQuanPoint::kUnchanged, rows[2]->kind);
+    EXPECT_EQ("上限5", rows[2]->rightText);
+
+    compare->update(0);
+    ASSERT_NE(nullptr, compare->childByTag(220));
+    ASSERT_NE(nullptr, compare->childByTag(221));
+    EXPECT_FALSE(compare->childByTag(220)->isVisible());
+    EXPECT_TRUE(compare->childByTag(221)->isVisible());
+    compare->update(9);
+    EXPECT_FALSE(compare->childByTag(221)->isVisible());
+    compare->removeFromParent();
+
+    // The top level shows the pair below it.
+    screenkit::role()->vipLevel = 10;
+    auto* top = VipLevelLayer::create();
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ(9, top->shownLevel());
+}
+
+class DiamondTest : public testsupport::ScreenTest {
+protected:
+    DiamondTest() {
+        texts({{"Diamond_2", "钻石"}, {"Diamond_3", "%sVIP%d"}, {"Diamond_4", "充值"}, {"Diamond_7", "领取"},
+               {"Diamond_19", "未达成"}});
+        frames({"diamond_tab_n.png", "diamond_tab_s.png"});
+        // Gift 1 the newbie gift, 2..11 the daily gifts of VIP 1..10, 12..19 the level-up gifts.
+        std::vector<std::vector<Cell>> rows;
+        rows.push_back({1, 1, 0, "1_40001_0_0_1"});
+        for (int v = 1; v <= 10; ++v)
+            rows.push_back({1 + v, 2, 0, "1_40002_0_0_" + std::to_string(v)});
+        for (int l = 0; l < 8; ++l)
+            rows.push_back({12 + l, 3, 30 + 5 * l, "1_40003_0_0_1"});
+        testsupport::loadDesignTables(assets, {testsupport::designTable(DiamondLayer::kGiftTable,
+                                                                        {{'a', I}, {'c', I}, {'d', I}, {'e', T}}, rows)});
+    }
+    // Every gift of ids 1..count with a status, the pet's status.
+    static game::GMagic::Msg_360_2_ gifts(int count, const std::function<int(int)>& status, int pet) {
+        game::GMagic::Msg_360_2_ reply;
+        for (int id = 1; id <= count; ++id) {
+            game::GMagic::MMagicGift* gift = reply.add_magicgift();
+            gift->set_id(id);
+            gift->set_status(status(id));
+        }
+        reply.set_petstatus(pet);
+        return reply;
+    }
+    std::vector<int> claimButtons(DiamondLayer* screen) {
+        std::vector<int> tags;
+        for (int tag : {104, 105, 108, 120, 121, 122, 123, 124, 125, 126, 127})
+            if (auto* menu = byTag(tag, screen->tabRoot()))
+                if (auto* item = dynamic_cast<engine::MenuItem*>(menu->childByTag(tag)); item && item->isEnabled())
+                    tags.push_back(tag);
+        return tags;
+    }
+};
+
+TEST_F(DiamondTest, PrivilegeTabByVipLevel) {
+    connect();
+    struct Case {
+        int vip;
+        std::vector<int> buttons;
+        bool vipLine;
+    };
+    for (const Case& c : {Case{0, {104, 105, 108, 125}, false}, Case{10, {104, 105, 108, 125}, true},
+                          Case{12, {105, 108, 125}, true}}) {
+        screenkit::role()->vipLevel = c.vip;
+        auto* screen = open<DiamondLayer>();
+        ASSERT_NE(nullptr, screen);
+        // Everything claimable except the level-up gifts before position 5, which are claimed.
+        reply(360, 2, gifts(19, [](int id) { return id >= 12 && id < 17 ? 2 : 3; }, 2));
+        EXPECT_EQ(c.buttons, claimButtons(screen)) << c.vip;
+        EXPECT_EQ(c.vipLine, byText(c.vip > 0 ? "钻石VIP" + std::to_string(c.vip) : "-") != nullptr) << c.vip;
+        EXPECT_NE(nullptr, buttonWithText("充值", screen));
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
+}
+
+TEST_F(DiamondTest, ClaimsSendTheGiftIds) {
+    connect();
+    screenkit::role()->vipLevel = 3;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(1u, sent(360, 2).size());
+    // Before the reply: only the grey level-up button.
+    EXPECT_TRUE(claimButtons(screen).empty());
+    EXPECT_NE(nullptr, byTag(120, screen->tabRoot()));
+    reply(360, 2, gifts(19, [](int id) { return id == 4 || id == 14 ? 3 : 1; }, 3));
+    EXPECT_EQ((std::vector<int>{104, 122}), claimButtons(screen));
+    tap(dynamic_cast<engine::MenuItem*>(byTag(104, screen->tabRoot())->childByTag(104)));
+    game::GMagic::Msg_360_1_ claimed;
+    claimed.mutable_magicgift()->set_id(4);
+    claimed.mutable_magicgift()->set_status(2);
+    reply(360, 1, claimed);
+    EXPECT_EQ(2, screen->diamondData()->giftWithId(4)->status);
+    EXPECT_EQ((std::vector<int>{122}), claimButtons(screen));
+    tap(dynamic_cast<engine::MenuItem*>(byTag(122, screen->tabRoot())->childByTag(122)));
+    const auto claims = sent(360, 1);
+    ASSERT_EQ(2u, claims.size());
+    game::GMagic::Msg_360_1 first, second;
+    ASSERT_TRUE(first.ParseFromString(claims[0].body));
+    ASSERT_TRUE(second.ParseFromString(claims[1].body));
+    EXPECT_EQ(4, first.magicstatus());
+    EXPECT_EQ(14, second.magicstatus());
+    claimed.mutable_magicgift()->set_id(99);
+    reply(360, 1, claimed);
+    EXPECT_EQ(19, screen->diamondData()->gifts->count());
+}
+
+TEST_F(DiamondTest, FewerThanTwelveGiftsShowNoLevelStates) {
+    connect();
+    screenkit::role()->vipLevel = 1;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    reply(360, 2, gifts(11, [](int) { return 3; }, 0));
+    engine::Node* tabs = byTag(DiamondLayer::kLevelTab, screen->tabRoot());
+    ASSERT_NE(nullptr, tabs);
+    tap(dynamic_cast<engine::MenuItem*>(tabs->childByTag(DiamondLayer::kLevelTab)));
+    EXPECT_EQ(DiamondLayer::kLevelTab, screen->currentTab());
+    EXPECT_EQ(nullptr, byText("未达成"));
+    EXPECT_EQ(nullptr, buttonWithText("领取"));
+}
+
+} // namespace
