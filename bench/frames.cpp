@@ -2,7 +2,8 @@
 // city with the main interface and 20, 100 or 200 other players walking (each with a pet), and a fight of 20 units
 // with buffs, auras and damage numbers. Each row gives the frame's parts (director step, draw pass, rasterising), the
 // whole frame, the anchor (a plain copy of as many pixels as the frame covers, clear included, on one thread, timed
-// alternately with the frames), their ratio and the goal: 2.5 x the anchor on one thread, 16.7 ms on four.
+// alternately with the frames), their ratio and the goal (the city within 2.0 x the anchor on one thread, the fight
+// within 1.1 x; 16.7 ms on four), and the frame pixels the rasteriser wrote per pixel of the frame (goal: 1.6).
 //
 // Memory of the running session: after the city and after each of ten fights in a row, the peak resident memory, the
 // heap in use and the decoded textures' bytes (a growth from the second fight to the tenth is a leak).
@@ -100,11 +101,13 @@ public:
         const auto started = Clock::now();
         rasterizer_.drawFrame(list, geometry);
         rasterSeconds += since(started);
+        writtenPixels = double(rasterizer_.pixelsWritten());
     }
     const char* name() const override { return "timed software"; }
 
     double rasterSeconds = 0;
     double coveredPixels = 0;
+    double writtenPixels = 0;
     std::size_t quads = 0;
 
 private:
@@ -153,13 +156,15 @@ struct CopyAnchor {
 };
 
 void report(benchmark::State& state, const FrameParts& parts, const CopyAnchor& anchor, const TimedRasterizer& backend,
-            int threads) {
+            int threads, double goalRatio) {
     const double n = std::max(1, parts.frames);
     const double frame = (parts.walks + parts.step + parts.drawPass + parts.raster) / n;
     const double copy = anchor.rounds ? anchor.seconds / anchor.rounds : 0.0;
     state.counters["threads"] = threads;
     state.counters["quads"] = double(backend.quads);
     state.counters["covered_Mpx"] = backend.coveredPixels / 1e6;
+    state.counters["written_per_pixel"] = backend.writtenPixels / (double(kWidth) * kHeight);
+    state.counters["goal_written_per_pixel"] = 1.6;
     state.counters["walks_ms"] = parts.walks / n * 1e3;
     state.counters["step_ms"] = parts.step / n * 1e3;
     state.counters["draw_pass_ms"] = parts.drawPass / n * 1e3;
@@ -168,7 +173,7 @@ void report(benchmark::State& state, const FrameParts& parts, const CopyAnchor& 
     if (threads == 1) {
         state.counters["anchor_copy_ms"] = copy * 1e3;
         state.counters["ratio"] = copy > 0 ? frame / copy : 0.0;
-        state.counters["goal_ratio"] = 2.5;
+        state.counters["goal_ratio"] = goalRatio;
     } else {
         state.counters["goal_ms"] = 16.7;
     }
@@ -350,7 +355,7 @@ void BM_CityFrame(benchmark::State& state) {
     std::size_t walking = 0;
     for (std::int64_t id : city.ids)
         walking += city.city->otherFigure(id) && city.city->otherFigure(id)->walking;
-    report(state, parts, anchor, *backend, threads);
+    report(state, parts, anchor, *backend, threads, 2.0);
     state.counters["others"] = double(city.city->otherFigureCount());
     state.counters["walking"] = double(walking);
 }
@@ -465,7 +470,7 @@ void BM_FightFrame(benchmark::State& state) {
         if (threads == 1)
             anchor.run(backend->coveredPixels);
     }
-    report(state, parts, anchor, *backend, threads);
+    report(state, parts, anchor, *backend, threads, 1.1);
     state.counters["units"] = fight.fight ? double(fight.fight->unitManager()->getUnitLength()) : 0.0;
 }
 BENCHMARK(BM_FightFrame)->ArgNames({"threads"})->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);

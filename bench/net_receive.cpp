@@ -100,7 +100,7 @@ BENCHMARK(BM_ReceiveAgainstParse)->Arg(16)->Arg(256)->Arg(2048)->Arg(16384);
 
 // The receive path's share of the direct parse rate that is aimed at, by body size.
 double goalFor(int bodySize) {
-    return bodySize <= 256 ? 0.8 : bodySize <= 2048 ? 0.6 : 0.5;
+    return bodySize <= 2048 ? 0.8 : 0.6;
 }
 
 // Prints the usual table, then both rates side by side, the receive path's share of the direct

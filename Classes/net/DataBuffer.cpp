@@ -1,15 +1,18 @@
 #include "net/DataBuffer.h"
 
 #include "engine/base/Log.h"
+#include "net/StreamedFrame.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 DataBuffer::DataBuffer() : bytes_(new char[kCapacity]()) {}
 
 DataBuffer::~DataBuffer() {
     delete[] bytes_;
 }
+
 
 int DataBuffer::addBuffer(const std::string& bytes) {
     return addBuffer(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), kCapacity)));
@@ -76,7 +79,33 @@ std::string DataBuffer::getData() {
     return std::string(bytes, static_cast<size_t>(length));
 }
 
+int DataBuffer::pendingFrame(const char** bytes) const {
+    if (protocolError_ || frameLength_ == 0 || static_cast<uint32_t>(held_) >= frameLength_)
+        return 0;
+    *bytes = bytes_ + start_;
+    return held_;
+}
+
+void DataBuffer::dropPendingFrame() {
+    if (protocolError_ || frameLength_ == 0 || static_cast<uint32_t>(held_) >= frameLength_)
+        return; // nothing pending, or complete: a complete frame is taken with nextFrame
+    consume(held_);
+    frameLength_ = 0;
+}
+
+StreamedFrame* DataBuffer::streamedFrame() const {
+    return streamed_ && streamed_->active ? streamed_.get() : nullptr;
+}
+
+StreamedFrame& DataBuffer::streamSlot() {
+    if (!streamed_)
+        streamed_ = std::make_unique<StreamedFrame>();
+    return *streamed_;
+}
+
 void DataBuffer::clear() {
+    if (streamed_)
+        streamed_->reset();
     std::memset(bytes_, 0, static_cast<size_t>(kCapacity));
     start_ = 0;
     held_ = 0;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct StreamedFrame;
 
 // Cuts the byte stream of the connection back into frames: each frame is a 4-byte big-endian length
 // followed by that many bytes of envelope. Bytes are kept in one fixed buffer and frames are handed
@@ -33,7 +36,17 @@ public:
     // until the next call that changes the buffer. False when no frame is complete.
     bool nextFrame(const char** bytes, int* length);
 
-    // Back to empty: no bytes, no pending length, no protocol error.
+    // The bytes held so far of a frame whose length was read but that is not complete (after its length), or 0.
+    int pendingFrame(const char** bytes) const;
+    // Forgets that frame: its held bytes and its length (the caller takes its remaining bytes itself).
+    void dropPendingFrame();
+    // The frame being collected elsewhere than the buffer (see SocketHelper::receiveBytes), or null; clearing
+    // drops it.
+    StreamedFrame* streamedFrame() const;
+    // The one place such a frame is kept (made on first use).
+    StreamedFrame& streamSlot();
+
+    // Back to empty: no bytes, no pending length, no protocol error, no streamed frame.
     void clear();
 
     int heldBytes() const { return held_; }
@@ -54,4 +67,5 @@ private:
     int held_ = 0;
     bool protocolError_ = false;
     uint32_t badLength_ = 0;
+    std::unique_ptr<StreamedFrame> streamed_;
 };

@@ -1,5 +1,6 @@
 #include "net/ResponseData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -32,11 +33,16 @@ public:
     void* allocate(std::size_t size) {
         const std::size_t total = size + sizeof(BlockHeader);
         int sizeClass = -1;
-        for (int c = 0; c < kClasses && total > 128; ++c)
-            if (total <= blockBytes(c)) {
-                sizeClass = c;
-                break;
-            }
+        if (total > 128) {
+            // Classes 4k to 4k + 3 hold blocks of 160 to 256 bytes times 2^k: the first to try is the group's whose
+            // range holds the size.
+            const int group = 64 - __builtin_clzll(static_cast<unsigned long long>(total - 1)) - 8;
+            for (int c = std::max(0, 4 * group); c < kClasses; ++c)
+                if (total <= blockBytes(c)) {
+                    sizeClass = c;
+                    break;
+                }
+        }
         void* block = nullptr;
         if (sizeClass >= 0) {
             std::lock_guard<std::mutex> guard(lock_);
@@ -138,6 +144,16 @@ ResponseData* ResponseData::received(int module, int command, const char* bytes,
     response->command_ = command;
     response->length_ = static_cast<int>(size);
     response->bytes_ = size > 0 ? payload : nullptr;
+    response->inlinePayload_ = true;
+    return response;
+}
+
+ResponseData* ResponseData::receiving(int length, char** payload) {
+    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
+    auto* response = ::new (operator new(sizeof(ResponseData) + size)) ResponseData();
+    *payload = reinterpret_cast<char*>(response + 1);
+    response->length_ = static_cast<int>(size);
+    response->bytes_ = size > 0 ? *payload : nullptr;
     response->inlinePayload_ = true;
     return response;
 }

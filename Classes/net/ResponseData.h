@@ -26,6 +26,13 @@ public:
     // A record that owns a copy of the payload kept in the same allocation as itself (one allocation per received
     // frame); reference count 1, owned by the caller.
     static ResponseData* received(int module, int command, const char* bytes, int length);
+    // The same with room for `length` payload bytes that the caller writes at `*payload` (a body copied from the reads
+    // that bring it); module and command are set once the frame is complete.
+    static ResponseData* receiving(int length, char** payload);
+    void setEvents(int module, int command) {
+        module_ = module;
+        command_ = command;
+    }
     // Records live in blocks of their own allocator: the smallest come from the heap, the others from blocks that
     // released records hand back for the next records of their size (at most 8 MB of them are kept).
     static void* operator new(std::size_t size);

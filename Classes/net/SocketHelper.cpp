@@ -18,6 +18,7 @@
 #include "net/NetViews.h"
 #include "net/ResponseData.h"
 #include "net/StreamDataOut.h"
+#include "net/StreamedFrame.h"
 
 #include <charconv>
 #include <climits>
@@ -326,9 +327,170 @@ ResponseData* decodeFrame(const char* bytes, int length) {
 
 } // namespace
 
+namespace {
+
+// Frames at least this long that a read cuts are streamed (shorter ones cost less through the buffer).
+constexpr uint32_t kStreamedFrameBytes = 512;
+
+uint32_t frameLengthAt(const char* bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) |
+           (static_cast<uint32_t>(b[2]) << 8) | static_cast<uint32_t>(b[3]);
+}
+
+// The envelope's bytes before the body of a pending frame: where its body starts and how long it is. False while
+// they are not all held yet, or when the frame does not begin with fields the server writes (the buffer then
+// collects it whole).
+bool bodyStart(const char* bytes, int held, int& fieldsLength, int& headLength, int& bodyLength) {
+    const auto* const first = reinterpret_cast<const unsigned char*>(bytes);
+    const auto* at = first;
+    const auto* const end = first + held;
+    auto varint = [&](int maxBytes, std::uint64_t& value) {
+        value = 0;
+        for (int i = 0; i < maxBytes && at < end; ++i) {
+            const unsigned char byte = *at++;
+            value |= static_cast<std::uint64_t>(byte & 0x7f) << (7 * i);
+            if ((byte & 0x80) == 0)
+                return true;
+        }
+        return false;
+    };
+    // Module, command and server time come before the body at most once each, with room to spare.
+    for (int field = 0; field < 8 && at < end; ++field) {
+        const unsigned char tag = *at++;
+        std::uint64_t value = 0;
+        if (tag == 0x08 || tag == 0x10 || tag == 0x20) {
+            if (!varint(tag == 0x20 ? 9 : 5, value))
+                return false;
+            continue;
+        }
+        fieldsLength = static_cast<int>(at - first) - 1;
+        if (tag != 0x1a || !varint(5, value) || value > 0x7fffffffu)
+            return false;
+        headLength = static_cast<int>(at - first);
+        bodyLength = static_cast<int>(value);
+        return true;
+    }
+    return false;
+}
+
+// Starts streaming a long frame from the first `held` bytes of its envelope (in the buffer or in a read) when they
+// hold its head; false when they do not yet, or when it is to be collected whole.
+bool startStreaming(DataBuffer& buffer, const char* held, int heldBytes, uint32_t frameLength) {
+    if (frameLength < kStreamedFrameBytes || static_cast<uint32_t>(heldBytes) >= frameLength)
+        return false;
+    int fieldsLength = 0, headLength = 0, bodyLength = 0;
+    if (!bodyStart(held, heldBytes, fieldsLength, headLength, bodyLength) || headLength > StreamedFrame::kMostHeadBytes)
+        return false;
+    const int64_t tailLength = int64_t(frameLength) - headLength - bodyLength;
+    if (tailLength < 0 || tailLength > StreamedFrame::kMostTailBytes)
+        return false;
+    StreamedFrame& frame = buffer.streamSlot();
+    frame.reset();
+    frame.active = true;
+    frame.response = ResponseData::receiving(bodyLength, &frame.body);
+    frame.bodyLength = bodyLength;
+    frame.tailLength = static_cast<int>(tailLength);
+    frame.frameLength = static_cast<int>(frameLength);
+    frame.fieldsLength = fieldsLength;
+    frame.headLength = headLength;
+    std::memcpy(frame.head, held, static_cast<size_t>(headLength));
+    const int bodyHeld = std::min(heldBytes - headLength, bodyLength);
+    std::memcpy(frame.body, held + headLength, static_cast<size_t>(bodyHeld));
+    frame.bodyFilled = bodyHeld;
+    frame.tailFilled = heldBytes - headLength - bodyHeld; // fewer than the tail's bytes: the frame is not complete
+    std::memcpy(frame.tail, held + headLength + bodyHeld, static_cast<size_t>(frame.tailFilled));
+    return true;
+}
+
+// The record of a streamed frame whose bytes are all in: its fields read from the envelope's head and tail as the
+// whole frame would be read; a frame whose tail holds anything else is put together and decoded as any other.
+ResponseData* finishStreamed(StreamedFrame& frame) {
+    EnvelopeFields fields, tail;
+    const bool plain = readEnvelopeInPlace(frame.head, frame.fieldsLength, fields) &&
+                       readEnvelopeInPlace(frame.tail, frame.tailFilled, tail) && !tail.body;
+    if (!plain) {
+        std::string whole(frame.head, static_cast<size_t>(frame.headLength));
+        whole.append(frame.body, static_cast<size_t>(frame.bodyLength));
+        whole.append(frame.tail, static_cast<size_t>(frame.tailFilled));
+        return decodeFrame(whole.data(), static_cast<int>(whole.size()));
+    }
+    if (tail.hasModule) {
+        fields.hasModule = true;
+        fields.module = tail.module;
+    }
+    if (tail.hasCommand) {
+        fields.hasCommand = true;
+        fields.command = tail.command;
+    }
+    if (tail.hasServerTime) {
+        fields.hasServerTime = true;
+        fields.serverTime = tail.serverTime;
+    }
+    const int module = fields.hasModule ? fields.module : -1;
+    const int command = fields.hasCommand ? fields.command : -1;
+    if (fields.hasServerTime)
+        ServerClock::set(fields.serverTime);
+    logReceived(module, command, frame.frameLength, frame.bodyLength);
+    ResponseData* response = frame.response;
+    frame.response = nullptr;
+    response->setEvents(module, command);
+    return response;
+}
+
+// Feeds read bytes to the streamed frame and gives how many it took.
+int feedStreamed(StreamedFrame& frame, const char* bytes, int length) {
+    const int taken = std::min(length, frame.bodyLength - frame.bodyFilled);
+    std::memcpy(frame.body + frame.bodyFilled, bytes, static_cast<size_t>(taken));
+    frame.bodyFilled += taken;
+    const int tailTaken = std::min(length - taken, frame.tailLength - frame.tailFilled);
+    std::memcpy(frame.tail + frame.tailFilled, bytes + taken, static_cast<size_t>(tailTaken));
+    frame.tailFilled += tailTaken;
+    return taken + tailTaken;
+}
+
+} // namespace
+
 bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int length) {
     ResponseBatch batch;
     while (length > 0) {
+        if (StreamedFrame* streamed = buffer.streamedFrame()) {
+            const int taken = feedStreamed(*streamed, bytes, length);
+            bytes += taken;
+            length -= taken;
+            if (streamed->complete()) {
+                ResponseData* response = finishStreamed(*streamed);
+                streamed->reset();
+                if (response)
+                    batch.add(response);
+            }
+            continue;
+        }
+        // With nothing held, the frames that lie whole in the bytes read are decoded where they lie, and a long one
+        // that they cut is streamed from there.
+        if (buffer.heldBytes() == 0 && buffer.frameLength() == 0 && !buffer.hasProtocolError()) {
+            bool streaming = false;
+            while (length >= 4) {
+                const uint32_t frameLength = frameLengthAt(bytes);
+                if (frameLength > static_cast<uint32_t>(DataBuffer::kCapacity))
+                    break; // the buffer reports it
+                if (frameLength > static_cast<uint32_t>(length - 4)) {
+                    streaming = startStreaming(buffer, bytes + 4, length - 4, frameLength);
+                    if (streaming) {
+                        bytes += length;
+                        length = 0;
+                    }
+                    break;
+                }
+                if (frameLength > 0)
+                    if (ResponseData* response = decodeFrame(bytes + 4, static_cast<int>(frameLength)))
+                        batch.add(response);
+                bytes += 4 + frameLength;
+                length -= 4 + static_cast<int>(frameLength);
+            }
+            if (length == 0)
+                break;
+        }
         const int taken = buffer.addBuffer(bytes, length);
         bytes += taken;
         length -= taken;
@@ -339,7 +501,11 @@ bool SocketHelper::receiveBytes(DataBuffer& buffer, const char* bytes, int lengt
                 batch.add(response);
         if (buffer.hasProtocolError())
             return false;
-        if (taken == 0 && length > 0) {
+        const char* held = nullptr;
+        if (const int heldBytes = buffer.pendingFrame(&held))
+            if (startStreaming(buffer, held, heldBytes, static_cast<uint32_t>(buffer.frameLength())))
+                buffer.dropPendingFrame();
+        if (taken == 0 && length > 0 && !buffer.streamedFrame()) {
             // Unreachable while frame lengths are bounded by the buffer; never spin.
             engine::log("reassembly buffer full without a complete frame");
             return false;

@@ -75,6 +75,9 @@ public:
     // The decoded pixels: PNG and JPEG reduced to `defaultFormatAtLoad()`, PVR as stored; marked
     // premultiplied as `hasPremultipliedAlpha()` says.
     const std::shared_ptr<const Image>& pixels() const { return pixels_; }
+    // Every decoded pixel has an alpha of 255 (worked out once, when the pixels are taken):
+    // drawn at full opacity, the picture covers what lies below it.
+    bool opaque() const { return opaque_; }
 
 private:
     friend class TextureLibrary;
@@ -87,6 +90,7 @@ private:
     ImageInfo info_;
     PixelFormat defaultFormatAtLoad_;
     bool premultiplied_ = false;
+    bool opaque_ = false;
     std::shared_ptr<const Image> pixels_;
 };
 

@@ -130,6 +130,14 @@ struct AdditiveAlpha { // (source alpha, one)
 struct Additive { // (one, one)
     static uint32_t blend(uint32_t s, uint32_t d) { return addSaturated(s, d); }
 };
+// An opaque source under either over function: every source pixel has an alpha of 255, which
+// both give back unchanged, so the pixel is stored as it is.
+struct Copy {
+    static uint32_t blend(uint32_t s, uint32_t) { return s; }
+};
+
+// The alpha byte of a pixel word.
+constexpr uint32_t kAlphaBits = 0xFF000000u;
 
 // Exactly std::llround (halves away from zero) for values well inside the 64-bit range, without
 // a library call: the fraction left after truncation is exact.
@@ -159,6 +167,7 @@ template <> struct FourAtOnce<StraightOver> : std::true_type {};
 template <> struct FourAtOnce<PremultipliedOver> : std::true_type {};
 template <> struct FourAtOnce<AdditiveAlpha> : std::true_type {};
 template <> struct FourAtOnce<Additive> : std::true_type {};
+template <> struct FourAtOnce<Copy> : std::true_type {};
 
 // Each pixel's alpha in its four 16-bit channels, as a factor of 0..256.
 inline __m128i alphaFactors(__m128i pixels16) {
@@ -166,9 +175,14 @@ inline __m128i alphaFactors(__m128i pixels16) {
     return _mm_add_epi16(a, _mm_srli_epi16(a, 7));
 }
 
-// Four pixels blended onto four at `target`.
-template <class Blend> inline void blendFour(__m128i s, uint8_t* target) {
+// Four pixels blended onto four at `target`; with `Opaque`, the stored alpha is 255.
+template <class Blend, bool Opaque> inline void blendFour(__m128i s, uint8_t* target) {
     __m128i* const at = reinterpret_cast<__m128i*>(target);
+    if constexpr (std::is_same<Blend, Copy>::value) {
+        _mm_storeu_si128(at, s);
+        return;
+    }
+    const __m128i alpha = _mm_set1_epi32(Opaque ? int(kAlphaBits) : 0);
     if constexpr (std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value) {
         // Four opaque pixels (map tiles, most of a frame) give themselves: their alpha factor is 256 and what lies
         // below is multiplied by 0, so the pixels are stored as they are.
@@ -178,9 +192,14 @@ template <class Blend> inline void blendFour(__m128i s, uint8_t* target) {
             return;
         }
     }
+    if constexpr (std::is_same<Blend, StraightOver>::value) {
+        // Four clear pixels (the space around glyphs and figures) leave what is below as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xFFFF)
+            return;
+    }
     const __m128i d = _mm_loadu_si128(at);
     if constexpr (std::is_same<Blend, Additive>::value) {
-        _mm_storeu_si128(at, _mm_adds_epu8(s, d));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_adds_epu8(s, d), alpha));
         return;
     }
     const __m128i zero = _mm_setzero_si128();
@@ -196,7 +215,7 @@ template <class Blend> inline void blendFour(__m128i s, uint8_t* target) {
     const __m128i low = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i high = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     const __m128i out = _mm_packus_epi16(low, high);
-    _mm_storeu_si128(at, std::is_same<Blend, AdditiveAlpha>::value ? _mm_adds_epu8(out, d) : out);
+    _mm_storeu_si128(at, _mm_or_si128(std::is_same<Blend, AdditiveAlpha>::value ? _mm_adds_epu8(out, d) : out, alpha));
 }
 
 // Four pixels times a colour (its channels in 16-bit lanes, twice), rounded as div255 does.
@@ -244,6 +263,9 @@ struct PreparedQuad {
     bool drawable = false;
     bool triangle = false;
     bool plainColor = false;
+    // Every pixel it draws is opaque and taken as it is (an over blend of an opaque picture, or
+    // of a colour, at full opacity): what lies below does not show.
+    bool cover = false;
     BlendKind kind = BlendKind::General;
     BlendFunction blend;
     uint8_t color[4] = {0, 0, 0, 0};
@@ -351,6 +373,8 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     q.plainColor = q.color[0] == 255 && q.color[1] == 255 && q.color[2] == 255 && q.color[3] == 255;
     q.blend = quad.blend;
     q.kind = blendKind(quad.blend);
+    q.cover = (q.kind == BlendKind::StraightOver || q.kind == BlendKind::PremultipliedOver) && q.color[3] == 255 &&
+              (!picture || (!quad.image && quad.texture && quad.texture->opaque()));
     q.triangle = quad.triangle;
     q.drawable = true;
     return q;
@@ -361,11 +385,64 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
 // depends only on its own row, so the bands together give the pixels of one whole pass.
 class Raster {
 public:
+    // With `opaque`, every pixel written is given an alpha of 255 (a frame that ends opaque and
+    // whose quads never read the alpha below them).
     Raster(Image& target, const AffineTransform& m, const PixelRect& band, const std::vector<PreparedQuad>& quads,
-           bool vectorized, bool logs)
-        : target_(target), m_(m), quads_(quads), vectorized_(vectorized), logs_(logs) {
+           bool vectorized, bool logs, bool opaque = false)
+        : target_(target), m_(m), quads_(quads), vectorized_(vectorized), logs_(logs), opaque_(opaque) {
         full_ = band;
         clip_ = full_;
+    }
+
+    // The frame pixels written so far (each pixel of each span drawn, masks not counted).
+    std::size_t pixelsWritten() const { return written_; }
+
+    // Where an axis-aligned parallelogram lies in `area`: every row it touches covers the same
+    // pixels [xa, xb). Empty when it touches none, or when its sides do not follow the axes.
+    struct AxisRows {
+        bool axisAligned = false;
+        bool sAlongRow = false;
+        int xa = 0, xb = 0;
+    };
+    static AxisRows axisRows(const PreparedQuad& quad, const PixelRect& area) {
+        AxisRows rows;
+        const bool sAlongRow = !quad.triangle && quad.dsdy == 0.0 && quad.dtdx == 0.0;
+        const bool tAlongRow = !quad.triangle && quad.dsdx == 0.0 && quad.dtdy == 0.0;
+        if (!sAlongRow && !tAlongRow)
+            return rows;
+        rows.axisAligned = true;
+        rows.sAlongRow = sAlongRow;
+        const double cx0 = area.x0 + 0.5 - quad.p0x;
+        const double cy = area.y0 + 0.5 - quad.p0y;
+        const double base = sAlongRow ? cx0 * quad.dsdx + cy * quad.dsdy : cx0 * quad.dtdx + cy * quad.dtdy;
+        const double slope = sAlongRow ? quad.dsdx : quad.dtdx;
+        auto inRange = [&](int x) {
+            const double value = base + double(x - area.x0) * slope;
+            return value >= 0.0 && value < 1.0;
+        };
+        int xa = area.x0, xb = area.x1;
+        narrow(base, slope, sAlongRow ? quad.inverseDsdx : quad.inverseDtdx, xa, xb, area.x0);
+        while (xa < xb && !inRange(xa))
+            ++xa;
+        while (xb > xa && !inRange(xb - 1))
+            --xb;
+        rows.xa = xa;
+        rows.xb = xb;
+        return rows;
+    }
+    // The quad's coordinates s and t at the centre of the first pixel of row y of `area`.
+    static void rowStart(const PreparedQuad& quad, const PixelRect& area, int y, double& sRow, double& tRow) {
+        const double cx0 = area.x0 + 0.5 - quad.p0x;
+        const double cy = y + 0.5 - quad.p0y;
+        sRow = cx0 * quad.dsdx + cy * quad.dsdy;
+        tRow = cx0 * quad.dtdx + cy * quad.dtdy;
+    }
+    // Whether an axis-aligned quad's row y lies inside it.
+    static bool rowTouched(const PreparedQuad& quad, const PixelRect& area, const AxisRows& rows, int y) {
+        double sRow, tRow;
+        rowStart(quad, area, y, sRow, tRow);
+        const double acrossRows = rows.sAlongRow ? tRow : sRow;
+        return acrossRows >= 0.0 && acrossRows < 1.0;
     }
 
     void run(const DrawList& list) {
@@ -426,13 +503,17 @@ private:
         if (!writing_)
             return;
         auto plane = std::move(writing_);
+        // Planes hold 0 or 255 only: keeping what an enclosing mask keeps is a bitwise and. Each
+        // loop is one pass the compiler turns into whole vectors.
         std::vector<uint8_t>& p = *plane;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            uint8_t v = inverted_ ? uint8_t(p[i] ? 0 : 255) : p[i];
-            if (mask_ && !mask_[i])
-                v = 0;
-            p[i] = v;
-        }
+        uint8_t* const marks = p.data();
+        const std::size_t n = p.size();
+        if (inverted_)
+            for (std::size_t i = 0; i < n; ++i)
+                marks[i] = uint8_t(~marks[i]);
+        if (mask_)
+            for (std::size_t i = 0; i < n; ++i)
+                marks[i] &= mask_[i];
         Level level;
         level.isMask = true;
         level.savedClip = clip_;
@@ -456,29 +537,40 @@ private:
         if (!quad.drawable)
             return;
         if (writing_) {
-            fill<void>(quad);
+            fill<void, false>(quad);
+            return;
+        }
+        if (opaque_)
+            drawQuadAs<true>(quad);
+        else
+            drawQuadAs<false>(quad);
+    }
+
+    template <bool Opaque> void drawQuadAs(const PreparedQuad& quad) {
+        if (quad.cover) {
+            fill<Copy, Opaque>(quad);
             return;
         }
         switch (quad.kind) {
         case BlendKind::PremultipliedOver:
-            fill<PremultipliedOver>(quad);
+            fill<PremultipliedOver, Opaque>(quad);
             break;
         case BlendKind::StraightOver:
-            fill<StraightOver>(quad);
+            fill<StraightOver, Opaque>(quad);
             break;
         case BlendKind::AdditiveAlpha:
-            fill<AdditiveAlpha>(quad);
+            fill<AdditiveAlpha, Opaque>(quad);
             break;
         case BlendKind::Additive:
-            fill<Additive>(quad);
+            fill<Additive, Opaque>(quad);
             break;
         case BlendKind::General:
-            fill<void>(quad);
+            fill<void, Opaque>(quad);
             break;
         }
     }
 
-    template <class Blend> void fill(const PreparedQuad& quad) {
+    template <class Blend, bool Opaque> void fill(const PreparedQuad& quad) {
         const PixelRect area = clip_.intersect(quad.bounds);
         if (area.empty())
             return;
@@ -494,46 +586,33 @@ private:
         span.du = quad.du;
         span.dv = quad.dv;
         span.vectorized = vectorized_;
-        const double dsdx = quad.dsdx, dsdy = quad.dsdy, dtdx = quad.dtdx, dtdy = quad.dtdy;
+        const double dsdx = quad.dsdx, dtdx = quad.dtdx;
         const bool triangle = quad.triangle;
-        const double cx0 = area.x0 + 0.5 - quad.p0x;
 
         // A parallelogram whose sides follow the pixel axes has one coordinate that changes only
         // along the row and one that changes only from row to row: every row it touches covers
         // the same pixels, found once.
-        const bool sAlongRow = !triangle && dsdy == 0.0 && dtdx == 0.0;
-        const bool tAlongRow = !triangle && dsdx == 0.0 && dtdy == 0.0;
-        int fixedXa = area.x0, fixedXb = area.x0;
-        if (sAlongRow || tAlongRow) {
-            const double cy = area.y0 + 0.5 - quad.p0y;
-            const double base = sAlongRow ? cx0 * dsdx + cy * dsdy : cx0 * dtdx + cy * dtdy;
-            const double slope = sAlongRow ? dsdx : dtdx;
-            auto inRange = [&](int x) {
-                const double value = base + double(x - area.x0) * slope;
-                return value >= 0.0 && value < 1.0;
-            };
-            fixedXa = area.x0;
-            fixedXb = area.x1;
-            narrow(base, slope, sAlongRow ? quad.inverseDsdx : quad.inverseDtdx, fixedXa, fixedXb, area.x0);
-            while (fixedXa < fixedXb && !inRange(fixedXa))
-                ++fixedXa;
-            while (fixedXb > fixedXa && !inRange(fixedXb - 1))
-                --fixedXb;
-            if (fixedXa >= fixedXb)
-                return;
-        }
+        const AxisRows rows = axisRows(quad, area);
+        if (rows.axisAligned && rows.xa >= rows.xb)
+            return;
+        // A covering quad's row that takes the same picture pixels as the row above it (a
+        // picture shown larger than it is) is a copy of that row.
+        const uint8_t* lastRow = nullptr;
+        int64_t lastU = 0, lastV = 0;
+        const bool copiesRows = std::is_same<Blend, Copy>::value && rows.axisAligned && !mask_ && quad.dv == 0;
 
         for (int y = area.y0; y < area.y1; ++y) {
-            const double cy = y + 0.5 - quad.p0y;
-            const double sRow = cx0 * dsdx + cy * dsdy;
-            const double tRow = cx0 * dtdx + cy * dtdy;
+            double sRow, tRow;
+            rowStart(quad, area, y, sRow, tRow);
             int xa = area.x0, xb = area.x1;
-            if (sAlongRow || tAlongRow) {
-                const double acrossRows = sAlongRow ? tRow : sRow;
-                if (!(acrossRows >= 0.0 && acrossRows < 1.0))
+            if (rows.axisAligned) {
+                const double acrossRows = rows.sAlongRow ? tRow : sRow;
+                if (!(acrossRows >= 0.0 && acrossRows < 1.0)) {
+                    lastRow = nullptr;
                     continue;
-                xa = fixedXa;
-                xb = fixedXb;
+                }
+                xa = rows.xa;
+                xb = rows.xb;
             } else {
                 auto inside = [&](int x) {
                     const double k = x - area.x0;
@@ -573,13 +652,27 @@ private:
                 markMask(span, writing_->data() + planeOffset(y));
                 continue;
             }
+            written_ += std::size_t(xb - xa);
+            if (copiesRows) {
+                if (lastRow && span.u == lastU && (span.v >> 16) == (lastV >> 16)) {
+                    std::memcpy(span.row + std::size_t(xa) * 4, lastRow + std::size_t(xa) * 4, std::size_t(xb - xa) * 4);
+                    lastRow = span.row;
+                    continue;
+                }
+                lastRow = span.row;
+                lastU = span.u;
+                lastV = span.v;
+            }
             if (picture) {
                 if (quad.plainColor)
-                    span.mask ? spanLoop<Blend, true, false, true>(span) : spanLoop<Blend, true, false, false>(span);
+                    span.mask ? spanLoop<Blend, Opaque, true, false, true>(span)
+                              : spanLoop<Blend, Opaque, true, false, false>(span);
                 else
-                    span.mask ? spanLoop<Blend, true, true, true>(span) : spanLoop<Blend, true, true, false>(span);
+                    span.mask ? spanLoop<Blend, Opaque, true, true, true>(span)
+                              : spanLoop<Blend, Opaque, true, true, false>(span);
             } else {
-                span.mask ? spanLoop<Blend, false, false, true>(span) : spanLoop<Blend, false, false, false>(span);
+                span.mask ? spanLoop<Blend, Opaque, false, false, true>(span)
+                          : spanLoop<Blend, Opaque, false, false, false>(span);
             }
         }
     }
@@ -625,7 +718,8 @@ private:
 
     // Everything the loop needs is copied into locals first: the pixel stores may alias any byte,
     // which would otherwise make the compiler read the span again for every pixel.
-    template <class Blend, bool Textured, bool Modulate, bool Masked> static void spanLoop(const Span& span) {
+    template <class Blend, bool Opaque, bool Textured, bool Modulate, bool Masked>
+    static void spanLoop(const Span& span) {
         uint8_t* d = span.row + std::size_t(span.x0) * 4;
         uint8_t* const end = span.row + std::size_t(span.x1) * 4;
         const uint8_t* mask = Masked ? span.mask + span.x0 : nullptr;
@@ -644,13 +738,13 @@ private:
             if (four) {
                 const __m128i s = _mm_set1_epi32(int(src));
                 for (; end - d >= 16; d += 16)
-                    blendFour<Blend>(s, d);
+                    blendFour<Blend, Opaque>(s, d);
             }
 #endif
             for (; d < end; d += 4) {
                 if (Masked && !*mask++)
                     continue;
-                blendWord<Blend>(blend, src, d);
+                blendWord<Blend, Opaque>(blend, src, d);
             }
             return;
         }
@@ -675,7 +769,26 @@ private:
                     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
                     if (Modulate)
                         s = modulateFour(s, color16);
-                    blendFour<Blend>(s, d);
+                    blendFour<Blend, Opaque>(s, d);
+                }
+            } else if (four && du == 32768) {
+                // Two frame pixels per picture pixel (a picture shown at twice its size): a first
+                // pixel alone when it takes the second half of its picture pixel, then pairs.
+                if ((u >> 15) & 1 && end > d) {
+                    uint32_t src = load(texels + std::size_t(u >> 16) * 4);
+                    if (Modulate)
+                        src = modulate(src, color);
+                    blendWord<Blend, Opaque>(blend, src, d);
+                    d += 4;
+                    u += du;
+                }
+                for (; end - d >= 16; d += 16, u += 4 * du) {
+                    const __m128i two =
+                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + std::size_t(u >> 16) * 4));
+                    __m128i s = _mm_unpacklo_epi32(two, two);
+                    if (Modulate)
+                        s = modulateFour(s, color16);
+                    blendFour<Blend, Opaque>(s, d);
                 }
             } else if (four) {
                 for (; end - d >= 16; d += 16, u += 4 * du) {
@@ -685,7 +798,7 @@ private:
                                                int(load(texels + std::size_t((u + 3 * du) >> 16) * 4)));
                     if (Modulate)
                         s = modulateFour(s, color16);
-                    blendFour<Blend>(s, d);
+                    blendFour<Blend, Opaque>(s, d);
                 }
             }
 #endif
@@ -695,7 +808,7 @@ private:
                 uint32_t src = load(texels + std::size_t(u >> 16) * 4);
                 if (Modulate)
                     src = modulate(src, color);
-                blendWord<Blend>(blend, src, d);
+                blendWord<Blend, Opaque>(blend, src, d);
             }
             return;
         }
@@ -713,7 +826,7 @@ private:
                                                int(texel(u + 3 * du)));
                     if (Modulate)
                         s = modulateFour(s, color16);
-                    blendFour<Blend>(s, d);
+                    blendFour<Blend, Opaque>(s, d);
                 }
             }
 #endif
@@ -723,7 +836,7 @@ private:
                 uint32_t src = texel(u);
                 if (Modulate)
                     src = modulate(src, color);
-                blendWord<Blend>(blend, src, d);
+                blendWord<Blend, Opaque>(blend, src, d);
             }
             return;
         }
@@ -744,7 +857,7 @@ private:
                                                int(texel(u + 2 * du, v + 2 * dv)), int(texel(u + 3 * du, v + 3 * dv)));
                     if (Modulate)
                         s = modulateFour(s, color16);
-                    blendFour<Blend>(s, d);
+                    blendFour<Blend, Opaque>(s, d);
                 }
             }
 #endif
@@ -754,7 +867,7 @@ private:
                 uint32_t src = texel(u, v);
                 if (Modulate)
                     src = modulate(src, color);
-                blendWord<Blend>(blend, src, d);
+                blendWord<Blend, Opaque>(blend, src, d);
             }
         };
         if (inside)
@@ -763,17 +876,26 @@ private:
             turned(std::true_type());
     }
 
-    template <class Blend> static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
+    template <class Blend, bool Opaque>
+    static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
         if constexpr (std::is_void<Blend>::value) {
             uint8_t s[4];
             store(s, src);
             blendPixel<Blend>(b, s, d);
+            if (Opaque)
+                d[3] = 255;
         } else {
-            store(d, Blend::blend(src, load(d)));
+            store(d, Blend::blend(src, load(d)) | (Opaque ? kAlphaBits : 0u));
         }
     }
 
     void markMask(const Span& span, uint8_t* plane) const {
+        // Every pixel covered marks, or a colour alone: the whole span marks or none of it does.
+        if (threshold_ >= 1.f || !span.picture) {
+            if (threshold_ >= 1.f || span.color[3] > threshold_ * 255.f)
+                std::memset(plane + span.x0, 255, std::size_t(span.x1 - span.x0));
+            return;
+        }
         int64_t u = span.u, v = span.v;
         for (int x = span.x0; x < span.x1; ++x, u += span.du, v += span.dv) {
             uint8_t src[4];
@@ -849,6 +971,8 @@ private:
     std::unique_ptr<std::vector<uint8_t>> writing_;
     float threshold_ = 1.f;
     bool inverted_ = false;
+    bool opaque_ = false;
+    std::size_t written_ = 0;
 };
 
 void fillWords(uint8_t* p, std::size_t words, uint32_t word) {
@@ -875,16 +999,84 @@ void makeOpaque(uint8_t* p, std::size_t words) {
         store(p + i * 4, load(p + i * 4) | 0xFF000000u);
 }
 
+bool readsDestinationAlpha(const BlendFunction& b) {
+    auto reads = [](BlendFactor f) {
+        return f == BlendFactor::DestinationAlpha || f == BlendFactor::OneMinusDestinationAlpha;
+    };
+    return reads(b.source) || reads(b.destination);
+}
+
+// Fills with the clear word the pixels of the band's rows that the quads drawn first leave
+// uncovered. The quads before anything that blends, clips or masks in the band and that cover
+// what they draw (opaque, sides along the axes) replace every pixel they touch whatever lay
+// there, so the clear under them would never be seen. Gives the pixels filled.
+std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>& quads, Image& target,
+                           const PixelRect& band, uint32_t clearWord) {
+    struct Cover {
+        const PreparedQuad* quad;
+        PixelRect area;
+        Raster::AxisRows rows;
+    };
+    std::vector<Cover> covers;
+    std::size_t index = 0;
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind != DrawCommandKind::Quad)
+            break;
+        const PreparedQuad& quad = quads[index++];
+        if (!quad.drawable)
+            continue;
+        const PixelRect area = band.intersect(quad.bounds);
+        if (area.empty())
+            continue;
+        if (!quad.cover)
+            break;
+        const Raster::AxisRows rows = Raster::axisRows(quad, area);
+        if (!rows.axisAligned)
+            break;
+        if (rows.xa < rows.xb)
+            covers.push_back({&quad, area, rows});
+    }
+    std::size_t filled = 0;
+    std::vector<std::pair<int, int>> spans;
+    for (int y = band.y0; y < band.y1; ++y) {
+        spans.clear();
+        for (const Cover& cover : covers)
+            if (y >= cover.area.y0 && y < cover.area.y1 && Raster::rowTouched(*cover.quad, cover.area, cover.rows, y))
+                spans.emplace_back(cover.rows.xa, cover.rows.xb);
+        std::sort(spans.begin(), spans.end());
+        uint8_t* row = target.row(y);
+        int x = band.x0;
+        auto gap = [&](int to) {
+            if (to > x) {
+                fillWords(row + std::size_t(x) * 4, std::size_t(to - x), clearWord);
+                filled += std::size_t(to - x);
+            }
+        };
+        for (const auto& [from, to] : spans) {
+            gap(std::min(from, band.x1));
+            x = std::max(x, to);
+        }
+        gap(band.x1);
+    }
+    return filled;
+}
+
 // Draws a list into `target` in bands of rows, on the workers' threads when there are any.
-// With `clear`, each band first fills its rows with that colour and ends with its alpha opaque
-// (a whole frame); without, the list is drawn over what the picture holds.
-void drawInBands(const DrawList& list, const AffineTransform& m, Image& target, bool vectorized, RasterWorkers* workers,
-                 const Color4* clear) {
+// With `clear`, a whole frame: each band's rows start with that colour and end opaque; without,
+// the list is drawn over what the picture holds. Gives the pixels written.
+std::size_t drawInBands(const DrawList& list, const AffineTransform& m, Image& target, bool vectorized,
+                        RasterWorkers* workers, const Color4* clear) {
     std::vector<PreparedQuad> quads;
     quads.reserve(list.quadCount());
+    // A frame whose quads never read the alpha below them gets an alpha of 255 at every pixel
+    // written, which the colours do not depend on: it then ends opaque with no pass of its own.
+    bool opaque = clear != nullptr;
     for (const DrawCommand& command : list.commands())
-        if (command.kind == DrawCommandKind::Quad)
+        if (command.kind == DrawCommandKind::Quad) {
             quads.push_back(prepare(command.quad, m));
+            if (readsDestinationAlpha(command.quad.blend))
+                opaque = false;
+        }
 
     const int height = target.height();
     const int threads = workers ? workers->threads() : 1;
@@ -896,8 +1088,9 @@ void drawInBands(const DrawList& list, const AffineTransform& m, Image& target, 
     uint32_t clearWord = 0;
     if (clear) {
         const uint8_t bytes[4] = {clear->r, clear->g, clear->b, clear->a};
-        clearWord = load(bytes);
+        clearWord = load(bytes) | (opaque ? kAlphaBits : 0u);
     }
+    std::vector<std::size_t> written(std::size_t(bands), 0);
     auto drawBand = [&](std::size_t index) {
         PixelRect band{0, int(index) * rowsPerBand, target.width(), std::min(height, int(index + 1) * rowsPerBand)};
         if (band.empty())
@@ -905,9 +1098,11 @@ void drawInBands(const DrawList& list, const AffineTransform& m, Image& target, 
         const std::size_t words = std::size_t(band.y1 - band.y0) * std::size_t(band.x1);
         uint8_t* const first = target.row(band.y0);
         if (clear)
-            fillWords(first, words, clearWord);
-        Raster(target, m, band, quads, vectorized, index == 0).run(list);
-        if (clear)
+            written[index] += clearUncovered(list, quads, target, band, clearWord);
+        Raster raster(target, m, band, quads, vectorized, index == 0, opaque);
+        raster.run(list);
+        written[index] += raster.pixelsWritten();
+        if (clear && !opaque)
             makeOpaque(first, words); // the screen shows no alpha
     };
     if (workers && bands > 1)
@@ -915,6 +1110,10 @@ void drawInBands(const DrawList& list, const AffineTransform& m, Image& target, 
     else
         for (int i = 0; i < bands; ++i)
             drawBand(std::size_t(i));
+    std::size_t total = 0;
+    for (std::size_t n : written)
+        total += n;
+    return total;
 }
 
 } // namespace
@@ -970,12 +1169,13 @@ void SoftwareRasterizer::drawFrame(const DrawList& list, const FrameGeometry& ge
         if (frame_.width() != 0 || frames_ == 0)
             logAt(LogLevel::Error, "rasterizer: no frame of %d x %d", geometry.width, geometry.height);
         frame_ = Image();
+        pixelsWritten_ = 0;
         ++frames_;
         return;
     }
     if (frame_.width() != geometry.width || frame_.height() != geometry.height)
         frame_ = Image(geometry.width, geometry.height);
-    drawInBands(list, geometry.designToPixels, frame_, options_.vectorized, workers_.get(), &clear_);
+    pixelsWritten_ = drawInBands(list, geometry.designToPixels, frame_, options_.vectorized, workers_.get(), &clear_);
     ++frames_;
 }
 

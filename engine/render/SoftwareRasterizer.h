@@ -34,6 +34,9 @@ public:
 
     const Image& frame() const { return frame_; }
     std::size_t framesDrawn() const { return frames_; }
+    // The frame pixels the last frame wrote: the clear where no opaque picture covers it and
+    // every pixel of every quad drawn (masks not counted).
+    std::size_t pixelsWritten() const { return pixelsWritten_; }
     void setClearColor(const Color4& color) { clear_ = color; }
     const Color4& clearColor() const { return clear_; }
     // Writes the last frame as a PNG file; false (logged) when no frame was drawn or writing fails.
@@ -55,6 +58,7 @@ private:
     Image frame_;
     Color4 clear_ = Color4(0, 0, 0, 255);
     std::size_t frames_ = 0;
+    std::size_t pixelsWritten_ = 0;
 };
 
 } // namespace engine

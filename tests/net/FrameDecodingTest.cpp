@@ -206,4 +206,81 @@ TEST_F(FrameDecoding, EnvelopeThatDoesNotParseIsDropped) {
     EXPECT_EQ((std::vector<Seen>{{30, 2, ""}}), takeQueued());
 }
 
+// Envelope bytes field by field, in any order (the server writes module, command, body, then its time).
+std::string varint(uint64_t value) {
+    std::string out;
+    do {
+        out += static_cast<char>((value & 0x7f) | (value > 0x7f ? 0x80 : 0));
+        value >>= 7;
+    } while (value);
+    return out;
+}
+std::string number(int field, uint64_t value) {
+    return static_cast<char>(field << 3) + varint(value);
+}
+std::string bytesField(int field, const std::string& bytes) {
+    return static_cast<char>(field << 3 | 2) + varint(bytes.size()) + bytes;
+}
+
+// Long frames are collected straight into their records once their envelope's head is in: whatever the fields
+// around the body and however the reads cut them, each gives what the whole envelope gives, in stream order, with
+// the server time and the log line of any frame.
+TEST_F(FrameDecoding, LongFramesGiveWhatTheirWholeEnvelopeGives) {
+    const std::string body(3000, 'q'), other(900, 'r');
+    struct Case {
+        const char* what;
+        std::string envelope;
+        Seen expected;
+    };
+    const Case cases[] = {
+        {"the server's order", number(1, 70) + number(2, 8) + bytesField(3, body) + number(4, 1700000000555LL),
+         {70, 8, body}},
+        {"module and command after the body", bytesField(3, body) + number(1, 71) + number(2, 9), {71, 9, body}},
+        {"a field given twice, the last wins", number(1, 5) + bytesField(3, body) + number(1, 72) + number(2, 3),
+         {72, 3, body}},
+        {"a second body after the first", number(1, 73) + number(2, 1) + bytesField(3, body) + bytesField(3, "z"),
+         {73, 1, "z"}},
+        {"an unknown field after the body", number(1, 74) + number(2, 2) + bytesField(3, body) + number(9, 1),
+         {74, 2, body}},
+        {"a tail too long to keep", number(1, 75) + number(2, 3) + bytesField(3, body) + bytesField(7, other),
+         {75, 3, body}},
+    };
+    std::string stream;
+    std::vector<Seen> expected;
+    for (const Case& c : cases) {
+        stream += bigEndianLength(static_cast<uint32_t>(c.envelope.size())) + c.envelope + frame(20, 15);
+        expected.push_back(c.expected);
+        expected.push_back({20, 15, ""});
+        game::GMsg::CMsg parsed;
+        ASSERT_TRUE(parsed.ParseFromString(c.envelope)) << c.what;
+        EXPECT_EQ(c.expected.body, parsed.msgbody()) << c.what;
+    }
+    for (size_t read : {size_t{1}, size_t{5}, size_t{700}, size_t{1024}, size_t{5000}}) {
+        SCOPED_TRACE(testing::Message() << "reads of " << read);
+        ServerClock::set(1);
+        DataBuffer buffer;
+        for (size_t at = 0; at < stream.size(); at += read) {
+            const size_t n = std::min(read, stream.size() - at);
+            ASSERT_TRUE(SocketHelper::receiveBytes(buffer, stream.data() + at, static_cast<int>(n)));
+        }
+        EXPECT_EQ(0, buffer.heldBytes());
+        EXPECT_EQ(nullptr, buffer.streamedFrame());
+        EXPECT_EQ(1700000000555LL, ServerClock::now());
+        const std::vector<Seen> seen = takeQueued();
+        EXPECT_TRUE(expected == seen) << testing::PrintToString(seen.size());
+    }
+    const std::string line = "Receive from Server :Event(70,8)--data(" + std::to_string(cases[0].envelope.size()) +
+                             "-" + std::to_string(body.size()) + ")";
+    EXPECT_TRUE(log.contains(line)) << line;
+
+    // A connection that ends inside a long frame gives nothing of it (and keeps nothing).
+    {
+        DataBuffer buffer;
+        const std::string cut = stream.substr(0, 2000);
+        ASSERT_TRUE(SocketHelper::receiveBytes(buffer, cut.data(), static_cast<int>(cut.size())));
+        EXPECT_NE(nullptr, buffer.streamedFrame());
+    }
+    EXPECT_TRUE(takeQueued().empty());
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -335,3 +336,136 @@ TEST_F(RasterizerTest, APictureThatDoesNotDecodeGivesNoSpriteAndLogsOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture of `side` x `side` pixels of varied colours, every alpha `alpha` (or varied below 255 when 0).
+Image variedPicture(int side, int alpha, int seed) {
+    Image picture(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            picture.setPixel(x, y,
+                             Color4(uint8_t(x * 37 + seed * 11), uint8_t(y * 53 + seed), uint8_t((x ^ y) * 29 + seed),
+                                    uint8_t(alpha ? alpha : (x * 19 + y * 7 + seed) % 255)));
+    return picture;
+}
+
+engine::DrawQuad pictureQuad(const engine::Texture* texture, float x, float y, float w, float h, float turn = 0.f) {
+    engine::DrawQuad quad;
+    const float c = std::cos(turn), s = std::sin(turn);
+    auto at = [&](float dx, float dy) { return Point(x + dx * c - dy * s, y + dx * s + dy * c); };
+    quad.corners[engine::DrawQuad::BottomLeft] = at(0, 0);
+    quad.corners[engine::DrawQuad::BottomRight] = at(w, 0);
+    quad.corners[engine::DrawQuad::TopLeft] = at(0, h);
+    quad.corners[engine::DrawQuad::TopRight] = at(w, h);
+    const float side = float(texture->pixelWidth());
+    quad.texCoords[engine::DrawQuad::BottomLeft] = Point(0, side);
+    quad.texCoords[engine::DrawQuad::BottomRight] = Point(side, side);
+    quad.texCoords[engine::DrawQuad::TopLeft] = Point(0, 0);
+    quad.texCoords[engine::DrawQuad::TopRight] = Point(side, 0);
+    quad.texture = texture;
+    quad.color = engine::Color4F(1.f, 1.f, 1.f, 1.f);
+    return quad;
+}
+
+} // namespace
+
+// A frame whose first pictures are opaque skips the clear under them and, when no quad reads the alpha below it,
+// the pass that makes the frame opaque: its pixels are still those of the clear, the list drawn over it through the
+// plain blending paths, and every alpha set to 255.
+TEST_F(RasterizerTest, FramesOverOpaquePicturesGiveTheClearedFramesPixels) {
+    const int width = 61, height = 47;
+    engine::TextureLibrary& library = engine::TextureLibrary::shared();
+    const engine::Texture* ground = library.loadTexture(writePng("ground.png", variedPicture(8, 255, 1)));
+    const engine::Texture* figure = library.loadTexture(writePng("figure.png", variedPicture(8, 0, 2)));
+    ASSERT_TRUE(ground && figure);
+    EXPECT_TRUE(ground->opaque());
+    EXPECT_FALSE(figure->opaque());
+
+    for (const bool readsAlphaBelow : {false, true}) {
+        SCOPED_TRACE(readsAlphaBelow ? "a quad reads the alpha below" : "no quad reads the alpha below");
+        engine::DrawList list;
+        // Ground at twice its size at whole and half-pixel offsets, with gaps between the tiles and one overlap.
+        for (const auto& [x, y] : std::initializer_list<std::pair<float, float>>{
+                 {0.f, 0.f}, {16.f, 0.f}, {33.5f, 0.25f}, {0.f, 17.f}, {12.f, 15.f}, {40.5f, 20.f}})
+            list.addQuad(pictureQuad(ground, x, y, 16.f, 16.f));
+        engine::DrawQuad solid;
+        solid.corners[engine::DrawQuad::BottomLeft] = Point(2, 36);
+        solid.corners[engine::DrawQuad::BottomRight] = Point(30, 36);
+        solid.corners[engine::DrawQuad::TopLeft] = Point(2, 44);
+        solid.corners[engine::DrawQuad::TopRight] = Point(30, 44);
+        solid.color = engine::Color4F(0.2f, 0.6f, 0.9f, 1.f);
+        list.addQuad(solid);
+        // Then what blends: figures, a turned and a tinted tile, a masked one.
+        list.addQuad(pictureQuad(figure, 5.f, 5.f, 24.f, 24.f));
+        list.addQuad(pictureQuad(ground, 30.f, 10.f, 16.f, 16.f, 0.4f));
+        engine::DrawQuad tinted = pictureQuad(ground, 20.f, 25.f, 16.f, 16.f);
+        tinted.color = engine::Color4F(1.f, 0.5f, 0.5f, 0.6f);
+        list.addQuad(tinted);
+        list.beginMask(1.f, true, nullptr);
+        list.addQuad(pictureQuad(figure, 40.f, 30.f, 10.f, 10.f));
+        list.endMask();
+        list.addQuad(pictureQuad(ground, 36.f, 26.f, 20.f, 20.f));
+        list.popClip();
+        if (readsAlphaBelow) {
+            engine::DrawQuad below = pictureQuad(figure, 10.f, 20.f, 30.f, 20.f);
+            below.blend = BlendFunction(BlendFactor::OneMinusDestinationAlpha, BlendFactor::DestinationAlpha);
+            list.addQuad(below);
+        }
+
+        // The reference: the same pictures as plain images (never taken as covering), over the cleared frame.
+        engine::DrawList plain;
+        for (const engine::DrawCommand& command : list.commands()) {
+            switch (command.kind) {
+            case engine::DrawCommandKind::Quad: {
+                engine::DrawQuad quad = command.quad;
+                if (quad.texture)
+                    quad.image = quad.texture->pixels();
+                quad.texture = nullptr;
+                plain.addQuad(quad);
+                break;
+            }
+            case engine::DrawCommandKind::BeginMask:
+                plain.beginMask(command.alphaThreshold, command.inverted, nullptr);
+                break;
+            case engine::DrawCommandKind::EndMask:
+                plain.endMask();
+                break;
+            case engine::DrawCommandKind::PopClip:
+                plain.popClip();
+                break;
+            case engine::DrawCommandKind::PushClipRect:
+                plain.pushClipRect(command.rect, nullptr);
+                break;
+            }
+        }
+        const Color4 clear(90, 20, 140, 70);
+        const engine::FrameGeometry geometry = engine::FrameGeometry::oneToOne(width, height);
+        Image expected(width, height);
+        expected.fill(clear);
+        engine::SoftwareRasterizer::draw(plain, geometry.designToPixels, expected, engine::RasterOptions{1, false});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                expected.row(y)[x * 4 + 3] = 255;
+
+        for (const engine::RasterOptions& options :
+             {engine::RasterOptions{1, false}, engine::RasterOptions{1, true}, engine::RasterOptions{4, true}}) {
+            engine::SoftwareRasterizer rasterizer;
+            rasterizer.setOptions(options);
+            rasterizer.setClearColor(clear);
+            rasterizer.drawFrame(list, geometry);
+            const Image& frame = rasterizer.frame();
+            int differing = 0;
+            for (int y = 0; y < height; ++y)
+                differing += std::memcmp(frame.row(y), expected.row(y), std::size_t(width) * 4) != 0;
+            EXPECT_EQ(0, differing) << options.threads << " threads, vectorized " << options.vectorized;
+        }
+    }
+
+    // One opaque picture over the whole frame: each pixel is written once, the clear under it not at all.
+    engine::DrawList whole;
+    whole.addQuad(pictureQuad(ground, 0.f, 0.f, float(width), float(height)));
+    engine::SoftwareRasterizer rasterizer;
+    rasterizer.drawFrame(whole, engine::FrameGeometry::oneToOne(width, height));
+    EXPECT_EQ(std::size_t(width) * height, rasterizer.pixelsWritten());
+}
