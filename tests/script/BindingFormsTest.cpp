@@ -185,6 +185,10 @@ TEST_F(BindingFormsTest, EachFormOfAMemberIsReached) {
         {"local a = ResponseData:new_local(1, 2, 'xy'); local b = ResponseData:new_local(); b:copyFrom(a); "
          "return b:getEvent1() .. b:getData()",
          "1xy"},
+        {"local e = XDataObject:new_local(); local a = XDataArray:new_local(); a:addObject(e); "
+         "return XDataArray:new_local(a):count()",
+         "1"},
+        {"local o = XDataObject:new_local(); o:setString('word'); return o:getCString()", "word"},
         {"return XNumberField:create(1, 20, 100):getNumber()", "0"},
         {"return XNumberField:create(1, 'n', 'Arial', 20, 100):getNumber()", "0"},
         {"return XNumberField:create(1, 'n', engine.Size(100, 30), 0, 'Arial', 20, 100):getNumber()", "0"},
