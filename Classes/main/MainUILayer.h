@@ -154,6 +154,9 @@ public:
     const MainUIButtonRegistry& buttons() const { return registry_; }
     MainUIBtnData& buttonData() { return *data_; }
     MainUIZoomButton* zoomButton() const { return zoom_; }
+    // The same under the names scripts read.
+    MainUIZoomButton* mainUIZoomButton() const { return zoom_; }
+    MainUIBtnData* mainUIBtnData() const { return data_.get(); }
     engine::Node* leftContainer() const { return left_; }
     engine::Node* rightContainer() const { return right_; }
     engine::Node* lowerContainer() const { return lower_; }

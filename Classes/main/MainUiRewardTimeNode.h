@@ -18,8 +18,11 @@ class Msg_250_9_;
 // online reward under it ("hh:mm:ss"), lit with a ready text when the reward is due. A press opens
 // the online-reward popup on the main interface. It keeps itself current from the award messages
 // 250/2 and 250/9 while it is on the scene; with no online reward left it is hidden and does nothing.
-class MainUiRewardTimeNode : public engine::Node {
+class MainUiRewardTimeNode : public engine::Node, public NetObserver {
 public:
+    // A response handed to the node as an observer goes through its table of replies.
+    void updateViewForMessage(ResponseData* response) override { replies_.updateViewForMessage(response); }
+
     static constexpr int kPopupTag = 13;
     static constexpr int kSignInTag = 12;
     static constexpr float kLightScale = 1.5f;

@@ -20,8 +20,11 @@ class Msg_250_2_;
 // they can be claimed, and the claim (250/2). It reads the shared online-reward state of the global
 // store at every tick, closes itself when nothing is left to claim and resumes auto-questing when it
 // closes. While shown it swallows every touch; its own buttons take touches first.
-class OnlineRewardLayer : public engine::Layer {
+class OnlineRewardLayer : public engine::Layer, public NetObserver {
 public:
+    // A response handed to the node as an observer goes through its table of replies.
+    void updateViewForMessage(ResponseData* response) override { replies_.updateViewForMessage(response); }
+
     static constexpr int kCellTag = 110;
     static constexpr int kClaimTag = 100;
     static constexpr int kWaitTag = 101;

@@ -120,6 +120,14 @@ ResponseData::ResponseData(int module, int command, int extra, int length, const
     : length_(bytes && length > 0 ? length : 0), bytes_(length_ > 0 ? bytes : nullptr), module_(module),
       command_(command), extra_(extra) {}
 
+ResponseData::ResponseData(int module, int command, int length, CopiedBytes bytes)
+    : ResponseData(module, command, 0, length, bytes) {}
+
+ResponseData::ResponseData(int module, int command, int extra, int length, CopiedBytes bytes)
+    : ResponseData(module, command, extra,
+                   bytes.bytes && length > 0 ? std::string(bytes.bytes, static_cast<std::size_t>(length))
+                                             : std::string()) {}
+
 ResponseData::~ResponseData() = default;
 
 void ResponseData::ownCopy() {
@@ -170,6 +178,17 @@ void ResponseData::copyFrom(ResponseData* other) {
     extra_ = other->extra_;
     length_ = other->length_;
     bytes_ = other->bytes_;
+}
+
+void ResponseData::copyOwnFrom(ResponseData* other) {
+    if (!other || other == this)
+        return;
+    module_ = other->module_;
+    command_ = other->command_;
+    extra_ = other->extra_;
+    ownPayload_ = other->getBuffer();
+    inlinePayload_ = false;
+    ownCopy();
 }
 
 std::string ResponseData::getBuffer() const {

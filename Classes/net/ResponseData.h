@@ -19,6 +19,13 @@ public:
     // Borrow `length` bytes; extra flag 0 unless given.
     ResponseData(int module, int command, int length, const char* bytes);
     ResponseData(int module, int command, int extra, int length, const char* bytes);
+    // Bytes the caller does not keep alive (a script's string): the record owns a copy of the
+    // first `length` of them, which the caller guarantees to exist.
+    struct CopiedBytes {
+        const char* bytes = nullptr;
+    };
+    ResponseData(int module, int command, int length, CopiedBytes bytes);
+    ResponseData(int module, int command, int extra, int length, CopiedBytes bytes);
     ~ResponseData() override;
 
     // The borrowing form, handed to the release pool.
@@ -44,6 +51,9 @@ public:
     ResponseData* copyWithZone() const;
     // Takes the other's values and borrows its payload bytes.
     void copyFrom(ResponseData* other);
+    // The same with a copy of the payload that this record owns (for a caller that cannot tell
+    // how long the other record lives: a script).
+    void copyOwnFrom(ResponseData* other);
 
     // A copy of the own payload; empty for a record that borrows its bytes.
     std::string getData() const { return inlinePayload_ ? getBuffer() : ownPayload_; }

@@ -27,6 +27,26 @@ void* toLuaPayload(lua_State* state, int index, void* /*def*/) {
     return &payload;
 }
 
+int isLuaSizedBytes(lua_State* state, int index, const char* type, int def, tolua_Error* error) {
+    (void)type;
+    if (!(def && lua_gettop(state) < index) && lua_type(state, index) == LUA_TSTRING && index > 1 &&
+        lua_type(state, index - 1) == LUA_TNUMBER) {
+        const lua_Number count = lua_tonumber(state, index - 1);
+        if (count >= 0 && count <= lua_Number(lua_objlen(state, index)))
+            return 1;
+    }
+    error->index = index;
+    error->array = 0;
+    error->type = "string as long as the count before it";
+    return 0;
+}
+
+void* toLuaSizedBytes(lua_State* state, int index, void* /*def*/) {
+    static thread_local LuaSizedBytes bytes;
+    bytes.bytes = lua_tostring(state, index);
+    return &bytes;
+}
+
 namespace luapayload {
 
 lua_Object getBuffer(ResponseData* response, lua_State* state) {

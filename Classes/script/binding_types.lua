@@ -5,9 +5,17 @@
 _is_functions['LUA_FUNCTION'] = 'engine::isScriptFunction'
 _to_functions['LUA_FUNCTION'] = 'engine::toScriptHandler'
 
+-- Lists: an array table of numbers, or of strings, passed as a std::vector.
+_is_functions['IntList'] = 'engine::isIntList'
+_to_functions['IntList'] = 'engine::toIntList'
+_is_functions['StringList'] = 'engine::isStringList'
+_to_functions['StringList'] = 'engine::toStringList'
+
 -- Payload bytes of the script message channel: a script string taken whole, zero bytes included.
 _is_functions['LuaPayload'] = 'isLuaPayload'
 _to_functions['LuaPayload'] = 'toLuaPayload'
+_is_functions['LuaSizedBytes'] = 'isLuaSizedBytes'
+_to_functions['LuaSizedBytes'] = 'toLuaSizedBytes'
 
 -- Every bound user type is pushed through engine::pushScriptObject<T> (ScriptBindingSupport.h),
 -- which keeps track of the engine objects handed to the scripts, so that destroying one detaches

@@ -2,6 +2,7 @@
 
 #include "data/ConfigDataHelper.h"
 #include "data/DesignRows.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,9 @@
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
+#include "ui/XWebViewLayer.h"
 
+#include <algorithm>
 #include <ctime>
 
 using platform::HostBridge;
@@ -31,8 +34,10 @@ constexpr const char* kUtility = HostBridge::kUtilityClass;
 
 } // namespace
 
+PlatformHelper* PlatformHelper::m_PlatformHelper = nullptr;
+
 PlatformHelper* PlatformHelper::shared() {
-    static PlatformHelper* helper = new PlatformHelper();
+    static PlatformHelper* helper = m_PlatformHelper = new PlatformHelper();
     return helper;
 }
 
@@ -97,11 +102,45 @@ void PlatformHelper::openKorvaneSDKView(const char* first, int firstValue, const
                      HostValue::ofInt(secondValue), HostCalls::text(third)});
 }
 
+std::string PlatformHelper::downloadFolder() {
+    return engine::FileUtils::shared().writablePath() + "loaddir/";
+}
+
+namespace {
+
+// A path that names something inside the folder it is taken relative to: not empty, not absolute,
+// no "." or ".." component, no backslash (a separator on some hosts).
+bool staysInsideFolder(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 void PlatformHelper::installNewPackage(const char* path) {
-    HostCalls::call(kUtility, "installNewPackage", "(Ljava/lang/String;)V", {HostCalls::text(path)});
+    if (path && !staysInsideFolder(path)) {
+        engine::log("PlatformHelper: refused to install a package outside the download folder: %s", path);
+        return;
+    }
+    const std::string fullPath = path ? downloadFolder() + path : std::string();
+    HostCalls::call(kUtility, "installNewPackage", "(Ljava/lang/String;)V",
+                    {HostCalls::text(path ? fullPath.c_str() : nullptr)});
 }
 
 void PlatformHelper::openBrowser(const char* url) {
+    if (url && !XWebViewLayer::isWebAddress(url)) {
+        engine::log("PlatformHelper: refused to open an address that is not http or https in the browser");
+        return;
+    }
     HostCalls::call(kUtility, "openBrowser", "(Ljava/lang/String;)V", {HostCalls::text(url)});
 }
 

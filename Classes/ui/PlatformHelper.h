@@ -18,6 +18,8 @@ public:
     static PlatformHelper* shared();
     // Fills the shared helper's browser hook (GameHelper's services) with openBrowser.
     static void installServices();
+    // The instance shared() made (null before its first call), as scripts read it.
+    static PlatformHelper* m_PlatformHelper;
 
     // --- Host calls ---
     int getGameInstallChannel();
@@ -29,8 +31,15 @@ public:
     void exitGame();
     void startPortal(const char* url);
     void openKorvaneSDKView(const char* first, int firstValue, const char* second, int secondValue, const char* third);
+    // The package file at `path`, relative to the download folder ("loaddir/" of the writable
+    // folder): the host receives its full path there. An absolute path or one with a ".."
+    // component is refused with a log line, as the path may come from a script.
     void installNewPackage(const char* path);
+    // Only http and https addresses reach the host's browser (as for the web view); others are
+    // refused with a log line.
     void openBrowser(const char* url);
+    // The download folder that installNewPackage resolves its paths in ("<writable>loaddir/").
+    static std::string downloadFolder();
     void setScreenAllwayBright() {}
     std::string getIPAddress() { return std::string(); }
 

@@ -36,8 +36,10 @@ const LinkWindow kWindows[] = {
 
 } // namespace
 
+UILinkHelper* UILinkHelper::m_UILinkHelper = nullptr;
+
 UILinkHelper* UILinkHelper::shared() {
-    static UILinkHelper* instance = new UILinkHelper();
+    static UILinkHelper* instance = m_UILinkHelper = new UILinkHelper();
     return instance;
 }
 

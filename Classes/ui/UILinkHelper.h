@@ -9,12 +9,14 @@ public:
     enum LinkKind { kMainUIButton = 1, kFunctionWindow = 2, kOwnWindow = 3, kScriptScreen = 5 };
 
     static UILinkHelper* shared();
+    // The instance shared() made (null before its first call), as scripts read it.
+    static UILinkHelper* m_UILinkHelper;
+
+    // The helper holds no state: an instance a script makes opens links as the shared one does.
+    UILinkHelper() = default;
 
     // 0 when the link id has no row; 1 otherwise (also when its kind does nothing).
     int gotoTheLayer(int linkId);
     // Opens a window of the table below in a full-screen frame; other ids do nothing.
     void openOneWindows(int windowId);
-
-private:
-    UILinkHelper() = default;
 };

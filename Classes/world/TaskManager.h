@@ -50,7 +50,7 @@ class TaskObject;
 // automatic questing (walking to the quest NPC or map point, entering a dungeon of this city or flying to another
 // city, stopping and resuming). One instance, made on first use and destroyed on the way back to the login scene.
 // Main thread only.
-class TaskManager {
+class TaskManager : public engine::RefCounted {
 public:
     // What automatic questing follows.
     static constexpr int kAutoTaskSelect_Main = 0;

@@ -4,7 +4,13 @@
 
 #include <lua.hpp>
 
+#include "engine/base/Log.h"
+
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <unordered_set>
 #include <cstring>
 
 namespace engine {
@@ -25,6 +31,97 @@ void* toScriptHandler(lua_State* state, int index, void* /*def*/) {
     static thread_local LUA_FUNCTION handler = 0;
     handler = ScriptEngine::retainFunction(state, index); // 0 for anything but a function
     return &handler;
+}
+
+namespace {
+
+// Fills the binding's argument error for a value that is no list of the type.
+int refuseList(int index, const char* type, tolua_Error* error) {
+    error->index = index;
+    error->array = 0;
+    error->type = type;
+    return 0;
+}
+
+bool holdsInt(lua_Number value) {
+    return std::isfinite(value) && value == std::floor(value) && value >= double(std::numeric_limits<int>::min()) &&
+           value <= double(std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+int isIntList(lua_State* state, int index, const char* type, int def, tolua_Error* error) {
+    if (def && lua_gettop(state) < index)
+        return 1;
+    if (!lua_istable(state, index))
+        return refuseList(index, type, error);
+    const int count = static_cast<int>(lua_objlen(state, index));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(state, index, i);
+        const bool ok = lua_type(state, -1) == LUA_TNUMBER && holdsInt(lua_tonumber(state, -1));
+        lua_pop(state, 1);
+        if (!ok)
+            return refuseList(index, type, error);
+    }
+    return 1;
+}
+
+void* toIntList(lua_State* state, int index, void* /*def*/) {
+    // The generated code copies the list out at once.
+    static thread_local IntList list;
+    list.clear();
+    if (!lua_istable(state, index))
+        return &list;
+    const int count = static_cast<int>(lua_objlen(state, index));
+    list.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(state, index, i);
+        list.push_back(static_cast<int>(lua_tonumber(state, -1)));
+        lua_pop(state, 1);
+    }
+    return &list;
+}
+
+int isStringList(lua_State* state, int index, const char* type, int def, tolua_Error* error) {
+    if (def && lua_gettop(state) < index)
+        return 1;
+    if (!lua_istable(state, index))
+        return refuseList(index, type, error);
+    const int count = static_cast<int>(lua_objlen(state, index));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(state, index, i);
+        const bool ok = lua_type(state, -1) == LUA_TSTRING;
+        lua_pop(state, 1);
+        if (!ok)
+            return refuseList(index, type, error);
+    }
+    return 1;
+}
+
+void* toStringList(lua_State* state, int index, void* /*def*/) {
+    static thread_local StringList list;
+    list.clear();
+    if (!lua_istable(state, index))
+        return &list;
+    const int count = static_cast<int>(lua_objlen(state, index));
+    list.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(state, index, i);
+        std::size_t length = 0;
+        const char* text = lua_tolstring(state, -1, &length);
+        list.emplace_back(text ? text : "", text ? length : 0);
+        lua_pop(state, 1);
+    }
+    return &list;
+}
+
+int pushIntList(lua_State* state, const std::vector<int>& values) {
+    lua_createtable(state, static_cast<int>(values.size()), 0);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        lua_pushinteger(state, values[i]);
+        lua_rawseti(state, -2, static_cast<int>(i + 1));
+    }
+    return lua_gettop(state);
 }
 
 namespace {
@@ -195,7 +292,36 @@ void pushScriptObjectByName(lua_State* state, void* object, const char* type) {
     pushTrackedObject(state, object, type, engineObject);
 }
 
+namespace {
+
+// The engine objects whose creator's reference a script holds.
+std::unordered_set<RefCounted*>& scriptMadeObjects() {
+    static std::unordered_set<RefCounted*> objects;
+    return objects;
+}
+
+} // namespace
+
+void adoptScriptMadeObject(RefCounted* object) {
+    if (object)
+        scriptMadeObjects().insert(object);
+}
+
+void deleteFromScript(RefCounted* object, const char* type) {
+    if (!object)
+        return;
+    if (scriptMadeObjects().erase(object) == 0) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(type, nullptr, nullptr, &status);
+        log("script: delete of a %s that the game owns is ignored", status == 0 && name ? name : type);
+        std::free(name);
+        return;
+    }
+    object->release();
+}
+
 void detachScriptObject(RefCounted* object) {
+    scriptMadeObjects().erase(object); // made by a script and destroyed since: its address is free again
     ScriptEngine* engine = ScriptEngine::existing();
     lua_State* state = engine ? engine->state() : nullptr; // null while the state closes
     if (!state || !lua_checkstack(state, 8))

@@ -6,11 +6,19 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 // The parameter type of bound members that take a script function: scripts pass a function, the
 // native member receives a handler id of the engine's script support (see ScriptEngine).
 typedef int LUA_FUNCTION;
+
+// The parameter types of bound members that take a list: scripts pass an array table (elements 1
+// to its length) of numbers, or of strings.
+typedef std::vector<int> IntList;
+typedef std::vector<std::string> StringList;
 
 namespace engine {
 
@@ -21,6 +29,16 @@ int isScriptFunction(lua_State* state, int index, const char* type, int def, tol
 // Keeps the function at the index and points at its new handler id; the member that receives the
 // id owns it and releases it through ScriptEngine::removeScriptHandler.
 void* toScriptHandler(lua_State* state, int index, void* def);
+
+// The conversions of IntList and StringList parameters: a table whose elements 1 to its length are
+// all numbers (whole numbers an int holds) or all strings; otherwise the error names the type.
+int isIntList(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+void* toIntList(lua_State* state, int index, void* def);
+int isStringList(lua_State* state, int index, const char* type, int def, tolua_Error* error);
+void* toStringList(lua_State* state, int index, void* def);
+// Pushes the numbers as an array table and returns its stack index (the value a bound member
+// that returns lua_Object hands back).
+int pushIntList(lua_State* state, const std::vector<int>& values);
 
 // Makes an assignment to a read-only variable of a bound class an error ("read-only variable
 // '<name>'"). By itself the binding runtime would keep the assigned value in the object's own
@@ -122,4 +140,31 @@ inline ScriptNumberReader checkedNumber(const char* function) {
     return ScriptNumberReader{function};
 }
 
+// Engine objects that a script made with `new`, `new_local` or a class call: the script holds the
+// creator's reference. Its `delete` (or the collector) gives that reference back, so that an
+// object the scene graph also holds lives on there instead of being freed under it; `delete` of
+// an engine object the script did not make frees nothing the game owns and logs one line.
+void adoptScriptMadeObject(RefCounted* object);
+void deleteFromScript(RefCounted* object, const char* type);
+
+template <class T> T* scriptNew(T* object) {
+    if constexpr (std::is_base_of<RefCounted, T>::value)
+        adoptScriptMadeObject(object);
+    return object;
+}
+
+template <class T> void scriptDelete(T* object) {
+    if constexpr (std::is_base_of<RefCounted, T>::value)
+        deleteFromScript(object, typeid(T).name());
+    else
+        delete object;
+}
+
 } // namespace engine
+
+// The generated binding's constructors and destructors (tolua++ makes and frees objects through
+// these two macros).
+#undef Mtolua_new
+#define Mtolua_new(EXP) ::engine::scriptNew(new EXP)
+#undef Mtolua_delete
+#define Mtolua_delete(EXP) ::engine::scriptDelete(EXP)
