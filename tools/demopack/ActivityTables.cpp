@@ -2,43 +2,13 @@
 // claims, seven-day targets and share for gifts in the demo package.
 #include "tools/demopack/DemoTables.h"
 
-#include <algorithm>
-
 namespace demopack {
-
-namespace {
-
-constexpr signed char I = configwriter::kIntegerColumn;
-constexpr signed char T = configwriter::kTextColumn;
-
-// A table over the columns "a" up to the last letter named: the cells fill the named columns in
-// order, every other column holds 0.
-configwriter::Table table(const std::string& name, const std::string& letters, const std::string& textLetters,
-                          const std::vector<std::vector<configwriter::Cell>>& rows) {
-    int width = 0;
-    for (char letter : letters)
-        width = std::max(width, letter - 'a' + 1);
-    configwriter::Table made{name, std::vector<signed char>(std::size_t(width), I), {}};
-    for (char letter : textLetters)
-        made.columnTypes[std::size_t(letter - 'a')] = T;
-    for (const auto& cells : rows) {
-        std::vector<configwriter::Cell> row;
-        for (int c = 0; c < width; ++c)
-            row.push_back(made.columnTypes[std::size_t(c)] == T ? configwriter::Cell(std::string()) : configwriter::Cell(0));
-        for (std::size_t i = 0; i < letters.size() && i < cells.size(); ++i)
-            row[std::size_t(letters[i] - 'a')] = cells[i];
-        made.rows.push_back(row);
-    }
-    return made;
-}
-
-} // namespace
 
 std::vector<configwriter::Table> activityTables() {
     std::vector<configwriter::Table> tables;
     // The activity lists: kind 0 daily, 1 guild, 2 events, 3 challenges; columns b kind, c function,
     // e level, f description, g status text, j script, k script function, l shows a status.
-    tables.push_back(table("as_activeTask", "abcefgjkl", "fgk",
+    tables.push_back(letteredTable("as_activeTask", "abcefgjkl", "fgk",
                            {{9, 0, 7000, 10, "竞技场,挑战高手赢取声望。", "", 0, "", 0},
                             {1, 0, 7100, 10, "护送镖车,沿途小心劫镖的山贼。", "", 0, "", 0},
                             {2, 0, 7200, 10, "挑战通天塔,层层有奖。", "", 0, "", 0},
@@ -49,30 +19,30 @@ std::vector<configwriter::Table> activityTables() {
                             {7, 2, 7702, 10, "钓鱼大赛,今日开放。", "", 0, "", 1},
                             {8, 3, 7801, 10, "藏经阁试炼。", "", 0, "", 0}}));
     // Daily activeness entries (c icon, d times) and rewards (b points, d f h items).
-    tables.push_back(table("助手_活跃度值表", "acd", "",
+    tables.push_back(letteredTable("助手_活跃度值表", "acd", "",
                            {{1, 1, 3}, {2, 2, 5}, {3, 3, 1}, {4, 4, 2}, {5, 5, 10}, {6, 6, 4}}));
     std::vector<std::vector<configwriter::Cell>> rewards;
     for (int i = 0; i < 11; ++i)
         rewards.push_back({i + 1, 20 + 10 * i, 46001 + i % 3, 46002 + i % 3, 46004});
-    tables.push_back(table("助手_活跃度奖励表", "abdfh", "", rewards));
+    tables.push_back(letteredTable("助手_活跃度奖励表", "abdfh", "", rewards));
     // The goods these screens show (b icon, c name, n quality).
-    tables.push_back(table("401Item", "abcn", "c",
+    tables.push_back(letteredTable("401Item", "abcn", "c",
                            {{46001, 46001, "回春丹", 2},
                             {46002, 46002, "清心丹", 3},
                             {46003, 46003, "强化石", 3},
                             {46004, 46004, "银票", 4},
                             {46005, 46005, "经验丹", 2},
                             {46006, 46006, "宝箱", 5}}));
-    tables.push_back(table("attribute", "ab", "b", {{3, "银两"}, {5, "声望"}, {20, "经验"}}));
+    tables.push_back(letteredTable("attribute", "ab", "b", {{3, "银两"}, {5, "声望"}, {20, "经验"}}));
     // Sign-in stages: d days needed, e goods.
-    tables.push_back(table("每日签到_次数奖励及规划表", "ade", "e",
+    tables.push_back(letteredTable("每日签到_次数奖励及规划表", "ade", "e",
                            {{1, 2, "1_46001_0_0_2"},
                             {2, 5, "1_46002_0_0_2,1_46004_0_0_1"},
                             {3, 10, "1_46003_0_0_3"},
                             {4, 15, "1_46005_0_0_5,1_46004_0_0_2,1_46006_0_0_1"},
                             {5, 25, "1_46006_0_0_2"}}));
     // Cumulative login: b goods (five fields for everyone, six for one profession), c description.
-    tables.push_back(table("累积登陆7天", "abc", "bc",
+    tables.push_back(letteredTable("累积登陆7天", "abc", "bc",
                            {{1, "1_46001_0_0_5", "登录第一天的回春丹"},
                             {2, "1_46004_0_1_2", "两张银票"},
                             {3, "1_46002_0_0_5", "清心丹五颗"},
@@ -81,28 +51,28 @@ std::vector<configwriter::Table> activityTables() {
                             {6, "1_46004_0_1_5", "银票五张"},
                             {7, "1_46006_0_0_1", "第七天的宝箱"}}));
     // Claimable rewards: d description with parameters, e icon.
-    tables.push_back(table("活动奖励_数据表", "ade", "d",
+    tables.push_back(letteredTable("活动奖励_数据表", "ade", "d",
                            {{1, "恭喜你在{XXX}中获得第{XXX}名", 3600}, {2, "补偿:{XXX}", 3700}}));
     // Goals: rows 1 to 7 the ultimate goals, 8 to 14 the seven day targets (c quests, d rewards).
     std::vector<std::vector<configwriter::Cell>> goals;
     for (int i = 1; i <= 14; ++i)
         goals.push_back({i, i > 7 ? "901_1,902_1,903_1" : "901_1",
                          i > 7 ? "1_46001_2_0,1_46004_1_1,1_46006_1_0_1,1_46006_1_0_2" : "1_46001_1_0", i > 7 ? 1 : 0});
-    tables.push_back(table("终极目标数据表", "acde", "cd", goals));
-    tables.push_back(table("终极目标任务表", "ade", "d",
+    tables.push_back(letteredTable("终极目标数据表", "acde", "cd", goals));
+    tables.push_back(letteredTable("终极目标任务表", "ade", "d",
                            {{901, "等级达到15级", 0}, {902, "强化一次装备", 0}, {903, "完成一次护送", 0}}));
     // Share targets: b text, d level group, e first page, f picture, i reward.
-    tables.push_back(table("分享邀请任务表", "abdefi", "bf",
+    tables.push_back(letteredTable("分享邀请任务表", "abdefi", "bf",
                            {{1, "进入游戏", 0, 1, "a", 46001},
                             {2, "创建角色", 0, 1, "b", 46002},
                             {3, "达到30级", 30, 0, "c", 46004},
                             {4, "达到40级", 40, 0, "a", 46005},
                             {5, "达到50级", 50, 0, "b", 46006}}));
     // Events: b window kind, c name, f description, m page kind, o link, r level, s script.
-    tables.push_back(table("活动任务", "abcfmors", "cfs",
+    tables.push_back(letteredTable("活动任务", "abcfmors", "cfs",
                            {{300, 2, "冲级豪礼", "等级达到要求即可领取礼包。", 1, 0, 1, ""},
                             {301, 2, "礼包兑换", "输入礼包码兑换奖励。", 2, 0, 1, ""}}));
-    tables.push_back(table("活动礼包", "adef", "df",
+    tables.push_back(letteredTable("活动礼包", "adef", "df",
                            {{31, "1_46001_0_0_5", 300, "15级礼包"}, {32, "1_46004_0_0_2,1_46006_0_0_1", 300, "20级礼包"}}));
     return tables;
 }

@@ -4,6 +4,8 @@
 #include "tools/demopack/ScreenPictures.h"
 #include "tools/demopack/ScreenTables.h"
 
+#include <algorithm>
+
 namespace demopack {
 
 namespace {
@@ -296,6 +298,26 @@ std::vector<std::pair<std::string, std::string>> interfaceTexts() {
         {"GCSchedule_16", "获得成就点 %d"},
         {"GCSHelp_19", "获得积分 %d"},
     };
+}
+
+configwriter::Table letteredTable(const std::string& name, const std::string& letters, const std::string& textLetters,
+                                  const std::vector<std::vector<configwriter::Cell>>& rows) {
+    int width = 0;
+    for (char letter : letters)
+        width = std::max(width, letter - 'a' + 1);
+    configwriter::Table made{name, std::vector<signed char>(std::size_t(width), configwriter::kIntegerColumn), {}};
+    for (char letter : textLetters)
+        made.columnTypes[std::size_t(letter - 'a')] = configwriter::kTextColumn;
+    for (const auto& cells : rows) {
+        std::vector<configwriter::Cell> row;
+        for (int c = 0; c < width; ++c)
+            row.push_back(made.columnTypes[std::size_t(c)] == configwriter::kTextColumn ? configwriter::Cell(std::string())
+                                                                                   : configwriter::Cell(0));
+        for (std::size_t i = 0; i < letters.size() && i < cells.size(); ++i)
+            row[std::size_t(letters[i] - 'a')] = cells[i];
+        made.rows.push_back(row);
+    }
+    return made;
 }
 
 } // namespace demopack

@@ -10,6 +10,11 @@
 
 namespace demopack {
 
+// A table over the columns "a" up to the last letter named: the cells fill the named columns in
+// order, every other column holds 0 (or an empty text, for the columns named in `textLetters`).
+configwriter::Table letteredTable(const std::string& name, const std::string& letters, const std::string& textLetters,
+                                  const std::vector<std::vector<configwriter::Cell>>& rows);
+
 // The rows of the design-data file "config".
 std::vector<configwriter::Table> designTables();
 

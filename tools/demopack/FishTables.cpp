@@ -3,49 +3,19 @@
 // bounty tasks, the prices of the speed-up and the refreshes, and the screens' texts.
 #include "tools/demopack/DemoTables.h"
 
-#include <algorithm>
-
 namespace demopack {
-
-namespace {
-
-constexpr signed char I = configwriter::kIntegerColumn;
-constexpr signed char T = configwriter::kTextColumn;
-
-// A table over the columns "a" up to the last letter named: the cells fill the named columns in
-// order, every other column holds 0 (or an empty text).
-configwriter::Table table(const std::string& name, const std::string& letters, const std::string& textLetters,
-                          const std::vector<std::vector<configwriter::Cell>>& rows) {
-    int width = 0;
-    for (char letter : letters)
-        width = std::max(width, letter - 'a' + 1);
-    configwriter::Table made{name, std::vector<signed char>(std::size_t(width), I), {}};
-    for (char letter : textLetters)
-        made.columnTypes[std::size_t(letter - 'a')] = T;
-    for (const auto& cells : rows) {
-        std::vector<configwriter::Cell> row;
-        for (int c = 0; c < width; ++c)
-            row.push_back(made.columnTypes[std::size_t(c)] == T ? configwriter::Cell(std::string()) : configwriter::Cell(0));
-        for (std::size_t i = 0; i < letters.size() && i < cells.size(); ++i)
-            row[std::size_t(letters[i] - 'a')] = cells[i];
-        made.rows.push_back(row);
-    }
-    return made;
-}
-
-} // namespace
 
 std::vector<configwriter::Table> fishTables() {
     std::vector<configwriter::Table> tables;
     // "finshing": a fish, b its item, e its name, g the reward kind of a won grab, h its amount.
-    tables.push_back(table("finshing", "abegh", "e",
+    tables.push_back(letteredTable("finshing", "abegh", "e",
                            {{1, 46701, "草鱼", 16, 500},
                             {2, 46702, "鲤鱼", 17, 800},
                             {3, 46703, "鳜鱼", 18, 5},
                             {4, 46704, "金龙鱼", 21, 20}}));
     // The items: the fish, the idle pills (46615 to 46618), the second pill (46300), the experience
     // pills (43061 to 43064) and the bounty chest (b picture, c name, n quality).
-    tables.push_back(table("401Item", "abcn", "c",
+    tables.push_back(letteredTable("401Item", "abcn", "c",
                            {{46701, 46701, "草鱼", 2},
                             {46702, 46702, "鲤鱼", 3},
                             {46703, 46703, "鳜鱼", 4},
@@ -61,14 +31,14 @@ std::vector<configwriter::Table> fishTables() {
                             {43064, 43064, "初级经验丹", 2},
                             {46388, 46388, "悬赏宝箱", 4}}));
     // "Buffer": a the effect's item, f its bonus as a fraction, l its kind, m its picture.
-    tables.push_back(table("Buffer", "aflm", "f",
+    tables.push_back(letteredTable("Buffer", "aflm", "f",
                            {{46615, "0.1", 7, 46615},
                             {46616, "0.2", 7, 46616},
                             {46617, "0.3", 7, 46617},
                             {46618, "0.5", 7, 46618},
                             {46300, "0.25", 8, 46300}}));
     // "rewardTask": a task, d name, e description, g bounty score, i quality (5 orange).
-    tables.push_back(table("rewardTask", "adegi", "de",
+    tables.push_back(letteredTable("rewardTask", "adegi", "de",
                            {{501, "剿灭山贼", "前往黑风寨剿灭山贼", 10, 2},
                             {502, "护送商队", "护送商队平安抵达", 15, 3},
                             {503, "寻找药材", "为药铺寻回百年人参", 20, 4},
@@ -76,8 +46,8 @@ std::vector<configwriter::Table> fishTables() {
                             {505, "送信", "替掌柜送一封家书", 10, 1}}));
     // Constants: 35 the refresh price, 36 the second refresh price, 60 the grab speed-up price; the
     // daily times 19 (bounty tasks a day in the other edition).
-    tables.push_back(table("参数常量表", "ab", "", {{35, 20}, {36, 50}, {60, 10}}));
-    tables.push_back(table("日常次数", "ab", "", {{19, 16}}));
+    tables.push_back(letteredTable("参数常量表", "ab", "", {{35, 20}, {36, 50}, {60, 10}}));
+    tables.push_back(letteredTable("日常次数", "ab", "", {{19, 16}}));
     return tables;
 }
 
