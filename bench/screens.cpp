@@ -179,6 +179,8 @@ public:
         for (int colour = 1; colour <= 12; ++colour)
             frame("bag_border" + std::to_string(colour) + ".png", 90, 90);
         picture("fonts/number.png", 12 * 20, 26);
+        picture("ui/com/icon_fanye_n.png", 20, 20);
+        picture("ui/com/icon_fanye_s.png", 20, 20);
     }
     void TestBody() override {}
     engine::Node* open() override { return openBag(); }
@@ -244,6 +246,12 @@ public:
         texts({{"FriList_1", "还没有好友"}});
         frames({"com_bottom_bg.png", "tableview_cell_bg_n.png", "tableview_cell_bg_s.png", "com_lost.png",
                 "mui_zhan_bg.png", "com_friendsFight_n.png", "com_friendsFight_s.png"});
+        // The online mark, the heads of the three jobs and the level digits each row draws.
+        picture("ui/func/friends/friend_icon1.png", 30, 30);
+        for (const char* head : {"ui/func/friends/friend_head_1_1.png", "ui/func/friends/friend_head_2_1.png",
+                                 "ui/func/friends/friend_head_3_1.png"})
+            picture(head, 96, 96);
+        picture("fonts/zl_num_small.png", 200, 26);
         for (int i = 0; i < 200; ++i) {
             game::MFriendData data;
             data.set_rid(9000 + i);
