@@ -2,6 +2,7 @@
 
 #include "shop/MarketBuyLayer.h"
 #include "shop/MarketMineLayer.h"
+#include "shop/MarketSellLayer.h"
 #include "shop/MysticLayer.h"
 #include "shop/ShopLayer.h"
 #include "ui/ScreenKit.h"
@@ -18,5 +19,6 @@ void ShopWindows::registerAll() {
     for (int category = 1; category <= 5; ++category)
         registry.registerTab(MarketBuyLayer::kFirstTab + category - 1,
                              [category] { return MarketBuyLayer::create(category); });
+    screenkit::registerScreen<MarketSellLayer>();
     registry.registerWindow(MarketMineLayer::kFunctionId, [] { return MarketMineLayer::create(0); });
 }
