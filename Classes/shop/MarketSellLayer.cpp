@@ -42,6 +42,7 @@ constexpr int kUnknownPicture = 41001;
 
 const engine::Point kSlotAt(-358.f, 140.f);
 const engine::Point kQuantityAt(-118.f, 140.f);
+constexpr float kQuantityBoxWidth = 180.f;
 const engine::Point kTotalAt(-190.f, -30.f);
 const engine::Rect kBagArea(0.f, -210.f, 470.f, 480.f);
 // The captions "MarketSellLayer_1" to "_5": currency, total price, unit price, charge, five-percent line.
@@ -88,7 +89,10 @@ void MarketSellLayer::layout() {
         addChild(slot_, 1);
         dragSprites_->add(slot_);
     }
-    screenkit::sprite(this, "com_input_bg.png", kQuantityAt, 1);
+    // The input box as wide as the field's touch area, inside the left panel.
+    if (engine::Sprite* box = screenkit::sprite(this, "com_input_bg.png", kQuantityAt, 1))
+        if (box->contentSize().width > kQuantityBoxWidth)
+            box->setScaleX(kQuantityBoxWidth / box->contentSize().width);
     quantity_ = XNumberField::create(kFieldPriority, 25.f, 140);
     if (quantity_) {
         quantity_->setPosition(kQuantityAt);
