@@ -105,8 +105,8 @@ void MarketSellLayer::layout() {
     bagGrid_ = dynamic_cast<BagGridPanel*>(panel);
     if (bagPanel_ && bagGrid_) {
         addChild(bagPanel_, kPanelZ);
-        dragView_.reset(DragViewLayer::create(this, dragSprites_.get(), bagPanel_->container(), bagPanel_->itemArray(),
-                                              kBagArea));
+        dragView_.reset(
+            DragViewLayer::create(this, dragSprites_.get(), bagPanel_->container(), bagPanel_->itemArray(), kBagArea));
     } else {
         engine::log("MarketSellLayer: no bag panel \"%s\"", BagGridPanel::kPartName);
         bagPanel_ = nullptr;
@@ -162,8 +162,8 @@ void MarketSellLayer::addCurrencyToggle(int item, int menu, const char* textKey,
     holder->setTouchPriority(kTogglePriority);
     holder->setPosition(engine::Point());
     addChild(holder, kToggleZ, menu);
-    screenkit::label(this, texts::get(textKey), at + engine::Point(30.f, 0.f), {25.f, {255, 255, 255}, screenkit::kLeft},
-                     kToggleZ);
+    screenkit::label(this, texts::get(textKey), at + engine::Point(30.f, 0.f),
+                     {25.f, {255, 255, 255}, screenkit::kLeft}, kToggleZ);
 }
 
 engine::ToggleMenuItem* MarketSellLayer::currencyToggle(bool yuanbao) const {
@@ -197,7 +197,8 @@ void MarketSellLayer::setFigure(int tag, const std::string& text) {
 void MarketSellLayer::onEnter() {
     engine::Layer::onEnter();
     replies_.enter();
-    schedule(kPriceKey, [this](float) { updatePrice(); }, kPriceInterval);
+    schedule(
+        kPriceKey, [this](float) { updatePrice(); }, kPriceInterval);
 }
 
 void MarketSellLayer::onExit() {

@@ -36,11 +36,19 @@ struct Goods {
 class MarketSellTest : public ShopTest {
 protected:
     MarketSellTest() {
-        texts({{"MarketSellLayer_1", "货币"}, {"MarketSellLayer_2", "总价"}, {"MarketSellLayer_3", "单价"},
-               {"MarketSellLayer_4", "手续费"}, {"MarketSellLayer_5", "交易税"}, {"MarketSellLayer_6", "出售"},
-               {"MarketSellLayer_7", "银两"}, {"MarketSellLayer_8", "元宝"}, {"MarketSellLayer_9", "请输入总价"},
-               {"MarketSellLayer_10", "请输入数量"}, {"MarketSellLayer_11", "绑定物品不能出售"},
-               {"MarketSellLayer_12", "上架成功"}, {"MarketSellLayer_13", "上架失败"}});
+        texts({{"MarketSellLayer_1", "货币"},
+               {"MarketSellLayer_2", "总价"},
+               {"MarketSellLayer_3", "单价"},
+               {"MarketSellLayer_4", "手续费"},
+               {"MarketSellLayer_5", "交易税"},
+               {"MarketSellLayer_6", "出售"},
+               {"MarketSellLayer_7", "银两"},
+               {"MarketSellLayer_8", "元宝"},
+               {"MarketSellLayer_9", "请输入总价"},
+               {"MarketSellLayer_10", "请输入数量"},
+               {"MarketSellLayer_11", "绑定物品不能出售"},
+               {"MarketSellLayer_12", "上架成功"},
+               {"MarketSellLayer_13", "上架失败"}});
         frames({"com_left_bg.png", "com_title_bg_short.png", "com_input_bg.png", "com_input_bg2.png",
                 "btn_circle_n.png", "btn_circle_s.png", "com_tab_right_n.png", "com_tab_right_s.png",
                 "item_selected.png", "quick_tip_bg.png"});
@@ -142,9 +150,9 @@ TEST_F(MarketSellTest, FiguresFollowTheFieldsAndTheCurrency) {
         const char* charge;
         const char* fivePercent;
     } cases[] = {
-        {false, "1", "49", "49.00", "0", "2"},   {true, "1", "10", "10.00", "200", "0"},
-        {false, "3", "93", "31.00", "1", "5"},   {false, "3", "100", "33.33", "2", "5"},
-        {true, "7", "20", "2.86", "400", "1"},   {false, "1", "99999999", "99999999.00", "1999999", "5000000"},
+        {false, "1", "49", "49.00", "0", "2"}, {true, "1", "10", "10.00", "200", "0"},
+        {false, "3", "93", "31.00", "1", "5"}, {false, "3", "100", "33.33", "2", "5"},
+        {true, "7", "20", "2.86", "400", "1"}, {false, "1", "99999999", "99999999.00", "1999999", "5000000"},
     };
     for (const auto& c : cases) {
         tap(page->currencyToggle(c.yuanbao));
