@@ -12,6 +12,7 @@
 #include "character/ForgingXiLianLayer.h"
 #include "character/PackLayer.h"
 #include "character/PackQuickTipLayer.h"
+#include "character/PackRightLayer.h"
 #include "character/PersonJingMaiLayer.h"
 #include "character/PersonLayer.h"
 #include "character/PersonNeiGongLayer.h"
@@ -42,6 +43,9 @@ void CharacterWindows::registerAll() {
     registry.registerItemPage([](int buttons, int contentFlag, BagObject* record, int pageKind) -> engine::Node* {
         return ShowPropScrollViewLayer::createWithButton(contentFlag, buttons, record, pageKind);
     });
+    // The bag grid beside another folder's slots (the market's sell page): the value is its mode.
+    registry.registerPart(BagGridPanel::kPartName,
+                          [](engine::Node*, int mode) -> engine::Node* { return PackRightLayer::create(mode); });
     registry.registerPairPart(WindowRegistry::kPackQuickTip, [](int kind, int gridIndex) -> engine::Node* {
         return PackQuickTipLayer::create(kind, gridIndex);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/BagGridPanel.h"
 #include "ui/RightDragBaseLayer.h"
 
 #include <vector>
@@ -13,8 +14,9 @@ class BagObject;
 // The bag grid panel on the right half of the bag screen (mode 0) and of the market's sell screen
 // (other modes): the player's bag in pages of 4 x 4 cells under five filter tabs, open and locked
 // cells, and the tidy and bulk-sell buttons. It shows the store's bag list; the cells it displays
-// are kept as grid indices, so a record is always looked up afresh.
-class PackRightLayer : public RightDragBaseLayer {
+// are kept as grid indices, so a record is always looked up afresh. Other folders reach it as the
+// registry's part BagGridPanel::kPartName.
+class PackRightLayer : public RightDragBaseLayer, public BagGridPanel {
 public:
     static constexpr int kFilters = 5;
     static constexpr int kTidyTag = 401;
@@ -37,7 +39,7 @@ public:
     void onExit() override;
 
     // Rebuilds the grid from the bag list; keepPage non-zero keeps the page shown.
-    void loadScrollLayerData(int keepPage);
+    void loadScrollLayerData(int keepPage) override;
     void setSelectedSpPosition(int n);
     void showTutorialNode(bool shown);
     void function_RightTag(engine::MenuItem* sender);
@@ -52,7 +54,7 @@ public:
     int filter() const { return filter_; }
     int displayedCount() const { return int(displayed_.size()); }
     // The bag record shown in cell n, looked up now; null for an empty position.
-    BagObject* displayedRecord(int n) const;
+    BagObject* displayedRecord(int n) const override;
     int openCells() const { return open_; }
     engine::MenuItem* tidyButton() const { return tidy_; }
     engine::MenuItem* sellButton() const { return sell_; }

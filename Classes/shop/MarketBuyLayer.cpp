@@ -54,9 +54,9 @@ void MarketBuyLayer::OnUIDeal() {
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, -1);
     screenkit::sprite(this, "com_title_bg_long.png", {0.f, 240.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
-    helper->addTitleLayerBgWithTitle(this, "物,品", {-330.f, 240.f}, 1.f, 0, 0);
-    helper->addTitleLayerBgWithTitle(this, "单,价", {-90.f, 240.f}, 1.f, 0, 0);
-    helper->addTitleLayerBgWithTitle(this, "总,价", {110.f, 240.f}, 1.f, 0, 0);
+    helper->addTextSpriteTitle(this, "物,品", {-330.f, 240.f}, 1.f, -1, 1);
+    helper->addTextSpriteTitle(this, "单,价", {-90.f, 240.f}, 1.f, -1, 1);
+    helper->addTextSpriteTitle(this, "总,价", {110.f, 240.f}, 1.f, -1, 1);
     screenkit::sprite(this, "com_input_bg.png", {270.f, 240.f});
     searchField_ = InputEditText::createWithCenter(0, 20.f, 100, 10);
     if (searchField_) {

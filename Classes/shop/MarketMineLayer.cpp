@@ -33,10 +33,11 @@ bool MarketMineLayer::init(int) {
     setPosition(screenkit::visibleCentre());
     recordlists::clear(marketrows::listings());
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, -1);
+    screenkit::sprite(this, "com_title_bg_long.png", {0.f, 240.f});
     GameHelper* helper = GameHelper::sharedGameHelper();
-    helper->addTitleLayerBgWithTitle(this, "物,品", {-290.f, 240.f}, 1.f, 0, 0);
-    helper->addTitleLayerBgWithTitle(this, "总,价", {-70.f, 240.f}, 1.f, 0, 0);
-    helper->addTitleLayerBgWithTitle(this, "下,架,时,间", {130.f, 240.f}, 1.f, 0, 0);
+    helper->addTextSpriteTitle(this, "物,品", {-290.f, 240.f}, 1.f, -1, 1);
+    helper->addTextSpriteTitle(this, "总,价", {-70.f, 240.f}, 1.f, -1, 1);
+    helper->addTextSpriteTitle(this, "下,架,时,间", {130.f, 240.f}, 1.f, -1, 1);
     listingTable_ = screenkit::topDownTable(this, this, this, {kCellWidth, kTableHeight}, kTablePriority,
                                             {-500.f, -265.f});
     if (!listingTable_)

@@ -3,6 +3,7 @@
 #include "shop/DiamondLayer.h"
 #include "shop/MarketBuyLayer.h"
 #include "shop/MarketMineLayer.h"
+#include "shop/MarketSellLayer.h"
 #include "shop/MysticLayer.h"
 #include "shop/ShopLayer.h"
 #include "shop/ShouChongLayer.h"
@@ -22,6 +23,7 @@ void ShopWindows::registerAll() {
     for (int category = 1; category <= 5; ++category)
         registry.registerTab(MarketBuyLayer::kFirstTab + category - 1,
                              [category] { return MarketBuyLayer::create(category); });
+    screenkit::registerScreen<MarketSellLayer>();
     registry.registerWindow(MarketMineLayer::kFunctionId, [] { return MarketMineLayer::create(0); });
     // Recharge, the first-recharge bonus, the diamond privileges and VIP.
     screenkit::registerTab<VipChargeLayer>();

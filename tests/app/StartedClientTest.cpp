@@ -151,7 +151,7 @@ TEST_F(StartedClientTest, TheTipIconsShowInTheCityAndHideElsewhere) {
     ASSERT_NE(nullptr, city());
     EXPECT_EQ(kOtherCity, city()->sceneId());
     EXPECT_TRUE(tips->isVisible());
-    // The dungeon map is not built in this client: the map manager shows no map there, and the icons go.
+    // In a dungeon the tip icons go.
     sceneChange(kDungeon);
     EXPECT_FALSE(tips->isVisible());
 }

@@ -61,6 +61,21 @@ void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
     };
     for (Frame& f : drawAll(atlas, shelf, common))
         frames.push_back(f);
+    // The glyphs of the market's titles: the banners of its pages (style 1) and the sell page's
+    // title (style 2).
+    const std::pair<int, std::vector<const char*>> glyphs[] = {
+        {1, {"物", "品", "单", "价", "总", "下", "架", "时", "间"}},
+        {2, {"请", "双", "击", "要", "出", "售", "的", "物", "品"}},
+    };
+    for (const auto& [style, characters] : glyphs)
+        for (const char* glyph : characters) {
+            // The sell page's nine glyphs fit the short title bar.
+            const int side = style == 1 ? 40 : 30;
+            Frame f = shelf.take(atlas, std::string(glyph) + std::to_string(style) + ".png", side, side);
+            Painter(atlas, f).text(glyph, side / 2, side / 2, style == 1 ? 30.f : 24.f,
+                                   style == 1 ? Color4(255, 220, 120, 255) : kIvory, true, 2, kInk);
+            frames.push_back(f);
+        }
 }
 
 std::vector<AtlasPlan> shopAtlases() {

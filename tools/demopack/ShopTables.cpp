@@ -60,6 +60,19 @@ std::vector<std::pair<std::string, std::string>> shopTexts() {
         {"MarketMineLayer_2", "下架"},
         {"MarketMineLayer_3", "物品已下架,请到邮件领取"},
         {"MarketMineLayer_4", "你还没有出售任何物品"},
+        {"MarketSellLayer_1", "货币"},
+        {"MarketSellLayer_2", "总价"},
+        {"MarketSellLayer_3", "单价"},
+        {"MarketSellLayer_4", "手续费"},
+        {"MarketSellLayer_5", "交易税"},
+        {"MarketSellLayer_6", "出售"},
+        {"MarketSellLayer_7", "银两"},
+        {"MarketSellLayer_8", "元宝"},
+        {"MarketSellLayer_9", "请输入出售总价"},
+        {"MarketSellLayer_10", "请输入出售数量"},
+        {"MarketSellLayer_11", "绑定物品不能出售"},
+        {"MarketSellLayer_12", "物品上架成功"},
+        {"MarketSellLayer_13", "物品上架失败"},
     };
 }
 

@@ -117,8 +117,10 @@ std::vector<configwriter::Table> tourTables() {
         // fly out when it opens (the role, the bag, the forge, the pets, the friends, the guild, the
         // rankings; the world map and the assistant above).
         idLists("缩放菜单表", {{1, {}}, {2, {}}, {3, {1100, 1120, 1300, 1200, 1400, 1500}}, {5, {1600, 4600}}}),
-        // The function bars: the pets (row 2), the friends (row 7), the shop window (row 8).
-        idLists("tabLayerData", {{2, {1210, 1220}}, {6, {}}, {7, {1410}}, {8, {3120, 3130, 3140, 3150, 3160, 3110}}}),
+        // The function bars: the pets (row 2), the market (row 6: buy, sell, own listings), the
+        // friends (row 7), the shop window (row 8).
+        idLists("tabLayerData",
+                {{2, {1210, 1220}}, {6, {1710, 1720, 1730}}, {7, {1410}}, {8, {3120, 3130, 3140, 3150, 3160, 3110}}}),
         // The function windows' tab strips: a the function id, c "count_tab_tab...", d the tab shown
         // first.
         configwriter::Table{"leftTabLayerData",
