@@ -4,6 +4,7 @@
 #include "activities/ActivitiesWindows.h"
 #include "activities/WorldBossMapLayer.h"
 #include "boss.pb.h"
+#include "bench/MapScenes.h"
 #include "data/ConfigDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -125,19 +126,7 @@ struct BossScene {
         engine::Renderer::shared().resetForTests();
     }
     ~BossScene() {
-        engine::Director::shared().resetForTests();
-        scene.reset();
-        engine::ReleasePool::shared().drain();
-        engine::Renderer::shared().resetForTests();
-        MessageCenter::shared()->removeAllMessage();
-        TaskManager::purgeTaskData();
-        MapManager::purgeMapManager();
-        SceneManager::purgeSceneManager();
-        GlobalDataHelper::purgeGlobalData();
-        ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-        engine::FrameAtlas::shared().resetForTests();
-        engine::TextureLibrary::shared().resetForTests();
-        engine::FileUtils::shared().resetForTests();
+        mapbench::resetAfter(scene);
     }
 
     static void step() {
@@ -145,18 +134,7 @@ struct BossScene {
         engine::ReleasePool::shared().drain();
     }
 
-    // Every figure that stands gets a new walk across the map, as the position pushes do.
-    void keepWalking() {
-        for (std::int64_t id : ids) {
-            MainRole* figure = boss->otherFigure(id);
-            if (!figure || figure->walking)
-                continue;
-            seed = seed * 1664525u + 1013904223u;
-            const float x = float(100 + (seed >> 8) % 1800);
-            const float y = float(100 + (seed >> 12) % 1800);
-            boss->otherRoleMoveActionWithTarget(figure, engine::Point(x, y));
-        }
-    }
+    void keepWalking() { mapbench::keepWalking(boss, ids, seed); }
 
     testsupport::TempFolder folder;
     engine::Retained<engine::Scene> scene;

@@ -1,5 +1,6 @@
 // One frame of a city map (director step and draw pass on the headless back end) with 20 other players walking, each
 // with a pet, beside the anchor: the same frame of the map with the player alone.
+#include "bench/MapScenes.h"
 #include "data/ConfigDataHelper.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -92,18 +93,7 @@ struct CityScene {
         engine::Renderer::shared().resetForTests();
     }
     ~CityScene() {
-        engine::Director::shared().resetForTests();
-        scene.reset();
-        engine::ReleasePool::shared().drain();
-        engine::Renderer::shared().resetForTests();
-        TaskManager::purgeTaskData();
-        MapManager::purgeMapManager();
-        SceneManager::purgeSceneManager();
-        GlobalDataHelper::purgeGlobalData();
-        ConfigDataHelper::sharedConfigDataHelper()->resetForTests();
-        engine::FrameAtlas::shared().resetForTests();
-        engine::TextureLibrary::shared().resetForTests();
-        engine::FileUtils::shared().resetForTests();
+        mapbench::resetAfter(scene);
     }
 
     static void step() {
@@ -111,18 +101,7 @@ struct CityScene {
         engine::ReleasePool::shared().drain();
     }
 
-    // Every figure that stands gets a new walk across the map, as the position pushes do.
-    void keepWalking() {
-        for (std::int64_t id : ids) {
-            MainRole* figure = city->otherFigure(id);
-            if (!figure || figure->walking)
-                continue;
-            seed = seed * 1664525u + 1013904223u;
-            const float x = float(100 + (seed >> 8) % 1800);
-            const float y = float(100 + (seed >> 12) % 1800);
-            city->otherRoleMoveActionWithTarget(figure, engine::Point(x, y));
-        }
-    }
+    void keepWalking() { mapbench::keepWalking(city, ids, seed); }
 
     testsupport::TempFolder folder;
     engine::Retained<engine::Scene> scene;

@@ -89,6 +89,17 @@ struct ListScreen {
     virtual std::size_t takeLogLines() = 0;
 };
 
+// Empties a fixture's log capture and gives how many lines it held (printed with SCREENS_LOG set).
+template <class Capture>
+std::size_t drainLog(Capture& log) {
+    const std::vector<std::string> lines = log.lines();
+    if (std::getenv("SCREENS_LOG"))
+        for (const std::string& line : lines)
+            std::fprintf(stderr, "log: %s\n", line.c_str());
+    log.clear();
+    return lines.size();
+}
+
 // Times one list: the first opening, frames of scrolling, then ten openings and closings for the heap.
 void runList(benchmark::State& state, ListScreen& list) {
     installRasterizer();
@@ -188,14 +199,7 @@ public:
         return testsupport::firstNodeOfType<engine::ScrollView>(screen);
     }
     void step() override { driver.step(); }
-    std::size_t takeLogLines() override {
-        const std::vector<std::string> lines = log.lines();
-        if (std::getenv("SCREENS_LOG"))
-            for (const std::string& line : lines)
-                std::fprintf(stderr, "log: %s\n", line.c_str());
-        log.clear();
-        return lines.size();
-    }
+    std::size_t takeLogLines() override { return drainLog(log); }
 };
 
 void BM_Bag1000Grids(benchmark::State& state) {
@@ -223,14 +227,7 @@ public:
         return page && page->table() ? page->table()->getTableView() : nullptr;
     }
     void step() override { driver.step(); }
-    std::size_t takeLogLines() override {
-        const std::vector<std::string> lines = log.lines();
-        if (std::getenv("SCREENS_LOG"))
-            for (const std::string& line : lines)
-                std::fprintf(stderr, "log: %s\n", line.c_str());
-        log.clear();
-        return lines.size();
-    }
+    std::size_t takeLogLines() override { return drainLog(log); }
 };
 
 void BM_GuildMembers200(benchmark::State& state) {
@@ -269,14 +266,7 @@ public:
         return page && page->table() ? page->table()->getTableView() : nullptr;
     }
     void step() override { driver.step(); }
-    std::size_t takeLogLines() override {
-        const std::vector<std::string> lines = log.lines();
-        if (std::getenv("SCREENS_LOG"))
-            for (const std::string& line : lines)
-                std::fprintf(stderr, "log: %s\n", line.c_str());
-        log.clear();
-        return lines.size();
-    }
+    std::size_t takeLogLines() override { return drainLog(log); }
 };
 
 void BM_Friends200(benchmark::State& state) {
@@ -305,14 +295,7 @@ public:
         return chat && chat->scrollView() ? chat->scrollView()->getScrollView() : nullptr;
     }
     void step() override { driver.step(); }
-    std::size_t takeLogLines() override {
-        const std::vector<std::string> lines = log.lines();
-        if (std::getenv("SCREENS_LOG"))
-            for (const std::string& line : lines)
-                std::fprintf(stderr, "log: %s\n", line.c_str());
-        log.clear();
-        return lines.size();
-    }
+    std::size_t takeLogLines() override { return drainLog(log); }
 };
 
 void BM_ChatMostLines(benchmark::State& state) {
@@ -348,14 +331,7 @@ public:
         return page ? page->table() : nullptr;
     }
     void step() override { driver.step(); }
-    std::size_t takeLogLines() override {
-        const std::vector<std::string> lines = log.lines();
-        if (std::getenv("SCREENS_LOG"))
-            for (const std::string& line : lines)
-                std::fprintf(stderr, "log: %s\n", line.c_str());
-        log.clear();
-        return lines.size();
-    }
+    std::size_t takeLogLines() override { return drainLog(log); }
 };
 
 void BM_Ranking100(benchmark::State& state) {
@@ -387,14 +363,7 @@ public:
     }
     engine::ScrollView* scroller(engine::Node*) override { return nullptr; }
     void step() override { driver.step(); }
-    std::size_t takeLogLines() override {
-        const std::vector<std::string> lines = log.lines();
-        if (std::getenv("SCREENS_LOG"))
-            for (const std::string& line : lines)
-                std::fprintf(stderr, "log: %s\n", line.c_str());
-        log.clear();
-        return lines.size();
-    }
+    std::size_t takeLogLines() override { return drainLog(log); }
 };
 
 void BM_ArenaRecords50(benchmark::State& state) {
