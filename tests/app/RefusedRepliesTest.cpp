@@ -1,7 +1,8 @@
 // Every window, tab and part of the registry opened as the game opens it, and every reply identifier
 // it registers answered by the server's error notice (2, 1) with status 1: the global handlers post
-// the refused request's body back as the reply in the refused state. A screen shows nothing new and
-// sends nothing for it, except on the rows that say what a refused reply does (listed below).
+// the refused request's body back as the reply in the refused state. A screen, through its reply
+// table or observing by itself, shows nothing new and sends nothing for it, except on the rows that
+// say what a refused reply does (listed below); a table's row that drops it says so in one line.
 #include "main.pb.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/MessageCenter.h"
+#include "net/NetObserver.h"
 #include "net/Replies.h"
 #include "net/ResponseData.h"
 #include "tests/support/ScreenFixture.h"
@@ -95,11 +97,18 @@ bool declared(const std::string& screen, int module, int command) {
     });
 }
 
-std::string typeName(const engine::Node* node) {
+std::string demangled(const char* name) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> plain(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && plain ? plain.get() : typeid(*node).name();
+    std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+    return status == 0 && plain ? plain.get() : name;
+}
+
+std::string typeName(const engine::Node* node) {
+    return demangled(typeid(*node).name());
+}
+
+std::string className(const NetObserver* observer) {
+    return demangled(typeid(*observer).name());
 }
 
 // The tree as drawn: every visible node with its class, tag, frame, text, place, size, scale,
@@ -146,13 +155,13 @@ std::string entryKey(const WindowRegistry::Entry& entry) {
 
 class RefusedRepliesTest : public testsupport::ScreenTest {
 protected:
-    // The reply tables registered now, with their identifiers.
-    static std::set<std::pair<int, Replies*>> tablesNow() {
-        std::set<std::pair<int, Replies*>> tables;
-        for (const auto& [id, observer] : MessageCenter::shared()->registrations())
-            if (auto* table = dynamic_cast<Replies*>(observer))
-                tables.insert({id, table});
-        return tables;
+    // The observers registered now, reply tables and screens that observe by themselves, with their
+    // identifiers.
+    static std::set<std::pair<int, NetObserver*>> observersNow() {
+        std::set<std::pair<int, NetObserver*>> observers;
+        for (const auto& registration : MessageCenter::shared()->registrations())
+            observers.insert(registration);
+        return observers;
     }
 
     // Opens the entry as the game does; false when it has no way to open here.
@@ -231,7 +240,7 @@ TEST_F(RefusedRepliesTest, NoScreenTakesARefusedReplyForASuccess) {
     connect();
     driver.steps(2);
     const std::vector<engine::Node*> cityNodes = scene()->children();
-    const std::set<std::pair<int, Replies*>> cityTables = tablesNow();
+    const std::set<std::pair<int, NetObserver*>> cityObservers = observersNow();
 
     std::set<std::string> declaredMet;
     int screensOpened = 0;
@@ -242,21 +251,23 @@ TEST_F(RefusedRepliesTest, NoScreenTakesARefusedReplyForASuccess) {
         if (!openEntry(entry))
             continue;
         driver.steps(3);
-        std::vector<std::pair<int, Replies*>> rows;
-        for (const auto& row : tablesNow())
-            if (!cityTables.count(row))
+        std::vector<std::pair<int, NetObserver*>> rows;
+        for (const auto& row : observersNow())
+            if (!cityObservers.count(row))
                 rows.push_back(row);
         if (!rows.empty())
             ++screensOpened;
-        for (const auto& [id, table] : rows) {
-            // An earlier refusal may have closed the screen and its table with it.
-            if (!tablesNow().count({id, table}))
+        for (const auto& [id, observer] : rows) {
+            // An earlier refusal may have closed the screen and its observer with it.
+            if (!observersNow().count({id, observer}))
                 continue;
             const int module = id / 10000;
             const int command = id % 10000;
-            const std::string screen = table->screenName();
+            auto* table = dynamic_cast<Replies*>(observer);
+            const std::string screen = table ? table->screenName() : className(observer);
             const std::string row = screen + " " + std::to_string(module) + "/" + std::to_string(command);
-            const Refusal refusal = table->refusalOf(module, command);
+            // A screen that observes by itself tells a refusal apart on its own.
+            const Refusal refusal = table ? table->refusalOf(module, command) : Refusal::Logged;
             if (declared(screen, module, command)) {
                 EXPECT_TRUE(refusal == Refusal::Handled || refusal == Refusal::Acted)
                     << row << " is listed but does nothing of its own with a refusal";
