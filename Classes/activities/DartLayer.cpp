@@ -139,8 +139,11 @@ bool DartLayer::init(bool crossServer) {
 
     const int m = module();
     replies_.on(m, command(1), this, &DartLayer::onState).parseLog("parse game::GDelivery::Msg_260_1_ error");
-    replies_.on(m, command(2), this, &DartLayer::onStarted);
-    replies_.on(m, command(3), this, &DartLayer::onSpeedUp);
+    replies_.on(m, command(2), this, &DartLayer::onStarted).whenRefused("DartLayer: the start was refused");
+    replies_.on(m, command(3), this, &DartLayer::onSpeedUp)
+        .before([this] { speedUpPending_ = false; })
+        // A refused instant arrival moves nothing: the next change of the cart is animated again.
+        .whenRefused("DartLayer: the speed-up was refused", [this] { skipNextCatchUp_ = false; });
     replies_.on(m, command(4), this, &DartLayer::onRobbed);
     replies_.on(m, command(7), this, &DartLayer::onCartChanged).parseLog("parse game::GDelivery::Msg_260_7_ error");
     replies_.on(m, command(8), this, &DartLayer::onWorldRecord).parseLog("parse game::GDelivery::Msg_260_8_ error");
@@ -604,20 +607,11 @@ void DartLayer::onState(const game::GDelivery::Msg_260_1_& reply) {
     UpdateRecord(2);
 }
 
-void DartLayer::onStarted(const ResponseData& response) {
-    if (response.getState() == Replies::kRefusedState)
-        engine::log("DartLayer: the start was refused");
+void DartLayer::onStarted(const ResponseData&) {
     ShowSwitchDeal();
 }
 
-void DartLayer::onSpeedUp(const ResponseData& response) {
-    speedUpPending_ = false;
-    if (response.getState() == Replies::kRefusedState) {
-        // A refused instant arrival moves nothing: the next change of the cart is animated again.
-        skipNextCatchUp_ = false;
-        engine::log("DartLayer: the speed-up was refused");
-        return;
-    }
+void DartLayer::onSpeedUp(const ResponseData&) {
     ShowSwitchDeal();
     tip(texts::get("Dart_4"));
 }

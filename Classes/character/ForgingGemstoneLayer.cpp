@@ -165,9 +165,9 @@ bool ForgingGemstoneLayer::init() {
     addChild(drag_.get(), 5);
     loadEquipData();
     loadStoneData();
-    replies_.on(90, 4, this, &ForgingGemstoneLayer::onOpened).parseLog("parse msg_90_4 error!");
-    replies_.on(90, 5, this, &ForgingGemstoneLayer::onInlaid);
-    replies_.on(90, 6, this, &ForgingGemstoneLayer::onRemoved);
+    replies_.on(90, 4, this, &ForgingGemstoneLayer::onOpened).parseLog("parse msg_90_4 error!").alsoRefused();
+    replies_.on(90, 5, this, &ForgingGemstoneLayer::onInlaid).alsoRefused();
+    replies_.on(90, 6, this, &ForgingGemstoneLayer::onRemoved).alsoRefused();
     return true;
 }
 

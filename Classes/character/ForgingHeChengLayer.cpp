@@ -128,7 +128,7 @@ bool ForgingHeChengLayer::init() {
         screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     if (costLabel_)
         costLabel_->setTag(kCostTag);
-    replies_.on(90, 3, this, &ForgingHeChengLayer::onComposed);
+    replies_.on(90, 3, this, &ForgingHeChengLayer::onComposed).alsoRefused();
     return true;
 }
 

@@ -66,7 +66,7 @@ bool ForgingJiChengLayer::init() {
     currency_ = pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1, kCurrencyTag);
     priceLabel_ =
         screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
-    replies_.on(90, 2, this, &ForgingJiChengLayer::onTransfer);
+    replies_.on(90, 2, this, &ForgingJiChengLayer::onTransfer).alsoRefused();
     updateLeftView();
     return true;
 }

@@ -107,7 +107,7 @@ bool ForgingJingLianLayer::init() {
     pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
     costLabel_ =
         screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
-    replies_.on(90, 10, this, &ForgingJingLianLayer::onRefined);
+    replies_.on(90, 10, this, &ForgingJingLianLayer::onRefined).alsoRefused();
     return true;
 }
 

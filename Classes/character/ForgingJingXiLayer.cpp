@@ -64,7 +64,7 @@ bool ForgingJingXiLayer::init() {
     pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
     costLabel_ = screenkit::label(this, std::to_string(kPrice), {-208.f, -235.f},
                                   {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
-    replies_.on(90, 11, this, &ForgingJingXiLayer::onWashed);
+    replies_.on(90, 11, this, &ForgingJingXiLayer::onWashed).alsoRefused();
     return true;
 }
 

@@ -118,7 +118,7 @@ bool ForgingMakeLayer::init() {
     if (engine::SystemFontLabel* silver = screenkit::label(this, "0", {-208.f, -235.f}, style))
         silver->setTag(kSilverLabelTag);
     showMode();
-    replies_.on(90, 8, this, &ForgingMakeLayer::onMade);
+    replies_.on(90, 8, this, &ForgingMakeLayer::onMade).alsoRefused();
     return true;
 }
 

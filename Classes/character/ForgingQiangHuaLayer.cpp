@@ -97,7 +97,7 @@ bool ForgingQiangHuaLayer::init() {
     pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
     costLabel_ = screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
 
-    replies_.on(90, 1, this, &ForgingQiangHuaLayer::onStrengthen);
+    replies_.on(90, 1, this, &ForgingQiangHuaLayer::onStrengthen).alsoRefused();
     resetDataAndView();
     return true;
 }

@@ -51,7 +51,7 @@ bool ForgingShengPinLayer::init() {
     pack::addSprite(this, "icon_yinliang.png", yinni ? -200.f : -250.f, yinni ? -255.f : -235.f, 1);
     costLabel_ = screenkit::label(this, "0", {yinni ? -158.f : -208.f, yinni ? -255.f : -235.f},
                                   {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
-    replies_.on(90, 9, this, &ForgingShengPinLayer::onAdvance);
+    replies_.on(90, 9, this, &ForgingShengPinLayer::onAdvance).alsoRefused();
     return true;
 }
 

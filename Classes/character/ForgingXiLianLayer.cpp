@@ -125,7 +125,7 @@ bool ForgingXiLianLayer::init() {
     silver_ = screenkit::label(this, "0", {-108.f, -235.f}, style);
     if (silver_)
         silver_->setTag(kSilverTag);
-    replies_.on(90, 7, this, &ForgingXiLianLayer::onRerolled);
+    replies_.on(90, 7, this, &ForgingXiLianLayer::onRerolled).alsoRefused();
     return true;
 }
 

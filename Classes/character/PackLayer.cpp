@@ -107,9 +107,9 @@ bool PackLayer::init() {
     replies_.on(40, 1, this, &PackLayer::onWornList)
         .parseLog("parse game::GBag::Msg_80_1_ error")
         .whenRefused("PackLayer: the worn list was refused");
-    replies_.on(80, 2, this, &PackLayer::onMove);
-    replies_.on(40, 2, this, &PackLayer::onWear);
-    replies_.on(40, 3, this, &PackLayer::onWear);
+    replies_.on(80, 2, this, &PackLayer::onMove).alsoRefused();
+    replies_.on(40, 2, this, &PackLayer::onWear).alsoRefused();
+    replies_.on(40, 3, this, &PackLayer::onWear).alsoRefused();
     replies_.on(80, 3, this, &PackLayer::onSale).whenRefused("PackLayer: the sale was refused");
     replies_.on(80, 4, this, &PackLayer::onOpenCells);
     replies_.on(80, 5, this, &PackLayer::onTidy).whenRefused("PackLayer: the tidy was refused");

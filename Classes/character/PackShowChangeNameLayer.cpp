@@ -56,8 +56,8 @@ bool PackShowChangeNameLayer::init(int kind) {
     const engine::Size size = background ? background->contentSize() : engine::Size(600.f, 340.f);
     helper->AddSpriteFrameMenu("btn_close_n.png", "btn_close_s.png", kButtonPriority, this, this, handler,
                                {size.width / 2.f - 20.f, size.height / 2.f - 20.f}, kCloseTag, 0);
-    replies_.on(20, 25, this, &PackShowChangeNameLayer::onRenamed);
-    replies_.on(120, 56, this, &PackShowChangeNameLayer::onRenamed);
+    replies_.on(20, 25, this, &PackShowChangeNameLayer::onRenamed).alsoRefused();
+    replies_.on(120, 56, this, &PackShowChangeNameLayer::onRenamed).alsoRefused();
     return true;
 }
 

@@ -103,7 +103,7 @@ bool PersonJingMaiLayer::init() {
                                    GameHelper::menuHandler(&PersonJingMaiLayer::menuCallBack), {kRaiseX, rowY(point)},
                                    kRaiseTagBase + point, kRaiseMenuTagBase + point, 10);
     replies_.on(20, 4, this, &PersonJingMaiLayer::onLevels);
-    replies_.on(20, 5, this, &PersonJingMaiLayer::onRaise);
+    replies_.on(20, 5, this, &PersonJingMaiLayer::onRaise).whenRefused("PersonJingMaiLayer: the raise was refused");
     return true;
 }
 
@@ -229,10 +229,6 @@ void PersonJingMaiLayer::onLevels(const ResponseData& response) {
 
 void PersonJingMaiLayer::onRaise(const ResponseData& response) {
     game::GRole::Msg_20_5_ reply;
-    if (response.getState() == Replies::kRefusedState) {
-        SelectIndex(selected_);
-        return;
-    }
     if (!reply.ParseFromString(response.getBuffer())) {
         engine::log("parse game::GRole::Msg_20_5_ error");
         return;

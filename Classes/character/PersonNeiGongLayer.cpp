@@ -73,7 +73,7 @@ bool PersonNeiGongLayer::init() {
     screenkit::textButton(this, texts::get("PersonNeiGongLayer_9"), kCultivateAt, kCultivateTag, this,
                           &PersonNeiGongLayer::menuCallBack, kCultivatePriority);
     replies_.on(20, 2, this, &PersonNeiGongLayer::onList);
-    replies_.on(20, 3, this, &PersonNeiGongLayer::onCultivate);
+    replies_.on(20, 3, this, &PersonNeiGongLayer::onCultivate).alsoRefused();
     return true;
 }
 

@@ -178,17 +178,17 @@ bool PersonTianMingLayer::init() {
     }
 
     replies_.on(200, 0, this, &PersonTianMingLayer::onState);
-    replies_.on(200, 1, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 2, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 3, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 4, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 5, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 7, this, &PersonTianMingLayer::onGather);
+    replies_.on(200, 1, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 2, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 3, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 4, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 5, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 7, this, &PersonTianMingLayer::onGather).alsoRefused();
     replies_.on(200, 12, this, &PersonTianMingLayer::onSeal);
-    replies_.on(200, 13, this, &PersonTianMingLayer::onDevoured);
-    replies_.on(200, 14, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 15, this, &PersonTianMingLayer::onRefusedDraw);
-    replies_.on(200, 16, this, &PersonTianMingLayer::onDevoured);
+    replies_.on(200, 13, this, &PersonTianMingLayer::onDevoured).alsoRefused();
+    replies_.on(200, 14, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 15, this, &PersonTianMingLayer::onRefusedDraw).alsoRefused();
+    replies_.on(200, 16, this, &PersonTianMingLayer::onDevoured).alsoRefused();
     return true;
 }
 

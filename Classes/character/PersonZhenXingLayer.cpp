@@ -84,8 +84,8 @@ bool PersonZhenXingLayer::init() {
                 screenkit::sprite(this, "zhenxing_lock.png", formation::cellPosition(i, kFirstCell), 2))
             lock->setTag(kLockTag);
     updateZhenXing();
-    replies_.on(20, 20, this, &PersonZhenXingLayer::onSoloFormation);
-    replies_.on(100, 14, this, &PersonZhenXingLayer::onTeam);
+    replies_.on(20, 20, this, &PersonZhenXingLayer::onSoloFormation).alsoRefused();
+    replies_.on(100, 14, this, &PersonZhenXingLayer::onTeam).alsoRefused();
     return true;
 }
 

@@ -100,9 +100,9 @@ bool PersonZhenXingLayer2::init() {
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(false);
     setReceivesTouches(true);
-    replies_.on(20, 20, this, &PersonZhenXingLayer2::onSoloFormation);
+    replies_.on(20, 20, this, &PersonZhenXingLayer2::onSoloFormation).alsoRefused();
     replies_.on(100, 8, this, &PersonZhenXingLayer2::onKicked);
-    replies_.on(100, 14, this, &PersonZhenXingLayer2::onTeam);
+    replies_.on(100, 14, this, &PersonZhenXingLayer2::onTeam).alsoRefused();
     replies_.on(100, 19, this, &PersonZhenXingLayer2::ignore);
     replies_.on(100, 20, this, &PersonZhenXingLayer2::ignore);
     return true;

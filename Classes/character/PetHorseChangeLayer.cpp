@@ -92,8 +92,10 @@ bool PetHorseChangeLayer::init() {
     addChild(table_, 2);
     table_->reloadData();
     updatePos();
-    replies_.on(150, 7, this, &PetHorseChangeLayer::onActivated);
-    replies_.on(150, 8, this, &PetHorseChangeLayer::onWorn);
+    replies_.on(150, 7, this, &PetHorseChangeLayer::onActivated)
+        .whenRefused("PetHorseChangeLayer: the activation was refused");
+    replies_.on(150, 8, this, &PetHorseChangeLayer::onWorn)
+        .whenRefused("PetHorseChangeLayer: putting on the appearance was refused");
     return true;
 }
 
@@ -237,11 +239,7 @@ void PetHorseChangeLayer::menuCallBack(int tag) {
     }
 }
 
-void PetHorseChangeLayer::onActivated(const game::GHorse::Msg_150_7_& reply, const ResponseData& response) {
-    if (response.getState() == Replies::kRefusedState) {
-        engine::log("PetHorseChangeLayer: the activation was refused");
-        return;
-    }
+void PetHorseChangeLayer::onActivated(const game::GHorse::Msg_150_7_& reply, const ResponseData&) {
     const game::MHorseModelData& data = reply.modeldata();
     for (Look& look : looks_)
         if (look.modelId == data.id()) {
@@ -255,11 +253,7 @@ void PetHorseChangeLayer::onActivated(const game::GHorse::Msg_150_7_& reply, con
     reloadKeepingOffset();
 }
 
-void PetHorseChangeLayer::onWorn(const ResponseData& reply) {
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetHorseChangeLayer: putting on the appearance was refused");
-        return;
-    }
+void PetHorseChangeLayer::onWorn(const ResponseData&) {
     for (engine::Node* up = parent(); up; up = up->parent())
         if (auto* page = dynamic_cast<PetHorseInforLayer*>(up)) {
             page->updateData();

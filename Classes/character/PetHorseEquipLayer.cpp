@@ -70,7 +70,9 @@ bool PetHorseEquipLayer::init(int slot) {
     screenkit::textButton(
         this, texts::get("PetHorseEquipLayer_7"), {0.f, -220.f}, kUpgradeTag,
         [this](engine::MenuItem*) { menuCallBack(kUpgradeTag); }, kPanelPriority);
-    replies_.on(150, 4, this, &PetHorseEquipLayer::onUpgraded);
+    replies_.on(150, 4, this, &PetHorseEquipLayer::onUpgraded)
+        .before([this] { pending_ = false; })
+        .whenRefused("PetHorseEquipLayer: the upgrade was refused");
     updateData();
     return true;
 }
@@ -158,13 +160,7 @@ void PetHorseEquipLayer::menuCallBack(int tag) {
     }
 }
 
-void PetHorseEquipLayer::onUpgraded(const ResponseData& reply) {
-    pending_ = false;
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetHorseEquipLayer: the upgrade was refused");
-        updateData();
-        return;
-    }
+void PetHorseEquipLayer::onUpgraded(const ResponseData&) {
     const HorseForgeObject* forge = forgeOf(slot_);
     if (forge && forge->level > shownLevel_)
         mount::forgingEffect(this, {0.f, 0.f}, texts::format("PetHorseEquipLayer_17", {slotName()}), {0.f, 0.f});

@@ -83,7 +83,8 @@ bool PetHorseEquipNewLayer::init() {
     screenkit::textButton(
         this, texts::get("PetHorseEquipNewLayer_11"), {140.f, -220.f}, kAllTag,
         [this](engine::MenuItem*) { menuCallBack(kAllTag); }, kPanelPriority);
-    replies_.on(150, 4, this, &PetHorseEquipNewLayer::onUpgraded);
+    replies_.on(150, 4, this, &PetHorseEquipNewLayer::onUpgraded)
+        .whenRefused("PetHorseEquipNewLayer: the upgrade was refused");
     updateData();
     return true;
 }
@@ -170,12 +171,7 @@ void PetHorseEquipNewLayer::menuCallBack(int tag) {
     }
 }
 
-void PetHorseEquipNewLayer::onUpgraded(const ResponseData& reply) {
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetHorseEquipNewLayer: the upgrade was refused");
-        updateData();
-        return;
-    }
+void PetHorseEquipNewLayer::onUpgraded(const ResponseData&) {
     mount::forgingEffect(this, {0.f, 0.f}, texts::get("PetHorseEquipNewLayer_12"), {0.f, 0.f});
     updateData();
     // The mount page three parents up: panel, popup body, popup frame, page.

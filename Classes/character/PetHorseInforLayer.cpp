@@ -130,7 +130,9 @@ bool PetHorseInforLayer::init() {
             addChild(level, 3, kSlotLevelTag + i);
         }
     }
-    replies_.on(150, 1, this, &PetHorseInforLayer::onTrained);
+    replies_.on(150, 1, this, &PetHorseInforLayer::onTrained)
+        .before([this] { pending_ = false; })
+        .whenRefused("PetHorseInforLayer: the training was refused");
     updateData();
     return true;
 }
@@ -323,13 +325,7 @@ void PetHorseInforLayer::menuCallBack(int tag) {
     }
 }
 
-void PetHorseInforLayer::onTrained(const ResponseData& reply) {
-    pending_ = false;
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetHorseInforLayer: the training was refused");
-        updateData();
-        return;
-    }
+void PetHorseInforLayer::onTrained(const ResponseData&) {
     const HorseObject* horse = mount::horse();
     if (horse && horse->star > shownStar_)
         mount::forgingEffect(this, {80.f, -190.f}, texts::get("PetHorseInforLayer_11"), {240.f, 0.f});

@@ -92,7 +92,7 @@ bool PetHorseLevelLayer::init() {
     advance_ = screenkit::textButton(
         this, texts::get("PetHorseLevelLayer_8"), {200.f, -210.f}, kAdvanceTag,
         [this](engine::MenuItem*) { menuCallBack(kAdvanceTag); }, kButtonPriority);
-    replies_.on(150, 3, this, &PetHorseLevelLayer::onAdvanced);
+    replies_.on(150, 3, this, &PetHorseLevelLayer::onAdvanced).whenRefused("PetHorseLevelLayer: the advance was refused");
     updateData();
     return true;
 }
@@ -190,12 +190,7 @@ void PetHorseLevelLayer::menuCallBack(int tag) {
     }
 }
 
-void PetHorseLevelLayer::onAdvanced(const ResponseData& reply) {
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetHorseLevelLayer: the advance was refused");
-        updateData();
-        return;
-    }
+void PetHorseLevelLayer::onAdvanced(const ResponseData&) {
     mount::forgingEffect(this, {70.f, -215.f}, "", {0.f, 0.f});
     SceneManager::sharedSceneManager()->showQuickTip(texts::get("PetHorseLevelLayer_9"));
     updateData();

@@ -73,8 +73,8 @@ bool PetInforChangeLayer::init() {
     table_->setPosition(-210.f, -140.f);
     addChild(table_, 2);
     table_->reloadData();
-    replies_.on(110, 8, this, &PetInforChangeLayer::onChanged);
-    replies_.on(80, 8, this, &PetInforChangeLayer::onChanged);
+    replies_.on(110, 8, this, &PetInforChangeLayer::onChanged).whenRefused("PetInforChangeLayer: the change was refused");
+    replies_.on(80, 8, this, &PetInforChangeLayer::onChanged).whenRefused("PetInforChangeLayer: the change was refused");
     return true;
 }
 
@@ -227,17 +227,11 @@ void PetInforChangeLayer::menuCallBack(int tag) {
     SocketHelper::sharedSocketHelper()->sendMessage(110, 8, request, Loading::Quick);
 }
 
-void PetInforChangeLayer::onChanged(const ResponseData& reply) {
+void PetInforChangeLayer::onChanged(const ResponseData&) {
     pending_ = false;
     PetInforLayer* page = nullptr;
     for (engine::Node* up = parent(); up && !page; up = up->parent())
         page = dynamic_cast<PetInforLayer*>(up);
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetInforChangeLayer: the change was refused");
-        if (page)
-            page->updateValues();
-        return;
-    }
     if (page)
         page->updateValues();
     SceneManager::sharedSceneManager()->changePetModel();

@@ -123,7 +123,7 @@ bool PetInforLayer::init() {
             selected_ = slot;
     selection_ = screenkit::sprite(this, "item_selected.png", {slotX(selected_), kCellsY}, 3);
 
-    replies_.on(110, 2, this, &PetInforLayer::onFed);
+    replies_.on(110, 2, this, &PetInforLayer::onFed).whenRefused("PetInforLayer: the feeding was refused");
     replies_.on(110, 9, this, &PetInforLayer::onPetChanged);
     updateValues();
     return true;
@@ -290,9 +290,7 @@ void PetInforLayer::feed(int gridIndex, int sysId) {
     SocketHelper::sharedSocketHelper()->sendMessage(110, 2, request, Loading::Quick);
 }
 
-void PetInforLayer::onFed(const ResponseData& reply) {
-    if (reply.getState() == Replies::kRefusedState)
-        engine::log("PetInforLayer: the feeding was refused");
+void PetInforLayer::onFed(const ResponseData&) {
     updateValues();
 }
 

@@ -91,7 +91,7 @@ bool PetNeiDanLayer::init() {
     gridRecords_ = std::make_unique<XDataArray>();
     type_ = 4;
     OnUIDeal();
-    replies_.on(110, 4, this, &PetNeiDanLayer::onFed);
+    replies_.on(110, 4, this, &PetNeiDanLayer::onFed).whenRefused("PetNeiDanLayer: the pill feeding was refused");
     replies_.on(110, 17, this, &PetNeiDanLayer::onBulkFed);
     return true;
 }
@@ -359,12 +359,8 @@ void PetNeiDanLayer::menuCallBack(int tag) {
     }
 }
 
-void PetNeiDanLayer::onFed(const ResponseData& reply) {
+void PetNeiDanLayer::onFed(const ResponseData&) {
     redraw();
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetNeiDanLayer: the pill feeding was refused");
-        return;
-    }
     const int level = levelOf(slotOfType(type_));
     if (engine::Node* right = childByTag(kRightTag))
         SceneManager::sharedSceneManager()->ShowAnimate(0, "forge_an_", 5, 9, right, {50.f, 307.f - 77.f * float(level)},

@@ -182,7 +182,7 @@ bool PetSkillLayer::init() {
     breakButton_ = screenkit::textButton(this, texts::get("PetSkillLayer_16"), {390.f, -235.f}, kBreakTag,
                                          [this](engine::MenuItem*) { menuCallBack(kBreakTag); });
 
-    replies_.on(110, 3, this, &PetSkillLayer::onGrown);
+    replies_.on(110, 3, this, &PetSkillLayer::onGrown).whenRefused("PetSkillLayer: the growth was refused");
     updateValues();
     return true;
 }
@@ -391,10 +391,10 @@ void PetSkillLayer::menuCallBack2() {
     addChild(tip, 20);
 }
 
-void PetSkillLayer::onGrown(const ResponseData& reply) {
+void PetSkillLayer::onGrown(const ResponseData&) {
     const PetObject* shown = pet();
-    if (reply.getState() == Replies::kRefusedState || !shown) {
-        engine::log("PetSkillLayer: the growth was refused");
+    if (!shown) {
+        engine::log("PetSkillLayer: no pet to show the growth of");
         updateValues();
         return;
     }

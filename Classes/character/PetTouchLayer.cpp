@@ -107,8 +107,10 @@ bool PetTouchLayer::init(int slot) {
     if (auto* price = screenkit::label(this, "0", {-50.f, -190.f}, {28.f, {255, 255, 255}, screenkit::kLeft}))
         price->setTag(kPriceTag);
     choose(1);
-    replies_.on(110, 6, this, &PetTouchLayer::onWashed);
-    replies_.on(110, 7, this, &PetTouchLayer::onTaken);
+    replies_.on(110, 6, this, &PetTouchLayer::onWashed)
+        .before([this] { pending_ = false; })
+        .whenRefused("PetTouchLayer: the wash was refused");
+    replies_.on(110, 7, this, &PetTouchLayer::onTaken).whenRefused("PetTouchLayer: taking the candidate was refused");
     updateView();
     return true;
 }
@@ -257,13 +259,8 @@ void PetTouchLayer::yesDialogClicked(int tag) {
     SocketHelper::sharedSocketHelper()->sendMessage(110, 7, request, Loading::Quick);
 }
 
-void PetTouchLayer::onWashed(const ResponseData& reply) {
-    pending_ = false;
+void PetTouchLayer::onWashed(const ResponseData&) {
     updateView();
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetTouchLayer: the wash was refused");
-        return;
-    }
     const PetSkillObject* current = skill();
     for (int i = 0; current && i < 4; ++i)
         if (current->backupSkills[i])
@@ -273,12 +270,7 @@ void PetTouchLayer::onWashed(const ResponseData& reply) {
         setPrice(false);
 }
 
-void PetTouchLayer::onTaken(const ResponseData& reply) {
-    if (reply.getState() == Replies::kRefusedState) {
-        engine::log("PetTouchLayer: taking the candidate was refused");
-        updateView();
-        return;
-    }
+void PetTouchLayer::onTaken(const ResponseData&) {
     // The popup sits in a side frame whose parent is the skills page.
     engine::Node* frame = parent();
     while (frame && !dynamic_cast<BaseTipLayer*>(frame))

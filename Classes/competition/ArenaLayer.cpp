@@ -92,13 +92,17 @@ bool ArenaLayer::init() {
     OnUIDeal();
 
     replies_.on(190, 0, this, &ArenaLayer::onOpen);
-    replies_.on(190, 1, this, &ArenaLayer::onChallenge);
+    replies_.on(190, 1, this, &ArenaLayer::onChallenge).whenRefused("ArenaLayer: the challenge was refused", [this] {
+        wait_.challengeRefused();
+    });
     replies_.on(190, 2, this, &ArenaLayer::onClearTime);
     replies_.on(190, 4, this, &ArenaLayer::onRanking);
     replies_.on(190, 6, this, &ArenaLayer::onOpponents);
     replies_.on(190, 7, this, &ArenaLayer::onRecord);
     replies_.on(190, 8, this, &ArenaLayer::onFirstPlace);
-    replies_.on(190, 9, this, &ArenaLayer::onBought);
+    replies_.on(190, 9, this, &ArenaLayer::onBought)
+        .before([this] { buyPending_ = false; })
+        .whenRefused("ArenaLayer: the buy was refused");
     replies_.on(70, 8, this, &ArenaLayer::onFightReport);
     return true;
 }
@@ -392,11 +396,6 @@ void ArenaLayer::onOpen(const game::GCompete::Msg_190_0_& reply) {
 }
 
 void ArenaLayer::onChallenge(const ResponseData& response) {
-    if (response.getState() == Replies::kRefusedState) {
-        wait_.challengeRefused();
-        engine::log("ArenaLayer: the challenge was refused");
-        return;
-    }
     game::GCompete::Msg_190_1_ reply;
     if (!reply.ParseFromString(response.getBuffer())) {
         engine::log("parse game::GCompete::Msg_190_1_ error");
@@ -448,11 +447,6 @@ void ArenaLayer::onFirstPlace(const game::GCompete::Msg_190_8_& push) {
 }
 
 void ArenaLayer::onBought(const ResponseData& response) {
-    buyPending_ = false;
-    if (response.getState() == Replies::kRefusedState) {
-        engine::log("ArenaLayer: the buy was refused");
-        return;
-    }
     game::GCompete::Msg_190_9_ reply;
     if (!reply.ParseFromString(response.getBuffer())) {
         engine::log("parse game::GCompete::Msg_190_9_ error");

@@ -73,12 +73,15 @@ bool KuaFuArenaLayer::init() {
     OnUIDeal();
 
     replies_.on(710, 0, this, &KuaFuArenaLayer::onOpen);
-    replies_.on(710, 1, this, &KuaFuArenaLayer::onChallenge);
+    replies_.on(710, 1, this, &KuaFuArenaLayer::onChallenge)
+        .whenRefused("KuaFuArenaLayer: the challenge was refused", [this] { wait_.challengeRefused(); });
     replies_.on(710, 2, this, &KuaFuArenaLayer::onRanking);
     replies_.on(710, 3, this, &KuaFuArenaLayer::onOpponents);
     replies_.on(710, 4, this, &KuaFuArenaLayer::onRecord);
     replies_.on(710, 5, this, &KuaFuArenaLayer::onFirstRecord);
-    replies_.on(710, 9, this, &KuaFuArenaLayer::onBought);
+    replies_.on(710, 9, this, &KuaFuArenaLayer::onBought)
+        .before([this] { buyPending_ = false; })
+        .whenRefused("KuaFuArenaLayer: the buy was refused");
     replies_.on(710, 10, this, &KuaFuArenaLayer::onPoints);
     replies_.on(70, 8, this, &KuaFuArenaLayer::onFightReport);
     return true;
@@ -278,11 +281,6 @@ void KuaFuArenaLayer::onOpen(const game::GPerosnCompete::Msg_710_0_& reply) {
 }
 
 void KuaFuArenaLayer::onChallenge(const ResponseData& response) {
-    if (response.getState() == Replies::kRefusedState) {
-        wait_.challengeRefused();
-        engine::log("KuaFuArenaLayer: the challenge was refused");
-        return;
-    }
     game::GPerosnCompete::Msg_710_1_ reply;
     if (!reply.ParseFromString(response.getBuffer())) {
         engine::log("parse game::GPerosnCompete::Msg_710_1_ error");
@@ -331,12 +329,7 @@ void KuaFuArenaLayer::onFirstRecord(const game::GPerosnCompete::Msg_710_5_& push
     update(2);
 }
 
-void KuaFuArenaLayer::onBought(const ResponseData& response) {
-    buyPending_ = false;
-    if (response.getState() == Replies::kRefusedState) {
-        engine::log("KuaFuArenaLayer: the buy was refused");
-        return;
-    }
+void KuaFuArenaLayer::onBought(const ResponseData&) {
     update(3);
     // Nothing else brings the new count of challenges: the arena is asked again.
     SocketHelper::sharedSocketHelper()->sendMessage(710, 0, Loading::Quick);

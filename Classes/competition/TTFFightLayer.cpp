@@ -329,7 +329,7 @@ bool TTFFightLayer::initWithTeam(TeamDataObject* team) {
     replies_.on(240, 1, this, &TTFFightLayer::onChallenge);
     replies_.on(240, 2, this, &TTFFightLayer::onSeize);
     replies_.on(240, 3, this, &TTFFightLayer::onRelive);
-    replies_.on(240, 4, this, &TTFFightLayer::onSweep);
+    replies_.on(240, 4, this, &TTFFightLayer::onSweep).alsoRefused();
     replies_.on(240, 6, this, &TTFFightLayer::onSeat);
     replies_.on(240, 7, this, &TTFFightLayer::onBoard);
     return true;

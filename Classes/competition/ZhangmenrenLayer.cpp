@@ -207,7 +207,9 @@ bool ZhangmenrenLayer::init() {
 
     replies_.on(70, 8, this, &ZhangmenrenLayer::onFightReport);
     replies_.on(210, 1, this, &ZhangmenrenLayer::onProgress);
-    replies_.on(210, 2, this, &ZhangmenrenLayer::onResetReply);
+    replies_.on(210, 2, this, &ZhangmenrenLayer::onResetReply)
+        .before([this] { resetPending_ = false; })
+        .whenRefused("ZhangmenrenLayer: the reset was refused");
     replies_.on(210, 3, this, &ZhangmenrenLayer::onSweep);
     return true;
 }
@@ -603,11 +605,6 @@ void ZhangmenrenLayer::sendReset(engine::Node*) {
 }
 
 void ZhangmenrenLayer::onResetReply(const ResponseData& response) {
-    resetPending_ = false;
-    if (response.getState() == Replies::kRefusedState) {
-        engine::log("ZhangmenrenLayer: the reset was refused");
-        return;
-    }
     game::MHead::Msg_210_2_ reply;
     if (!reply.ParseFromString(response.getBuffer())) {
         engine::log("parse game::MHead::Msg_210_2_ error");

@@ -21,6 +21,7 @@
 #include "main/MainUILayerSupport.h"
 #include "net/GlobalHandlerViews.h"
 #include "net/MessageCenter.h"
+#include "net/Replies.h"
 #include "net/ResponseData.h"
 #include "records/GlobalDataHelper.h"
 #include "records/TaskObject.h"
@@ -367,6 +368,12 @@ void MainUITipsNode::menuCallback(engine::MenuItem* sender) {
 void MainUITipsNode::updateViewForMessage(ResponseData* response) {
     if (!response)
         return;
+    // What this node shows are pushes, never the answer to a request: one in the refused state is
+    // no notice to show.
+    if (response->getState() == Replies::kRefusedState) {
+        engine::log("MainUITipsNode: refused reply %d/%d dropped", response->getEvent1(), response->getEvent2());
+        return;
+    }
     const std::string body = response->getBuffer();
     LocalizeUtil* texts = LocalizeUtil::sharedLocalizeUtil();
     int hour = 0, minute = 0;

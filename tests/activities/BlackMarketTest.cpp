@@ -20,6 +20,7 @@
 #include "ui/XYesNoTipDialog.h"
 
 #include "vip.pb.h"
+#include "net/Replies.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,10 @@ TEST_F(BlackMarketTest, PlatesOfTheSlotsWithTodaysCountsAndTheStrikeThrough) {
     game::GVIP::Msg_320_4_ bought;
     *bought.mutable_blackmarketdata() = slot(32, 500, 250, {40004});
     bought.mutable_blackmarketdata()->set_storageamount(9);
+    // A refused purchase is none: the stock stays and the plates are not drawn again.
+    reply(320, 4, bought, Replies::kRefusedState);
+    EXPECT_NE(9, market->slotAt(1)->storageAmount);
+    EXPECT_NE(nullptr, byText("已购1次", market->childByTag(ActiveBlackMarketLayer::kPlateTagBase)));
     reply(320, 4, bought);
     EXPECT_EQ(9, market->slotAt(1)->storageAmount);
     EXPECT_NE(nullptr, byText("已购0次", market->childByTag(ActiveBlackMarketLayer::kPlateTagBase)));

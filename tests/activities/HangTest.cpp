@@ -15,6 +15,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "hang.pb.h"
 #include "object.pb.h"
+#include "net/Replies.h"
 #include "records/BagObject.h"
 #include "records/LingQiObject.h"
 #include "records/RoleBuffObject.h"
@@ -339,6 +340,9 @@ TEST_F(HangTest, SeatPagesListTheirKindAndTakeOrLeaveSeats) {
     game::GHang::Msg_220_8_ lost;
     lost.set_result(2);
     reply(220, 8, lost);
+    EXPECT_EQ(0, page->lastResult());
+    // A refused take posts its request back, whose type 1 reads as the result 1: no result at all.
+    replyBytes(220, 8, takes[0].body, Replies::kRefusedState);
     EXPECT_EQ(0, page->lastResult());
     fightEnds(HangLingQiLayer::kSeatBattle);
     EXPECT_TRUE(tipShown("占领失败"));

@@ -18,6 +18,7 @@
 #include "ui/GameHelper.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
+#include "net/Replies.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,12 @@ TEST_F(RewardTaskTest, AcceptingNeedsAcceptsLeftAndTheClaimShowsTheGain) {
     game::GTask::Msg_160_13_ claimed;
     *claimed.mutable_taskobj() = task(kBlueTask, 4);
     claimed.set_xuanshangscore(40);
+    // A refused claim gains nothing: no score, no tips, the slot not shown claimed.
+    const std::size_t tipsBefore = tips().size();
+    reply(160, 13, claimed, Replies::kRefusedState);
+    EXPECT_EQ(tipsBefore, tips().size());
+    EXPECT_EQ(30, store()->xuanShangScore);
+    EXPECT_EQ(nullptr, screen->childByTag(control(1, 7)));
     reply(160, 13, claimed);
     EXPECT_TRUE(tipShown("积分+10(原30)"));
     EXPECT_TRUE(tipShown("经验+700"));

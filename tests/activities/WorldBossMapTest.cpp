@@ -8,6 +8,7 @@
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/MenuItem.h"
+#include "net/Replies.h"
 #include "ui/YesNoDialog.h"
 
 namespace {
@@ -199,6 +200,11 @@ TEST_F(WorldBossTest, AttackBonus) {
     game::MBoss::Msg_290_3_ bought;
     bought.set_status(0);
     bought.set_attackadd(100);
+    // A refused purchase is none, whatever its body reads as.
+    reply(290, 3, bought, Replies::kRefusedState);
+    EXPECT_EQ(99, boss()->roleRecord->attackAdd);
+    EXPECT_FALSE(tipShown("攻击加成提升至100%"));
+    EXPECT_NE(nullptr, map->interfaceNode()->childByTag(WorldBossMapLayer::kBonusPanelTag));
     reply(290, 3, bought);
     EXPECT_EQ(100, boss()->roleRecord->attackAdd);
     EXPECT_TRUE(tipShown("攻击加成提升至100%"));

@@ -1,6 +1,7 @@
 // The replies table of a screen: registration on enter and exit, decoding into the row's message,
 // the undecodable-body line in each spelling, the refused state, a handler that closes its screen, and
-// the actions a row runs before every reply and on a refusal.
+// the actions a row runs before every reply and on a refusal, and a refused reply that reaches a
+// handler only on a row that takes it.
 #include "net/Replies.h"
 
 #include "award.pb.h"
@@ -93,6 +94,42 @@ TEST_F(RepliesTest, UndecodableAndRefusedRepliesGoNoFurther) {
         EXPECT_EQ(std::vector<std::string>{c.line}, log.lines()) << c.line;
     }
     EXPECT_TRUE(screen->seen.empty());
+}
+
+// A refused reply with a body that decodes is no success: a row that does not say what a refusal
+// does drops it with one line naming the screen and the reply, and a row that reads the state itself
+// gets it only when it says so.
+TEST_F(RepliesTest, ARefusedReplyReachesOnlyARowThatTakesIt) {
+    auto screen = engine::makeRetained<Screen>();
+    screen->replies.on(160, 1, screen.get(), &Screen::onAccepted).alsoRefused();
+    screen->replies.enter();
+    game::GAward::Msg_250_7_ active;
+    active.set_activevalue(35);
+    game::GTask::Msg_160_5_ goal;
+    goal.set_targetid(3);
+    struct Case {
+        int module, command;
+        std::string body;
+        std::vector<std::string> lines;
+        std::vector<std::string> seen;
+        Replies::Refusal refusal;
+    };
+    const Case cases[] = {
+        {250, 7, active.SerializeAsString(), {"Screen: refused reply 250/7 dropped"}, {}, Replies::Refusal::Dropped},
+        {160, 6, "xyz", {"Screen: refused reply 160/6 dropped"}, {}, Replies::Refusal::Dropped},
+        {160, 5, goal.SerializeAsString(), {"Screen: refused"}, {}, Replies::Refusal::Logged},
+        {160, 1, "", {}, {"accepted"}, Replies::Refusal::Handled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.module) + "/" + std::to_string(c.command));
+        log.clear();
+        screen->seen.clear();
+        dispatch(c.module, c.command, c.body, Replies::kRefusedState);
+        EXPECT_EQ(c.lines, log.lines());
+        EXPECT_EQ(c.seen, screen->seen);
+        EXPECT_EQ(c.refusal, screen->replies.refusalOf(c.module, c.command));
+    }
+    EXPECT_EQ("Screen", screen->replies.screenName());
 }
 
 TEST_F(RepliesTest, AHandlerMayCloseItsScreen) {

@@ -18,6 +18,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
 #include "vip.pb.h"
+#include "net/Replies.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,10 @@ TEST_F(DiamondTest, ClaimsSendTheGiftIds) {
     game::GMagic::Msg_360_1_ claimed;
     claimed.mutable_magicgift()->set_id(4);
     claimed.mutable_magicgift()->set_status(2);
+    // A refused claim leaves the gift and its button.
+    reply(360, 1, claimed, Replies::kRefusedState);
+    EXPECT_EQ(3, screen->diamondData()->giftWithId(4)->status);
+    EXPECT_EQ((std::vector<int>{104, 122}), claimButtons(screen));
     reply(360, 1, claimed);
     EXPECT_EQ(2, screen->diamondData()->giftWithId(4)->status);
     EXPECT_EQ((std::vector<int>{122}), claimButtons(screen));
