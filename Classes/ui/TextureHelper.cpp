@@ -109,11 +109,19 @@ void TextureHelper::addSpriteFramesWithPVRGZFile(const char* name) {
         return;
     }
     engine::FrameAtlas::shared().loadAtlas(atlas.frames, atlas.texture);
+    ++sheetHolders_[name];
 }
 
 void TextureHelper::removeSpriteFramesAndPVRGZTexture(const char* name) {
     if (!name || !*name)
         return;
+    // A sheet two screens loaded (a window opened from another, both pages of the guild) stays
+    // until the last of them lets it go: the one that closes first must not take the other's frames.
+    auto holders = sheetHolders_.find(name);
+    if (holders != sheetHolders_.end() && --holders->second > 0)
+        return;
+    if (holders != sheetHolders_.end())
+        sheetHolders_.erase(holders);
     unloadTexture(atlasFiles("ui/pvr/", name).texture);
 }
 
