@@ -266,7 +266,13 @@ const std::vector<std::pair<const char*, SheetNames>> kScreenSheets = {
          "zhenxing_pos_2_1.png"}},
     {"zhongji",
      {
-         "zhongji_circle.png", "zhongji_line.png"}},
+         "zhongji_circle.png", "zhongji_line.png", "zhongji_chip_1.png", "zhongji_chip_2.png", "zhongji_chip_3.png",
+         "zhongji_chip_4.png", "zhongji_chip_lock_1.png", "zhongji_chip_lock_2.png", "zhongji_chip_lock_3.png",
+         "zhongji_chip_lock_4.png"}},
+    // The market's search button (its sheet's other pictures are the shop's part of the package).
+    {"market",
+     {
+         "com_btn_search_n.png", "com_btn_search_s.png"}},
 };
 
 const SheetNames kScreenFiles = {
