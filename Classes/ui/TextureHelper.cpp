@@ -108,8 +108,11 @@ void TextureHelper::addSpriteFramesWithPVRGZFile(const char* name) {
         engine::log("TextureHelper: no atlas %s", atlas.frames.c_str());
         return;
     }
+    // A sheet whose texture is gone (never loaded, or dropped with the cache) is held afresh.
+    const bool held = engine::TextureLibrary::shared().findTexture(atlas.texture) != nullptr;
     engine::FrameAtlas::shared().loadAtlas(atlas.frames, atlas.texture);
-    ++sheetHolders_[name];
+    int& holders = sheetHolders_[name];
+    holders = held ? holders + 1 : 1;
 }
 
 void TextureHelper::removeSpriteFramesAndPVRGZTexture(const char* name) {

@@ -122,6 +122,15 @@ TEST_F(TextureHelperTest, SheetLoadedTwiceStaysUntilBothLetGo) {
     EXPECT_NE(nullptr, frame("item_bg_2_s.png"));
     helper->removeSpriteFramesAndPVRGZTexture("gang");
     EXPECT_EQ(nullptr, frame("item_bg_2_s.png"));
+    // Holds of a sheet whose texture the cache dropped meanwhile do not keep its next load.
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    FrameAtlas::shared().removeAllFrames();
+    TextureLibrary::shared().removeAllTextures();
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    helper->removeSpriteFramesAndPVRGZTexture("gang");
+    EXPECT_EQ(nullptr, frame("item_bg_2_s.png"));
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
 }
 
 TEST_F(TextureHelperTest, SpriteOfAnAtlasKeepsItsFrameAfterUnloading) {
