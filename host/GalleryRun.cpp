@@ -1,4 +1,5 @@
 #include "host/GalleryRun.h"
+#include "host/MissingContent.h"
 
 #include "character/PersonLayer.h"
 #include "competition/TTFFightLayer.h"
@@ -181,15 +182,6 @@ void addOnce(std::vector<std::string>& list, const std::string& item) {
         list.push_back(item);
 }
 
-// The text after `marker` in the line, without the quotes around it.
-std::string after(const std::string& line, std::size_t at, std::size_t markerSize) {
-    std::string rest = line.substr(at + markerSize);
-    if (rest.size() >= 2 && rest.front() == '"') {
-        const std::size_t end = rest.find('"', 1);
-        return rest.substr(1, end == std::string::npos ? std::string::npos : end - 1);
-    }
-    return rest;
-}
 
 std::string entryKey(const WindowRegistry::Entry& entry) {
     switch (entry.kind) {
@@ -762,27 +754,16 @@ bool GalleryRun::afterFrame(int frame) {
             std::lock_guard<std::mutex> lock(mutex_);
             lines.swap(lines_);
         }
-        struct Marker {
-            const char* text;
-            std::vector<std::string> Visit::*list;
-        };
-        static const Marker kMarkers[] = {
-            {"LocalizeUtil: no text for key ", &Visit::missingTexts}, {"file not found: ", &Visit::missingFiles},
-            {"no sprite frame named ", &Visit::missingFrames},        {"no atlas ", &Visit::missingFiles},
-            {"design: no table named ", &Visit::missingTables},
-        };
         for (const std::string& line : lines) {
             if (line.rfind("game-host: gallery", 0) == 0)
                 continue;
             bool matched = false;
-            for (const Marker& marker : kMarkers)
-                if (std::size_t at = line.find(marker.text); at != std::string::npos) {
-                    std::string item = after(line, at, std::char_traits<char>::length(marker.text));
-                    if (marker.list == &Visit::missingTexts)
-                        item = item.substr(0, item.find('"'));
-                    addOnce(visit.*marker.list, item);
-                    matched = true;
-                }
+            for (const hostlog::Missing& missing : hostlog::missingContentIn(line)) {
+                std::vector<std::string> Visit::*const lists[] = {&Visit::missingTexts, &Visit::missingFiles,
+                                                                  &Visit::missingFrames, &Visit::missingTables};
+                addOnce(visit.*lists[int(missing.kind)], missing.item);
+                matched = true;
+            }
             if (!matched && line.find("[LUA ERROR]") != std::string::npos)
                 addOnce(visit.scriptErrors, line);
             else if (!matched && line.find("no window for ") != std::string::npos)

@@ -151,18 +151,20 @@ trap stop_servers EXIT
 
 # The session's script and the demo world. First the standing answers of the screens that are no
 # step of the quest or the tour (the escort, the dungeons and the world boss, fishing and idle play,
-# the lotteries): each answers its request whenever a player makes it, in any order and again; not
-# in the gallery, which opens every window over the city and must stay there. Then the quest, then
-# the tour's milestones and the answers the tour asks for, in order; the server holds the
+# the lotteries): each answers its request whenever a player makes it, in any order and again. The
+# gallery, which opens every window over the city and must stay there, leaves out those that move
+# the player (a dungeon's or the boss's map, fishing and idle play) and has the answers of the
+# screens the tour visits, and of all the others, as standing answers of its own. Then the quest,
+# then the tour's milestones and the answers the tour asks for, in order; the server holds the
 # connection after the last answer.
 cp "$session_script" "$demo/session.txt"
 : >"$demo/world.txt"
-if [ "$gallery" -eq 0 ]; then
-    for standing in escort dungeon fishing lottery; do
-        cat "$root/tools/demoserver/$standing-world.txt" >>"$demo/world.txt"
-        printf '\n' >>"$demo/world.txt"
-    done
-fi
+standing_worlds=(escort dungeon fishing lottery)
+[ "$gallery" -eq 0 ] || standing_worlds=(escort lottery gallery)
+for standing in "${standing_worlds[@]}"; do
+    cat "$root/tools/demoserver/$standing-world.txt" >>"$demo/world.txt"
+    printf '\n' >>"$demo/world.txt"
+done
 cat "$root/tools/demoserver/world.txt" >>"$demo/world.txt"
 if [ "$tour" -eq 1 ] && [ "$gallery" -eq 0 ]; then
     cat "$root/tools/demoserver/tour.txt" >>"$demo/session.txt"

@@ -2,6 +2,7 @@
 
 #include "bfDelivery.pb.h"
 #include "data/Texts.h"
+#include "activities/DartLayer.h"
 #include "data/XDataArray.h"
 #include "delivery.pb.h"
 #include "engine/scene/Sprite.h"
@@ -46,6 +47,11 @@ DartListLayer* DartListLayer::create(int filter, bool crossServer) {
     return screenkit::create<DartListLayer>(filter, crossServer);
 }
 
+DartListLayer::~DartListLayer() {
+    if (ownsSheet_)
+        TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(DartLayer::kSheet);
+}
+
 bool DartListLayer::init(int filter, bool crossServer) {
     if (!engine::Layer::init())
         return false;
@@ -53,6 +59,7 @@ bool DartListLayer::init(int filter, bool crossServer) {
     qualityFilter_ = filter;
     page_ = 0;
     crossServer_ = crossServer;
+    holdSheet();
     update();
     OnUIDeal();
     if (crossServer_) {
@@ -67,12 +74,25 @@ bool DartListLayer::init(int filter, bool crossServer) {
 
 void DartListLayer::onEnter() {
     engine::Layer::onEnter();
+    holdSheet();
     replies_.enter();
 }
 
 void DartListLayer::onExit() {
     replies_.exit();
+    if (ownsSheet_)
+        TextureHelper::shared()->removeSpriteFramesAndPVRGZTexture(DartLayer::kSheet);
+    ownsSheet_ = false;
     engine::Layer::onExit();
+}
+
+void DartListLayer::holdSheet() {
+    // The carts' sheet: the escort's main screen holds it too when the list is one of its parts; a
+    // list opened as a tab of its own needs its own hold.
+    if (ownsSheet_)
+        return;
+    TextureHelper::shared()->addSpriteFramesWithPVRGZFile(DartLayer::kSheet);
+    ownsSheet_ = true;
 }
 
 void DartListLayer::onChanged(const ResponseData&) {

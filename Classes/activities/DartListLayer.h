@@ -25,6 +25,7 @@ public:
     static constexpr int kEmptyTag = 200002;
 
     static DartListLayer* create(int filter, bool crossServer);
+    ~DartListLayer() override;
     using engine::Layer::init;
     virtual bool init(int filter, bool crossServer);
     void onEnter() override;
@@ -47,6 +48,8 @@ public:
 
 private:
     void onChanged(const ResponseData& response);
+    // Holds the escort's sheet while the list is on the screen.
+    void holdSheet();
 
     Replies replies_;
     std::vector<std::int64_t> pageCarts_;
@@ -54,5 +57,6 @@ private:
     int page_ = 0;
     int pages_ = 0;
     bool crossServer_ = false;
+    bool ownsSheet_ = false;
     SliderTableViewNode* table_ = nullptr;
 };

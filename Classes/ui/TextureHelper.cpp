@@ -108,12 +108,23 @@ void TextureHelper::addSpriteFramesWithPVRGZFile(const char* name) {
         engine::log("TextureHelper: no atlas %s", atlas.frames.c_str());
         return;
     }
+    // A sheet whose texture is gone (never loaded, or dropped with the cache) is held afresh.
+    const bool held = engine::TextureLibrary::shared().findTexture(atlas.texture) != nullptr;
     engine::FrameAtlas::shared().loadAtlas(atlas.frames, atlas.texture);
+    int& holders = sheetHolders_[name];
+    holders = held ? holders + 1 : 1;
 }
 
 void TextureHelper::removeSpriteFramesAndPVRGZTexture(const char* name) {
     if (!name || !*name)
         return;
+    // A sheet two screens loaded (a window opened from another, both pages of the guild) stays
+    // until the last of them lets it go: the one that closes first must not take the other's frames.
+    auto holders = sheetHolders_.find(name);
+    if (holders != sheetHolders_.end() && --holders->second > 0)
+        return;
+    if (holders != sheetHolders_.end())
+        sheetHolders_.erase(holders);
     unloadTexture(atlasFiles("ui/pvr/", name).texture);
 }
 

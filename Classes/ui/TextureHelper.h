@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -65,4 +66,7 @@ public:
 
 private:
     TextureHelper();
+
+    // How many loads of each interface sheet ("ui/pvr/<name>") are not yet unloaded.
+    std::map<std::string, int> sheetHolders_;
 };

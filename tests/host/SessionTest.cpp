@@ -4,6 +4,7 @@
 #include "account.pb.h"
 #include "engine/base/FileUtils.h"
 #include "engine/image/ImageDecoder.h"
+#include "host/MissingContent.h"
 #include "main.pb.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
@@ -413,12 +414,19 @@ void expectMilestonesWithScreenshots(const std::string& log, const std::vector<s
     }
 }
 
-// The lines of the text that name a missing picture or text.
+// The lines of the text that name a missing picture, frame, atlas, text or sound, as the gallery
+// recognises them, and the other complaints of a picture that could not be shown.
 void expectNothingMissing(const std::string& text) {
-    for (const char* missing :
-         {"no picture", "could not be loaded", "no sprite frame", "no atlas", "not found", "no text for ", "--没有"})
-        for (size_t at = text.find(missing); at != std::string::npos; at = text.find(missing, at + 1))
-            ADD_FAILURE() << text.substr(text.rfind('\n', at) + 1, text.find('\n', at) - text.rfind('\n', at) - 1);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        bool missing = false;
+        for (const hostlog::Missing& item : hostlog::missingContentIn(line))
+            missing = missing || item.kind != hostlog::MissingKind::Table;
+        for (const char* complaint : {"no picture", "could not be loaded", "not found"})
+            missing = missing || line.find(complaint) != std::string::npos;
+        if (missing)
+            ADD_FAILURE() << line;
+    }
 }
 
 TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
@@ -456,9 +464,8 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         EXPECT_EQ(log.find(request, first + 1), std::string::npos) << request << " went out twice";
     }
 
-    // Nothing the quest's part shows lacks its picture or its text (the windows of the tour are
-    // checked one by one by the gallery run).
-    expectNothingMissing(log.substr(0, log.find("-quest-done.png")));
+    // Nothing the quest and the tour show lacks its picture, its text or its sound.
+    expectNothingMissing(log);
 
     std::vector<std::string> expected = kQuestMilestones;
     expected.insert(expected.end(), kTourMilestones.begin(), kTourMilestones.end());
@@ -475,6 +482,36 @@ TEST(SessionTest, WithoutTheTourTheSessionEndsWithTheQuest) {
     EXPECT_EQ(played.log.find("fun tag:1100"), std::string::npos) << "the tour did not start";
     expectNothingMissing(played.log);
     expectMilestonesWithScreenshots(played.log, kQuestMilestones);
+}
+
+// The log lines the session's and the gallery's checks take for missing content, and the name each
+// gives; an ordinary line is none of them.
+TEST(SessionTest, LogLinesOfMissingContentAreRecognisedWithTheirNames) {
+    using hostlog::MissingKind;
+    const struct {
+        const char* line;
+        MissingKind kind;
+        const char* item;
+    } cases[] = {
+        {"图片--帮2.png--没有", MissingKind::Frame, "帮2.png"},
+        {"GameHelper: no sprite frame arenaNew_win.png", MissingKind::Frame, "arenaNew_win.png"},
+        {"E sprite: no sprite frame named item_bg_2_s.png", MissingKind::Frame, "item_bg_2_s.png"},
+        {"E file not found: ui/pvr/gang.plist", MissingKind::File, "ui/pvr/gang.plist"},
+        {"TextureHelper: no atlas ui/pvr/dart.plist", MissingKind::File, "ui/pvr/dart.plist"},
+        {"E audio: no sound file music/battle.mp3 (said once for each name)", MissingKind::File, "music/battle.mp3"},
+        {"E property list ui/forging/forge_s.plist not found; using an empty dictionary", MissingKind::File,
+         "ui/forging/forge_s.plist"},
+        {"E LocalizeUtil: no text for key \"Arena_4\" in content_cn.plist", MissingKind::Text, "Arena_4"},
+        {"design: no table named \"默认服务器\"", MissingKind::Table, "默认服务器"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<hostlog::Missing> found = hostlog::missingContentIn(c.line);
+        ASSERT_EQ(found.size(), 1u) << c.line;
+        EXPECT_EQ(found[0].kind, c.kind) << c.line;
+        EXPECT_EQ(found[0].item, c.item) << c.line;
+    }
+    for (const char* line : {"ChatMainLayer: a line of channel 1 shown", "图片--帮2.png", "sendMessage : Event[120,2]"})
+        EXPECT_TRUE(hostlog::missingContentIn(line).empty()) << line;
 }
 
 // The scripts a user types: --help, unknown options and a bad JOBS refused before anything is

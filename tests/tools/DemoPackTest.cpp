@@ -31,6 +31,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +268,37 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
         EXPECT_LT(side.g, 100) << name;
     }
     EXPECT_TRUE(engine::FileUtils::shared().exists("music/13101.mp3"));
+}
+
+// A title drawn letter by letter ("帮,会,列,表") finds a picture of each letter in both styles in the
+// sheet loaded with the resources: every such title in the client's sources.
+TEST_F(DemoPackTest, EveryTitleOfTheClientFindsItsGlyphsInBothStyles) {
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    cache.removeAllFrames();
+    TextureHelper::shared()->addSpriteFramesWithPVRGZFile("com_ui2");
+    const char* fixtures = std::getenv("GAME_FIXTURES");
+    const fs::path sources = fs::path(fixtures ? fixtures : ".") / ".." / ".." / "Classes";
+    ASSERT_TRUE(fs::is_directory(sources)) << sources;
+    // Two or more CJK characters (three bytes each in UTF-8) between commas, as a whole literal.
+    const std::regex title("\"((?:[\xE4-\xE9][\x80-\xBF]{2},)+[\xE4-\xE9][\x80-\xBF]{2})\"");
+    int titles = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), title), end; it != end; ++it) {
+            ++titles;
+            const std::string glyphs = (*it)[1].str();
+            for (std::size_t at = 0; at < glyphs.size(); at += 4)
+                for (const char* style : {"1", "2"}) {
+                    const std::string name = glyphs.substr(at, 3) + style + ".png";
+                    EXPECT_NE(cache.frameNamed(name), nullptr) << name << " of " << glyphs << " in " << entry.path();
+                }
+        }
+    }
+    EXPECT_GT(titles, 40);
+    cache.removeAllFrames();
 }
 
 // The texts as the client's text tables read them: the whole file parses (a text holding the

@@ -104,6 +104,35 @@ TEST_F(TextureHelperTest, InterfaceAtlasPrefersTheDownloadCopyAndUnloadsComplete
     EXPECT_EQ(0u, FrameAtlas::shared().frameCount());
 }
 
+// Two screens holding one sheet (a window opened from another, two pages of the guild): the one that
+// closes first leaves the other its frames; the last one unloads the sheet.
+TEST_F(TextureHelperTest, SheetLoadedTwiceStaysUntilBothLetGo) {
+    writeAtlas("package/ui/pvr/", "gang", {"item_bg_2_s.png"});
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    helper->removeSpriteFramesAndPVRGZTexture("gang");
+    EXPECT_NE(nullptr, frame("item_bg_2_s.png"));
+    EXPECT_EQ(1u, TextureLibrary::shared().textureCount());
+    helper->removeSpriteFramesAndPVRGZTexture("gang");
+    EXPECT_EQ(nullptr, frame("item_bg_2_s.png"));
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
+    // Unloading once more than loaded does nothing more; the next load holds it anew.
+    helper->removeSpriteFramesAndPVRGZTexture("gang");
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    EXPECT_NE(nullptr, frame("item_bg_2_s.png"));
+    helper->removeSpriteFramesAndPVRGZTexture("gang");
+    EXPECT_EQ(nullptr, frame("item_bg_2_s.png"));
+    // Holds of a sheet whose texture the cache dropped meanwhile do not keep its next load.
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    FrameAtlas::shared().removeAllFrames();
+    TextureLibrary::shared().removeAllTextures();
+    helper->addSpriteFramesWithPVRGZFile("gang");
+    helper->removeSpriteFramesAndPVRGZTexture("gang");
+    EXPECT_EQ(nullptr, frame("item_bg_2_s.png"));
+    EXPECT_EQ(0u, TextureLibrary::shared().textureCount());
+}
+
 TEST_F(TextureHelperTest, SpriteOfAnAtlasKeepsItsFrameAfterUnloading) {
     writeAtlas("package/ui/pvr/", "tips", {"tip_0.png"});
     helper->addSpriteFramesWithPVRGZFile("tips");

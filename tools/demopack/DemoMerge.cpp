@@ -1,5 +1,6 @@
 #include "tools/demopack/DemoMerge.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -80,6 +81,53 @@ std::vector<std::pair<std::string, std::string>> mergeTexts(std::vector<std::pai
         } else if (merged[found->second].second != text.second) {
             notes.push_back("text \"" + text.first + "\" is given twice; the first is kept");
         }
+    }
+    return merged;
+}
+
+std::vector<AtlasPlan> mergeAtlases(std::vector<AtlasPlan> plans, std::vector<std::string>& notes) {
+    std::vector<AtlasPlan> merged;
+    std::map<std::string, std::size_t> atlasAt;
+    for (AtlasPlan& plan : plans) {
+        const std::string file = plan.folder + "/" + plan.name + plan.extension;
+        auto found = atlasAt.find(file);
+        if (plan.kind != PictureKind::Atlas || found == atlasAt.end()) {
+            if (plan.kind == PictureKind::Atlas)
+                atlasAt[file] = merged.size();
+            merged.push_back(std::move(plan));
+            continue;
+        }
+        AtlasPlan& first = merged[found->second];
+        notes.push_back("atlas " + file + " is given twice: the pictures of both are joined");
+        const int top = first.height + 2;
+        auto upper = first.draw;
+        auto lower = plan.draw;
+        const int upperWidth = first.width, upperHeight = first.height;
+        const int lowerWidth = plan.width, lowerHeight = plan.height;
+        first.width = std::max(first.width, plan.width);
+        first.height = top + plan.height;
+        first.draw = [=](Canvas& canvas) {
+            std::vector<Frame> frames;
+            std::set<std::string> names;
+            const struct {
+                const std::function<std::vector<Frame>(Canvas&)>& draw;
+                int width, height, y;
+            } parts[] = {{lower, lowerWidth, lowerHeight, top}, {upper, upperWidth, upperHeight, 0}};
+            for (const auto& part : parts) {
+                Canvas own(part.width, part.height);
+                for (Frame frame : part.draw(own)) {
+                    // A name both give keeps the later picture, as when the later file replaced the earlier.
+                    if (!names.insert(frame.name).second)
+                        continue;
+                    frame.y += part.y;
+                    frames.push_back(frame);
+                }
+                for (int y = 0; y < own.height; ++y)
+                    for (int x = 0; x < own.width; ++x)
+                        canvas.set(x, part.y + y, own.pixels[std::size_t(y) * std::size_t(own.width) + std::size_t(x)]);
+            }
+            return frames;
+        };
     }
     return merged;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "configwriter/ConfigWriter.h"
+#include "tools/demopack/DemoCanvas.h"
 
 #include <string>
 #include <utility>
@@ -20,5 +21,10 @@ std::vector<configwriter::Table> mergeTables(std::vector<configwriter::Table> ta
 // One text per key, the first given; a later different text of the same key is named in `notes`.
 std::vector<std::pair<std::string, std::string>> mergeTexts(std::vector<std::pair<std::string, std::string>> texts,
                                                             std::vector<std::string>& notes);
+
+// One atlas per file: two plans writing the same atlas (folder, name and extension) become one,
+// the later one's pictures drawn below the earlier one's, so that neither file is lost; each
+// joining is named in `notes`. Single pictures and fonts are kept as they are.
+std::vector<AtlasPlan> mergeAtlases(std::vector<AtlasPlan> plans, std::vector<std::string>& notes);
 
 } // namespace demopack

@@ -5,6 +5,7 @@
 
 #include "tools/demopack/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -56,6 +57,18 @@ void drawCloseCross(Canvas& atlas, const Frame& f, bool pressed) {
         p.line(cx - arm + shift, cy - arm + shift, cx + arm + shift, cy + arm + shift, width, colour);
         p.line(cx + arm + shift, cy - arm + shift, cx - arm + shift, cy + arm + shift, width, colour);
     }
+}
+
+std::string silentMpegAudio(double seconds) {
+    // The header: sync, MPEG-1, layer III, no CRC; 128 kbit/s, 44.1 kHz, no padding; mono. A frame
+    // holds 1152 samples in 144 * 128000 / 44100 = 417 bytes; the 17 bytes of side information
+    // after the header and the main data are zero.
+    const std::string header("\xFF\xFB\x90\xC0", 4);
+    const int frames = std::max(1, int(seconds * 44100.0 / 1152.0 + 0.5));
+    std::string stream;
+    for (int i = 0; i < frames; ++i)
+        stream += header + std::string(417 - header.size(), '\0');
+    return stream;
 }
 
 std::string shortSoundWav(double seconds, double frequency) {

@@ -21,5 +21,8 @@ void drawRibbonWords(Canvas& atlas, const Frame& f, const std::string& words, do
 void drawCloseCross(Canvas& atlas, const Frame& f, bool pressed);
 // A short mono sound (16-bit PCM in a WAV file) of the seconds and pitch.
 std::string shortSoundWav(double seconds, double frequency);
+// About `seconds` of silence as an MPEG-1 Layer III stream (44.1 kHz, mono, 128 kbit/s): frames
+// whose side information is all zero, which a decoder plays as silence.
+std::string silentMpegAudio(double seconds);
 
 } // namespace demopack

@@ -76,11 +76,13 @@ const std::vector<std::pair<const char*, SheetNames>> kScreenSheets = {
      {
          "com_kelingqu.png", "funcbtn_3630.png", "active_icon_1.png", "active_icon_7000.png", "active_icon_7200.png",
          "active_icon_15101.png"}},
+    // The cross-server arena's background last: the two full-screen backgrounds do not fit one
+    // sheet with the rest, and what does not fit goes to a second sheet the arena never loads.
     {"arenaNew",
      {
          "arenaNew_award_bg.png", "arenaNew_bg.png", "arenaNew_bottom_bg.png", "arenaNew_btn_challenge.png",
-         "arenaNew_btn_plus_n.png", "arenaNew_btn_plus_s.png", "arenaNew_btn_shop.png", "arenaNew_kf_bg.png",
-         "arenaNew_kf_jfshop.png", "arenaNew_lost.png", "arenaNew_remain_textBg.png", "arenaNew_win.png"}},
+         "arenaNew_btn_plus_n.png", "arenaNew_btn_plus_s.png", "arenaNew_btn_shop.png", "arenaNew_kf_jfshop.png",
+         "arenaNew_lost.png", "arenaNew_remain_textBg.png", "arenaNew_win.png", "arenaNew_kf_bg.png"}},
     {"assistant",
      {
          "assistant_guide_n.png", "assistant_guide_s.png", "assistant_item_bg.png", "assistant_right_item.png",
@@ -264,7 +266,13 @@ const std::vector<std::pair<const char*, SheetNames>> kScreenSheets = {
          "zhenxing_pos_2_1.png"}},
     {"zhongji",
      {
-         "zhongji_circle.png", "zhongji_line.png"}},
+         "zhongji_circle.png", "zhongji_line.png", "zhongji_chip_1.png", "zhongji_chip_2.png", "zhongji_chip_3.png",
+         "zhongji_chip_4.png", "zhongji_chip_lock_1.png", "zhongji_chip_lock_2.png", "zhongji_chip_lock_3.png",
+         "zhongji_chip_lock_4.png"}},
+    // The market's search button (its sheet's other pictures are the shop's part of the package).
+    {"market",
+     {
+         "com_btn_search_n.png", "com_btn_search_s.png"}},
 };
 
 const SheetNames kScreenFiles = {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace demopack {
 namespace {
@@ -213,15 +215,38 @@ std::vector<Frame> drawUiLoadingAtlas(Canvas& atlas) {
     return frames;
 }
 
-// The glyph pictures of window titles (style 1, "<glyph>1.png") and banners (style 2): the
-// characters of the titles the demo's windows show, in gold.
+// Every character the client's window titles and banners are drawn with: a title drawn letter by
+// letter ("帮,会,列,表") finds one picture per character and style, so the package draws them all.
+constexpr const char kTitleCharacters[] =
+    "一七万三下两个丹主二五享亲人价任会位作信值充公六几出击分列则到制前副力加务助励包"
+    "十千协单卷卸历友双号名告周品售器四团在基备外天奖好字安宣家密富寺属峰帮幸序度当性"
+    "怪总息悬战户手抽择捐排提操数新日时昵更有本杀权架标武气江法消添湖灵物特献率玩用登"
+    "百的目示礼神积称第等签累级线经职色行表装要规角言计议请贡财购费资赏轴载运选通里量"
+    "金银间陆险领额香验魂";
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> charactersOf(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
+// The glyph pictures of window titles (style 1, "<glyph>1.png", on a frame's title bar) and banners
+// (style 2, on the plates and column heads of a page), in gold. This sheet is loaded with the
+// resources and stays: every screen finds its title's glyphs here, a screen's own sheet may
+// draw some of them again.
 std::vector<Frame> drawTitleGlyphs(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
     for (int style = 1; style <= 2; ++style)
-        for (const char* glyph : {"提", "示"}) {
-            const int size = style == 1 ? 48 : 60;
-            const Frame frame = shelf.take(atlas, std::string(glyph) + std::to_string(style) + ".png", size, size);
+        for (const std::string& glyph : charactersOf(kTitleCharacters)) {
+            const int size = style == 1 ? 48 : 32;
+            const Frame frame = shelf.take(atlas, glyph + std::to_string(style) + ".png", size, size);
             Painter(atlas, frame)
                 .text(glyph, size / 2.0, size / 2.0, float(size) * 0.8f, engine::Color4(255, 220, 120, 255), true, 2,
                       engine::Color4(70, 35, 10, 255));
@@ -264,7 +289,7 @@ std::vector<AtlasPlan> shellAtlases() {
         {"login_effect", 1024, 512, drawLoginEffectAtlas},
         {"server_select", 1024, 1024, drawServerSelectAtlas},
         {"com_ui", 1024, 1024, drawCommonAtlas},
-        {"com_ui2", 256, 128, drawTitleGlyphs},
+        {"com_ui2", 1024, 1024, drawTitleGlyphs},
         {"skills", 256, 128, drawSkillIcons, "ui/com", ".png"},
         {"pet_skill_icon", 128, 128, drawPetSkillIcons},
     };

@@ -5,6 +5,7 @@
 #include "tools/demopack/TourData.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace demopack {
@@ -338,6 +339,25 @@ std::vector<AtlasPlan> tourAtlases() {
     atlases.push_back({"big_role", 1024, 1024, drawBigRoles});
     atlases.push_back({"worldmap", 1024, 1024, drawWorldMap});
     atlases.push_back({"loudSpeaker", 1024, 256, drawLoudSpeaker});
+    // The strengthening's flash over the forged piece (frames "forge_s_0" to "forge_s_13"): a gold
+    // ring that grows and fades.
+    AtlasPlan flash{"forge_s", 1024, 256, [](Canvas& canvas) {
+                        std::vector<Frame> frames;
+                        Shelf shelf;
+                        for (int i = 0; i <= 13; ++i) {
+                            const Frame f = shelf.take(canvas, "forge_s_" + std::to_string(i) + ".png", 120, 120);
+                            Painter p(canvas, f);
+                            const double t = i / 13.0;
+                            const auto alpha = std::uint8_t(230 - 200 * t);
+                            p.ring(60, 60, 14 + 40 * t, 8 - 5 * t, Color4(255, 220, 120, alpha));
+                            p.circle(60, 60, 10 * (1 - t) + 2, Color4(255, 250, 220, alpha));
+                            frames.push_back(f);
+                        }
+                        return frames;
+                    }};
+    flash.folder = "ui/forging";
+    flash.extension = ".png";
+    atlases.push_back(flash);
     // The count badge on a function button.
     atlases.push_back(picture("ui/task", "btnTRTipsBg", ".pvr.gz", 36, 36, [](Canvas& c) {
         Painter p(c, 0, 0, c.width, c.height);

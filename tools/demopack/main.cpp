@@ -95,7 +95,14 @@ int main(int argc, char** argv) {
     // The city's music, by the name the game asks for: a short note (WAV data, which the mixer
     // recognises by its header whatever the name).
     written = written && writeFile(out / "music" / "13101.mp3", shortSoundWav(1.5, 392.0));
-    for (const AtlasPlan& atlas : allAtlases())
+    // The fight's music and the sounds of a window opening and closing: short silent MPEG audio.
+    for (const char* sound : {"music/battle.mp3", "music/effect/open.mp3", "music/effect/close.mp3"})
+        written = written && writeFile(out / sound, silentMpegAudio(std::string(sound) == "music/battle.mp3" ? 2.0 : 0.3));
+    std::vector<std::string> atlasNotes;
+    const std::vector<AtlasPlan> atlases = mergeAtlases(allAtlases(), atlasNotes);
+    for (const std::string& note : atlasNotes)
+        std::fprintf(stderr, "demopack: %s\n", note.c_str());
+    for (const AtlasPlan& atlas : atlases)
         written = written && writeAtlas(out, atlas);
     written = written && writeDungeonMaps(out);
     if (written && !writeCityMap(out, error)) {
