@@ -46,6 +46,9 @@ public:
     void menuClicked(engine::MenuItem* sender);
 
     // The percentage a seat kind adds (kind 1: 30, 2: 20, 3: 10; 0 without a seat).
+    // The seat kinds of the server's `lqType` (1 to 3); any other value is 0 (no seat), logged.
+    static constexpr int kSeatKinds = 3;
+    static int seatKind(int lqType);
     static int seatPercent(int lqType);
 
 private:
