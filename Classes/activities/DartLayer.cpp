@@ -559,14 +559,13 @@ void DartLayer::yesNoDialogClicked(engine::Node* sender) {
 // ---- Replies ------------------------------------------------------------------------------------
 
 void DartLayer::clearRoad() {
-    for (auto* figures : {&figures_, &leaving_}) {
-        for (auto& [rid, figure] : *figures)
-            if (figure) {
-                figure->stopAllActions();
-                figure->removeFromParent();
-            }
-        figures->clear();
-    }
+    // A departing figure is no cart's any more: it finishes its exit move and goes then.
+    for (auto& [rid, figure] : figures_)
+        if (figure) {
+            figure->stopAllActions();
+            figure->removeFromParent();
+        }
+    figures_.clear();
     carCount_ = 0;
 }
 

@@ -451,8 +451,13 @@ TEST_F(DartLayerTest, QuickChangesAndAFullStateDuringAnExit) {
     reply(260, 7, change(3, cart(9, 1, 0)));
     driver.advance(0.5f);
     fullState({cart(9, 1, 1800)});
-    EXPECT_EQ(nullptr, figure->parent()) << screen->carCount() << " " << (screen->figureOf(9) == figure.get());
+    // The departing figure finishes its exit move; the state draws the cart with a figure of its own.
+    EXPECT_NE(nullptr, figure->parent()) << "a departing figure lives until its exit move ends";
+    EXPECT_NE(nullptr, figure->actionByTag(DartLayer::kCatchUpAction));
+    ASSERT_NE(nullptr, screen->figureOf(9));
+    EXPECT_NE(figure.get(), screen->figureOf(9));
     driver.advance(1.f);
+    EXPECT_EQ(nullptr, figure->parent());
     EXPECT_NE(nullptr, screen->figureOf(9));
     EXPECT_EQ(1, screen->carCount());
     // The screen closes while a cart drives off: nothing is called on it afterwards.

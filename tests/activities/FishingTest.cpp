@@ -17,6 +17,7 @@
 #include "ui/XColorText.h"
 #include "world/MainRole.h"
 
+#include "engine/scene/FrameAtlas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +189,25 @@ TEST_F(FishLayerTest, SpeedUpAsksOnceAndTheReplyClearsTheCooldown) {
     EXPECT_EQ(1u, sent(330, 11).size());
     replyBytes(330, 11, "");
     EXPECT_FALSE(screen->speedUpButton()->isVisible());
+    EXPECT_EQ(0, screen->nextRobTime());
+    EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
+}
+
+// Without the speed-up picture the screen has no speed-up button: the cooldown still counts and
+// its clearing still lands.
+TEST_F(FishLayerTest, NoSpeedUpButtonWithoutItsPicture) {
+    engine::FrameAtlas::shared().removeFrameNamed("btn_icon_speed.png");
+    connect();
+    FishLayer* screen = openFishing();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(nullptr, screen->speedUpButton());
+    reply(330, 7, opening(kNow + 60'000, 2, kNow + 60'000));
+    reply(330, 1, started());
+    driver.advance(61.f);
+    EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
+    screen->setGrabCD();
+    EXPECT_EQ("02:00", labelText(screen->grabCooldownLabel()));
+    replyBytes(330, 11, "");
     EXPECT_EQ(0, screen->nextRobTime());
     EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
 }
