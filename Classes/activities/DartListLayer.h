@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <cstdint>
 #include <vector>
@@ -55,4 +56,6 @@ private:
     int pages_ = 0;
     bool crossServer_ = false;
     SliderTableViewNode* table_ = nullptr;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
 #include "ui/HangInfoView.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -61,4 +62,6 @@ private:
     void holdClocksWhenOver();
 
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

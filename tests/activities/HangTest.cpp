@@ -178,6 +178,20 @@ TEST_F(HangTest, BonusBoxesAndTheirPercentages) {
     EXPECT_EQ(0, countdown(panel, HangInfoLayer::kIdleCountdownTag)->counter());
 }
 
+// A purge of the game state closes the idle panel, which stands in the main interface; the main
+// interface stays.
+TEST_F(HangTest, APurgeClosesThePanelAndLeavesTheMainInterface) {
+    store()->isHang = true;
+    HangInfoLayer* panel = openPanel();
+    ASSERT_NE(nullptr, panel);
+    engine::Node* main = SceneManager::sharedSceneManager()->getMainUILayer();
+    ASSERT_EQ(main, panel->parent());
+    GlobalDataHelper::purgeGlobalData();
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<HangInfoLayer>(scene()));
+    EXPECT_EQ(scene(), main->parent());
+}
+
 TEST_F(HangTest, PillDialogSumsTheBagUsesOneOrAllAndClosesOnItsOwnReply) {
     connect();
     store()->isHang = true;
