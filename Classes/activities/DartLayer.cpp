@@ -395,6 +395,9 @@ void DartLayer::ShowSwitchDeal() {
 // ---- Buttons ------------------------------------------------------------------------------------
 
 int DartLayer::paidSpeedUpPrice(int madeToday) {
+    // The server's daily count: a negative one counts as none made.
+    if (madeToday < 0)
+        madeToday = 0;
     return madeToday > 3 ? 10 : (madeToday + 1) * 2;
 }
 
@@ -926,7 +929,8 @@ void DartLayer::onPersonalRecord(const game::GDelivery::Msg_260_9_& push) {
     store()->dartPersonalArray->addObject(record);
     if (record->type == 2) {
         UpdateRecord(2);
-        tip(texts::format(record->battleResult != 0 ? "Dart_5" : "Dart_6", {record->robberName}));
+        tip(texts::format(record->battleResult != 0 ? "Dart_5" : "Dart_6",
+                          {RichTextHelper::escapeText(record->robberName)}));
         return;
     }
     pendingRobRecord_.reset(record->copy());

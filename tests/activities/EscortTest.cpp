@@ -24,6 +24,7 @@
 #include "ui/FunctionLayer.h"
 #include "ui/XColorText.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -222,7 +223,7 @@ TEST_F(DartLayerTest, FreeSpeedUpWindowsByTheMinutesLeft) {
 }
 
 TEST_F(DartLayerTest, PaidSpeedUpPriceRememberedChoiceAndOneRequestAtATime) {
-    for (const auto& [made, price] : std::vector<std::pair<int, int>>{{0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 10}, {9, 10}})
+    for (const auto& [made, price] : std::vector<std::pair<int, int>>{{0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 10}, {9, 10}, {INT_MAX, 10}, {-1, 2}, {INT_MIN, 2}})
         EXPECT_EQ(price, DartLayer::paidSpeedUpPrice(made)) << made;
     standardTables();
     store()->roleOneDayObject->deliverySpeedUpCount = 2;
@@ -505,6 +506,12 @@ TEST_F(DartLayerTest, PersonalRecordsAnnouncedAtOnceOrAfterTheirFight) {
     reply(260, 9, robbed);
     EXPECT_TRUE(tipShown("强盗劫镖未果"));
     EXPECT_NE(std::string::npos, textBelow(screen->childByTag(DartLayer::kPersonalStripTag)).find("强盗劫你的"));
+    // The robber's name shows as it is, mark-up characters and all.
+    const std::string hostile = "<a>&</cgreX>b";
+    *robbed.mutable_personalrobrecord() = record(hostile, "你", 2, 1, 1, 79);
+    reply(260, 9, robbed);
+    EXPECT_TRUE(tipShown(hostile + "劫走了你的镖")) << (tips().empty() ? "" : tips().back());
+    store()->dartPersonalArray->removeObjectAtIndex(1, true);
 
     game::GDelivery::Msg_260_9_ mine;
     *mine.mutable_personalrobrecord() = record("你", "商人", 1, 1, 3, 78);
