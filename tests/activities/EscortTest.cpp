@@ -45,10 +45,11 @@ TEST_F(DartLayerTest, EachModeAsksForItsStateAndSaysGoodbyeOnLeaving) {
     standardTables();
     struct Mode {
         bool cross;
-        int module, opening, leaving;
+        int module, opening, leaving, speedUp;
         const char* title;
     };
-    for (const Mode& mode : {Mode{false, 260, 1, 6, "运镖"}, Mode{true, 720, 0, 4, "跨服运镖"}}) {
+    engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(DartLayer::kPaidDialogKind), true);
+    for (const Mode& mode : {Mode{false, 260, 1, 6, 3, "运镖"}, Mode{true, 720, 0, 4, 2, "跨服运镖"}}) {
         SCOPED_TRACE(mode.module);
         connect();
         DartLayer* screen = openEscort(mode.cross);
@@ -56,11 +57,26 @@ TEST_F(DartLayerTest, EachModeAsksForItsStateAndSaysGoodbyeOnLeaving) {
         EXPECT_EQ(mode.cross, screen->crossServer());
         ASSERT_EQ(1u, sent(mode.module, mode.opening).size());
         EXPECT_EQ(mode.module, SceneManager::sharedSceneManager()->longLoadingModule);
-        fullState({cart(7, 1, 600)}, {}, {}, mode.cross);
+        fullState({cart(kOwnRid, 1, 1800)}, {}, {}, mode.cross);
         EXPECT_EQ(SceneManager::kNothingAwaited, SceneManager::sharedSceneManager()->longLoadingModule);
         EXPECT_EQ(1, cartCount());
         EXPECT_EQ(1, screen->carCount());
         EXPECT_NE(std::string::npos, strokeTexts(screen).find(mode.title));
+        // The paid speed-up (the price confirmed before) goes out as the mode's request, type 2.
+        tap(button(screen, DartLayer::kPaidSpeedTag));
+        const auto speedUps = sent(mode.module, mode.speedUp);
+        ASSERT_EQ(1u, speedUps.size());
+        if (mode.cross) {
+            game::GBFDelivery::Msg_720_2 request;
+            ASSERT_TRUE(request.ParseFromString(speedUps[0].body));
+            EXPECT_EQ(2, request.type());
+            EXPECT_TRUE(sent(720, 3).empty());
+        } else {
+            game::GDelivery::Msg_260_3 request;
+            ASSERT_TRUE(request.ParseFromString(speedUps[0].body));
+            EXPECT_EQ(2, request.type());
+        }
+        SceneManager::sharedSceneManager()->hideQuickLoading();
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
         driver.step();
         EXPECT_EQ(1u, sent(mode.module, mode.leaving).size());
