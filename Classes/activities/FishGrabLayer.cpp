@@ -252,7 +252,8 @@ void FishGrabLayer::FightCallback(int battleType) {
         tip(texts::get("Fish_9"));
     } else if (XDataDictionary* row =
                    design::findRow(ConfigDataHelper::sharedConfigDataHelper()->fishingArray, "a", grabbedFish_)) {
-        std::vector<std::string> tips{texts::format("Fish_4", {RichTextHelper::escapeText(design::cellText(row, "e"))})};
+        std::vector<std::string> tips{
+            texts::format("Fish_4", {RichTextHelper::escapeText(design::cellText(row, "e"))})};
         const char* reward = nullptr;
         switch (design::cellInt(row, "g")) {
         case 16: reward = "Fish_5"; break;

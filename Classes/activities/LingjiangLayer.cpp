@@ -211,10 +211,9 @@ void LingjiangLayer::cellItem(engine::TableCell* cell, unsigned index) {
         return;
     // The claim button's tag carries the server's award id: an id the tag cannot carry gets no button.
     if (entry->id >= 0 && entry->id <= std::numeric_limits<int>::max() - kClaimTagBase)
-        GameHelper::sharedGameHelper()->AddSpriteFrameMenu(
-            "LJ_btn_lingqu_n.png", "LJ_btn_lingqu_s.png", 47, cell, this,
-            GameHelper::menuHandler(&LingjiangLayer::menuCallback), engine::Point(880.f, 55.f), kClaimTagBase + entry->id,
-            0);
+        GameHelper::sharedGameHelper()->AddSpriteFrameMenu("LJ_btn_lingqu_n.png", "LJ_btn_lingqu_s.png", 47, cell, this,
+                                                           GameHelper::menuHandler(&LingjiangLayer::menuCallback),
+                                                           engine::Point(880.f, 55.f), kClaimTagBase + entry->id, 0);
     else
         engine::log("LingjiangLayer: award id %d out of range, no claim button", entry->id);
     if (XColorText* goods = XColorText::create(goodsLine(entry->reward), 28, 700)) {

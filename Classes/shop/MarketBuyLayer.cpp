@@ -227,8 +227,7 @@ void MarketBuyLayer::buyMenuCallBack(engine::MenuItem* sender) {
     if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
             texts::format("MarketBuyLayer_4",
                           {listing->cost, currency, RichTextHelper::escapeText(listing->name), listing->amount}),
-            this,
-            YesNoDialog::action(&MarketBuyLayer::yesNoDialogClicked), kDialogKind)) {
+            this, YesNoDialog::action(&MarketBuyLayer::yesNoDialogClicked), kDialogKind)) {
         dialog->setTag(r);
         dialog->show();
     }

@@ -101,11 +101,10 @@ TEST_F(ActivityListTest, OrderAndStatusOfGuildActivities) {
         bool enabled;
         bool glow;
     };
-    const Expect expected[] = {{"未开启", true, false, false}, {"未开启", true, false, false},
-                               {"报名中", true, false, false}, {"进行中", true, true, true},
-                               {"已结束", true, false, false}, {"进行中", true, true, true},
-                               {"", false, false, false},      {"", true, true, false},
-                               {"50级开启", false, false, false}};
+    const Expect expected[] = {
+        {"未开启", true, false, false}, {"未开启", true, false, false}, {"报名中", true, false, false},
+        {"进行中", true, true, true},   {"已结束", true, false, false}, {"进行中", true, true, true},
+        {"", false, false, false},      {"", true, true, false},        {"50级开启", false, false, false}};
     // The glow of statuses 2 and 4: the looping light on the icon, at z 5.
     auto glowsOf = [](engine::Node* cell) {
         std::vector<int> found;

@@ -239,7 +239,8 @@ TEST_F(DartLayerTest, FreeSpeedUpWindowsByTheMinutesLeft) {
 }
 
 TEST_F(DartLayerTest, PaidSpeedUpPriceRememberedChoiceAndOneRequestAtATime) {
-    for (const auto& [made, price] : std::vector<std::pair<int, int>>{{0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 10}, {9, 10}, {INT_MAX, 10}, {-1, 2}, {INT_MIN, 2}})
+    for (const auto& [made, price] : std::vector<std::pair<int, int>>{
+             {0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 10}, {9, 10}, {INT_MAX, 10}, {-1, 2}, {INT_MIN, 2}})
         EXPECT_EQ(price, DartLayer::paidSpeedUpPrice(made)) << made;
     standardTables();
     store()->roleOneDayObject->deliverySpeedUpCount = 2;

@@ -462,9 +462,12 @@ TEST_F(FishLayerTest, GrabScreenPagesBasketsAndTheGrab) {
 // Each reward kind of a won grab, and a fish without a second tip.
 TEST_F(FishLayerTest, RewardTipsByKind) {
     loadTables({designTable("finshing", {{'a', I}, {'b', I}, {'e', T}, {'g', I}, {'h', I}},
-                            {{11, kGreenItem, "甲鱼", 16, 1}, {12, kGreenItem, "乙鱼", 17, 2},
-                             {13, kGreenItem, "丙鱼", 18, 3}, {14, kGreenItem, "丁鱼", 21, 4},
-                             {15, kGreenItem, "戊鱼", 99, 5}, {16, kGreenItem, "<a>&</cgreX>b", 99, 6}}),
+                            {{11, kGreenItem, "甲鱼", 16, 1},
+                             {12, kGreenItem, "乙鱼", 17, 2},
+                             {13, kGreenItem, "丙鱼", 18, 3},
+                             {14, kGreenItem, "丁鱼", 21, 4},
+                             {15, kGreenItem, "戊鱼", 99, 5},
+                             {16, kGreenItem, "<a>&</cgreX>b", 99, 6}}),
                 designTable("401Item", {{'a', I}, {'b', I}, {'c', T}, {'n', I}}, {{kGreenItem, 501, "草鱼", 2}})});
     connect();
     FishLayer* screen = fishingScreen();
@@ -475,8 +478,11 @@ TEST_F(FishLayerTest, RewardTipsByKind) {
     const struct {
         int fish;
         std::vector<std::string> shown;
-    } cases[] = {{11, {"抢到了甲鱼", "获得绑银1"}}, {12, {"抢到了乙鱼", "获得银两2"}}, {13, {"抢到了丙鱼", "获得元宝3"}},
-                 {14, {"抢到了丁鱼", "获得礼券4"}}, {15, {"抢到了戊鱼"}},
+    } cases[] = {{11, {"抢到了甲鱼", "获得绑银1"}},
+                 {12, {"抢到了乙鱼", "获得银两2"}},
+                 {13, {"抢到了丙鱼", "获得元宝3"}},
+                 {14, {"抢到了丁鱼", "获得礼券4"}},
+                 {15, {"抢到了戊鱼"}},
                  // The fish's name shows as it is, mark-up characters and all.
                  {16, {"抢到了<a>&</cgreX>b"}}};
     for (const auto& c : cases) {

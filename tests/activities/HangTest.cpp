@@ -146,9 +146,9 @@ TEST_F(HangTest, BonusBoxesAndTheirPercentages) {
         int pill, lqType, baby;
         std::vector<std::string> shown;
     } cases[] = {// Seat kinds the server may send beyond 1 to 3 show as no seat.
-                 {0, 4, 0, {"0%", "0%", "0%"}},     {0, -1, 0, {"0%", "0%", "0%"}},
-                 {0, 1934436611, 0, {"0%", "0%", "0%"}}, {0, INT_MIN, 0, {"0%", "0%", "0%"}},
-                 {0, 0, 0, {"0%", "0%", "0%"}},     {46616, 1, 0, {"25%", "30%", "0%"}},
+                 {0, 4, 0, {"0%", "0%", "0%"}},           {0, -1, 0, {"0%", "0%", "0%"}},
+                 {0, 1934436611, 0, {"0%", "0%", "0%"}},  {0, INT_MIN, 0, {"0%", "0%", "0%"}},
+                 {0, 0, 0, {"0%", "0%", "0%"}},           {46616, 1, 0, {"25%", "30%", "0%"}},
                  {46699, 2, 46301, {"0%", "20%", "50%"}}, {46616, 3, 46399, {"25%", "10%", "0%"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pill * 10 + c.lqType);
@@ -165,7 +165,8 @@ TEST_F(HangTest, BonusBoxesAndTheirPercentages) {
         EXPECT_EQ(c.baby != 0, countdown(panel, HangInfoLayer::kBabyCountdownTag) != nullptr);
         const bool seat = c.lqType >= 1 && c.lqType <= 3;
         EXPECT_EQ(seat ? 40 - 10 * c.lqType : 0, HangInfoLayer::seatPercent(c.lqType));
-        EXPECT_EQ(!seat && c.lqType != 0, log.contains("HangInfoLayer: seat kind " + std::to_string(c.lqType) + " out of"));
+        EXPECT_EQ(!seat && c.lqType != 0,
+                  log.contains("HangInfoLayer: seat kind " + std::to_string(c.lqType) + " out of"));
     }
     // With no idle time left every countdown stands still.
     hang()->leftHangTime = 0;

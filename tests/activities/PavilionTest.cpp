@@ -288,10 +288,12 @@ TEST_F(PavilionTest, ShuffleDrawAndClose) {
     ASSERT_EQ(1u, sent(280, 2).size());
     // The drawn item's name shows in the tip as it is, mark-up characters and all.
     const std::string hostile = "<a>&</cgreX>b";
-    testsupport::loadDesignTables(
-        assets, {testsupport::designTable("401Item", {{'a', configwriter::kIntegerColumn}, {'b', configwriter::kIntegerColumn},
-                                                      {'c', configwriter::kTextColumn}, {'n', configwriter::kIntegerColumn}},
-                                          {{46153, 1, hostile, 2}})});
+    testsupport::loadDesignTables(assets, {testsupport::designTable("401Item",
+                                                                    {{'a', configwriter::kIntegerColumn},
+                                                                     {'b', configwriter::kIntegerColumn},
+                                                                     {'c', configwriter::kTextColumn},
+                                                                     {'n', configwriter::kIntegerColumn}},
+                                                                    {{46153, 1, hostile, 2}})});
     game::GCangJingGe::Msg_280_2_ drawn;
     drawn.mutable_lottery()->set_goodid(46153);
     reply(280, 2, drawn);

@@ -79,7 +79,8 @@ TEST_F(WorldBossTest, RankingAndHitPush) {
 
 // The shares in percent of the maximum: 0.0 below a maximum of 4 (no quarter to count either).
 TEST_F(WorldBossTest, SharesBelowAMaximumOfFourAreZero) {
-    const std::pair<int, const char*> cases[] = {{1, "0.0%"}, {2, "0.0%"}, {3, "0.0%"}, {4, "6250.0%"}, {1000, "25.0%"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "0.0%"}, {2, "0.0%"}, {3, "0.0%"}, {4, "6250.0%"}, {1000, "25.0%"}};
     for (const auto& [maxHp, share] : cases) {
         SCOPED_TRACE(maxHp);
         eventState(1, maxHp);

@@ -194,9 +194,10 @@ TEST_F(MarketTest, OwnListingsWithStopTimesAtTheEndsOfTheRange) {
     connect();
     auto* mine = open<MarketMineLayer>();
     ASSERT_NE(mine, nullptr);
-    reply(170, 1, page({{21, kPotion, "回血丹", 40, 2, 16, std::numeric_limits<std::int64_t>::min()},
-                        {22, kScroll, "卷轴", 49, 1, 18, std::numeric_limits<std::int64_t>::max()}},
-                       1));
+    reply(170, 1,
+          page({{21, kPotion, "回血丹", 40, 2, 16, std::numeric_limits<std::int64_t>::min()},
+                {22, kScroll, "卷轴", 49, 1, 18, std::numeric_limits<std::int64_t>::max()}},
+               1));
     const std::int64_t most = std::numeric_limits<int>::max();
     ASSERT_EQ((std::vector<std::int64_t>{-most, most}), mine->remainingTimes());
     EXPECT_NE(nullptr, byText("已过期", mine->listingTable()->cellAtIndex(0)));

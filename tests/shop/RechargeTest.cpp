@@ -185,8 +185,8 @@ TEST_F(RechargeTest, TheReceiptGoesOutOnlyOnSuccessOnTheChannelThatNeedsIt) {
         bool sent;
     };
     std::size_t expected = 0;
-    for (const Case& c : {Case{10001, true, true}, Case{10001, false, false}, Case{12001, true, false},
-                          Case{0, false, false}}) {
+    for (const Case& c :
+         {Case{10001, true, true}, Case{10001, false, false}, Case{12001, true, false}, Case{0, false, false}}) {
         bridge.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(c.channel);
         std::thread kit([&] { AndroidSDK::AndroidSDKHelper::postPaySuccess(c.ok, "receipt-secret"); });
         kit.join();

@@ -74,10 +74,17 @@ TEST(VipRules, TargetsAndPercentages) {
 class VipTest : public testsupport::ScreenTest {
 protected:
     VipTest() {
-        texts({{"VipMainLayer_5", "再充%d升VIP%d"}, {"VipMainLayer_6", "已满级"}, {"VipMainLayer_9", "特权对比"},
-               {"VipMainLayer_11", "续费"}, {"VipMainLayer_12", "剩余%s"}, {"VipMainLayer_13", "天"},
-               {"VipMainLayer_16", "激活"}, {"VipMainLayer_19", "超过上限"}, {"VipMainLayer_20", "VIP不足"},
-               {"VipMainLayer_21", "未选择"}, {"appDefine_1", "花费%d元宝?"},
+        texts({{"VipMainLayer_5", "再充%d升VIP%d"},
+               {"VipMainLayer_6", "已满级"},
+               {"VipMainLayer_9", "特权对比"},
+               {"VipMainLayer_11", "续费"},
+               {"VipMainLayer_12", "剩余%s"},
+               {"VipMainLayer_13", "天"},
+               {"VipMainLayer_16", "激活"},
+               {"VipMainLayer_19", "超过上限"},
+               {"VipMainLayer_20", "VIP不足"},
+               {"VipMainLayer_21", "未选择"},
+               {"appDefine_1", "花费%d元宝?"},
                {"VipMainLayer_8", "再充%d元宝"}});
         frames({"vip_wuhun_item_bg.png", "btn_icon_left.png", "btn_icon_right.png"});
     }
