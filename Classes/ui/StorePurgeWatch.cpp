@@ -10,7 +10,6 @@
 #include "ui/SceneManager.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace {
 
@@ -37,7 +36,7 @@ StorePurgeWatch::~StorePurgeWatch() {
 void StorePurgeWatch::onPurge() {
     if (!screen_ || !screen_->isRunning())
         return;
-    engine::log("StorePurgeWatch: the game state is purged; %s closes", typeid(*screen_).name());
+    engine::log("StorePurgeWatch: the game state is purged; a page that shows its records closes");
     closeWindowOf(screen_);
 }
 
