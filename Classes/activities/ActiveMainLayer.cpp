@@ -225,8 +225,10 @@ engine::TableCell* ActiveMainLayer::tableCellAtIndex(engine::TableView* table, u
             const StatusLook look = lookOf(row);
             if (status)
                 status->setString(look.text);
+            // The running activity's glow stands at z 5, under the status badge and button.
             if (look.glow)
-                helper->setBlinkAction(cell, kIconAt, -1, 1.5f);
+                if (engine::Sprite* glow = helper->setBlinkAction(cell, kIconAt, -1, 1.5f))
+                    cell->changeChildZOrder(glow, 5);
             if (look.button)
                 goButton(look.enabled);
         } else {

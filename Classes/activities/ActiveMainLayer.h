@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <map>
 #include <vector>
@@ -62,4 +63,6 @@ private:
     bool kindTwoRunning_ = false;
     bool tutorialShown_ = false;
     engine::Node* handPointer_ = nullptr;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

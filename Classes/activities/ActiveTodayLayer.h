@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     SliderTableViewNode* tableView_ = nullptr;
     std::vector<std::string> pointValues_;
     std::vector<std::string> counterValues_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };
 
 class ActiveTodayLayer : public ActivenessPage {

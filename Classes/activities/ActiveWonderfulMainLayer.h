@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 #include <vector>
@@ -68,4 +69,6 @@ private:
     int selected_ = 0;
     SliderTableViewNode* list_ = nullptr;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 #include <vector>
@@ -67,6 +68,8 @@ public:
 
 private:
     int eventId_ = 0;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };
 
 // The recharge-totals page (page kind 4): the role's used and recharged yuanbao.
@@ -80,6 +83,8 @@ public:
 
 private:
     int eventId_ = 0;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };
 
 // The link page (page kind 3): one button that opens the event's interface link, glowing while
@@ -102,6 +107,8 @@ private:
     int eventId_ = 0;
     int linkId_ = 0;
     engine::MenuItem* button_ = nullptr;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };
 
 // The award list (page kind 1): the event's gifts of "活动礼包" with their goods and a claim button
@@ -157,4 +164,6 @@ private:
     int containerHeight_ = 0;
     bool itemsAdded_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

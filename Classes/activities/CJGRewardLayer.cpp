@@ -2,6 +2,7 @@
 
 #include "activities/CangjinggeLayer.h"
 #include "cangjingge.pb.h"
+#include "data/RichTextHelper.h"
 #include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "engine/actions/InstantActions.h"
@@ -363,7 +364,8 @@ void CJGRewardLayer::onDraw(const game::GCangJingGe::Msg_280_2_& message) {
                      layer->quitScene();
              })}));
     }
-    tip(texts::format("CJGReward_9", {GameHelper::sharedGameHelper()->getItemNameById(goodId)}));
+    tip(texts::format("CJGReward_9",
+                      {RichTextHelper::escapeText(GameHelper::sharedGameHelper()->getItemNameById(goodId))}));
     if (noticeLabel)
         noticeLabel->setString("");
     if (engine::Node* hint = holder_->childByTag(kDrawHintTag))

@@ -3,6 +3,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -90,4 +91,6 @@ private:
     NPCRole* npcFigures[3] = {};
     engine::Sprite* floorButtons[kFloors] = {};
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -398,6 +398,9 @@ void DartLayer::ShowSwitchDeal() {
 // ---- Buttons ------------------------------------------------------------------------------------
 
 int DartLayer::paidSpeedUpPrice(int madeToday) {
+    // The server's daily count: a negative one counts as none made.
+    if (madeToday < 0)
+        madeToday = 0;
     return madeToday > 3 ? 10 : (madeToday + 1) * 2;
 }
 
@@ -562,14 +565,13 @@ void DartLayer::yesNoDialogClicked(engine::Node* sender) {
 // ---- Replies ------------------------------------------------------------------------------------
 
 void DartLayer::clearRoad() {
-    for (auto* figures : {&figures_, &leaving_}) {
-        for (auto& [rid, figure] : *figures)
-            if (figure) {
-                figure->stopAllActions();
-                figure->removeFromParent();
-            }
-        figures->clear();
-    }
+    // A departing figure is no cart's any more: it finishes its exit move and goes then.
+    for (auto& [rid, figure] : figures_)
+        if (figure) {
+            figure->stopAllActions();
+            figure->removeFromParent();
+        }
+    figures_.clear();
     carCount_ = 0;
 }
 
@@ -921,7 +923,8 @@ void DartLayer::onPersonalRecord(const game::GDelivery::Msg_260_9_& push) {
     store()->dartPersonalArray->addObject(record);
     if (record->type == 2) {
         UpdateRecord(2);
-        tip(texts::format(record->battleResult != 0 ? "Dart_5" : "Dart_6", {record->robberName}));
+        tip(texts::format(record->battleResult != 0 ? "Dart_5" : "Dart_6",
+                          {RichTextHelper::escapeText(record->robberName)}));
         return;
     }
     pendingRobRecord_.reset(record->copy());

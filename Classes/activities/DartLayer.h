@@ -3,6 +3,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <cstdint>
 #include <functional>
@@ -172,4 +173,6 @@ private:
     std::map<std::int64_t, engine::Retained<engine::Sprite>> figures_;
     std::map<std::int64_t, engine::Retained<engine::Sprite>> leaving_;
     std::function<long()> random_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -221,7 +221,9 @@ engine::TableCell* DartListLayer::tableCellAtIndex(engine::TableView* table, uns
                           &DartListLayer::menuCallBack, kPriority);
     if (cart->insurance != 0)
         screenkit::sprite(cell, "dart_bao.png", Point(70.f, 40.f), 2);
-    const std::string icon = "ui/moneyicon/moneyicon_" + std::to_string(cart->type + 12) + ".png";
+    // The picture of the cart's kind: the server's number is widened before it is offset.
+    const std::string icon =
+        "ui/moneyicon/moneyicon_" + std::to_string(static_cast<long long>(cart->type) + 12) + ".png";
     if (engine::Sprite* quality = TextureHelper::shared()->getSpriteFromFile(icon.c_str())) {
         quality->setPosition(90.f, 40.f);
         cell->addChild(quality, 1);

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <cstdint>
 #include <vector>
@@ -59,4 +60,6 @@ private:
     bool crossServer_ = false;
     bool ownsSheet_ = false;
     SliderTableViewNode* table_ = nullptr;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

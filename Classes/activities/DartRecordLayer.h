@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -38,4 +39,6 @@ private:
     engine::TableView* tableView_ = nullptr;
     int records_ = 0;
     int recordKind_ = 1;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -3,6 +3,7 @@
 #include "activities/FishLayer.h"
 #include "data/ConfigDataHelper.h"
 #include "data/DesignRows.h"
+#include "data/RichTextHelper.h"
 #include "data/Texts.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -251,7 +252,8 @@ void FishGrabLayer::FightCallback(int battleType) {
         tip(texts::get("Fish_9"));
     } else if (XDataDictionary* row =
                    design::findRow(ConfigDataHelper::sharedConfigDataHelper()->fishingArray, "a", grabbedFish_)) {
-        std::vector<std::string> tips{texts::format("Fish_4", {design::cellText(row, "e")})};
+        std::vector<std::string> tips{
+            texts::format("Fish_4", {RichTextHelper::escapeText(design::cellText(row, "e"))})};
         const char* reward = nullptr;
         switch (design::cellInt(row, "g")) {
         case 16: reward = "Fish_5"; break;

@@ -253,10 +253,10 @@ void FishLayer::onOpened(const game::GFishing::Msg_330_7_& reply) {
         nextRobTime_ = reply.nextrobtime();
         grabCooldownNode_->setVisible(true);
         if (ServerClock::now() < nextRobTime_) {
-            speedUpButton_->setVisible(true);
+            showSpeedUp(true);
             nextfishtimeUpdate();
         } else {
-            speedUpButton_->setVisible(false);
+            showSpeedUp(false);
         }
     }
     basketCountLabel_->setString(std::to_string(reply.fishcount()));
@@ -336,8 +336,13 @@ void FishLayer::onPush(const game::GFishing::Msg_330_9_& push) {
     }
 }
 
+void FishLayer::showSpeedUp(bool shown) {
+    if (speedUpButton_)
+        speedUpButton_->setVisible(shown);
+}
+
 void FishLayer::onCooldownCleared(const ResponseData&) {
-    speedUpButton_->setVisible(false);
+    showSpeedUp(false);
     grabCooldownLabel_->setString("00:00");
     nextRobTime_ = 0;
 }
@@ -445,7 +450,7 @@ void FishLayer::nextfishtimeUpdate() {
         nextCatchLabel_->setString(minutesAndSeconds(toCatch));
     const std::int64_t toGrab = (nextRobTime_ - now) / 1000;
     if (toGrab < 1) {
-        speedUpButton_->setVisible(false);
+        showSpeedUp(false);
         grabCooldownLabel_->setString("00:00");
     } else {
         grabCooldownLabel_->setString(minutesAndSeconds(toGrab));
@@ -459,7 +464,7 @@ void FishLayer::setGrabTimes(int count) {
 }
 
 void FishLayer::setGrabCD() {
-    speedUpButton_->setVisible(true);
+    showSpeedUp(true);
     grabCooldownLabel_->setString("02:00");
     nextRobTime_ = ServerClock::now() + kGrabCooldown;
 }

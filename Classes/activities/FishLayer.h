@@ -124,6 +124,8 @@ private:
     XDataArray basketList_;
     engine::Node* grabCooldownNode_ = nullptr;
     std::int64_t nextRobTime_ = 0;
+    void showSpeedUp(bool shown);
+    // Null when its picture is missing: every use goes through showSpeedUp.
     engine::Node* speedUpButton_ = nullptr;
     float screenScale_ = 1.f;
     bool startTipShown_ = false;

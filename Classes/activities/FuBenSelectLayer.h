@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <vector>
 
@@ -71,4 +72,6 @@ private:
     // The stage's status in the battle record now (0 when it is gone).
     static int stageStatus(int stageId);
     bool guideHidden_ = false;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

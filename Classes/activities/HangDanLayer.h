@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -49,4 +50,6 @@ private:
     Replies replies_;
     // This dialog sent an 80/9 and waits for its reply.
     bool pending_ = false;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

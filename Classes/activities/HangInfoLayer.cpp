@@ -94,8 +94,19 @@ bool HangInfoLayer::onTouchBegan(engine::Touch* touch) {
     return background && background->boundsInParent().containsPoint(touchToLocal(touch));
 }
 
+int HangInfoLayer::seatKind(int lqType) {
+    if (lqType == 0)
+        return 0;
+    if (lqType < 1 || lqType > kSeatKinds) {
+        engine::log("HangInfoLayer: seat kind %d out of 1 to %d, shown as no seat", lqType, kSeatKinds);
+        return 0;
+    }
+    return lqType;
+}
+
 int HangInfoLayer::seatPercent(int lqType) {
-    return lqType > 0 ? 40 - 10 * lqType : 0;
+    const int kind = seatKind(lqType);
+    return kind > 0 ? 40 - 10 * kind : 0;
 }
 
 void HangInfoLayer::addPercent(engine::Node* background, float x, int percent) {
@@ -151,15 +162,17 @@ void HangInfoLayer::updateAllView() {
     engine::MenuItem* seat = helper->AddImageMenu("ui/pack/box_bg.png", "ui/pack/box_bg.png", kButtonPriority,
                                                   background, this, GameHelper::menuHandler(&HangInfoLayer::menuClicked),
                                                   Point(kBoxX[1], kBoxY), kSeatBoxTag, 0, 1);
+    // The server's seat kind counts only within the seat kinds; any other value is no seat.
+    const int seatKindShown = seatKind(record->lqType);
     char frame[32];
-    std::snprintf(frame, sizeof frame, "hang_lingqi%d.png", record->lqType > 0 ? record->lqType : 1);
+    std::snprintf(frame, sizeof frame, "hang_lingqi%d.png", seatKindShown > 0 ? seatKindShown : 1);
     if (seat) {
         const Point middle(seat->contentSize().width / 2.f, seat->contentSize().height / 2.f);
-        if (engine::Sprite* picture = screenkit::sprite(seat, frame, middle, 1, record->lqType > 0 ? 0.92f : 1.f))
-            if (record->lqType <= 0)
+        if (engine::Sprite* picture = screenkit::sprite(seat, frame, middle, 1, seatKindShown > 0 ? 0.92f : 1.f))
+            if (seatKindShown <= 0)
                 picture->setColor(kGrey);
     }
-    addPercent(background, kBoxX[1], seatPercent(record->lqType));
+    addPercent(background, kBoxX[1], seatKindShown > 0 ? 40 - 10 * seatKindShown : 0);
 
     addEffectBox(background, kBabyBoxTag, kBoxX[2], buffs ? buffs->hangBaby.key : 0, buffs ? buffs->hangBaby.value : 0,
                  kSecondPill, kBabyCountdownTag);

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
 #include "ui/HangInfoView.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -46,6 +47,9 @@ public:
     void menuClicked(engine::MenuItem* sender);
 
     // The percentage a seat kind adds (kind 1: 30, 2: 20, 3: 10; 0 without a seat).
+    // The seat kinds of the server's `lqType` (1 to 3); any other value is 0 (no seat), logged.
+    static constexpr int kSeatKinds = 3;
+    static int seatKind(int lqType);
     static int seatPercent(int lqType);
 
 private:
@@ -58,4 +62,6 @@ private:
     void holdClocksWhenOver();
 
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 class LingQiObject;
 class SliderTableViewNode;
@@ -70,4 +71,6 @@ private:
     XDataArray seatList_;
     int lastResult_ = -1;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

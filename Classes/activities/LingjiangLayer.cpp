@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -103,12 +104,13 @@ std::vector<std::string> awardTipLines(const ActivityRewardObject* entry) {
             const int id = goodsrecords::field(record, 1);
             if (XDataDictionary* item = design::findRow(design::config()->itemArray, "a", id))
                 lines.push_back(texts::format("Lingjiang_2", {helper->getItemColorStr(design::cellInt(item, "n")),
-                                                              helper->getItemNameById(id),
+                                                              RichTextHelper::escapeText(helper->getItemNameById(id)),
                                                               goodsrecords::field(record, 2)}));
         } else if (kind != 20) {
             if (XDataDictionary* attribute = design::findRow(design::config()->attributeArray, "a", kind))
                 lines.push_back(
-                    texts::format("Lingjiang_3", {goodsrecords::field(record, 1), design::cellText(attribute, "b")}));
+                    texts::format("Lingjiang_3", {goodsrecords::field(record, 1),
+                                                  RichTextHelper::escapeText(design::cellText(attribute, "b"))}));
         }
     }
     return lines;
@@ -207,9 +209,13 @@ void LingjiangLayer::cellItem(engine::TableCell* cell, unsigned index) {
     auto* entry = recordlists::at<ActivityRewardObject>(rewards(), int(index));
     if (!entry)
         return;
-    GameHelper::sharedGameHelper()->AddSpriteFrameMenu(
-        "LJ_btn_lingqu_n.png", "LJ_btn_lingqu_s.png", 47, cell, this, GameHelper::menuHandler(&LingjiangLayer::menuCallback),
-        engine::Point(880.f, 55.f), kClaimTagBase + entry->id, 0);
+    // The claim button's tag carries the server's award id: an id the tag cannot carry gets no button.
+    if (entry->id >= 0 && entry->id <= std::numeric_limits<int>::max() - kClaimTagBase)
+        GameHelper::sharedGameHelper()->AddSpriteFrameMenu("LJ_btn_lingqu_n.png", "LJ_btn_lingqu_s.png", 47, cell, this,
+                                                           GameHelper::menuHandler(&LingjiangLayer::menuCallback),
+                                                           engine::Point(880.f, 55.f), kClaimTagBase + entry->id, 0);
+    else
+        engine::log("LingjiangLayer: award id %d out of range, no claim button", entry->id);
     if (XColorText* goods = XColorText::create(goodsLine(entry->reward), 28, 700)) {
         goods->setAnchorPoint(engine::Point(0.f, 0.5f));
         goods->setPosition(480.f, 80.f);

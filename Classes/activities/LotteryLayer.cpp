@@ -297,7 +297,8 @@ void LotteryLayer::onDraw(const game::GChargeLottery::Msg_390_2_& reply) {
     if (!screenkit::store()->isWonderfulActiveIconNeedToBlink(2))
         GameHelper::sharedGameHelper()->services().setMainUIBlinkState(4400, false, 0);
 
-    targetIndex_ = reply.giftid() - 1;
+    // The gift is a 1-based row of the prize table; any other value has no cell.
+    targetIndex_ = reply.giftid() >= 1 ? reply.giftid() - 1 : -1;
     targetSlot_ = design::cellInt(design::rowAt(prizeTable(), targetIndex_), "d");
     if (!design::rowAt(prizeTable(), targetIndex_) || !wheel::validSlot(targetSlot_)) {
         engine::log("LotteryLayer: gift %d has no cell on the wheel", reply.giftid());

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 class LotteryDataObject;
 class XDataArray;
@@ -86,4 +87,6 @@ private:
     engine::MenuItem* drawButton_ = nullptr;
     int lotteryKind_ = 1;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

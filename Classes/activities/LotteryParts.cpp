@@ -87,7 +87,9 @@ void drawBulletins(engine::Node* holder, const XDataArray* bulletins, const XDat
             continue;
         const float y = style.firstY - style.step * float(i);
         screenkit::label(holder, line->roleName, {style.nameX, y}, {style.fontSize, {255, 255, 255}, screenkit::kLeft});
-        const std::vector<Prize> won = prizes(design::rowAt(prizeTable, line->goodId - 1), prizeColumn);
+        // The bulletin's gift is a 1-based row of the prize table.
+        const std::vector<Prize> won =
+            line->goodId >= 1 ? prizes(design::rowAt(prizeTable, line->goodId - 1), prizeColumn) : std::vector<Prize>();
         if (won.empty())
             continue;
         const char* qualityColumn = "";

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <memory>
 
@@ -96,4 +97,6 @@ private:
     engine::ToggleMenuItem* tabs_[3] = {nullptr, nullptr, nullptr};
     engine::ToggleMenuItem* modes_[2] = {nullptr, nullptr};
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

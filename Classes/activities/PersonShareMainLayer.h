@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ private:
     int levelGroup_ = 0;
     std::vector<int> targets_;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };
 
 // Share for gifts (function 3670): six pages in a list on the left, the selected page on the right.
@@ -88,4 +91,6 @@ private:
     SliderTableViewNode* pageList_ = nullptr;
     int selectedPage_ = 0;
     std::string pageNames_[kPages];
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

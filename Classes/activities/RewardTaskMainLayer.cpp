@@ -560,7 +560,7 @@ void RewardTaskMainLayer::onClaimed(const game::GTask::Msg_160_13_& reply) {
     updateBottomData();
     TaskObject* task = taskAt(slot);
     SceneManager::sharedSceneManager()->showQuickTipArray(
-        {texts::format("RewardTaskMainLayer_6", {store()->xuanShangScore - before, before}),
+        {texts::format("RewardTaskMainLayer_6", {static_cast<long long>(store()->xuanShangScore) - before, before}),
          texts::format("RewardTaskMainLayer_7", {task ? task->xuanShangExp : 0}),
          texts::format("RewardTaskMainLayer_8", {task ? task->xuanShangSilver : 0})});
     GlobalHandlerViews::shared().updateTipsUI();

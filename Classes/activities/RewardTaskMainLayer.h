@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <set>
 #include <string>
@@ -124,4 +125,6 @@ private:
     // The paid requests (finishing at once, a refresh for a price) that wait for their reply: a
     // second press sends nothing.
     std::set<int> pending_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

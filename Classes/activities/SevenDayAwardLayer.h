@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -49,4 +50,6 @@ private:
     int rewardCells_ = 0;
     int effects_ = 0;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -1,6 +1,7 @@
 #include "activities/SignInCalendar.h"
 
 #include "data/XDataArray.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/GameHelper.h"
@@ -99,6 +100,12 @@ void SignInCalendar::drawDay(int inMonth, int day, int column, int row) {
 }
 
 void SignInCalendar::setSignInOneDay(int day) {
+    // A day from the server counts only as a day of the month shown.
+    const int length = month_ >= 0 && month_ < 12 ? monthDays_[month_] : 0;
+    if (day < 1 || day > length) {
+        engine::log("SignInCalendar: day %d is not a day of the month (1 to %d), not circled", day, length);
+        return;
+    }
     engine::Node* circles = background_->childByTag(kCircleContainerTag);
     if (!circles) {
         circles = engine::Node::create();

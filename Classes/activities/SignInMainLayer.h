@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
 #include "ui/ScreenKit.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 
@@ -74,4 +75,6 @@ private:
     std::string monthNames_[12];
     bool makeUpPending_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

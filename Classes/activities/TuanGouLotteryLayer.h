@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <memory>
 #include <vector>
@@ -84,4 +85,6 @@ private:
     std::unique_ptr<XDataArray> wonGifts_;
     engine::MenuItem* drawButton_ = nullptr;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

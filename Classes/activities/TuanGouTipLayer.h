@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 class XNumberField;
 namespace engine {
@@ -53,4 +54,6 @@ private:
     bool pending_ = false;
     engine::SystemFontLabel* totalLabel_ = nullptr;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -106,9 +106,10 @@ int field(engine::ObjectArray* records, std::size_t record, std::int64_t positio
     return value ? value->intValue() : 0;
 }
 
-// A damage in percent of the boss's maximum hit points; 0 without a maximum.
+// A damage in percent of the boss's maximum hit points; 0 below a maximum of 4, where the bar
+// has no quarter either.
 double percentOf(int damage, int maxHp) {
-    return maxHp > 0 ? double(float(damage) * 100.f / float(maxHp)) : 0.0;
+    return maxHp >= 4 ? double(float(damage) * 100.f / float(maxHp)) : 0.0;
 }
 
 engine::SystemFontLabel* arialLabel(engine::Node* parent, const std::string& text, const Point& at, float size,
@@ -428,12 +429,16 @@ void WorldBossMapLayer::onRoleRemoved(const game::GScene::Msg_70_6_& message) {
     auto record = std::find_if(sceneRoles.begin(), sceneRoles.end(), [id](const auto& r) { return r->id == id; });
     if (record != sceneRoles.end())
         sceneRoles.erase(record);
+    // The figure is found by the role id, never by its tag: a pet tag (id + 20000) can be the
+    // figure tag of another player (id + 10000).
     if (auto it = others_.find(id); it != others_.end()) {
-        removeOtherFigure(it->second.figure.get());
+        MainRole* figure = it->second.figure.get();
+        removeOtherFigure(figure);
+        if (engine::Node* pet = figure->getMainPet())
+            pet->removeFromParent();
+        figure->removeFromParent();
         others_.erase(it);
     }
-    tileContainer()->removeChildByTag(figureTag(id));
-    tileContainer()->removeChildByTag(petTag(id));
 }
 
 void WorldBossMapLayer::onRolePlaced(const game::GScene::Msg_70_19_& message) {
@@ -442,7 +447,7 @@ void WorldBossMapLayer::onRolePlaced(const game::GScene::Msg_70_19_& message) {
         return;
     const Point at(float(message.posx()), mapSize().height - float(message.posy()));
     figure->setPosition(at);
-    if (engine::Node* pet = tileContainer()->childByTag(petTag(message.id())))
+    if (engine::Node* pet = figure->getMainPet())
         pet->setPosition(at.x + 80.f, at.y);
 }
 

@@ -7,6 +7,7 @@
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
 #include "records/ActiveOpenAwardObject.h"
 #include "records/ActiveOpenObject.h"
@@ -131,6 +132,7 @@ GlobalDataHelper* GlobalDataHelper::sharedGlobalDataHelper() {
 }
 
 void GlobalDataHelper::purgeGlobalData() {
+    engine::NotificationCenter::shared().post(kPurgeNotification);
     GlobalDataHelper* store = sharedStore;
     sharedStore = nullptr;
     delete store;

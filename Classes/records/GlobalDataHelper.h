@@ -48,8 +48,10 @@ public:
     // The store, created on first use.
     static GlobalDataHelper* sharedGlobalDataHelper();
     // Destroys the store and every list, record and list entry it owns; the next
-    // sharedGlobalDataHelper() builds a new one.
+    // sharedGlobalDataHelper() builds a new one. Before that it posts kPurgeNotification, so that
+    // the screens showing the store's records close while those records still exist.
     static void purgeGlobalData();
+    static constexpr const char* kPurgeNotification = "GlobalDataHelper::purge";
 
     // How the store reaches the scripts; the script bridge registers both when it starts.
     struct ScriptAccess {

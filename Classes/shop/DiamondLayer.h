@@ -4,6 +4,7 @@
 #include "engine/ui/TableView.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <memory>
 #include <vector>
@@ -84,6 +85,8 @@ private:
     std::vector<XDataDictionary*> dailyRows_;
     std::vector<XDataDictionary*> levelRows_;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };
 
 // The privilege offer popup: its picture, a button and a close button.

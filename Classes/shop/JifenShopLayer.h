@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class TableCell;
@@ -70,4 +71,6 @@ private:
     // An exchange on its way: a second confirmation before its answer sends nothing.
     bool pending_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -1,5 +1,6 @@
 #include "shop/MarketBuyLayer.h"
 
+#include "data/RichTextHelper.h"
 #include "data/Texts.h"
 #include "data/XDataArray.h"
 #include "engine/base/Log.h"
@@ -224,8 +225,9 @@ void MarketBuyLayer::buyMenuCallBack(engine::MenuItem* sender) {
         return;
     const char* currency = texts::get(listing->moneyType == 16 ? "MarketBuyLayer_2" : "MarketBuyLayer_3");
     if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-            texts::format("MarketBuyLayer_4", {listing->cost, currency, listing->name, listing->amount}), this,
-            YesNoDialog::action(&MarketBuyLayer::yesNoDialogClicked), kDialogKind)) {
+            texts::format("MarketBuyLayer_4",
+                          {listing->cost, currency, RichTextHelper::escapeText(listing->name), listing->amount}),
+            this, YesNoDialog::action(&MarketBuyLayer::yesNoDialogClicked), kDialogKind)) {
         dialog->setTag(r);
         dialog->show();
     }

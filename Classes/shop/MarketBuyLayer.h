@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 
@@ -76,4 +77,6 @@ private:
     int listsAsked_ = 0;
     bool buying_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -20,6 +20,9 @@
 
 #include "market.pb.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 MarketMineLayer* MarketMineLayer::create(int unused) {
@@ -79,8 +82,13 @@ void MarketMineLayer::onListings(const game::GMarket::Msg_170_1_& reply) {
     recordlists::refill<MarketObject>(marketrows::listings(), reply.goodlist());
     remainingTimes_.clear();
     const std::int64_t now = screenkit::store()->serverTime;
-    for (const game::MMarketGood& listing : reply.goodlist())
-        remainingTimes_.push_back((listing.stoptime() - now) / 1000);
+    // The server's stop time is bounded before the subtraction: the seconds left (negative once
+    // past) stay within what a countdown holds.
+    const std::int64_t far = std::int64_t(std::numeric_limits<int>::max()) * 1000;
+    for (const game::MMarketGood& listing : reply.goodlist()) {
+        const std::int64_t stop = std::clamp<std::int64_t>(listing.stoptime(), now - far, now + far);
+        remainingTimes_.push_back((stop - now) / 1000);
+    }
     if (selectedRow_ >= int(remainingTimes_.size()))
         selectedRow_ = -1;
     update();

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
 #include "ui/DragViewLayer.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <memory>
 #include <string>
@@ -107,4 +108,6 @@ private:
     // A listing on its way: the button sends once until its answer.
     bool listing_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <memory>
 
@@ -54,4 +55,6 @@ private:
     engine::SystemFontLabel* total_ = nullptr;
     bool pending_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -46,4 +47,6 @@ private:
     int goodsCount_ = 0;
     int rowCount_ = 0;
     int selectedIndex_ = -1;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

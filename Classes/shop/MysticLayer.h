@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <string>
 
@@ -76,4 +77,6 @@ private:
     // A paid request (140/3, 140/4, 140/5) on its way: a second press sends nothing.
     bool pending_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <memory>
 #include <string>
@@ -52,4 +53,6 @@ private:
     int quality_ = 1;
     bool pending_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 namespace engine {
 class MenuItem;
@@ -46,4 +47,6 @@ private:
     engine::Node* contentNode_ = nullptr;
     bool claimSent_ = false;
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -101,8 +101,8 @@ void VipChargeLayer::requestPPPayBillNo(int yuanbao) {
     const int zone = SocketHelper::sharedSocketHelper()->getCurrServer()->getServerNum();
     const std::string query =
         std::string(kOperation) + billQuery(yuanbao, ConfigDataHelper::sharedConfigDataHelper()->openId, zone);
-    // The key, the fixed number and the player's values stay out of the log.
-    engine::log("url = %s", ServerApi::loggedAddress(kOperation).c_str());
+    // The address and the query (the key, the fixed number, the player's values) stay out of the log.
+    engine::log("url = (bill request)");
     engine::WeakNodeRef self(this);
     ServerApi::get(query, kRequestTag, this, [self](engine::HttpResponse* response) {
         if (auto* page = self.as<VipChargeLayer>())
@@ -152,10 +152,15 @@ void VipChargeLayer::onHttpRequestCompleted(engine::HttpResponse* response) {
     scenes->hideLongLoading();
 }
 
-void VipChargeLayer::onAndroidPaySuccess(bool, const std::string& receipt) {
+void VipChargeLayer::onAndroidPaySuccess(bool ok, const std::string& receipt) {
     const int channel = LoginHelper::shared()->getGameAccount();
     // The receipt stays out of the log: the server verifies it and credits the price it knows.
     engine::log("VipChargeLayer::onAndroidPaySuccess---%zu bytes---%d", receipt.size(), channel);
+    // A payment the kit reports as failed has no receipt to verify.
+    if (!ok) {
+        engine::log("VipChargeLayer: the kit reports the payment failed; no receipt sent");
+        return;
+    }
     if (channel != kReceiptChannel)
         return;
     game::GLianYun::Msg_670_1 request;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,13 @@ float VipMainLayer::percentOf(int charged, int target) {
     return float(std::clamp<long long>(static_cast<long long>(charged) * 100 / target, 0, 100));
 }
 
+int VipMainLayer::yuanbaoToNextLevel() const {
+    // A negative charged amount counts as nothing charged.
+    const long long charged = std::max(screenkit::role()->chargeYuanbao, 0);
+    const long long left = static_cast<long long>(nextLevelTarget_) - charged;
+    return int(std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 VipMainLayer* VipMainLayer::create() {
     return screenkit::create<VipMainLayer>();
 }
@@ -163,7 +171,7 @@ void VipMainLayer::onLoadResourse() {
             screenkit::label(this, texts::get("VipMainLayer_4"), {-420.f, 115.f}, {22.f, {200, 50, 50}}, 2))
         expired->setTag(kExpiredTag);
 
-    const int missing = std::max(nextLevelTarget_ - role->chargeYuanbao, 0);
+    const int missing = std::max(yuanbaoToNextLevel(), 0);
     const std::string levelLine = role->vipLevel < topVipLevel_
                                       ? texts::format("VipMainLayer_5", {missing, role->vipLevel + 1})
                                       : std::string(texts::get("VipMainLayer_6"));
@@ -202,8 +210,7 @@ void VipMainLayer::onLoadResourse() {
     }
     selectFrame_ = screenkit::sprite(this, "vip_wuhun_select.png", {-310.f, 62.f}, 5);
 
-    const int infoAmount = role->vipLevel < topVipLevel_ ? std::max(nextLevelTarget_ - role->chargeYuanbao, 0)
-                                                          : nextLevelTarget_ - role->chargeYuanbao;
+    const int infoAmount = role->vipLevel < topVipLevel_ ? std::max(yuanbaoToNextLevel(), 0) : yuanbaoToNextLevel();
     if (XColorText* info = XColorText::create(texts::format("VipMainLayer_8", {infoAmount}), 24, 600)) {
         info->setPosition(238.f, -200.f);
         addChild(info, 2, kTierInfoTag);

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "ui/StorePurgeWatch.h"
 
 #include <cstdint>
 #include <string>
@@ -77,6 +78,9 @@ public:
 
 private:
     void onRolePush(const ResponseData& response);
+    // The yuanbao still to charge for the next level, computed wide: the role's charged amount
+    // comes from the server and may be anything.
+    int yuanbaoToNextLevel() const;
 
     int nextLevelTarget_ = 0;
     int topVipLevel_ = 10;
@@ -86,4 +90,6 @@ private:
     int selectedTier_ = 1;
     std::string tierNames_[kTiers];
     Replies replies_;
+    // A purge of the game state closes the screen: what it shows is gone.
+    StorePurgeWatch purgeWatch_{this};
 };

@@ -99,10 +99,21 @@ TEST_F(ActivityListTest, OrderAndStatusOfGuildActivities) {
         const char* status;
         bool button;
         bool enabled;
+        bool glow;
     };
-    const Expect expected[] = {{"未开启", true, false}, {"未开启", true, false}, {"报名中", true, false},
-                               {"进行中", true, true},  {"已结束", true, false}, {"进行中", true, true},
-                               {"", false, false},      {"", true, true},       {"50级开启", false, false}};
+    const Expect expected[] = {
+        {"未开启", true, false, false}, {"未开启", true, false, false}, {"报名中", true, false, false},
+        {"进行中", true, true, true},   {"已结束", true, false, false}, {"进行中", true, true, true},
+        {"", false, false, false},      {"", true, true, false},        {"50级开启", false, false, false}};
+    // The glow of statuses 2 and 4: the looping light on the icon, at z 5.
+    auto glowsOf = [](engine::Node* cell) {
+        std::vector<int> found;
+        for (engine::Node* child : cell->children())
+            if (child->scale() == 1.5f && child->position() == engine::Point(62.f, 65.f) &&
+                child->runningActionCount() > 0)
+                found.push_back(child->zOrder());
+        return found;
+    };
     engine::TableView* table = page->list()->getTableView();
     for (unsigned i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
@@ -112,6 +123,7 @@ TEST_F(ActivityListTest, OrderAndStatusOfGuildActivities) {
         EXPECT_NE(std::string::npos, textBelow(cell).find(page->rows()[i]->desc));
         if (*expected[i].status)
             EXPECT_NE(nullptr, byText(expected[i].status, cell));
+        EXPECT_EQ(expected[i].glow ? std::vector<int>{5} : std::vector<int>{}, glowsOf(cell));
         engine::MenuItem* go = itemWithTag(id, cell);
         ASSERT_EQ(expected[i].button, go != nullptr);
         if (go)

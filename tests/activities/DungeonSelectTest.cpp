@@ -280,16 +280,18 @@ TEST_F(SweepTest, OpensOnTheStageOfItsButton) {
     EXPECT_EQ(0u, first->selectedIndex());
 }
 
-// Stamina 95: how many sweeps each option plans, or the tip.
+// Stamina 95 and exactly ten sweeps' worth (100): how many sweeps each option plans, or the tip.
 TEST_F(SweepTest, PlannedSweepsByOption) {
     struct Case {
+        int stamina;
         int option;
         int planned;
     };
-    for (const Case& c : {Case{0, 9}, Case{1, 1}, Case{2, 0}}) {
+    for (const Case& c : {Case{95, 0, 9}, Case{95, 1, 1}, Case{100, 2, 10}, Case{100, 0, 10}, Case{95, 2, 0}}) {
+        SCOPED_TRACE(c.stamina);
         FuBenSaoDangLayer* window = openSweep();
         ASSERT_NE(nullptr, window);
-        screenkit::role()->tili = 95;
+        screenkit::role()->tili = c.stamina;
         choose(window, c.option);
         tap(buttonWithText("扫荡", window));
         EXPECT_EQ(c.planned, window->sweepsLeft) << "option " << c.option;

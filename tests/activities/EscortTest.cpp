@@ -24,6 +24,7 @@
 #include "ui/FunctionLayer.h"
 #include "ui/XColorText.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -44,10 +45,11 @@ TEST_F(DartLayerTest, EachModeAsksForItsStateAndSaysGoodbyeOnLeaving) {
     standardTables();
     struct Mode {
         bool cross;
-        int module, opening, leaving;
+        int module, opening, leaving, speedUp;
         const char* title;
     };
-    for (const Mode& mode : {Mode{false, 260, 1, 6, "运镖"}, Mode{true, 720, 0, 4, "跨服运镖"}}) {
+    engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(DartLayer::kPaidDialogKind), true);
+    for (const Mode& mode : {Mode{false, 260, 1, 6, 3, "运镖"}, Mode{true, 720, 0, 4, 2, "跨服运镖"}}) {
         SCOPED_TRACE(mode.module);
         connect();
         DartLayer* screen = openEscort(mode.cross);
@@ -55,11 +57,26 @@ TEST_F(DartLayerTest, EachModeAsksForItsStateAndSaysGoodbyeOnLeaving) {
         EXPECT_EQ(mode.cross, screen->crossServer());
         ASSERT_EQ(1u, sent(mode.module, mode.opening).size());
         EXPECT_EQ(mode.module, SceneManager::sharedSceneManager()->longLoadingModule);
-        fullState({cart(7, 1, 600)}, {}, {}, mode.cross);
+        fullState({cart(kOwnRid, 1, 1800)}, {}, {}, mode.cross);
         EXPECT_EQ(SceneManager::kNothingAwaited, SceneManager::sharedSceneManager()->longLoadingModule);
         EXPECT_EQ(1, cartCount());
         EXPECT_EQ(1, screen->carCount());
         EXPECT_NE(std::string::npos, strokeTexts(screen).find(mode.title));
+        // The paid speed-up (the price confirmed before) goes out as the mode's request, type 2.
+        tap(button(screen, DartLayer::kPaidSpeedTag));
+        const auto speedUps = sent(mode.module, mode.speedUp);
+        ASSERT_EQ(1u, speedUps.size());
+        if (mode.cross) {
+            game::GBFDelivery::Msg_720_2 request;
+            ASSERT_TRUE(request.ParseFromString(speedUps[0].body));
+            EXPECT_EQ(2, request.type());
+            EXPECT_TRUE(sent(720, 3).empty());
+        } else {
+            game::GDelivery::Msg_260_3 request;
+            ASSERT_TRUE(request.ParseFromString(speedUps[0].body));
+            EXPECT_EQ(2, request.type());
+        }
+        SceneManager::sharedSceneManager()->hideQuickLoading();
         SceneManager::sharedSceneManager()->closeFullScreenLayer();
         driver.step();
         EXPECT_EQ(1u, sent(mode.module, mode.leaving).size());
@@ -222,7 +239,8 @@ TEST_F(DartLayerTest, FreeSpeedUpWindowsByTheMinutesLeft) {
 }
 
 TEST_F(DartLayerTest, PaidSpeedUpPriceRememberedChoiceAndOneRequestAtATime) {
-    for (const auto& [made, price] : std::vector<std::pair<int, int>>{{0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 10}, {9, 10}})
+    for (const auto& [made, price] : std::vector<std::pair<int, int>>{
+             {0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 10}, {9, 10}, {INT_MAX, 10}, {-1, 2}, {INT_MIN, 2}})
         EXPECT_EQ(price, DartLayer::paidSpeedUpPrice(made)) << made;
     standardTables();
     store()->roleOneDayObject->deliverySpeedUpCount = 2;
@@ -451,8 +469,13 @@ TEST_F(DartLayerTest, QuickChangesAndAFullStateDuringAnExit) {
     reply(260, 7, change(3, cart(9, 1, 0)));
     driver.advance(0.5f);
     fullState({cart(9, 1, 1800)});
-    EXPECT_EQ(nullptr, figure->parent()) << screen->carCount() << " " << (screen->figureOf(9) == figure.get());
+    // The departing figure finishes its exit move; the state draws the cart with a figure of its own.
+    EXPECT_NE(nullptr, figure->parent()) << "a departing figure lives until its exit move ends";
+    EXPECT_NE(nullptr, figure->actionByTag(DartLayer::kCatchUpAction));
+    ASSERT_NE(nullptr, screen->figureOf(9));
+    EXPECT_NE(figure.get(), screen->figureOf(9));
     driver.advance(1.f);
+    EXPECT_EQ(nullptr, figure->parent());
     EXPECT_NE(nullptr, screen->figureOf(9));
     EXPECT_EQ(1, screen->carCount());
     // The screen closes while a cart drives off: nothing is called on it afterwards.
@@ -500,6 +523,12 @@ TEST_F(DartLayerTest, PersonalRecordsAnnouncedAtOnceOrAfterTheirFight) {
     reply(260, 9, robbed);
     EXPECT_TRUE(tipShown("强盗劫镖未果"));
     EXPECT_NE(std::string::npos, textBelow(screen->childByTag(DartLayer::kPersonalStripTag)).find("强盗劫你的"));
+    // The robber's name shows as it is, mark-up characters and all.
+    const std::string hostile = "<a>&</cgreX>b";
+    *robbed.mutable_personalrobrecord() = record(hostile, "你", 2, 1, 1, 79);
+    reply(260, 9, robbed);
+    EXPECT_TRUE(tipShown(hostile + "劫走了你的镖")) << (tips().empty() ? "" : tips().back());
+    store()->dartPersonalArray->removeObjectAtIndex(1, true);
 
     game::GDelivery::Msg_260_9_ mine;
     *mine.mutable_personalrobrecord() = record("你", "商人", 1, 1, 3, 78);

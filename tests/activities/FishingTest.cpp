@@ -17,6 +17,7 @@
 #include "ui/XColorText.h"
 #include "world/MainRole.h"
 
+#include "engine/scene/FrameAtlas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +189,25 @@ TEST_F(FishLayerTest, SpeedUpAsksOnceAndTheReplyClearsTheCooldown) {
     EXPECT_EQ(1u, sent(330, 11).size());
     replyBytes(330, 11, "");
     EXPECT_FALSE(screen->speedUpButton()->isVisible());
+    EXPECT_EQ(0, screen->nextRobTime());
+    EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
+}
+
+// Without the speed-up picture the screen has no speed-up button: the cooldown still counts and
+// its clearing still lands.
+TEST_F(FishLayerTest, NoSpeedUpButtonWithoutItsPicture) {
+    engine::FrameAtlas::shared().removeFrameNamed("btn_icon_speed.png");
+    connect();
+    FishLayer* screen = openFishing();
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(nullptr, screen->speedUpButton());
+    reply(330, 7, opening(kNow + 60'000, 2, kNow + 60'000));
+    reply(330, 1, started());
+    driver.advance(61.f);
+    EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
+    screen->setGrabCD();
+    EXPECT_EQ("02:00", labelText(screen->grabCooldownLabel()));
+    replyBytes(330, 11, "");
     EXPECT_EQ(0, screen->nextRobTime());
     EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
 }
@@ -442,9 +462,12 @@ TEST_F(FishLayerTest, GrabScreenPagesBasketsAndTheGrab) {
 // Each reward kind of a won grab, and a fish without a second tip.
 TEST_F(FishLayerTest, RewardTipsByKind) {
     loadTables({designTable("finshing", {{'a', I}, {'b', I}, {'e', T}, {'g', I}, {'h', I}},
-                            {{11, kGreenItem, "甲鱼", 16, 1}, {12, kGreenItem, "乙鱼", 17, 2},
-                             {13, kGreenItem, "丙鱼", 18, 3}, {14, kGreenItem, "丁鱼", 21, 4},
-                             {15, kGreenItem, "戊鱼", 99, 5}}),
+                            {{11, kGreenItem, "甲鱼", 16, 1},
+                             {12, kGreenItem, "乙鱼", 17, 2},
+                             {13, kGreenItem, "丙鱼", 18, 3},
+                             {14, kGreenItem, "丁鱼", 21, 4},
+                             {15, kGreenItem, "戊鱼", 99, 5},
+                             {16, kGreenItem, "<a>&</cgreX>b", 99, 6}}),
                 designTable("401Item", {{'a', I}, {'b', I}, {'c', T}, {'n', I}}, {{kGreenItem, 501, "草鱼", 2}})});
     connect();
     FishLayer* screen = fishingScreen();
@@ -455,8 +478,13 @@ TEST_F(FishLayerTest, RewardTipsByKind) {
     const struct {
         int fish;
         std::vector<std::string> shown;
-    } cases[] = {{11, {"抢到了甲鱼", "获得绑银1"}}, {12, {"抢到了乙鱼", "获得银两2"}}, {13, {"抢到了丙鱼", "获得元宝3"}},
-                 {14, {"抢到了丁鱼", "获得礼券4"}}, {15, {"抢到了戊鱼"}}};
+    } cases[] = {{11, {"抢到了甲鱼", "获得绑银1"}},
+                 {12, {"抢到了乙鱼", "获得银两2"}},
+                 {13, {"抢到了丙鱼", "获得元宝3"}},
+                 {14, {"抢到了丁鱼", "获得礼券4"}},
+                 {15, {"抢到了戊鱼"}},
+                 // The fish's name shows as it is, mark-up characters and all.
+                 {16, {"抢到了<a>&</cgreX>b"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fish);
         reply(330, 8, basket(501, {c.fish}));

@@ -27,6 +27,7 @@
 #include "ui/GameHelper.h"
 #include "ui/YesNoDialog.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,7 +146,10 @@ TEST_F(HangTest, BonusBoxesAndTheirPercentages) {
     const struct {
         int pill, lqType, baby;
         std::vector<std::string> shown;
-    } cases[] = {{0, 0, 0, {"0%", "0%", "0%"}},     {46616, 1, 0, {"25%", "30%", "0%"}},
+    } cases[] = {// Seat kinds the server may send beyond 1 to 3 show as no seat.
+                 {0, 4, 0, {"0%", "0%", "0%"}},           {0, -1, 0, {"0%", "0%", "0%"}},
+                 {0, 1934436611, 0, {"0%", "0%", "0%"}},  {0, INT_MIN, 0, {"0%", "0%", "0%"}},
+                 {0, 0, 0, {"0%", "0%", "0%"}},           {46616, 1, 0, {"25%", "30%", "0%"}},
                  {46699, 2, 46301, {"0%", "20%", "50%"}}, {46616, 3, 46399, {"25%", "10%", "0%"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pill * 10 + c.lqType);
@@ -160,7 +164,10 @@ TEST_F(HangTest, BonusBoxesAndTheirPercentages) {
         EXPECT_EQ(c.shown, percents(panel));
         EXPECT_EQ(c.pill != 0, countdown(panel, HangInfoLayer::kPillCountdownTag) != nullptr);
         EXPECT_EQ(c.baby != 0, countdown(panel, HangInfoLayer::kBabyCountdownTag) != nullptr);
-        EXPECT_EQ(HangInfoLayer::seatPercent(c.lqType), c.lqType ? 40 - 10 * c.lqType : 0);
+        const bool seat = c.lqType >= 1 && c.lqType <= 3;
+        EXPECT_EQ(seat ? 40 - 10 * c.lqType : 0, HangInfoLayer::seatPercent(c.lqType));
+        EXPECT_EQ(!seat && c.lqType != 0,
+                  log.contains("HangInfoLayer: seat kind " + std::to_string(c.lqType) + " out of"));
     }
     // With no idle time left every countdown stands still.
     hang()->leftHangTime = 0;
@@ -171,6 +178,20 @@ TEST_F(HangTest, BonusBoxesAndTheirPercentages) {
     driver.advance(3.f);
     EXPECT_EQ(pill, countdown(panel, HangInfoLayer::kPillCountdownTag)->counter());
     EXPECT_EQ(0, countdown(panel, HangInfoLayer::kIdleCountdownTag)->counter());
+}
+
+// A purge of the game state closes the idle panel, which stands in the main interface; the main
+// interface stays.
+TEST_F(HangTest, APurgeClosesThePanelAndLeavesTheMainInterface) {
+    store()->isHang = true;
+    HangInfoLayer* panel = openPanel();
+    ASSERT_NE(nullptr, panel);
+    engine::Node* main = SceneManager::sharedSceneManager()->getMainUILayer();
+    ASSERT_EQ(main, panel->parent());
+    GlobalDataHelper::purgeGlobalData();
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<HangInfoLayer>(scene()));
+    EXPECT_EQ(scene(), main->parent());
 }
 
 TEST_F(HangTest, PillDialogSumsTheBagUsesOneOrAllAndClosesOnItsOwnReply) {

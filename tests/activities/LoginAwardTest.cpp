@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace activitiestest;
@@ -200,6 +202,49 @@ TEST_F(LoginAwardTest, ClaimListRows) {
     reward(26, "20_5,250_40001_2");
     EXPECT_EQ((std::vector<std::string>{"获得" + std::string(GameHelper::sharedGameHelper()->getItemColorStr(2)) + "物品1*2"}),
               awardTipLines(recordlists::at<ActivityRewardObject>(store()->activityRewardList, 25)));
+}
+
+// The goods' and attributes' names in the claim's tips show as they are, mark-up characters and all.
+TEST_F(LoginAwardTest, ClaimTipsShowTheNamesLiterally) {
+    const std::string hostile = "<a>&</cgreX>b";
+    loadTables({designTable("401Item", {{'a', I}, {'b', I}, {'c', T}, {'n', I}}, {{40009, 9, hostile, 2}}),
+                designTable("attribute", {{'a', I}, {'b', T}}, {{7, hostile + "钱"}})});
+    reward(5, "250_40009_3,7_10");
+    reward(6, "3_1");
+    connect();
+    LingjiangLayer* list = openClaims();
+    ASSERT_NE(nullptr, list);
+    game::GRole::Msg_20_21_ answer;
+    answer.set_id(5);
+    reply(20, 21, answer);
+    EXPECT_TRUE(tipShown("获得" + std::string(GameHelper::sharedGameHelper()->getItemColorStr(2)) + hostile + "*3"));
+    EXPECT_TRUE(tipShown("获得10" + hostile + "钱"));
+}
+
+// An award id the claim button's tag cannot carry gets no button (and no wrapped tag).
+TEST_F(LoginAwardTest, AnAwardIdBeyondTheTagsRangeGetsNoClaimButton) {
+    reward(std::numeric_limits<int>::max(), "3_1");
+    reward(-5, "3_1");
+    reward(3, "3_1");
+    LingjiangLayer* list = openClaims();
+    ASSERT_NE(nullptr, list);
+    for (unsigned row = 0; row < 3; ++row)
+        EXPECT_EQ(row == 2 ? 1u : 0u, testsupport::nodesOfType<engine::MenuItem>(cellOf(list->claimList(), row)).size())
+            << row;
+    EXPECT_NE(nullptr, byTag(LingjiangLayer::kClaimTagBase + 3, cellOf(list->claimList(), 2)));
+    EXPECT_TRUE(log.contains("LingjiangLayer: award id 2147483647 out of range"));
+}
+
+// A purge of the game state with the claim list open closes it: the awards it lists are gone.
+TEST_F(LoginAwardTest, APurgeClosesTheClaimList) {
+    reward(5, "250_40001_3");
+    LingjiangLayer* list = openClaims();
+    ASSERT_NE(nullptr, list);
+    ASSERT_NE(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
+    GlobalDataHelper::purgeGlobalData();
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<LingjiangLayer>(scene()));
+    EXPECT_EQ(nullptr, SceneManager::sharedSceneManager()->getFullScreenLayer());
 }
 
 // One claim: its goods as tips, the entry gone; the last one closes the frame. An unknown id

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace activitiestest;
@@ -180,13 +182,21 @@ TEST_F(LotteryTest, AGiftWithoutACellRestoresTheIdleState) {
     connect();
     auto* screen = open<LotteryLayer>(LotteryLayer::kRechargeFunctionId);
     ASSERT_NE(nullptr, screen);
-    reply(390, 1, state(0, 3));
-    tap(screen->drawButton());
-    draw(40, 2);
-    EXPECT_FALSE(screen->isDrawing());
-    EXPECT_TRUE(screen->drawButton()->isEnabled());
-    EXPECT_FALSE(screen->isScheduled("tick"));
-    EXPECT_TRUE(log.contains("LotteryLayer: gift 40 has no cell on the wheel"));
+    // A bulletin of a gift outside the prize rows shows its name and no prize.
+    game::GChargeLottery::Msg_390_1_ opening = state(0, 3);
+    line(opening.mutable_bulletin(), "无名", std::numeric_limits<int>::min(), 1);
+    reply(390, 1, opening);
+    EXPECT_NE(nullptr, byText("无名"));
+    // Gifts outside the prize rows, the server's lowest number among them.
+    for (int gift : {40, 0, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(gift);
+        tap(screen->drawButton());
+        draw(gift, 2);
+        EXPECT_FALSE(screen->isDrawing());
+        EXPECT_TRUE(screen->drawButton()->isEnabled());
+        EXPECT_FALSE(screen->isScheduled("tick"));
+        EXPECT_TRUE(log.contains("LotteryLayer: gift " + std::to_string(gift) + " has no cell on the wheel"));
+    }
     replyBytes(390, 1, "\xff\xff");
     EXPECT_TRUE(log.contains("parse game::GChargeLottery::Msg_390_1_ error"));
 }

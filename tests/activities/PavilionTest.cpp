@@ -13,6 +13,7 @@
 #include "records/RoleBattleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "role.pb.h"
+#include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/XYesNoTipDialog.h"
@@ -285,9 +286,18 @@ TEST_F(PavilionTest, ShuffleDrawAndClose) {
     tap(cards->card(2));
     ASSERT_TRUE(connection().barrier());
     ASSERT_EQ(1u, sent(280, 2).size());
+    // The drawn item's name shows in the tip as it is, mark-up characters and all.
+    const std::string hostile = "<a>&</cgreX>b";
+    testsupport::loadDesignTables(assets, {testsupport::designTable("401Item",
+                                                                    {{'a', configwriter::kIntegerColumn},
+                                                                     {'b', configwriter::kIntegerColumn},
+                                                                     {'c', configwriter::kTextColumn},
+                                                                     {'n', configwriter::kIntegerColumn}},
+                                                                    {{46153, 1, hostile, 2}})});
     game::GCangJingGe::Msg_280_2_ drawn;
     drawn.mutable_lottery()->set_goodid(46153);
     reply(280, 2, drawn);
+    EXPECT_TRUE(tipShown("获得" + hostile));
     EXPECT_EQ(CJGRewardLayer::kDrawn, cards->phase);
     tap(cards->card(3));
     EXPECT_TRUE(tipShown("已经抽过了"));

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 namespace {
@@ -234,6 +236,22 @@ TEST_F(RewardTaskTest, AcceptingNeedsAcceptsLeftAndTheClaimShowsTheGain) {
     *stray.mutable_taskobj() = task(kUnknownTask, 5);
     reply(160, 11, stray);
     EXPECT_EQ(2, store()->rewardTaskArray->count());
+}
+
+// The score's gain is counted wide: the server's scores at the ends of their range do not wrap.
+TEST_F(RewardTaskTest, TheClaimsGainAtTheEndsOfTheScoresRange) {
+    connect();
+    store()->xuanShangScore = std::numeric_limits<int>::min();
+    board({task(kPlainTask, 1), task(kBlueTask, 3)});
+    RewardTaskMainLayer* screen = openBoard();
+    ASSERT_NE(nullptr, screen);
+    tap(item(screen, control(1, 5)));
+    ASSERT_EQ(1u, sent(160, 13).size());
+    game::GTask::Msg_160_13_ claimed;
+    *claimed.mutable_taskobj() = task(kBlueTask, 4);
+    claimed.set_xuanshangscore(std::numeric_limits<int>::max());
+    reply(160, 13, claimed);
+    EXPECT_TRUE(tipShown("积分+4294967295(原-2147483648)")) << testing::PrintToString(tips());
 }
 
 // The refresh button by (free refreshes left) x (an orange task still open) x (accepts left).

@@ -120,24 +120,26 @@ TEST_F(ShareTest, PagesAndButtonsByState) {
     EXPECT_TRUE(log.contains("parse game::GShare::Msg_450_3_ error"));
 }
 
-// The game state purged while a page is open: the page holds ids, not records, so a later push
-// and a touch read the new state safely.
+// The game state purged while the share page is open: the screen and its page close (the targets
+// they show are gone); a touch kept from before sends nothing, and a later push finds no page.
 TEST_F(ShareTest, PurgeWithAPageOpen) {
     targets({{1, 2}, {2, 1}});
     connect();
     PersonShareMainLayer* screen = open<PersonShareMainLayer>();
     ASSERT_NE(nullptr, screen);
-    PersonTargetShareLayer* page = screen->page();
-    ASSERT_NE(nullptr, page);
-    engine::Retained<engine::Node> keep(button(page, 0));
+    engine::Retained<PersonTargetShareLayer> page(screen->page());
+    ASSERT_NE(nullptr, page.get());
+    engine::Retained<engine::Node> keep(button(page.get(), 0));
     GlobalDataHelper::purgeGlobalData();
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<PersonShareMainLayer>(scene()));
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<PersonTargetShareLayer>(scene()));
+    EXPECT_FALSE(page->isRunning());
     game::GShare::Msg_450_4_ list;
     auto* entry = list.add_sharelist();
     entry->set_shareid(2);
     entry->set_sharestate(3);
     reply(450, 4, list);
-    EXPECT_NE(nullptr, page->childByTag(PersonTargetShareLayer::kButtonTagBase + 1));
-    EXPECT_EQ(nullptr, button(page, 0));
     page->menuCallBack(static_cast<engine::MenuItem*>(keep.get()));
     EXPECT_TRUE(sent(450, 3).empty());
 }

@@ -17,6 +17,7 @@
 #include "ui/XItemView.h"
 #include "ui/XYesNoTipDialog.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -227,6 +228,34 @@ TEST_F(SignInTest, MakeUpIsPaidOnce) {
     EXPECT_FALSE(screen->makeUpPending());
     tap(buttonWithText("补签", screen));
     EXPECT_EQ(2u, sent(250, 5).size());
+}
+
+// Signed days from the login or a make-up reply that are not days of the month (August: 31 days)
+// are not circled, each with one log line.
+TEST_F(SignInTest, DaysOutsideTheMonthAreNotCircled) {
+    frames({"signIn_circle.png"});
+    stages({1, 2, 3, 4, 5});
+    signed_({3, INT_MIN, 0, 32, 31, INT_MAX});
+    connect();
+    SignInMainLayer* screen = openSignIn();
+    ASSERT_NE(nullptr, screen);
+    ASSERT_NE(nullptr, screen->calendar());
+    auto circles = [&] {
+        engine::Node* container = screen->calendar()->background()->childByTag(SignInCalendar::kCircleContainerTag);
+        return container ? container->children().size() : 0u;
+    };
+    EXPECT_EQ(2u, circles());
+    for (int day : {INT_MIN, 0, 32, INT_MAX})
+        EXPECT_EQ(1u, log.count("SignInCalendar: day " + std::to_string(day) + " is not a day of the month (1 to 31)"))
+            << day;
+    game::GAward::Msg_250_5_ madeUp;
+    madeUp.set_theday(INT_MIN);
+    reply(250, 5, madeUp);
+    EXPECT_EQ(2u, circles());
+    EXPECT_EQ(2u, log.count("SignInCalendar: day -2147483648 is not"));
+    madeUp.set_theday(7);
+    reply(250, 5, madeUp);
+    EXPECT_EQ(3u, circles());
 }
 
 class SignInGoldenTest : public SignInTest {

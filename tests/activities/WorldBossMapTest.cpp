@@ -78,6 +78,30 @@ TEST_F(WorldBossTest, RankingAndHitPush) {
     EXPECT_EQ(3, map->hpBarCount) << "600 of 1000: two full quarters and a part";
 }
 
+// The shares in percent of the maximum: 0.0 below a maximum of 4 (no quarter to count either).
+TEST_F(WorldBossTest, SharesBelowAMaximumOfFourAreZero) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "0.0%"}, {2, "0.0%"}, {3, "0.0%"}, {4, "6250.0%"}, {1000, "25.0%"}};
+    for (const auto& [maxHp, share] : cases) {
+        SCOPED_TRACE(maxHp);
+        eventState(1, maxHp);
+        WorldBossMapLayer* map = enter();
+        ASSERT_NE(nullptr, map);
+        boss()->roleRecord->damage = 250;
+        game::MBoss::Msg_290_5_ hit;
+        hit.set_hp(1);
+        hit.set_damage(250);
+        hit.set_order(1);
+        auto* entry = hit.add_damageorder();
+        entry->set_name("甲");
+        entry->set_damage(250);
+        reply(290, 5, hit);
+        engine::Node* rows = map->rankingPanel()->childByTag(WorldBossMapLayer::kRankRowsTag);
+        EXPECT_NE(nullptr, byText(share, rows));
+        EXPECT_NE(nullptr, byText(std::string("伤害:") + share, map->rankingPanel()));
+    }
+}
+
 // Walking up to the boss asks once per approach; the report played, the won fight's end with the
 // player alive changes nothing more; another battle type's end is ignored.
 TEST_F(WorldBossTest, OneAttackPerApproach) {
@@ -260,7 +284,9 @@ TEST_F(WorldBossTest, OtherPlayers) {
     reply(70, 6, gone);
     EXPECT_EQ(nullptr, map->otherFigure(5));
     EXPECT_EQ(nullptr, map->tileContainer()->childByTag(WorldBossMapLayer::figureTag(5)));
-    EXPECT_NE(nullptr, map->otherFigure(10005));
+    ASSERT_NE(nullptr, map->otherFigure(10005));
+    EXPECT_EQ(map->tileContainer(), map->otherFigure(10005)->parent())
+        << "player 5's pet tag is player 10005's figure tag: that figure stays on the map";
     EXPECT_EQ(std::size_t(WorldBossMapLayer::kMaxOthers - 1), map->otherCount());
 }
 

@@ -6,12 +6,17 @@
 #include "records/BossDamageObject.h"
 #include "records/BossObject.h"
 #include "records/BulletinObject.h"
+#include "records/DartRecordObject.h"
 #include "records/LotteryDataObject.h"
+#include "records/MarketObject.h"
 #include "records/RecordLists.h"
 #include "records/RoleBossRecord.h"
 #include "records/ShareTaskObject.h"
 #include "records/WorldBossData.h"
 #include "tests/support/DesignTables.h"
+
+#include "delivery.pb.h"
+#include "object.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +124,52 @@ TEST(EventRecordsTest, OpenEventsAwardsRewardsAndShareTargets) {
     ShareTaskObject target;
     target.copyFrom(std::unique_ptr<ShareTaskObject>(ShareTaskObject(share).copy()).get());
     EXPECT_EQ(2, target.shareState);
+}
+
+// An escort robbery's copy (the announcement after its fight reads it) and a market listing keep
+// every field of their message, each given its own value.
+TEST(EventRecordsTest, EscortRobberiesAndMarketListingsKeepEveryField) {
+    game::GDelivery::MRobRecord robbery;
+    robbery.set_robberid(1LL << 40);
+    robbery.set_robbername("甲");
+    robbery.set_robbeename("乙");
+    robbery.set_type(2);
+    robbery.set_battleresult(1);
+    robbery.set_battlefileid(1LL << 41);
+    robbery.set_exp(30);
+    robbery.set_bindsilver(40);
+    robbery.set_color(4);
+    const std::unique_ptr<DartRecordObject> copy(DartRecordObject(robbery).copy());
+    EXPECT_EQ(1LL << 40, copy->robberId);
+    EXPECT_EQ("甲", copy->robberName);
+    EXPECT_EQ("乙", copy->robbeeName);
+    EXPECT_EQ(2, copy->type);
+    EXPECT_EQ(1, copy->battleResult);
+    EXPECT_EQ(1LL << 41, copy->battleFileId);
+    EXPECT_EQ(30, copy->exp);
+    EXPECT_EQ(40, copy->bindSilver);
+    EXPECT_EQ(4, copy->color);
+
+    game::MMarketGood good;
+    good.set_id(1LL << 42);
+    good.set_goodid(40001);
+    good.set_name("回血丹");
+    good.set_cost(100);
+    good.set_amount(3);
+    good.set_stoptime(1LL << 43);
+    good.set_moneytype(16);
+    good.set_onsell(1);
+    good.set_type(5);
+    const MarketObject listing(good);
+    EXPECT_EQ(1LL << 42, listing.id);
+    EXPECT_EQ(40001, listing.goodId);
+    EXPECT_EQ("回血丹", listing.name);
+    EXPECT_EQ(100, listing.cost);
+    EXPECT_EQ(3, listing.amount);
+    EXPECT_EQ(1LL << 43, listing.stopTime);
+    EXPECT_EQ(16, listing.moneyType);
+    EXPECT_EQ(1, listing.onSell);
+    EXPECT_EQ(5, listing.type);
 }
 
 TEST(EventRecordsTest, ActivityStatusOpenLevelFromTheActivityTable) {

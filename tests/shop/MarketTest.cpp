@@ -17,6 +17,7 @@
 
 #include "market.pb.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,18 @@ TEST_F(MarketTest, UnitPricesOfListings) {
     EXPECT_EQ("", marketrows::nameText(listing));
 }
 
+// A listing's name is the seller's text: the buy question shows it as it is.
+TEST_F(MarketTest, TheBuyQuestionShowsTheListingsNameLiterally) {
+    connect();
+    auto* shown = openTab<MarketBuyLayer>(MarketBuyLayer::kFirstTab);
+    ASSERT_NE(shown, nullptr);
+    const std::string hostile = "<a>&</cgreX>b";
+    reply(170, 1, page({{5, kPotion, hostile, 10, 1}}, 1));
+    EXPECT_NE(std::string::npos, textBelow(shown->row(0)).find(hostile + "x1"));
+    tap(byTag(MarketBuyLayer::kBuyTag, shown->row(0)));
+    EXPECT_EQ("花费10元宝购买" + hostile + " x1?", dialogText());
+}
+
 TEST_F(MarketTest, BuyPagePagesSearchesAndBuys) {
     connect();
     auto* shown = openTab<MarketBuyLayer>(MarketBuyLayer::kFirstTab + 2);
@@ -133,6 +146,13 @@ TEST_F(MarketTest, BuyPagePagesSearchesAndBuys) {
     EXPECT_EQ("剑", asked.name());
     EXPECT_EQ(1, asked.page());
     reply(170, 1, page({{8, kPotion, "剑", 10, 1}}, 2));
+    // The last of several pages: next off, previous on; a tap on next asks for nothing.
+    EXPECT_NE(nullptr, byText("2/2", shown));
+    EXPECT_FALSE(pagingButton(shown, MarketBuyLayer::kNextTag)->isEnabled());
+    ASSERT_TRUE(pagingButton(shown, MarketBuyLayer::kPreviousTag)->isEnabled());
+    const std::size_t askedBefore = sent(170, 1).size();
+    tap(pagingButton(shown, MarketBuyLayer::kNextTag));
+    EXPECT_EQ(askedBefore, sent(170, 1).size());
     tap(pagingButton(shown, MarketBuyLayer::kPreviousTag));
     EXPECT_EQ(0, lastAsked().page());
 
@@ -166,6 +186,22 @@ TEST_F(MarketTest, BuyPagePagesSearchesAndBuys) {
     EXPECT_NE(nullptr, shown->childByTag(MarketBuyLayer::kNoticeTag));
     EXPECT_NE(nullptr, byText("暂无物品", shown));
     EXPECT_EQ(pagesAsked + 1, sent(170, 1).size());
+}
+
+// Stop times at the ends of the server's range: the seconds left are bounded to what a countdown
+// holds, the subtraction never wraps.
+TEST_F(MarketTest, OwnListingsWithStopTimesAtTheEndsOfTheRange) {
+    connect();
+    auto* mine = open<MarketMineLayer>();
+    ASSERT_NE(mine, nullptr);
+    reply(170, 1,
+          page({{21, kPotion, "回血丹", 40, 2, 16, std::numeric_limits<std::int64_t>::min()},
+                {22, kScroll, "卷轴", 49, 1, 18, std::numeric_limits<std::int64_t>::max()}},
+               1));
+    const std::int64_t most = std::numeric_limits<int>::max();
+    ASSERT_EQ((std::vector<std::int64_t>{-most, most}), mine->remainingTimes());
+    EXPECT_NE(nullptr, byText("已过期", mine->listingTable()->cellAtIndex(0)));
+    EXPECT_EQ(nullptr, byText("已过期", mine->listingTable()->cellAtIndex(1)));
 }
 
 TEST_F(MarketTest, OwnListingsWithTimeLeftAndTakeDown) {

@@ -145,7 +145,16 @@ TEST_F(RechargeTest, BillReplies) {
     // Neither the key, the open id, the bill number nor the body reaches the log.
     for (const char* secret : {kApiKey, "o&p=1", "o%26p%3D1", "B-77", "4242"})
         EXPECT_FALSE(log.contains(secret)) << secret;
-    EXPECT_TRUE(log.contains("url = http://127.0.0.1:"));
+    // The line names the request, not its address or query.
+    std::size_t urlLines = 0;
+    for (const std::string& line : log.lines()) {
+        if (line.find("url = ") == std::string::npos)
+            continue;
+        ++urlLines;
+        for (const char* part : {"127.0.0.1", "openapi.php", "cmd=101002", "mod=shouyoupay", "yuanbao="})
+            EXPECT_EQ(std::string::npos, line.find(part)) << line;
+    }
+    EXPECT_LT(0u, urlLines);
 
     // Other tags do nothing.
     page->menuCallBack(nullptr);
@@ -164,7 +173,8 @@ TEST_F(RechargeTest, PricesAndTheRechargeFlagFollowThePage) {
     EXPECT_EQ(nullptr, AndroidSDK::AndroidSDKHelper::shared()->getAndroidSDKHelperDelegate());
 }
 
-TEST_F(RechargeTest, TheReceiptGoesOutOnlyOnTheChannelThatNeedsIt) {
+// Only a payment the kit reports as done sends the receipt, and only on the channel that needs it.
+TEST_F(RechargeTest, TheReceiptGoesOutOnlyOnSuccessOnTheChannelThatNeedsIt) {
     connect();
     platform::RecordingHostBridge bridge;
     auto* page = openTab<VipChargeLayer>();
@@ -175,8 +185,8 @@ TEST_F(RechargeTest, TheReceiptGoesOutOnlyOnTheChannelThatNeedsIt) {
         bool sent;
     };
     std::size_t expected = 0;
-    for (const Case& c : {Case{10001, true, true}, Case{10001, false, true}, Case{12001, true, false},
-                          Case{0, false, false}}) {
+    for (const Case& c :
+         {Case{10001, true, true}, Case{10001, false, false}, Case{12001, true, false}, Case{0, false, false}}) {
         bridge.answers["sdkGetGameAcount"] = platform::HostValue::ofInt(c.channel);
         std::thread kit([&] { AndroidSDK::AndroidSDKHelper::postPaySuccess(c.ok, "receipt-secret"); });
         kit.join();

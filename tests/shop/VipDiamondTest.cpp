@@ -20,6 +20,7 @@
 #include "vip.pb.h"
 #include "net/Replies.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,10 +75,18 @@ TEST(VipRules, TargetsAndPercentages) {
 class VipTest : public testsupport::ScreenTest {
 protected:
     VipTest() {
-        texts({{"VipMainLayer_5", "再充%d升VIP%d"}, {"VipMainLayer_6", "已满级"}, {"VipMainLayer_9", "特权对比"},
-               {"VipMainLayer_11", "续费"}, {"VipMainLayer_12", "剩余%s"}, {"VipMainLayer_13", "天"},
-               {"VipMainLayer_16", "激活"}, {"VipMainLayer_19", "超过上限"}, {"VipMainLayer_20", "VIP不足"},
-               {"VipMainLayer_21", "未选择"}, {"appDefine_1", "花费%d元宝?"}});
+        texts({{"VipMainLayer_5", "再充%d升VIP%d"},
+               {"VipMainLayer_6", "已满级"},
+               {"VipMainLayer_9", "特权对比"},
+               {"VipMainLayer_11", "续费"},
+               {"VipMainLayer_12", "剩余%s"},
+               {"VipMainLayer_13", "天"},
+               {"VipMainLayer_16", "激活"},
+               {"VipMainLayer_19", "超过上限"},
+               {"VipMainLayer_20", "VIP不足"},
+               {"VipMainLayer_21", "未选择"},
+               {"appDefine_1", "花费%d元宝?"},
+               {"VipMainLayer_8", "再充%d元宝"}});
         frames({"vip_wuhun_item_bg.png", "btn_icon_left.png", "btn_icon_right.png"});
     }
     // A header and levels 0..top: privilege d "每日%d次" grows by one a level from level 2, e "上限%d" is 5
@@ -152,6 +161,24 @@ TEST_F(VipTest, PrivilegesOfTheLevelAndAOneRowTable) {
     EXPECT_EQ((std::vector<std::string>{"每日3次", "上限5", "新增1"}), vip->privilegeTexts());
     EXPECT_EQ(10, vip->topVipLevel());
     EXPECT_EQ(1000, vip->nextLevelTarget());
+}
+
+// The server's charged amount at the ends of its range: what is still to charge never wraps, and
+// a negative amount counts as nothing charged.
+TEST_F(VipTest, TheAmountStillToChargeStaysInRange) {
+    levels(10);
+    screenkit::role()->vipLevel = 4;
+    for (int charged : {INT_MIN, -1, 0}) {
+        SCOPED_TRACE(charged);
+        screenkit::role()->chargeYuanbao = charged;
+        VipMainLayer* vip = VipMainLayer::create();
+        ASSERT_NE(nullptr, vip);
+        scene()->addChild(vip);
+        const std::string target = std::to_string(vip->nextLevelTarget());
+        EXPECT_LT(0, vip->nextLevelTarget());
+        EXPECT_NE(nullptr, byText("再充" + target + "升VIP5", vip));
+        vip->removeFromParent();
+    }
 }
 
 TEST_F(VipTest, AOneRowTableShowsNothingAndAFullBar) {
