@@ -274,14 +274,16 @@ std::vector<AtlasPlan> activityAtlases() {
             for (int digit = 0; digit < 10; ++digit) {
                 const double x0 = 20.0 * (digit + 2), l = x0 + 3, r = x0 + 17, t = 3, m = 13, b = 23;
                 for (const char* segment = kSegments[digit]; *segment; ++segment) {
+                    // Segments stop short of the corners, so that a 0 reads as a digit, not a box.
+                    const double g = 2;
                     switch (*segment) {
-                    case 'a': p.line(l, t, r, t, w, c); break;
-                    case 'b': p.line(r, t, r, m, w, c); break;
-                    case 'c': p.line(r, m, r, b, w, c); break;
-                    case 'd': p.line(l, b, r, b, w, c); break;
-                    case 'e': p.line(l, m, l, b, w, c); break;
-                    case 'f': p.line(l, t, l, m, w, c); break;
-                    default: p.line(l, m, r, m, w, c); break;
+                    case 'a': p.line(l + g, t, r - g, t, w, c); break;
+                    case 'b': p.line(r, t + g, r, m - g / 2, w, c); break;
+                    case 'c': p.line(r, m + g / 2, r, b - g, w, c); break;
+                    case 'd': p.line(l + g, b, r - g, b, w, c); break;
+                    case 'e': p.line(l, m + g / 2, l, b - g, w, c); break;
+                    case 'f': p.line(l, t + g, l, m - g / 2, w, c); break;
+                    default: p.line(l + g, m, r - g, m, w, c); break;
                     }
                 }
             }
