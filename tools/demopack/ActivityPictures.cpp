@@ -272,7 +272,9 @@ std::vector<AtlasPlan> activityAtlases() {
             p.circle(10, 22, pass == 0 ? 3.5 : 2, c);
             p.line(36, 3, 24, 23, w, c);
             for (int digit = 0; digit < 10; ++digit) {
-                const double x0 = 20.0 * (digit + 2), l = x0 + 3, r = x0 + 17, t = 3, m = 13, b = 23;
+                // A 1 stands in the middle of its cell, so that it keeps the spacing of the others.
+                const double x0 = 20.0 * (digit + 2), t = 3, m = 13, b = 23;
+                const double l = digit == 1 ? x0 + 10 : x0 + 3, r = digit == 1 ? x0 + 10 : x0 + 17;
                 for (const char* segment = kSegments[digit]; *segment; ++segment) {
                     // Segments stop short of the corners, so that a 0 reads as a digit, not a box.
                     const double g = 2;

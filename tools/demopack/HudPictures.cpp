@@ -505,7 +505,8 @@ void drawPowerDigits(Canvas& canvas) {
             const double w = pass == 0 ? 5.5 : 3;
             const Color4 c = pass == 0 ? Color4(70, 30, 0, 255) : Color4(255, 215, 90, 255);
             for (const char* s = kSegments[digit]; *s; ++s) {
-                const double l = 4, r = 16, t = 3, m = 13, b = 23;
+                // A 1 stands in the middle of its cell, so that "3510" keeps even spacing.
+                const double l = digit == 1 ? 10 : 4, r = digit == 1 ? 10 : 16, t = 3, m = 13, b = 23;
                 switch (*s) {
                 case 'a':
                     p.line(l, t, r, t, w, c);
