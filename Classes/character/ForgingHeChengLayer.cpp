@@ -122,8 +122,8 @@ bool ForgingHeChengLayer::init() {
 
     screenkit::textButton(this, texts::get("ForHeCheng_2"), {-380.f, -220.f}, kComposeTag, this,
                           &ForgingHeChengLayer::ButtonSelector);
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
-    pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
+    pack::addSprite(this, "icon_yinliang.png", forge::kCostIconX, -235.f, 1);
     costLabel_ =
         screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     if (costLabel_)

@@ -62,8 +62,8 @@ bool ForgingJiChengLayer::init() {
     marker_ = pack::addSprite(this, "btn_circle_s.png", kModeAt[0].x, kModeAt[0].y, 2);
     screenkit::textButton(this, texts::get("ForJiCheng_4"), {-380.f, -220.f}, kTransferTag,
                           [this](engine::MenuItem*) { function_menuitem(kTransferTag); });
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
-    currency_ = pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1, kCurrencyTag);
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
+    currency_ = pack::addSprite(this, "icon_yinliang.png", forge::kCostIconX, -235.f, 1, kCurrencyTag);
     priceLabel_ =
         screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     replies_.on(90, 2, this, &ForgingJiChengLayer::onTransfer).alsoRefused();
@@ -163,7 +163,7 @@ void ForgingJiChengLayer::showTerms() {
         marker_->setPosition(kModeAt[gold_ ? 1 : 0]);
     if (currency_)
         currency_->removeFromParent(true);
-    currency_ = pack::addSprite(this, gold_ ? "icon_yuanbao.png" : "icon_yinliang.png", -250.f, -235.f, 1, kCurrencyTag);
+    currency_ = pack::addSprite(this, gold_ ? "icon_yuanbao.png" : "icon_yinliang.png", forge::kCostIconX, -235.f, 1, kCurrencyTag);
 }
 
 void ForgingJiChengLayer::updateLeftView() {

@@ -103,8 +103,8 @@ bool ForgingJingLianLayer::init() {
     showStones(0);
     screenkit::textButton(this, texts::get("ForJingLian_4"), {-380.f, -220.f}, kRefineTag, this,
                           &ForgingJingLianLayer::function_menuitem);
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
-    pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
+    pack::addSprite(this, "icon_yinliang.png", forge::kCostIconX, -235.f, 1);
     costLabel_ =
         screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     replies_.on(90, 10, this, &ForgingJingLianLayer::onRefined).alsoRefused();

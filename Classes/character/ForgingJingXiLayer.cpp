@@ -60,8 +60,8 @@ bool ForgingJingXiLayer::init() {
     pack::addSprite(this, "ui/pack/box_bg.png", kSkill.x, kSkill.y, 1);
     screenkit::textButton(this, texts::get("ForJingXi_2"), {-380.f, -220.f}, kWashTag, this,
                           &ForgingJingXiLayer::function_menuitem);
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
-    pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
+    pack::addSprite(this, "icon_yinliang.png", forge::kCostIconX, -235.f, 1);
     costLabel_ = screenkit::label(this, std::to_string(kPrice), {-208.f, -235.f},
                                   {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     replies_.on(90, 11, this, &ForgingJingXiLayer::onWashed).alsoRefused();

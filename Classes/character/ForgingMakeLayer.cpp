@@ -109,9 +109,9 @@ bool ForgingMakeLayer::init() {
 
     screenkit::textButton(this, texts::get("ForMake_4"), kButton, kMakeTag,
                           [this](engine::MenuItem*) { ButtonSelector(kMakeTag); });
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
     pack::addSprite(this, "icon_yuanbao.png", -250.f, -235.f, 1, kGoldIconTag);
-    pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1, kSilverIconTag);
+    pack::addSprite(this, "icon_yinliang.png", forge::kCostIconX, -235.f, 1, kSilverIconTag);
     const screenkit::LabelStyle style{screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft};
     if (engine::SystemFontLabel* gold = screenkit::label(this, "0", {-208.f, -235.f}, style))
         gold->setTag(kGoldLabelTag);

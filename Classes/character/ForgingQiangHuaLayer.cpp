@@ -93,8 +93,8 @@ bool ForgingQiangHuaLayer::init() {
 
     screenkit::textButton(this, texts::get("ForQiangHua_5"), kButton, kStrengthenTag, this,
                           &ForgingQiangHuaLayer::function_menuitem);
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
-    pack::addSprite(this, "icon_yinliang.png", -250.f, -235.f, 1);
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
+    pack::addSprite(this, "icon_yinliang.png", forge::kCostIconX, -235.f, 1);
     costLabel_ = screenkit::label(this, "0", {-208.f, -235.f}, {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
 
     replies_.on(90, 1, this, &ForgingQiangHuaLayer::onStrengthen).alsoRefused();

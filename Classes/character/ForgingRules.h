@@ -13,6 +13,11 @@ class RoleObject;
 // chances, silver costs and gold prices its design tables give, and the owned count of a material.
 namespace forge {
 
+// The cost line under the pages' action button (centred at -380, -220): its caption and currency
+// icon stand right of the button's picture, the amount at (-208, -235).
+constexpr float kCostCaptionX = -285.f;
+constexpr float kCostIconX = -232.f;
+
 // Design tables.
 constexpr const char* kStrengthTable = "903强化属性表";
 constexpr const char* kBreakthroughTable = "装备突破";

@@ -47,8 +47,8 @@ bool ForgingShengPinLayer::init() {
     placeholderStone();
     screenkit::textButton(this, texts::get("ForShengPin_1"), {yinni ? -330.f : -380.f, -220.f}, kAdvanceTag, this,
                           &ForgingShengPinLayer::function_menuitem);
-    screenkit::label(this, texts::get("ForHeCheng_1"), {yinni ? -280.f : -330.f, yinni ? -255.f : -235.f});
-    pack::addSprite(this, "icon_yinliang.png", yinni ? -200.f : -250.f, yinni ? -255.f : -235.f, 1);
+    screenkit::label(this, texts::get("ForHeCheng_1"), {yinni ? -280.f : forge::kCostCaptionX, yinni ? -255.f : -235.f});
+    pack::addSprite(this, "icon_yinliang.png", yinni ? -200.f : forge::kCostIconX, yinni ? -255.f : -235.f, 1);
     costLabel_ = screenkit::label(this, "0", {yinni ? -158.f : -208.f, yinni ? -255.f : -235.f},
                                   {screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft});
     replies_.on(90, 9, this, &ForgingShengPinLayer::onAdvance).alsoRefused();

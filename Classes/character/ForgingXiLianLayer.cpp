@@ -115,7 +115,7 @@ bool ForgingXiLianLayer::init() {
 
     screenkit::textButton(this, texts::get("ForXiLian_1"), {-380.f, -220.f}, kRerollTag,
                           [this](engine::MenuItem*) { function_menuitem(kRerollTag); });
-    screenkit::label(this, texts::get("ForHeCheng_1"), {-330.f, -235.f});
+    screenkit::label(this, texts::get("ForHeCheng_1"), {forge::kCostCaptionX, -235.f});
     pack::addSprite(this, "icon_yuanbao.png", -240.f, -235.f, 1);
     pack::addSprite(this, "icon_yinliang.png", -140.f, -235.f, 1);
     const screenkit::LabelStyle style{screenkit::kDefaultFontSize, {255, 255, 255}, screenkit::kLeft};

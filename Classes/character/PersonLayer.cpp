@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kLeftX = -238.f;
 constexpr float kRightX = 238.f;
+// The second caption and value of the guild and spouse rows, from the right panel's centre.
+constexpr float kSecondCaptionDx = 95.f;
+constexpr float kSecondValueDx = 145.f;
 constexpr int kIconPriority = 24;
 constexpr int kTitleButtonPriority = 28;
 constexpr int kPopupPriority = 16;
@@ -177,13 +180,15 @@ void PersonLayer::drawRightPanel() {
     const bool married = partner && partner->rid != 0;
     caption(this, "1110_23", {kRightX - 170.f, 105.f});
     value(this, role->gangId != 0 ? role->gangName : std::string(texts::get("1110_2")), {kRightX - 110.f, 105.f});
-    caption(this, "1110_27", {kRightX + 30.f, 105.f});
+    // The right-hand column of the guild and spouse rows stands clear of a guild or partner name
+    // of up to seven characters.
+    caption(this, "1110_27", {kRightX + kSecondCaptionDx, 105.f});
     value(this, role->familyContribute != 0 ? std::to_string(role->familyContribute) : std::string(texts::get("1110_7")),
-          {kRightX + 90.f, 105.f});
+          {kRightX + kSecondValueDx, 105.f});
     caption(this, "1110_24", {kRightX - 170.f, 60.f});
     value(this, married ? partner->name : std::string(texts::get("1110_2")), {kRightX - 110.f, 60.f});
-    caption(this, "1110_28", {kRightX + 30.f, 60.f});
-    value(this, std::to_string(partner ? partner->intimacy : 0), {kRightX + 90.f, 60.f});
+    caption(this, "1110_28", {kRightX + kSecondCaptionDx, 60.f});
+    value(this, std::to_string(partner ? partner->intimacy : 0), {kRightX + kSecondValueDx, 60.f});
     caption(this, "1110_25", {kRightX - 170.f, 15.f});
     value(this, std::to_string(role->shengWang), {kRightX - 110.f, 15.f});
     screenkit::sprite(this, "com_line_short.png", {kRightX, -30.f});

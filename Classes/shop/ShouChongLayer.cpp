@@ -150,6 +150,10 @@ void ShouChongLayer::addClaimButton() {
 void ShouChongLayer::onEnter() {
     engine::Layer::onEnter();
     replies_.enter();
+    // The guide's pointer stands over the main interface, above this screen: it is hidden while the
+    // screen is up and shown again when it leaves.
+    if (screenkit::store()->isTutorial)
+        GlobalHandlerViews::shared().tutorialHidePointNode();
     const ActiveOpenAwardObject* award = firstRechargeAward();
     engine::log("ShouChongLayer: the first-recharge gift, %s", !award ? "nothing paid yet"
                                                               : award->status == 0 ? "claimable"

@@ -157,7 +157,9 @@ void VipMainLayer::onLoadResourse() {
     GameHelper* helper = GameHelper::sharedGameHelper();
     const RoleObject* role = screenkit::role();
     helper->addTitleLayerBgWithTitle(this, "武,魂", Point(0.f, 13.f), 1.f, -1, 0);
-    screenkit::sprite(this, "com_bottom_bg.png", {-238.f, 0.f}, 1);
+    // The shared bottom plate spans the whole window (as on the other pages); the right panel
+    // stands on it.
+    screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, 1);
     screenkit::sprite(this, "vip_wuhun_right_bg.png", {238.f, 0.f}, 1);
 
     if (engine::Sprite* icon = screenkit::sprite(this, "vip_icon.png", {-420.f, 190.f}, 2))

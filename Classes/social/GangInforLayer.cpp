@@ -25,14 +25,16 @@
 
 namespace {
 
-constexpr float kLeftX = -250.f;
+// The window's left tab strip reaches 460 points left of the centre: the left column starts right
+// of it (captions, values and the declaration's 550-point field).
+constexpr float kLeftX = -230.f;
 constexpr float kRightX = 290.f;
-constexpr float kCaptionX = -490.f;
-constexpr float kValueX = -350.f;
+constexpr float kCaptionX = -445.f;
+constexpr float kValueX = -305.f;
 constexpr float kFirstRowY = 235.f;
 constexpr float kRowStep = 45.f;
-const engine::Point kDeclarationAt(kLeftX, -120.f);
-const engine::Point kSaveAt(kLeftX + 245.f, -200.f);
+const engine::Point kDeclarationAt(-180.f, -120.f);
+const engine::Point kSaveAt(kDeclarationAt.x + 245.f, -200.f);
 const engine::Point kLeaveAt(kLeftX, -265.f);
 constexpr float kCircleStep = 140.f;
 constexpr float kCircleTopY = 120.f;

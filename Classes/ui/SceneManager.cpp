@@ -234,7 +234,7 @@ void SceneManager::showItemInfo(int touchPriority, int side, BagObject* record, 
     const tBaseTipPosition position = side == kBaseTipRight ? kBaseTipRight : kBaseTipLeft;
     if (BaseTipLayer* tip = ItemInfoTip::createForRecord(touchPriority, position, record, 0, 1,
                                                          ItemInfoTip::pageKindOf(record->sysId)))
-        parent->addChild(tip, kItemInfoZ);
+        addItemTip(tip, parent);
 }
 
 void SceneManager::showItemInfoFromId(int touchPriority, int side, int itemId, engine::Node* parent) {
@@ -243,7 +243,15 @@ void SceneManager::showItemInfoFromId(int touchPriority, int side, int itemId, e
     const tBaseTipPosition position = side == kBaseTipRight ? kBaseTipRight : kBaseTipLeft;
     if (BaseTipLayer* tip =
             ItemInfoTip::createForId(touchPriority, position, itemId, 0, 0, ItemInfoTip::pageKindOf(itemId)))
-        parent->addChild(tip, kItemInfoZ);
+        addItemTip(tip, parent);
+}
+
+void SceneManager::addItemTip(BaseTipLayer* tip, engine::Node* parent) {
+    // The tip's panel is laid out in screen points; its origin goes where the parent has the
+    // screen's origin, so that the panel stands beside the screen centre whatever the parent's
+    // place (a screen at the centre, the running scene, a page inside a window).
+    tip->setPosition(parent->worldToLocal(engine::Point(0.f, 0.f)));
+    parent->addChild(tip, kItemInfoZ);
 }
 
 void SceneManager::showLongLoading() {

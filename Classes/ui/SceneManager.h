@@ -17,6 +17,7 @@ namespace game::GScene {
 class Msg_70_8_;
 }
 class BagObject;
+class BaseTipLayer;
 class XBanner;
 class XMessageBox;
 class XTimer;
@@ -336,6 +337,8 @@ private:
     static engine::Node* runningScene(const char* forWhat);
     // The view while it is a child of the running scene, else null.
     static engine::Node* liveChild(const engine::WeakNodeRef& ref);
+    // Adds an item tip to its parent so that its panel stands beside the screen centre.
+    static void addItemTip(BaseTipLayer* tip, engine::Node* parent);
     void showBanner(engine::WeakNodeRef& ref, int kind, float belowTop, const std::string& text);
     void showTipView(engine::WeakNodeRef& ref, float fontSize, const engine::Point& at, int z, const std::string& text);
     void showPendingQuickTip(bool first);

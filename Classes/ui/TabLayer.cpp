@@ -298,6 +298,11 @@ int TabLayer::functionWithTab(int tabId) {
     for (const Strip& strip : kStrips)
         if (std::find(strip.tabs.begin(), strip.tabs.end(), tabId) != strip.tabs.end())
             return strip.functionId;
+    // A feature screen registered as the page of its own function id is shown by the window of
+    // that id, which centres it in the window's frame.
+    if (std::find(std::begin(kScreens), std::end(kScreens), tabId) != std::end(kScreens) &&
+        WindowRegistry::shared().hasTab(tabId))
+        return tabId;
     return 0;
 }
 

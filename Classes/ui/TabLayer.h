@@ -42,7 +42,8 @@ public:
     static int getLeftTabLayerIndexById(const std::vector<int>& tabIds, int tabId);
     static void gotoRsesetScrollViewSize(engine::Node* node, float visibleHeight, float ratio);
     // The first function id whose tab strip holds the tab ("leftTabLayerData" rows first, then the
-    // fixed strips), or 0 when no window shows it.
+    // fixed strips), the tab id itself for a feature screen registered as the page of its own
+    // window, or 0 when no window shows it.
     static int functionWithTab(int tabId);
     // True when the window of the function id shows a page of its own (a tab strip, a script's page
     // or a feature screen registered under the id).

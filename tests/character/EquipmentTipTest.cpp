@@ -11,7 +11,9 @@
 #include "records/EquipHoleObject.h"
 #include "tests/character/BagFixture.h"
 #include "ui/CountDownTTF.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
 
 #include <lua.hpp>
@@ -207,6 +209,37 @@ TEST_F(EquipmentTipTest, SceneManagerOpensRecordTipsWithTheFlagAndIdTipsWithout)
         EXPECT_EQ(page->contentFlag() == 1, shows(page, "PackShowEquipNewLayer_27"));
     }
     EXPECT_EQ((std::vector<int>{1, 0}), flags);
+}
+
+// Wherever the opener is placed (a screen at the centre, the running scene itself, a page inside
+// a shifted window), the tip's panel stands beside the screen centre.
+TEST_F(EquipmentTipTest, ItemTipsStandBesideTheCentreWhateverTheirParent) {
+    const engine::Point centre = screenkit::visibleCentre();
+    engine::Node* centred = engine::Node::create();
+    centred->setPosition(centre);
+    scene()->addChild(centred);
+    engine::Node* window = engine::Node::create();
+    window->setPosition(0.f, -6.f);
+    scene()->addChild(window);
+    engine::Node* page = engine::Node::create();
+    page->setPosition(centre.x + 40.f, centre.y);
+    window->addChild(page);
+    auto helmet = piece(kHelmet);
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    for (engine::Node* host : std::vector<engine::Node*>{centred, scene(), page}) {
+        const std::size_t before = host->children().size();
+        scenes->showItemInfo(16, kBaseTipLeft, helmet.get(), host);
+        scenes->showItemInfoFromId(16, kBaseTipRight, kHelmet, host);
+        ASSERT_EQ(before + 2, host->children().size());
+        for (std::size_t i = before; i < host->children().size(); ++i) {
+            auto* tip = dynamic_cast<BaseTipLayer*>(host->children()[i]);
+            ASSERT_NE(nullptr, tip);
+            const engine::Point shown = tip->localToWorld(tip->panel()->position());
+            const float side = i == before ? -BaseTipLayer::kPanelOffset : BaseTipLayer::kPanelOffset;
+            EXPECT_FLOAT_EQ(centre.x + side, shown.x) << "tip " << i;
+            EXPECT_FLOAT_EQ(centre.y, shown.y) << "tip " << i;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "character/ForgingRightEquipLayer.h"
 #include "character/ForgingRules.h"
 #include "character/ForgingShengPinLayer.h"
+#include "data/Texts.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/DragDropSprite.h"
@@ -60,7 +61,7 @@ protected:
                {"ForJiCheng_9", "花费%d元宝"}, {"ForJiCheng_10", "不能作源"}, {"ForJiCheng_11", "不能作目标"},
                {"appDefine_1", "确定花费%d?"}, {"ForShengPin_1", "进阶"}, {"ForJingLian_10", "石头不足"},
                {"ForJingLian_11", "请选择"}, {"ForQiangHua_10", "进度下降"}, {"ForQiangHua_12", "紫十满"},
-               {"ForQiangHua_14", "需突破"}});
+               {"ForQiangHua_14", "需突破"}, {"ForHeCheng_1", "花费"}});
         frames({"lianlu.png", "com_bg_zhuangbei.png", "btn_circle_n.png", "btn_circle_s.png", "pro_280_bg.png",
                 "pro_280_yel.png", "icon_yinliang.png", "icon_yuanbao.png", "com_title_bg_short.png", "forge_s_0.png", "forge_an_5.png"});
         picture("ui/item/7.png", 90, 90);
@@ -246,6 +247,24 @@ TEST_F(ForgingTest, PanelPagesMarkerAndKeptOffset) {
     EXPECT_EQ(kDragDropEmptySlot, box->role());
     EXPECT_EQ(16u, panel->itemArray()->count());
     recordlists::clear(&list);
+}
+
+// The cost line's caption stands right of the action button, not under it.
+TEST_F(ForgingTest, TheCostCaptionStandsBesideTheActionButton) {
+    auto* page = openForging<ForgingQiangHuaLayer>(1310);
+    ASSERT_NE(nullptr, page);
+    auto worldRect = [](engine::Node* node) {
+        return node->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), node->contentSize()));
+    };
+    engine::Node* button = buttonWithText("强化");
+    engine::Node* caption = byText(texts::get("ForHeCheng_1"), page);
+    ASSERT_NE(nullptr, button);
+    ASSERT_NE(nullptr, caption);
+    const engine::Rect pressed = worldRect(button);
+    EXPECT_GE(pressed.size.width, 120.f);
+    const engine::Rect captionRect = worldRect(caption);
+    EXPECT_FALSE(pressed.intersects(captionRect)) << pressed.minX() << ".." << pressed.maxX() << " / "
+                                                   << captionRect.minX() << ".." << captionRect.maxX();
 }
 
 TEST_F(ForgingTest, StrengtheningOffersStonesForGoldAndShowsTheOutcome) {

@@ -2,6 +2,7 @@
 #include "character/PersonLayer.h"
 #include "character/PersonNameTouchLayer.h"
 #include "character/PersonTaozhuangLayer.h"
+#include "data/Texts.h"
 #include "engine/ui/ImageMenuItem.h"
 #include "engine/ui/TableView.h"
 #include "main/MainUILayer.h"
@@ -124,6 +125,28 @@ TEST_F(PersonSheetTest, AMarriedGuildMemberSeesNamesRowsAndTheMarriageIcon) {
     frame->removeFromParent(true);
     tap(button(PersonLayer::kMarriageButtonTag, sheet));
     EXPECT_NE(nullptr, testsupport::firstNodeOfType<MarriedTipLayer>(sheet));
+}
+
+// A partner's or guild's name of five characters ends before the caption beside it.
+TEST_F(PersonSheetTest, LongNamesEndBeforeTheCaptionsBesideThem) {
+    RoleObject* role = screenkit::role();
+    role->gangId = 7;
+    role->gangName = "青石武馆分舵";
+    role->familyContribute = 150;
+    store()->couplesObject->rid = 99;
+    store()->couplesObject->name = "路过的侠客";
+    PersonLayer* sheet = open<PersonLayer>();
+    ASSERT_NE(nullptr, sheet);
+    const struct {
+        const char* name;
+        const char* caption;
+    } rows[] = {{"青石武馆分舵", "1110_27"}, {"路过的侠客", "1110_28"}};
+    for (const auto& row : rows) {
+        engine::Node* name = byText(row.name, sheet);
+        engine::Node* caption = byText(texts::get(row.caption), sheet);
+        ASSERT_TRUE(name && caption) << row.name;
+        EXPECT_LT(name->boundsInParent().maxX(), caption->boundsInParent().minX()) << row.name;
+    }
 }
 
 TEST_F(PersonSheetTest, TheMainInterfaceOpensTheCharacterWindowOnTheSheet) {

@@ -8,6 +8,7 @@
 #include "lianyun.pb.h"
 #include "main/MainUITLHeadNode.h"
 #include "net/AndroidSDKHelper.h"
+#include "net/GlobalHandlerViews.h"
 #include "net/SocketHelper.h"
 #include "platform/RecordingHostBridge.h"
 #include "records/ActiveOpenAwardObject.h"
@@ -20,6 +21,7 @@
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "data/GameSettings.h"
+#include "ui/GameHelper.h"
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -234,6 +236,28 @@ protected:
         return reply;
     }
 };
+
+// The guide's pointer, drawn above the main interface that holds the screen, is hidden while the
+// screen is up and comes back when it leaves.
+TEST_F(FirstRechargeTest, TheGuidesPointerIsHiddenWhileTheScreenIsUp) {
+    std::vector<std::string> steps;
+    GlobalHandlerViews::shared().tutorialHidePointNode = [&steps] { steps.push_back("hide"); };
+    GameHelper::sharedGameHelper()->services().tutorialShowPointNode = [&steps] { steps.push_back("show"); };
+    screenkit::store()->isTutorial = true;
+    screenkit::role()->level = 10;
+    ShouChongLayer* screen = openScreen();
+    EXPECT_EQ((std::vector<std::string>{"hide"}), steps);
+    screen->removeFromParent();
+    driver.step();
+    EXPECT_EQ((std::vector<std::string>{"hide", "show"}), steps);
+    // Without a guide nothing is hidden.
+    screenkit::store()->isTutorial = false;
+    steps.clear();
+    openScreen()->removeFromParent();
+    EXPECT_TRUE(steps.empty());
+    GlobalHandlerViews::shared().tutorialHidePointNode = nullptr;
+    GameHelper::sharedGameHelper()->services().tutorialShowPointNode = nullptr;
+}
 
 TEST_F(FirstRechargeTest, TheButtonFollowsTheAward) {
     struct Case {

@@ -1,6 +1,8 @@
 // The VIP screen, its level comparison and the diamond privileges, on design tables written with
 // the config writer and read by the real loader.
 
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "magic.pb.h"
@@ -134,6 +136,24 @@ TEST_F(VipTest, ActivationChecksInOrderAndSendsTheTier) {
     game::GVIP::Msg_320_8 request;
     ASSERT_TRUE(request.ParseFromString(sent(320, 8)[0].body));
     EXPECT_EQ(3, request.type());
+}
+
+// The screen's plates stay on the surface: the bottom plate spans the window, not beyond its left.
+TEST_F(VipTest, ThePlatesStayOnTheSurface) {
+    frames({"com_bottom_bg.png"}, 1020, 560);
+    frames({"vip_wuhun_right_bg.png"}, 470, 560);
+    auto* screen = open<VipMainLayer>();
+    ASSERT_NE(nullptr, screen);
+    const engine::Director& director = engine::Director::shared();
+    const engine::Rect surface(director.visibleOrigin(), director.visibleSize());
+    for (engine::Sprite* plate : testsupport::nodesOfType<engine::Sprite>(screen)) {
+        if (plate->contentSize().width < 400.f)
+            continue;
+        const engine::Rect drawn =
+            plate->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), plate->contentSize()));
+        EXPECT_GE(drawn.minX(), surface.minX() - 4.f);
+        EXPECT_LE(drawn.maxX(), surface.maxX() + 4.f);
+    }
 }
 
 TEST_F(VipTest, TheStatusFollowsTheRolePush) {

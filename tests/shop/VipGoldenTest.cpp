@@ -25,7 +25,7 @@ protected:
     VipGoldenTest() {
         const Color4 gold(200, 170, 100, 255), dark(40, 32, 28, 255);
         pictures.frame("com_layer_bg.png", panelPicture(980, 600, 3, Color4(60, 40, 28, 255), gold));
-        pictures.frame("com_bottom_bg.png", panelPicture(460, 540, 2, Color4(80, 56, 38, 255), gold));
+        pictures.frame("com_bottom_bg.png", panelPicture(1000, 540, 2, Color4(80, 56, 38, 255), gold));
         pictures.frame("vip_wuhun_right_bg.png", panelPicture(470, 540, 2, Color4(70, 48, 34, 255), gold));
         pictures.frame("vip_icon.png", discPicture(60, Color4(240, 190, 60, 255), 12));
         pictures.frame("vip_progressbar_bg.png", panelPicture(460, 30, 2, dark, gold));

@@ -4,6 +4,8 @@
 #include "data/ConfigDataHelper.h"
 #include "engine/input/InputMethod.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/ToggleMenuItem.h"
 #include "net/Replies.h"
 #include "records/GangMemberObject.h"
 #include "records/GangObject.h"
@@ -13,6 +15,7 @@
 #include "tests/support/GoldenImage.h"
 #include "tests/social/GuildFixture.h"
 #include "ui/FunctionLayer.h"
+#include "ui/LeftTabLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XColorText.h"
@@ -131,6 +134,34 @@ TEST_F(GangInforLayerTest, ShowsTheFirstReplyAndKeepsItsLabels) {
 
     replyBytes(120, 2, "\xff\xff");
     EXPECT_TRUE(log.contains("parse game::GFamily::Msg_120_2_ error"));
+}
+
+// In the guild window's tab strip the page's captions, values and declaration stand right of the tabs.
+TEST_F(GangInforLayerTest, TheLeftColumnStandsClearOfTheTabStrip) {
+    frames({"com_tab_n.png", "com_tab_s.png"}, 150, 60);
+    WindowRegistry::shared().registerTab(71, [] { return GangInforLayer::create(); });
+    LeftTabLayer* strip = LeftTabLayer::createWithArray({71, 48, 72, 73}, 0);
+    ASSERT_NE(nullptr, strip);
+    scene()->addChild(strip);
+    driver.step();
+    auto* page = testsupport::firstNodeOfType<GangInforLayer>(strip);
+    ASSERT_NE(nullptr, page);
+    reply(120, 2, guildInfo("青石武馆", 1));
+    auto worldRect = [](engine::Node* node) {
+        return node->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), node->contentSize()));
+    };
+    std::vector<engine::Node*> texts;
+    for (engine::SystemFontLabel* label : testsupport::nodesOfType<engine::SystemFontLabel>(page))
+        texts.push_back(label);
+    for (engine::TextField* field : testsupport::nodesOfType<engine::TextField>(page))
+        texts.push_back(field);
+    ASSERT_GE(texts.size(), 13u);
+    for (int i = 0; strip->tabButton(i); ++i) {
+        const engine::Rect tab = worldRect(strip->tabButton(i));
+        ASSERT_GT(tab.size.width, 0.f);
+        for (engine::Node* text : texts)
+            EXPECT_FALSE(tab.intersects(worldRect(text))) << "tab " << i;
+    }
 }
 
 TEST_F(GangInforLayerTest, ARefusedLeaderRewardKeepsTheReward) {

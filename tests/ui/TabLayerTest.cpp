@@ -19,6 +19,7 @@
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/MoneyView.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XTipView.h"
@@ -279,6 +280,27 @@ TEST_F(TabLayerTest, TheWindowOfATabAndTheWindowsWithPages) {
     } windows[] = {{5010, true}, {1410, true}, {1130, true}, {4160, true}, {3400, false}, {9999, false}};
     for (const auto& c : windows)
         EXPECT_EQ(c.page, TabLayer::showsPage(c.functionId)) << "window " << c.functionId;
+}
+
+// A feature screen that is the page of its own window (3170, the recharge page) is shown by that
+// window, in the middle of its frame; an id of that list without a registered page has no window.
+TEST_F(TabLayerTest, APageOfItsOwnWindowIsShownByThatWindow) {
+    WindowRegistry::shared().registerTab(3170, []() {
+        engine::Node* page = tagged("tab 3170");
+        page->setPosition(screenkit::visibleCentre());
+        return page;
+    });
+    EXPECT_EQ(3170, TabLayer::functionWithTab(3170));
+    EXPECT_EQ(0, TabLayer::functionWithTab(2140));
+    TabLayer* window = TabLayer::create(TabLayer::functionWithTab(3170), 3170);
+    ASSERT_NE(nullptr, window);
+    engine::Node* page = window->currentPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("tab 3170", names()[page]);
+    const engine::Point centre = screenkit::visibleCentre();
+    const engine::Point shown = page->parent()->localToWorld(page->position());
+    EXPECT_FLOAT_EQ(centre.x, shown.x);
+    EXPECT_FLOAT_EQ(centre.y - 6.f, shown.y);
 }
 
 TEST_F(TabLayerTest, WindowLayoutAndCurrencies) {

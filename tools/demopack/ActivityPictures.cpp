@@ -261,10 +261,35 @@ std::vector<AtlasPlan> activityAtlases() {
     atlases.push_back(file("ui/task", "sliderbtn", ".png", 16, 60, [](Painter& p) {
         p.roundBox(0, 0, 16, 60, 7, kGold, kGoldDark);
     }));
+    // The count digits fill their 20-point cells (segments from edge to edge), so that "12" reads
+    // as one number and not as "1 2".
     atlases.push_back(file("fonts", "number", ".png", 240, 26, [](Painter& p) {
-        const char* glyphs[] = {".", "/", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-        for (int g = 0; g < 12; ++g)
-            p.text(glyphs[g], 20 * g + 10, 13, 22, kIvory, true, 2, kInk);
+        static const char* const kSegments[10] = {"abcdef", "bc",     "abged", "abgcd",   "fgbc",
+                                                  "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
+        for (int pass = 0; pass < 2; ++pass) {
+            const double w = pass == 0 ? 6 : 3;
+            const Color4 c = pass == 0 ? kInk : kIvory;
+            p.circle(10, 22, pass == 0 ? 3.5 : 2, c);
+            p.line(36, 3, 24, 23, w, c);
+            for (int digit = 0; digit < 10; ++digit) {
+                // A 1 stands in the middle of its cell, so that it keeps the spacing of the others.
+                const double x0 = 20.0 * (digit + 2), t = 3, m = 13, b = 23;
+                const double l = digit == 1 ? x0 + 10 : x0 + 3, r = digit == 1 ? x0 + 10 : x0 + 17;
+                for (const char* segment = kSegments[digit]; *segment; ++segment) {
+                    // Segments stop short of the corners, so that a 0 reads as a digit, not a box.
+                    const double g = 2;
+                    switch (*segment) {
+                    case 'a': p.line(l + g, t, r - g, t, w, c); break;
+                    case 'b': p.line(r, t + g, r, m - g / 2, w, c); break;
+                    case 'c': p.line(r, m + g / 2, r, b - g, w, c); break;
+                    case 'd': p.line(l + g, b, r - g, b, w, c); break;
+                    case 'e': p.line(l, m + g / 2, l, b - g, w, c); break;
+                    case 'f': p.line(l, t + g, l, m - g / 2, w, c); break;
+                    default: p.line(l + g, m, r - g, m, w, c); break;
+                    }
+                }
+            }
+        }
     }));
     atlases.push_back(file("ui/moneyicon", "moneyview_bg", ".png", 200, 40, [](Painter& p) {
         p.roundBox(0, 0, 200, 40, 12, Color4(40, 28, 20, 220), Color4(20, 14, 10, 220));

@@ -27,7 +27,8 @@ void drawPlate(Canvas& atlas, const Frame& f, engine::Color4 top, engine::Color4
             if (outside > 0)
                 continue;
             const double t = double(y) / f.h;
-            engine::Color4 c(mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t), 235);
+            // Opaque: a window's plate hides the city and its labels behind it.
+            engine::Color4 c(mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t), 255);
             if (outside > -3)
                 c = engine::Color4(235, 195, 100, 255);
             atlas.set(f.x + x, f.y + y, c);

@@ -135,12 +135,16 @@ std::vector<Drawn> rewardSheet() {
         {"rewardtask_bg.png", 1000, 540, [](Painter& p) { panel(p, Color4(60, 40, 28, 230), Color4(35, 22, 15, 230)); }},
         {"rewardtask_icon_scroe.png", 30, 30, [](Painter& p) { roundButton(p, Color4(200, 60, 60, 255), "赏"); }},
         {"rewardtask_icon_exp.png", 30, 30, [](Painter& p) { roundButton(p, kGreen, "经"); }},
-        {"rewardtask_btn_jiasu_n.png", 110, 50,
-         [](Painter& p) { p.roundBox(0, 0, 110, 50, 12, Color4(200, 120, 30, 255), Color4(140, 70, 20, 255));
-                          p.text("立即完成", 55, 25, 20, kIvory, true, 2, kInk); }},
-        {"rewardtask_btn_jiasu_s.png", 110, 50,
-         [](Painter& p) { p.roundBox(0, 0, 110, 50, 12, Color4(230, 150, 50, 255), Color4(170, 90, 30, 255));
-                          p.text("立即完成", 55, 25, 20, kIvory, true, 2, kInk); }},
+        // The finish-now button of a running task is centred 63 points right of where the task's
+        // countdown starts: its left part is a dark window for the countdown, its word on the right.
+        {"rewardtask_btn_jiasu_n.png", 220, 50,
+         [](Painter& p) { p.roundBox(0, 0, 220, 50, 12, Color4(200, 120, 30, 255), Color4(140, 70, 20, 255));
+                          p.roundBox(40, 8, 90, 34, 8, Color4(40, 24, 12, 255), Color4(40, 24, 12, 255));
+                          p.text("立即完成", 174, 25, 20, kIvory, true, 2, kInk); }},
+        {"rewardtask_btn_jiasu_s.png", 220, 50,
+         [](Painter& p) { p.roundBox(0, 0, 220, 50, 12, Color4(230, 150, 50, 255), Color4(170, 90, 30, 255));
+                          p.roundBox(40, 8, 90, 34, 8, Color4(50, 30, 15, 255), Color4(50, 30, 15, 255));
+                          p.text("立即完成", 174, 25, 20, kIvory, true, 2, kInk); }},
         {"rewardtask_yilingqu.png", 100, 44,
          [](Painter& p) { p.ring(50, 22, 20, 3, kRed); p.text("已领取", 50, 22, 20, kRed, true); }},
     };

@@ -101,7 +101,8 @@ std::vector<std::pair<std::string, std::string>> fishTexts() {
         {"HangDan_4", "全部使用"},
         {"HangDan_5", "背包里没有这种挂机丹"},
         {"HangDan_6", "背包里没有灵宝丹"},
-        {"ActHang_1", "%s倍经验"},
+        // Under pill boxes 130 points apart in Arial 28: short enough to keep the four apart.
+        {"ActHang_1", "%s倍"},
         {"ActHang_2", "背包里没有这种经验丹"},
         {"HangLingQi_1", "成功占领灵气位"},
         {"HangLingQi_2", "挑战失败,未能占领灵气位"},

@@ -413,10 +413,12 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
         p.line(43, 21, 21, 43, 7, kIvory);
         frames.push_back(f);
     }
-    Frame tip = shelf.take(atlas, "com_tip_Layer_bg.png", 600, 360);
+    // The side tip's panel: one half of the screen beside its centre (it stands 238 points off the
+    // centre and takes the touches of a 500 x 600 half), tall enough for the tip's 460 x 500 page.
+    Frame tip = shelf.take(atlas, "com_tip_Layer_bg.png", 470, 600);
     Painter pt(atlas, tip);
-    pt.roundBox(0, 0, 600, 360, 20, kGoldDark, kGoldDark);
-    pt.roundBox(5, 5, 590, 350, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
+    pt.roundBox(0, 0, 470, 600, 20, kGoldDark, kGoldDark);
+    pt.roundBox(5, 5, 460, 590, 16, Color4(60, 36, 26, 255), Color4(30, 18, 12, 255));
     frames.push_back(tip);
     Frame badge = shelf.take(atlas, "com_num_icon.png", 30, 30);
     Painter pb(atlas, badge);
@@ -503,7 +505,8 @@ void drawPowerDigits(Canvas& canvas) {
             const double w = pass == 0 ? 5.5 : 3;
             const Color4 c = pass == 0 ? Color4(70, 30, 0, 255) : Color4(255, 215, 90, 255);
             for (const char* s = kSegments[digit]; *s; ++s) {
-                const double l = 4, r = 16, t = 3, m = 13, b = 23;
+                // A 1 stands in the middle of its cell, so that "3510" keeps even spacing.
+                const double l = digit == 1 ? 10 : 4, r = digit == 1 ? 10 : 16, t = 3, m = 13, b = 23;
                 switch (*s) {
                 case 'a':
                     p.line(l, t, r, t, w, c);

@@ -68,6 +68,8 @@ const Rule kRules[] = {
     {"com_pack_bg_left", Look::Panel, 460, 520},
     {"com_bottom_bg", Look::Panel, 1000, 580},
     {"com_layer_bg", Look::Panel, 1020, 640},
+    // The tower's sweep button: round, on the 100-point function backing it is centred on.
+    {"com_btn_qingjiao", Look::Icon, 90, 90},
     {"dialog", Look::Panel, 560, 320},
     {"minipop", Look::Panel, 460, 300},
     {"quick_tip_bg", Look::Panel, 520, 260},
@@ -344,6 +346,9 @@ const Word kWords[] = {
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
     {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
+    {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
+    {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
+    {"gang_manyhero_call", "召集"},
     {"friend_heart", "亲"},      {"icon_assess", "评"},        {"assistant_guide_", "引"},
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},

@@ -173,8 +173,8 @@ TextList screenTexts() {
         {"PackShowPropLayer_1", "等级:"},
         {"PackShowPropLayer_2", "类型:"},
         {"PackShowPropLayer_3", "说明:"},
-        {"PackShowPropLayer_4", "用途:"},
-        {"PackShowPropLayer_5", "获取:"},
+        {"PackShowPropLayer_4", "获取:"},
+        {"PackShowPropLayer_5", "售价:"},
         // The character sheet: gems, attributes, titles.
         {"PersonBaoshiLayer_1", "剩余%d次"},
         {"PersonBaoshiLayer_2", "未使用"},
@@ -504,9 +504,9 @@ TextList screenTexts() {
         {"FriSearch_1", "没有找到这位玩家"},
         {"FriSearch_2", "添加"},
         // The guild's buildings, heroes' gathering, cultivation and donations.
-        {"GangActArchitec_1", "帮派资金:"},
-        {"GangActArchitec_2", "帮派等级:"},
-        {"GangActArchitec_3", "建筑效果:"},
+        {"GangActArchitec_1", "建筑名称:"},
+        {"GangActArchitec_2", "建筑效果:"},
+        {"GangActArchitec_3", "升级花费:"},
         {"GangActArchitec_4", "建筑等级"},
         {"GangActArchitec_5", "升级"},
         {"GangActArchitec_6", "请选择一座建筑"},

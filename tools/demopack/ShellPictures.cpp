@@ -30,7 +30,7 @@ std::vector<Frame> drawLoadingAtlas(Canvas& atlas) {
             atlas.set(background.x + x, background.y + y, c);
         }
     frames.push_back(background);
-    // The picture: night sky over hills, a moon and a banner.
+    // The picture: night sky over hills and a moon.
     const Frame poster{"ad_big2.jpg", 0, 480, 1024, 500};
     for (int y = 0; y < poster.h; ++y)
         for (int x = 0; x < poster.w; ++x) {
@@ -44,8 +44,6 @@ std::vector<Frame> drawLoadingAtlas(Canvas& atlas) {
             const double hill = 330 + 40 * std::sin(x / 70.0) + 20 * std::sin(x / 21.0 + 1);
             if (y > hill)
                 c = engine::Color4(mix(24, 10, t), mix(50, 24, t), mix(44, 30, t), 255);
-            if (y > 50 && y < 120 && x > 80 && x < 420)
-                c = engine::Color4(mix(130, 170, double(x - 80) / 340), 24, 24, 240);
             atlas.set(poster.x + x, poster.y + y, c);
         }
     frames.push_back(poster);
@@ -70,13 +68,25 @@ std::vector<Frame> drawLoadingAtlas(Canvas& atlas) {
             }
         frames.push_back(star);
     }
-    // A small sword: a blade on a guard.
+    // A small sword lying on the bar's holder: drawn in the top rows of its picture, whose centre
+    // is the bar's, so that it rests above the bar instead of crossing it.
     const Frame sword{"sword.png", 660, 40, 48, 48};
-    for (int i = 6; i < 44; ++i)
-        for (int w = -1; w <= 1; ++w)
-            atlas.set(sword.x + i + w, sword.y + 47 - i, engine::Color4(220, 225, 235, 255));
-    for (int i = -7; i <= 7; ++i)
-        atlas.set(sword.x + 12 + i, sword.y + 35 + i, engine::Color4(160, 110, 40, 255));
+    const engine::Color4 blade(225, 230, 240, 255), edge(130, 140, 155, 255), gold(220, 170, 60, 255),
+        grip(110, 60, 30, 255);
+    for (int x = 14; x < 46; ++x) {
+        const int half = x < 40 ? 2 : std::max(0, (46 - x) / 3);
+        for (int dy = -half; dy <= half; ++dy)
+            atlas.set(sword.x + x, sword.y + 6 + dy, std::abs(dy) == half ? edge : blade);
+    }
+    for (int y = 1; y <= 11; ++y)
+        for (int x = 11; x <= 13; ++x)
+            atlas.set(sword.x + x, sword.y + y, gold);
+    for (int x = 4; x <= 10; ++x)
+        for (int y = 5; y <= 7; ++y)
+            atlas.set(sword.x + x, sword.y + y, grip);
+    for (int y = 4; y <= 8; ++y)
+        for (int x = 1; x <= 3; ++x)
+            atlas.set(sword.x + x, sword.y + y, gold);
     frames.push_back(sword);
     return frames;
 }

@@ -65,19 +65,25 @@ configwriter::Table equipmentTable() {
 }
 
 // The demo world's items: a the id, b the icon, c the name, d the kind, e the attribute and f the
-// value of a gem, l sellable, m usable, n the quality, o a gem's level, ac the price in ingots.
+// value of a gem, g the selling price in silver, h the level, l sellable, m usable, n the quality,
+// o a gem's level, s the description, x where it is got, ac the price in ingots.
 configwriter::Table itemTable() {
     const int width = 32;
-    const std::vector<int> text{C};
-    auto item = [&](int id, const char* name, int kind, int usable, int quality, int gemLevel) {
+    constexpr int G = 6, S = 18, X = 23;
+    const std::vector<int> text{C, S, X};
+    auto item = [&](int id, const char* name, int kind, int usable, int quality, int gemLevel, int level,
+                    const char* description, const char* source, int silver) {
         return row(width, {{A, id}, {B, id}, {C, name}, {D, kind}, {E, gemLevel ? 4 : 0}, {F, gemLevel * 20},
-                           {L, 1}, {M, usable}, {N, quality}, {O, gemLevel}, {AC, 10}},
+                           {G, silver}, {H, level}, {L, 1}, {M, usable}, {N, quality}, {O, gemLevel},
+                           {S, description}, {X, source}, {AC, 10}},
                    text);
     };
     return {"401Item",
             columnsWithText(width, text),
-            {item(41001, "小还丹", 6, 1, 1, 0), item(46011, "强化石", 101, 0, 2, 0), item(42001, "赤焰石", 190, 0, 2, 1),
-             item(42002, "碧水石", 190, 0, 3, 2)}};
+            {item(41001, "小还丹", 6, 1, 1, 0, 1, "服用后恢复少量生命。", "商城购买", 20),
+             item(46011, "强化石", 101, 0, 2, 0, 1, "强化装备所需的材料。", "商城购买、副本掉落", 50),
+             item(42001, "赤焰石", 190, 0, 2, 1, 10, "镶嵌后增加攻击。", "商城购买", 200),
+             item(42002, "碧水石", 190, 0, 3, 2, 20, "镶嵌后增加防御。", "商城购买", 400)}};
 }
 
 // Strengthening: for each level to reach (a), the chance by progress (b: progress_-_chance), the
@@ -150,6 +156,24 @@ std::vector<configwriter::Table> tourTables() {
                              {1600, 10, "排行"},
                              {7000, 10, "竞技场"},
                              {1200, 1, "宠物"}}},
+        // The guild's buildings, in the order of their buttons: a the building, c its name, d what
+        // it does.
+        configwriter::Table{"帮派建筑说明表",
+                            {kIntegerColumn, kIntegerColumn, kTextColumn, kTextColumn},
+                            {{1, 0, "帮派大殿", "提升帮派等级与成员上限"},
+                             {2, 0, "帮派仓库", "存放帮派物资,提升资金上限"},
+                             {3, 0, "帮派工坊", "提升帮派商店的物品种类"},
+                             {4, 0, "藏经阁", "提升帮派修炼的等级上限"},
+                             {5, 0, "演武场", "提升帮派活动的奖励"}}},
+        // What the next level of each building costs: the row at position L (from 0) raises a
+        // building of level L, b to f the funds for the buildings 1 to 5; level 5 is the highest.
+        configwriter::Table{"帮会建筑升级表",
+                            std::vector<signed char>(6, kIntegerColumn),
+                            {{0, 500, 400, 400, 300, 300},
+                             {1, 1000, 800, 800, 600, 600},
+                             {2, 2000, 1600, 1600, 1200, 1200},
+                             {3, 4000, 3200, 3200, 2400, 2400},
+                             {4, 8000, 6400, 6400, 4800, 4800}}},
     };
 }
 
