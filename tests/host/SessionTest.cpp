@@ -336,7 +336,10 @@ const std::vector<std::string> kTourMilestones = {"role",    "equip",     "forge
                                                   "shop",    "arena",     "arena-fight", "leave", "worldmap",
                                                   "vip",     "shouchong",
                                                   // The shop window: its goods, a purchase, the bag after.
-                                                  "shop-goods", "shop-buy", "shop-bag"};
+                                                  "shop-goods", "shop-buy", "shop-bag",
+                                                  // The activities and the shops after them.
+                                                  "boss", "signin", "lottery", "mystic", "fishing", "escort",
+                                                  "market", "idle", "dungeon", "stage"};
 
 // What a played session left: the console's output, the game's log and its folder.
 struct PlayedSession {
@@ -432,7 +435,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         << played.console;
     EXPECT_EQ(played.console.find("config num = "), std::string::npos) << played.console;
     const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
-    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 28 of 28 milestones"), 0)
+    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 38 of 38 milestones"), 0)
         << played.console;
     EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
         << played.console;
@@ -446,11 +449,14 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
     }
     // The tour: the piece put on and strengthened, the line sent, the guild's pages asked for, the
-    // first opponent challenged; each request goes out once.
+    // first opponent challenged, the world boss asked for, the day signed, the wheel spun, idle play
+    // started; each request goes out once.
     for (const char* request : {"sendMessage : Event[40,2]", "sendMessage : Event[90,1]", "sendMessage : Event[60,1]",
                                 "sendMessage : Event[120,2]", "sendMessage : Event[120,19]",
                                 "sendMessage : Event[120,35]", "sendMessage : Event[120,44]",
-                                "sendMessage : Event[190,1]"}) {
+                                "sendMessage : Event[190,1]", "sendMessage : Event[290,0]",
+                                "sendMessage : Event[250,4]", "sendMessage : Event[390,2]",
+                                "sendMessage : Event[220,4]"}) {
         const size_t first = log.find(request);
         EXPECT_NE(first, std::string::npos) << request;
         EXPECT_EQ(log.find(request, first + 1), std::string::npos) << request << " went out twice";
@@ -463,6 +469,18 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
     std::vector<std::string> expected = kQuestMilestones;
     expected.insert(expected.end(), kTourMilestones.begin(), kTourMilestones.end());
     expectMilestonesWithScreenshots(log, expected);
+
+    // The shots folder holds what the README names: NN-NAME.png of each milestone, numbered in the
+    // script's order, and the quick tip of the city's sign-in page, nothing else.
+    std::vector<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(played.folder + "shots"))
+        shots.push_back(entry.path().filename().string());
+    std::sort(shots.begin(), shots.end());
+    std::vector<std::string> named;
+    for (size_t i = 0; i < expected.size(); ++i)
+        named.push_back((i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + expected[i] + ".png");
+    named.push_back("city-tip.png");
+    EXPECT_EQ(shots, named);
 }
 
 // Without the tour the session ends once the quest is handed in.
