@@ -542,6 +542,39 @@ TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
         EXPECT_EQ(result.code, c.code) << result.out << result.err;
         EXPECT_NE((result.out + result.err).find(c.said), std::string::npos) << result.out << result.err;
     }
+    // session.sh --help lists exactly the options session.sh takes (the labels of its parser), and
+    // run.sh --help names each of them as session.sh's.
+    const std::string sessionScript = readFile(root + "/scripts/session.sh");
+    std::vector<std::string> parsed;
+    std::istringstream scriptLines(sessionScript);
+    for (std::string line; std::getline(scriptLines, line);) {
+        const size_t label = line.find_first_not_of(' ');
+        if (label != 4 || line.compare(label, 2, "--") != 0 || line.find(')') == std::string::npos)
+            continue;
+        parsed.push_back(line.substr(label, line.find_first_of(" )", label) - label));
+    }
+    const auto sessionHelp =
+        testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/session.sh", "--help"}, folder.path(), {}, 30);
+    std::vector<std::string> listed;
+    std::istringstream helpLines(sessionHelp.out);
+    for (std::string line; std::getline(helpLines, line);)
+        if (line.rfind("  --", 0) == 0)
+            listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+    std::sort(parsed.begin(), parsed.end());
+    std::sort(listed.begin(), listed.end());
+    parsed.erase(std::remove(parsed.begin(), parsed.end(), "--help"), parsed.end());
+    EXPECT_EQ(listed, parsed) << sessionHelp.out;
+    const auto runSays =
+        testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/run.sh", "--help"}, folder.path(), {}, 30);
+    const size_t sessionPart = runSays.out.find("The session's options (");
+    ASSERT_NE(sessionPart, std::string::npos) << runSays.out;
+    for (const std::string& option : listed) {
+        const size_t at = runSays.out.find(option, sessionPart);
+        EXPECT_TRUE(at != std::string::npos && !std::isalnum(static_cast<unsigned char>(runSays.out[at + option.size()])) &&
+                    runSays.out[at + option.size()] != '-')
+            << option << " is not named as session.sh's\n" << runSays.out;
+    }
+
     // run.sh knows every option game-host has.
     const char* build = std::getenv("GAME_BUILD_DIR");
     ASSERT_TRUE(build);
