@@ -481,6 +481,15 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         named.push_back((i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + expected[i] + ".png");
     named.push_back("city-tip.png");
     EXPECT_EQ(shots, named);
+
+    // The README names each milestone, their count and the shots.
+    const std::string readme = readFile(std::string(std::getenv("GAME_FIXTURES")) + "/../../README.md");
+    EXPECT_NE(readme.find("the " + std::to_string(expected.size()) + " milestones"), std::string::npos);
+    EXPECT_NE(readme.find("the " + std::to_string(kQuestMilestones.size()) + " milestones of the quest"),
+              std::string::npos);
+    for (const std::string& name : expected)
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name;
+    EXPECT_NE(readme.find("`city-tip.png`"), std::string::npos);
 }
 
 // Without the tour the session ends once the quest is handed in.
