@@ -10,14 +10,16 @@ flag_options=(--headless --help-session --gallery-strict)
 usage() {
     cat <<'TEXT'
 usage: [JOBS=N] run.sh [game-host options]
-Without options: builds game-host and plays the demo session (scripts/session.sh): the milestones
-as they are reached, the summary last, exit code 1 when a milestone is not reached. The session's
-own options (--window, --limit, --out, --keep) are scripts/session.sh's: run that script for them
-(bash scripts/session.sh --help). With options: builds game-host and runs it with them, for example
+Without options: builds game-host and plays the demo session (scripts/session.sh --no-build build):
+the milestones as they are reached, the summary last, exit code 1 when a milestone is not reached.
+With options: builds game-host and runs it with them, for example
   bash scripts/run.sh --headless --frames 300 --screenshot 60:/tmp/frame.png
   bash scripts/run.sh --help-session      (the session script language)
 TEXT
-    echo "game-host's options: ${value_options[*]} ${flag_options[*]} (build/host/game-host --help says more)"
+    echo "game-host's options: ${value_options[*]} ${flag_options[*]}"
+    echo "  (--gallery FOLDER and --gallery-strict go with --session; build/host/game-host --help says more)"
+    echo "The session's options (--window, --no-tour, --tour, --gallery, --strict, --limit, --no-build,"
+    echo "--out, --keep) are scripts/session.sh's, not run.sh's: bash scripts/session.sh --help"
 }
 # An option game-host does not know is refused before anything is installed or built.
 arguments=("$@")

@@ -7,12 +7,14 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--no-tour] [--gallery [--strict]] [--limit SECONDS] [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
+usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict]] [--limit SECONDS] [--no-build]
+                  [--out FOLDER] [--keep N] [BUILD_FOLDER]
   --window         play the session in a window with the mouse (no scripted input; the
                    screenshots are still taken) and no time limit; headless by default, the
                    script's touches play it within the script's limit
   --no-tour        stop once the quest is handed in: leave out the tour of the main interface
-                   (the bag, the forge, chat, friends, the guild and the arena)
+                   (the bag, the forge, chat, friends, the guild, the arena, the shops and the
+                   activities)
   --tour           play the tour after the quest (the default)
   --gallery        log in to the city, then open every window, tab and part of the window
                    registry one at a time: FOLDER/gallery/<id>-<name>.png, FOLDER/gallery/gallery.tsv;
@@ -21,12 +23,14 @@ usage: [JOBS=N] session.sh [--window] [--no-tour] [--gallery [--strict]] [--limi
   --strict         with --gallery: missing texts, pictures and design tables fail it too
   --limit SECONDS  the session's time limit instead (headless or at the window)
   --no-build       use the programs already built in BUILD_FOLDER
-  --out FOLDER     the session's folder (default: BUILD_FOLDER/sessions/<date>-<time>-<tag>/, and
-                   BUILD_FOLDER/session names the latest); it must not exist yet or be empty
+  --out FOLDER     the session's folder instead of BUILD_FOLDER/sessions/<date>-<time>-<tag>/; it
+                   must not exist yet or be empty. BUILD_FOLDER/session, the link to the latest
+                   session of BUILD_FOLDER/sessions/, is left as it is
   --keep N         keep the newest N folders of BUILD_FOLDER/sessions/ (default 20; older ones
-                   are removed before the session starts)
+                   are removed before a session starts there, not with --out)
   BUILD_FOLDER     the build folder (default: build)
-The screenshots of the milestones go to FOLDER/shots/, the game's log to FOLDER/host.log.
+FOLDER is the session's folder: the screenshots go to FOLDER/shots/ (NN-NAME.png for each
+milestone, city-tip.png), the game's log to FOLDER/host.log.
 The session script is tools/demoserver/session.txt; build/host/game-host --help-session describes
 its language. JOBS=N limits the build's parallel jobs.
 TEXT

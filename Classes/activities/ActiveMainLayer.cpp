@@ -271,6 +271,9 @@ void ActiveMainLayer::menuCallBack_goto(engine::MenuItem* sender) {
         return;
     }
     if (id >= kFirstWindowId) {
+        // The page may stand in the activity menu's function bar, which lies above the full-screen
+        // frames: the window would open hidden under it, so the bar goes as well.
+        manager->removeFuncLayer();
         manager->closeFullScreenLayer();
         manager->gotoFullScreenLayer(id);
     }

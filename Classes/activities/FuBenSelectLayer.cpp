@@ -110,6 +110,7 @@ bool FuBenSelectLayer::initWithData(int chapterId) {
             scrollView->rightArrow->setTag(kRightArrowTag);
     }
     scrollView->showPage(startPage);
+    engine::log("FuBenSelectLayer: chapter %d, %d stage(s) on %d page(s)", chapterId, stageCount, pageCount);
     return true;
 }
 

@@ -35,6 +35,7 @@
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"
 #include "ui/XTipView.h"
+#include "ui/YesNoDialog.h"
 
 namespace {
 
@@ -201,6 +202,10 @@ void SceneManager::addYesNoDialog(engine::Node* dialog) {
     engine::Node* holder = engine::Node::create();
     holder->addChild(dialog);
     scene->addChild(holder, kYesNoDialogTag, kYesNoDialogTag);
+    // A question closed without its holder would leave the tagged holder behind, and the main
+    // interface's back button takes any such holder for a question still open.
+    if (auto* question = dynamic_cast<YesNoDialog*>(dialog))
+        question->rememberHolder();
 }
 
 void SceneManager::addYesNoTipDialog(engine::Node* dialog) {

@@ -152,6 +152,9 @@ engine::NineSliceButton* YesNoDialog::noButton() const {
 
 void YesNoDialog::show() {
     SceneManager::sharedSceneManager()->addYesNoDialog(this);
+}
+
+void YesNoDialog::rememberHolder() {
     engine::Node* holder = parent();
     holder_.reset(holder && holder->tag() == SceneManager::kYesNoDialogTag ? holder : nullptr);
 }

@@ -65,6 +65,9 @@ public:
 
     // In a new holder (tag and z 700) on the running scene.
     void show();
+    // Notes the holder node the scene manager put the dialog in (SceneManager::addYesNoDialog), so
+    // that closing the dialog takes the holder away too.
+    void rememberHolder();
     // Without a holder on the running scene, at z 702 or 1901, the message as plain text.
     void showTop();
     void showOnLoadingLayer();

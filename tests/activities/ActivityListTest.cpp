@@ -230,6 +230,52 @@ TEST_F(ActivityListTest, LightsOfRunningActivities) {
     }
 }
 
+// The activity menu is the function bar of the four lists. A go button opens its window above
+// everything, the bar gone (it lies above the full-screen frames and would hide the window); the
+// events button of the bar shows the events page, whose world boss row asks for the event once.
+TEST_F(ActivityListTest, GoButtonsOfTheActivityMenuLeaveNoBarOverWhatTheyOpen) {
+    loadTables({activityTable({{0, 7000, 10, "Window"}, {2, 8200, 10, "Boss"}})});
+    WindowRegistry::shared().registerWindow(7000, []() -> engine::Node* {
+        engine::Layer* window = engine::Layer::create();
+        window->setTag(7171);
+        return window;
+    });
+    connect();
+    SceneManager* manager = SceneManager::sharedSceneManager();
+    auto openMenu = [&]() -> FunctionLayer* {
+        FunctionLayer* bar =
+            FunctionLayer::createWithArray({4210, 4220, 4230, 4240}, 4210, 0, FunctionLayer::tFunctionLayerType_MainUI);
+        if (bar)
+            manager->addGameSceneLayer(bar, SceneManager::kFuncLayerTag);
+        driver.step();
+        return bar;
+    };
+
+    ASSERT_NE(nullptr, openMenu());
+    ActiveMainLayer* daily = testsupport::firstNodeOfType<ActiveMainLayer>(scene());
+    ASSERT_NE(nullptr, daily);
+    EXPECT_EQ(0, daily->listKind());
+    tap(itemWithTag(7000, cellOf(daily->list(), 0)));
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<FunctionLayer>(scene()));
+    EXPECT_NE(nullptr, byTag(7171));
+    EXPECT_NE(nullptr, manager->getFullScreenLayer());
+    manager->closeFullScreenLayer();
+    driver.step();
+
+    FunctionLayer* bar = openMenu();
+    ASSERT_NE(nullptr, bar);
+    tap(itemWithTag(4230, bar));
+    driver.step();
+    ActiveMainLayer* events = testsupport::firstNodeOfType<ActiveMainLayer>(scene());
+    ASSERT_NE(nullptr, events);
+    EXPECT_EQ(2, events->listKind());
+    tap(itemWithTag(8200, cellOf(events->list(), 0)));
+    driver.step();
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<FunctionLayer>(scene()));
+    EXPECT_EQ(1u, sent(290, 0).size());
+}
+
 Table entryTable(int rows) {
     std::vector<std::vector<Cell>> cells;
     for (int i = 0; i < rows; ++i)

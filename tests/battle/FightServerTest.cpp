@@ -12,6 +12,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "tools/testserver/Frames.h"
 #include "tools/testserver/TestServer.h"
+#include "ui/YesNoDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +115,17 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     ZhanbaoLayer* declined = ZhanbaoLayer::createWithText("watch?", 5);
     ASSERT_NE(declined, nullptr);
     scene->addChild(declined);
-    declined->close();
+    auto questionIn = [&]() -> YesNoDialog* {
+        engine::Node* holder = scene->childByTag(SceneManager::kYesNoDialogTag);
+        return holder && holder->childCount() == 1 ? dynamic_cast<YesNoDialog*>(holder->children().front()) : nullptr;
+    };
+    YesNoDialog* declining = questionIn();
+    ASSERT_NE(declining, nullptr);
+    declining->noClicked(nullptr);
     EXPECT_EQ(declined->parent(), nullptr);
+    // The question goes with its holder (a holder left behind would keep other questions, such as
+    // the main interface's "leave this map?", from being asked).
+    EXPECT_EQ(scene->childByTag(SceneManager::kYesNoDialogTag), nullptr);
 
     // The prompt stands before the server speaks, so its first report cannot arrive ahead of it.
     ZhanbaoLayer* prompt = ZhanbaoLayer::createWithText("watch the fight?", 7000000001LL);
@@ -133,7 +143,11 @@ TEST_F(FightServerTest, ReplayPromptStartsTheFightOfTheReportThatAnswersIt) {
     EXPECT_FALSE(fightShown());
     EXPECT_EQ(prompt->parent(), scene.get());
 
-    prompt->menuCallback();
+    // Yes, through the question's own button: it asks for the replay, and the question goes.
+    YesNoDialog* question = questionIn();
+    ASSERT_NE(question, nullptr);
+    question->yesClicked(nullptr);
+    EXPECT_EQ(scene->childByTag(SceneManager::kYesNoDialogTag), nullptr);
     EXPECT_TRUE(prompt->isWaiting());
     EXPECT_EQ(SceneManager::sharedSceneManager()->quickLoadingCommand, 9);
     ASSERT_TRUE(arrives([&] { return fightShown(); }));

@@ -337,7 +337,10 @@ const std::vector<std::string> kTourMilestones = {"role",    "equip",     "forge
                                                   "shop",    "arena",     "arena-fight", "leave", "worldmap",
                                                   "vip",     "shouchong",
                                                   // The shop window: its goods, a purchase, the bag after.
-                                                  "shop-goods", "shop-buy", "shop-bag"};
+                                                  "shop-goods", "shop-buy", "shop-bag",
+                                                  // The activities and the shops after them.
+                                                  "boss", "signin", "lottery", "mystic", "fishing", "escort",
+                                                  "market", "idle", "dungeon", "stage"};
 
 // What a played session left: the console's output, the game's log and its folder.
 struct PlayedSession {
@@ -440,7 +443,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         << played.console;
     EXPECT_EQ(played.console.find("config num = "), std::string::npos) << played.console;
     const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
-    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 28 of 28 milestones"), 0)
+    EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 38 of 38 milestones"), 0)
         << played.console;
     EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
         << played.console;
@@ -454,11 +457,14 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         ASSERT_NE(at, std::string::npos) << panel << "\n" << log;
     }
     // The tour: the piece put on and strengthened, the line sent, the guild's pages asked for, the
-    // first opponent challenged; each request goes out once.
+    // first opponent challenged, the world boss asked for, the day signed, the wheel spun, idle play
+    // started; each request goes out once.
     for (const char* request : {"sendMessage : Event[40,2]", "sendMessage : Event[90,1]", "sendMessage : Event[60,1]",
                                 "sendMessage : Event[120,2]", "sendMessage : Event[120,19]",
                                 "sendMessage : Event[120,35]", "sendMessage : Event[120,44]",
-                                "sendMessage : Event[190,1]"}) {
+                                "sendMessage : Event[190,1]", "sendMessage : Event[290,0]",
+                                "sendMessage : Event[250,4]", "sendMessage : Event[390,2]",
+                                "sendMessage : Event[220,4]"}) {
         const size_t first = log.find(request);
         EXPECT_NE(first, std::string::npos) << request;
         EXPECT_EQ(log.find(request, first + 1), std::string::npos) << request << " went out twice";
@@ -470,6 +476,27 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
     std::vector<std::string> expected = kQuestMilestones;
     expected.insert(expected.end(), kTourMilestones.begin(), kTourMilestones.end());
     expectMilestonesWithScreenshots(log, expected);
+
+    // The shots folder holds what the README names: NN-NAME.png of each milestone, numbered in the
+    // script's order, and the quick tip of the city's sign-in page, nothing else.
+    std::vector<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(played.folder + "shots"))
+        shots.push_back(entry.path().filename().string());
+    std::sort(shots.begin(), shots.end());
+    std::vector<std::string> named;
+    for (size_t i = 0; i < expected.size(); ++i)
+        named.push_back((i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + expected[i] + ".png");
+    named.push_back("city-tip.png");
+    EXPECT_EQ(shots, named);
+
+    // The README names each milestone, their count and the shots.
+    const std::string readme = readFile(std::string(std::getenv("GAME_FIXTURES")) + "/../../README.md");
+    EXPECT_NE(readme.find("the " + std::to_string(expected.size()) + " milestones"), std::string::npos);
+    EXPECT_NE(readme.find("the " + std::to_string(kQuestMilestones.size()) + " milestones of the quest"),
+              std::string::npos);
+    for (const std::string& name : expected)
+        EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name;
+    EXPECT_NE(readme.find("`city-tip.png`"), std::string::npos);
 }
 
 // Without the tour the session ends once the quest is handed in.
@@ -561,6 +588,39 @@ TEST(SessionTest, ScriptsExplainThemselvesAndRefuseWhatTheyDoNotKnow) {
         EXPECT_EQ(result.code, c.code) << result.out << result.err;
         EXPECT_NE((result.out + result.err).find(c.said), std::string::npos) << result.out << result.err;
     }
+    // session.sh --help lists exactly the options session.sh takes (the labels of its parser), and
+    // run.sh --help names each of them as session.sh's.
+    const std::string sessionScript = readFile(root + "/scripts/session.sh");
+    std::vector<std::string> parsed;
+    std::istringstream scriptLines(sessionScript);
+    for (std::string line; std::getline(scriptLines, line);) {
+        const size_t label = line.find_first_not_of(' ');
+        if (label != 4 || line.compare(label, 2, "--") != 0 || line.find(')') == std::string::npos)
+            continue;
+        parsed.push_back(line.substr(label, line.find_first_of(" )", label) - label));
+    }
+    const auto sessionHelp =
+        testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/session.sh", "--help"}, folder.path(), {}, 30);
+    std::vector<std::string> listed;
+    std::istringstream helpLines(sessionHelp.out);
+    for (std::string line; std::getline(helpLines, line);)
+        if (line.rfind("  --", 0) == 0)
+            listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+    std::sort(parsed.begin(), parsed.end());
+    std::sort(listed.begin(), listed.end());
+    parsed.erase(std::remove(parsed.begin(), parsed.end(), "--help"), parsed.end());
+    EXPECT_EQ(listed, parsed) << sessionHelp.out;
+    const auto runSays =
+        testsupport::ChildProcess::run({"/bin/bash", root + "/scripts/run.sh", "--help"}, folder.path(), {}, 30);
+    const size_t sessionPart = runSays.out.find("The session's options (");
+    ASSERT_NE(sessionPart, std::string::npos) << runSays.out;
+    for (const std::string& option : listed) {
+        const size_t at = runSays.out.find(option, sessionPart);
+        EXPECT_TRUE(at != std::string::npos && !std::isalnum(static_cast<unsigned char>(runSays.out[at + option.size()])) &&
+                    runSays.out[at + option.size()] != '-')
+            << option << " is not named as session.sh's\n" << runSays.out;
+    }
+
     // run.sh knows every option game-host has.
     const char* build = std::getenv("GAME_BUILD_DIR");
     ASSERT_TRUE(build);

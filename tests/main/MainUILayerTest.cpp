@@ -10,6 +10,7 @@
 #include "records/MKVObject.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/main/MainUIFixture.h"
+#include "ui/YesNoDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,19 @@ TEST_F(MainUILayerTest, TheBackButtonAsksFirstAndLeavesOnce) {
     steps.clear();
     hud->MenuItemsCallback_backbtn(hud->button(MainUILayer::kBackButton)->getMenuItem());
     EXPECT_TRUE(steps.empty()); // the dialog is open
+
+    // Answered no, the question goes with its holder: the button asks again.
+    engine::Node* holder = scene()->childByTag(SceneManager::kYesNoDialogTag);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->childCount(), 1u);
+    auto* question = dynamic_cast<YesNoDialog*>(holder->children().front());
+    ASSERT_NE(question, nullptr);
+    question->noClicked(nullptr);
+    driver.step();
+    EXPECT_EQ(scene()->childByTag(SceneManager::kYesNoDialogTag), nullptr);
+    hud->MenuItemsCallback_backbtn(hud->button(MainUILayer::kBackButton)->getMenuItem());
+    EXPECT_NE(scene()->childByTag(SceneManager::kYesNoDialogTag), nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"stopAutoTask", "stopMainRoleMove"}));
 }
 
 } // namespace

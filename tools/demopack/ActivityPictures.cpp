@@ -144,7 +144,8 @@ std::vector<AtlasPlan> activityAtlases() {
     // The activity lists: the icons of the listed functions.
     std::vector<Drawn> gang;
     const std::pair<int, const char*> functions[] = {{7000, "武"}, {7100, "镖"}, {7200, "塔"}, {7300, "赏"}, {7601, "首"},
-                                                     {7602, "火"}, {7701, "王"}, {7702, "钓"}, {7801, "经"}};
+                                                     {7602, "火"}, {8820, "奖"}, {9200, "钓"}, {7801, "经"},
+                                                     {8700, "市"}};
     int n = 0;
     for (const auto& [id, word] : functions) {
         const Color4 colour = kIconColours[n++ % 6];

@@ -7,17 +7,19 @@ namespace demopack {
 std::vector<configwriter::Table> activityTables() {
     std::vector<configwriter::Table> tables;
     // The activity lists: kind 0 daily, 1 guild, 2 events, 3 challenges; columns b kind, c function,
-    // e level, f description, g status text, j script, k script function, l shows a status.
+    // e level, f description, g status text, j script, k script function, l shows a status. The
+    // assistant's tasks share the table (rows 1 to 3): these rows are numbered from 101.
     tables.push_back(letteredTable("as_activeTask", "abcefgjkl", "fgk",
-                           {{9, 0, 7000, 10, "竞技场,挑战高手赢取声望。", "", 0, "", 0},
-                            {1, 0, 7100, 10, "护送镖车,沿途小心劫镖的山贼。", "", 0, "", 0},
-                            {2, 0, 7200, 10, "挑战通天塔,层层有奖。", "", 0, "", 0},
-                            {3, 0, 7300, 40, "四十级开放的悬赏。", "", 0, "", 0},
-                            {4, 1, 7601, 10, "帮派首领,每晚八点开战。", "报名中", 0, "", 1},
-                            {5, 1, 7602, 10, "帮派篝火,喝酒得经验。", "", 0, "", 1},
-                            {6, 2, 7701, 10, "世界首领降临,击败它赢大奖。", "", 0, "", 1},
-                            {7, 2, 7702, 10, "钓鱼大赛,今日开放。", "", 0, "", 1},
-                            {8, 3, 7801, 10, "藏经阁试炼。", "", 0, "", 0}}));
+                           {{109, 0, 7000, 10, "竞技场,挑战高手赢取声望。", "", 0, "", 0},
+                            {101, 0, 7100, 10, "护送镖车,沿途小心劫镖的山贼。", "", 0, "", 0},
+                            {102, 0, 7200, 10, "挑战通天塔,层层有奖。", "", 0, "", 0},
+                            {103, 0, 7300, 40, "四十级开放的悬赏。", "", 0, "", 0},
+                            {104, 1, 7601, 10, "帮派首领,每晚八点开战。", "报名中", 0, "", 1},
+                            {105, 1, 7602, 10, "帮派篝火,喝酒得经验。", "", 0, "", 1},
+                            {106, 2, 8820, 10, "充值抽奖,转动轮盘赢好礼。", "", 0, "", 0},
+                            {107, 2, 9200, 10, "钓鱼大赛,今日开放。", "", 0, "", 0},
+                            {108, 3, 7801, 10, "藏经阁试炼。", "", 0, "", 0},
+                            {110, 2, 8700, 10, "黑市开张,限量好货。", "", 0, "", 0}}));
     // Daily activeness entries (c icon, d times) and rewards (b points, d f h items).
     tables.push_back(letteredTable("助手_活跃度值表", "acd", "",
                            {{1, 1, 3}, {2, 2, 5}, {3, 3, 1}, {4, 4, 2}, {5, 5, 10}, {6, 6, 4}}));

@@ -32,7 +32,8 @@ std::vector<configwriter::Table> dungeonTables() {
         // Stage maps are played on the city's ground (picture 13101, map kind 1: a dungeon).
         row[1] = DemoCity::kMapId;
         row[13] = std::string("0_0_1700_1300");
-        row[16] = std::string(i < 8 ? "1_50002_1100_700,1_50002_1450_760" : "1_50002_1100_700,1_50002_1450_760,1_50002_1600_1250");
+        // The last stage's first bandit waits down the road, a walk away from where the player comes in.
+        row[16] = std::string(i < 8 ? "1_50002_1100_700,1_50002_1450_760" : "1_50002_1250_1050,1_50002_1450_760,1_50002_1600_1250");
         row[17] = 201;
         row[19] = 1;
         copyMap.rows.push_back(row);

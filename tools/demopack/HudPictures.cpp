@@ -155,7 +155,9 @@ std::vector<Icon> functionIcons() {
             {4500, Glyph::Book, red},    {4502, Glyph::Gourd, red},     {4504, Glyph::Gourd, blue},
             {4600, Glyph::Pouch, teal},  {4700, Glyph::Shield, purple}, {4800, Glyph::Sword, blue},
             {4900, Glyph::Coin, purple}, {4950, Glyph::Star, purple},   {5000, Glyph::Bubble, teal},
-            {14000, Glyph::Pouch, blue}, {14001, Glyph::Plus, green}};
+            {14000, Glyph::Pouch, blue}, {14001, Glyph::Plus, green}, {2100, Glyph::Gourd, teal},
+            {4210, Glyph::Sword, red},   {4220, Glyph::Flag, green},    {4230, Glyph::Gem, gold},
+            {4240, Glyph::Shield, purple}};
 }
 
 // The interface atlas of the game scene (listed in its resource table).

@@ -120,9 +120,10 @@ std::vector<configwriter::Table> tourTables() {
                              row(12, {{A, 2}, {B, "200_300_400_600_800"}, {C, "400_600_800_1200_1600"}},
                                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})}},
         // The zoom menu: rows 1 and 2 stand beside the round button while it is closed, rows 3 and 5
-        // fly out when it opens (the role, the bag, the forge, the pets, the friends, the guild, the
-        // rankings; the world map and the assistant above).
-        idLists("缩放菜单表", {{1, {}}, {2, {}}, {3, {1100, 1120, 1300, 1200, 1400, 1500}}, {5, {1600, 4600}}}),
+        // fly out when it opens (idle play, the market, the role, the bag, the forge, the pets, the
+        // friends, the guild; the rankings and the assistant above). A row grows to the left: the
+        // ids added in front keep the places of the others.
+        idLists("缩放菜单表", {{1, {}}, {2, {}}, {3, {2100, 1700, 1100, 1120, 1300, 1200, 1400, 1500}}, {5, {1600, 4600}}}),
         // The function bars: the pets (row 2), the market (row 6: buy, sell, own listings), the
         // friends (row 7), the shop window (row 8).
         idLists("tabLayerData",
