@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <cstdint>
 #include <string>
@@ -85,5 +86,7 @@ private:
     std::vector<std::string> privilegeTexts_;
     int selectedTier_ = 1;
     std::string tierNames_[kTiers];
+    // One activation until the role push (or a refusal) answers it.
+    SpendGuard activation_{320, 8, "VipMainLayer"};
     Replies replies_;
 };
