@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kNoticeModule = 2;
 constexpr int kNoticeCommand = 1;
+constexpr int kRefusedWithReply = 1;
 
 } // namespace
 
@@ -91,6 +92,10 @@ void SpendGuard::updateViewForMessage(ResponseData* response) {
     if (module != kNoticeModule || command != kNoticeCommand)
         return;
     game::GMsg::Msg_2_1 notice;
-    if (notice.ParseFromString(response->getBuffer()) && notice.key1() == module_ && notice.key2() == command_)
+    if (!notice.ParseFromString(response->getBuffer()) || notice.key1() != module_ || notice.key2() != command_)
+        return;
+    // Status 1 posts the body back as the refused reply, which clears the guard in its turn: the
+    // screen's own rows see that reply with the guard still armed.
+    if (notice.status() != kRefusedWithReply)
         clear();
 }

@@ -13,7 +13,7 @@ class MessageLite;
 // it. The loading box a send shows gives up after a few seconds without a reply, and a press after
 // that would charge the player again; the guard stays armed until the answer of its own pair:
 // the reply (also the refused reply the error notice posts back in the refused state) or an error
-// notice (2, 1) that names the pair (a refusal without a body gets no reply at all). A send that
+// notice (2, 1) that names the pair without posting a reply (a refusal that gets no reply at all). A send that
 // did not reach the connection leaves it unarmed.
 //
 //     SpendGuard buy_{320, 8, "VipMainLayer"};
