@@ -452,7 +452,7 @@ void DartLayer::menuCallBack(engine::MenuItem* sender) {
     }
     case kPaidSpeedTag: {
         engine::Sprite* figure = figureOf(roleId());
-        if (!figure || figure->actionByTag(kCatchUpAction) || speedUpPending_)
+        if (!figure || figure->actionByTag(kCatchUpAction) || speedUpPending())
             return;
         const int made = crossServer_ ? day->kfDeliverySpeedUpCount : day->deliverySpeedUpCount;
         if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
@@ -464,7 +464,7 @@ void DartLayer::menuCallBack(engine::MenuItem* sender) {
         return;
     }
     case kArriveTag:
-        if (speedUpPending_)
+        if (speedUpPending())
             return;
         if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(texts::format("appDefine_1", {kArriveCost}), this,
                                                                  YesNoDialog::action(&DartLayer::yesNoDialogClicked))) {
@@ -511,21 +511,25 @@ void DartLayer::openRecordWindow(int kind) {
         SceneManager::sharedSceneManager()->openSubFullScreenLayer(window, 48);
 }
 
-void DartLayer::sendSpeedUp(int type) {
+bool DartLayer::sendSpeedUp(int type) {
     SocketHelper* socket = SocketHelper::sharedSocketHelper();
+    // The free speed-up (type 1) spends nothing and goes out as it is; the paid kinds through the guard.
     if (crossServer_) {
         game::GBFDelivery::Msg_720_2 request;
         request.set_type(type);
         if (type == 3)
             request.set_cost(kArriveCost);
-        socket->sendMessage(720, 2, request, Loading::Quick);
-    } else {
-        game::GDelivery::Msg_260_3 request;
-        request.set_type(type);
-        if (type == 3)
-            request.set_cost(kArriveCost);
-        socket->sendMessage(260, 3, request, Loading::Quick);
+        if (type == 1)
+            return socket->sendMessage(720, 2, request, Loading::Quick) >= 0;
+        return speedUpGuard().send(request, Loading::Quick);
     }
+    game::GDelivery::Msg_260_3 request;
+    request.set_type(type);
+    if (type == 3)
+        request.set_cost(kArriveCost);
+    if (type == 1)
+        return socket->sendMessage(260, 3, request, Loading::Quick) >= 0;
+    return speedUpGuard().send(request, Loading::Quick);
 }
 
 void DartLayer::yesNoDialogClicked(engine::Node* sender) {
@@ -533,17 +537,15 @@ void DartLayer::yesNoDialogClicked(engine::Node* sender) {
         return;
     switch (sender->tag()) {
     case kPaidDialogTag:
-        if (speedUpPending_)
+        if (speedUpPending())
             return;
-        speedUpPending_ = true;
         sendSpeedUp(2);
         return;
     case kArriveDialogTag:
-        if (speedUpPending_)
+        if (speedUpPending())
             return;
-        speedUpPending_ = true;
-        sendSpeedUp(3);
-        skipNextCatchUp_ = true;
+        if (sendSpeedUp(3))
+            skipNextCatchUp_ = true;
         return;
     case kCrossStartDialogTag: {
         game::GBFDelivery::Msg_720_1 request;
@@ -611,7 +613,6 @@ void DartLayer::onStarted(const ResponseData& response) {
 }
 
 void DartLayer::onSpeedUp(const ResponseData& response) {
-    speedUpPending_ = false;
     if (response.getState() == Replies::kRefusedState) {
         // A refused instant arrival moves nothing: the next change of the cart is animated again.
         skipNextCatchUp_ = false;
