@@ -198,7 +198,10 @@ TEST_F(MysticTest, GoodsWindowRowsOfThreeAndTheBuyPopup) {
     tap(byTag(MysticBuyLayer::kBuyTag, popup));
     EXPECT_EQ("花费14元宝?", dialogText());
     confirm();
-    popup->dialogConfirmed(byTag(MysticBuyLayer::kDialogTag)); // a second yes before the answer
+    engine::Retained<engine::Node> yes(byTag(MysticBuyLayer::kDialogTag));
+    popup->dialogConfirmed(yes.get()); // a second yes before the answer
+    testsupport::outlastLoadingBox(driver, scene());
+    popup->dialogConfirmed(yes.get()); // and after the loading box has given up
     std::vector<testserver::Request> buys = sent(140, 6);
     ASSERT_EQ(1u, buys.size());
     game::GMystery::Msg_140_6 body;
