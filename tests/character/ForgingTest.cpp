@@ -14,6 +14,7 @@
 #include "tests/character/BagFixture.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
@@ -426,7 +427,7 @@ TEST_F(ForgingTest, AdvancementListsAdvanceablePiecesAndAsksForTenStones) {
 
     push(goods(2, kAdvanceStone, 901, 10));
     bagAt(2)->num = 10;
-    tap(buttonWithText("进阶"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("进阶")); });
     const auto requests = sent(90, 9);
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(801, decoded<game::GForge::Msg_90_9>(requests[0]).equipid());
