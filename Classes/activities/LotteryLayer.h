@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 class LotteryDataObject;
 class XDataArray;
@@ -85,5 +86,6 @@ private:
     engine::Node* drawEffect_ = nullptr;
     engine::MenuItem* drawButton_ = nullptr;
     int lotteryKind_ = 1;
+    SpendGuard drawGuard_{390, 2, "LotteryLayer"};
     Replies replies_;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <memory>
 #include <vector>
@@ -83,5 +84,6 @@ private:
     int drawsLeft_ = 0;
     std::unique_ptr<XDataArray> wonGifts_;
     engine::MenuItem* drawButton_ = nullptr;
+    SpendGuard drawGuard_{380, 3, "TuanGouLotteryLayer"};
     Replies replies_;
 };
