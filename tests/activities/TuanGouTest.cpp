@@ -100,6 +100,9 @@ TEST_F(TuanGouTest, WheelShowsThePlayersRowsAndDrawsOnce) {
     reply(380, 4, state);
     tap(wheel->drawButton());
     tap(wheel->drawButton());
+    // Past the button's 3 s fallback and the loading box the draw still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(wheel->drawButton());
     EXPECT_EQ(1u, sent(380, 3).size());
 
     drawResult(14, 1); // gift 14 is on slot 5
