@@ -15,6 +15,7 @@
 #include "task.pb.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "tests/support/NodeQueries.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/GameHelper.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
@@ -118,7 +119,7 @@ TEST_F(RewardTaskTest, ScoreChestsAndTheGlow) {
     EXPECT_EQ("11/16", text(screen, RewardTaskMainLayer::kDailyCountTag));
     EXPECT_TRUE(screen->chestGlow()->isVisible());
 
-    tap(item(screen, RewardTaskMainLayer::kChestTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(screen, RewardTaskMainLayer::kChestTag)); });
     EXPECT_EQ(1u, sent(160, 15).size());
     EXPECT_FALSE(item(screen, RewardTaskMainLayer::kChestTag)->isEnabled());
     game::GTask::Msg_160_15_ opened;

@@ -463,7 +463,7 @@ TEST_F(ForgingTest, StrengtheningReplyPlaysTheOutcomeOfTheProgress) {
         {7, 20, "进度不变"}, {7, 40, "进度提升"}, {7, 0, "进度下降"}, {8, 0, "强化成功"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        tap(buttonWithText("强化"));
+        testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("强化")); });
         ASSERT_EQ(1u, sent(90, 1).size() - (&c - cases));
         push(piece(0, kBlade, 501, c.level, c.progress));
         reply(90, 1, game::GForge::Msg_90_1());

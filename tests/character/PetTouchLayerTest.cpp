@@ -9,6 +9,7 @@
 #include "pet.pb.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"

@@ -261,7 +261,7 @@ TEST_F(ShopPageTest, APurchaseWaitsForItsAnswerWhateverTheLoadingBoxDoes) {
     EXPECT_EQ(1u, sent(130, 2).size());
     reply(2, 1, testsupport::refusalNotice(130, 2));
     ASSERT_EQ(popup, itemPopup());
-    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    testsupport::pressThrice(driver, scene(), [&] { tap(byTag(ShopItemLayer::kBuyTag, popup)); });
     EXPECT_EQ(2u, sent(130, 2).size());
     reply(2, 1, testsupport::refusalNotice(130, 2, 1));
     driver.step();
