@@ -14,7 +14,6 @@
 #include "records/RewardDataObject.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "tests/support/GoldenImage.h"
-#include "tests/support/SpendOnce.h"
 #include "ui/XItemView.h"
 #include "ui/XYesNoTipDialog.h"
 

@@ -9,7 +9,6 @@
 #include "pet.pb.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/character/BagFixture.h"
-#include "tests/support/SpendOnce.h"
 #include "ui/UILinkHelper.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"

@@ -14,7 +14,6 @@
 #include "scene.pb.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
-#include "tests/support/SpendOnce.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"

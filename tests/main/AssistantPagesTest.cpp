@@ -19,7 +19,7 @@
 #include "records/ServerObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
-#include "tests/support/SpendOnce.h"
+#include "ui/XLoadingBox.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/LittlePointNode.h"
 #include "ui/TabLayer.h"

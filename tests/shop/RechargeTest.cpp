@@ -19,7 +19,7 @@
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
-#include "tests/support/SpendOnce.h"
+#include "ui/XLoadingBox.h"
 #include "data/GameSettings.h"
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"

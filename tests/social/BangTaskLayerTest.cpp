@@ -18,7 +18,6 @@
 #include "records/RoleOneDayObject.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
-#include "tests/support/SpendOnce.h"
 #include "ui/CountDownTTF.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
