@@ -293,7 +293,7 @@ TEST_F(ArenaLayerTest, BuyingAChallenge) {
     EXPECT_EQ(3, daily()->competeCount);
     EXPECT_EQ(5, daily()->buyCompeteCount);
     EXPECT_EQ(3, daily()->canBuyCompeteCount);
-    tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag)); });
     ASSERT_EQ(2u, sent(190, 9).size());
 
     reply(190, 9, bought);
