@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 namespace engine {
 class MenuItem;
@@ -84,5 +85,6 @@ private:
     engine::Sprite* cardSprites[kCards] = {};
     engine::MenuItem* throwButton_ = nullptr;
     int cards_ = 0;
+    SpendGuard drawGuard_{280, 2, "CJGRewardLayer"};
     Replies replies_;
 };

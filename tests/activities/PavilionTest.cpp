@@ -15,6 +15,7 @@
 #include "role.pb.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 #include "world/NPCRole.h"
@@ -284,7 +285,12 @@ TEST_F(PavilionTest, ShuffleDrawAndClose) {
     EXPECT_FALSE(cards->inputLocked);
     tap(cards->card(2));
     ASSERT_TRUE(connection().barrier());
+    // Another card once the loading box has given up: the draw still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(cards->card(3));
+    ASSERT_TRUE(connection().barrier());
     ASSERT_EQ(1u, sent(280, 2).size());
+    EXPECT_EQ(2, cards->selectedCard) << "the card of the waiting draw";
     game::GCangJingGe::Msg_280_2_ drawn;
     drawn.mutable_lottery()->set_goodid(46153);
     reply(280, 2, drawn);
