@@ -396,7 +396,11 @@ TEST_F(ForgingTest, TransferPicksSourceAndLowerTargetAndAsksForGold) {
     auto* confirm = testsupport::firstNodeOfType<XYesNoTipDialog>(scene());
     ASSERT_NE(nullptr, confirm);
     EXPECT_EQ(ForgingJiChengLayer::kGoldTipKind, confirm->tipKind());
+    engine::Retained<XYesNoTipDialog> asked(confirm);
     tap(confirm->yesButton());
+    // The yes again once the loading box has given up: the transfer still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    asked->yesClicked(nullptr);
     const auto requests = sent(90, 2);
     ASSERT_EQ(1u, requests.size());
     const auto request = decoded<game::GForge::Msg_90_2>(requests[0]);
