@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <vector>
 
@@ -62,6 +63,7 @@ private:
     bool platesDrawn_ = false;
     engine::ShapeNode* strike_ = nullptr;
     int strikeLines_ = 0;
-    bool pending_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard buyGuard_{320, 4, "ActiveBlackMarketLayer"};
     Replies replies_;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 namespace engine {
 class TableCell;
@@ -68,6 +69,7 @@ private:
     int rowCount_ = 0;
     int selectedIndex_ = -1;
     // An exchange on its way: a second confirmation before its answer sends nothing.
-    bool pending_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard exchangeGuard_{410, 3, "JifenShopLayer"};
     Replies replies_;
 };

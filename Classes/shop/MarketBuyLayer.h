@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <string>
 
@@ -74,6 +75,7 @@ private:
     int totalPage_ = 0;
     // Requests of this page on their way: its 170/1 pages, and one purchase at a time.
     int listsAsked_ = 0;
-    bool buying_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard buyGuard_{170, 3, "MarketBuyLayer"};
     Replies replies_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<ShopObject> shopObject_;
     int shopKind_ = 1;
     int quality_ = 1;
-    bool pending_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard purchaseGuard_{130, 2, "ShopEquipeLayer"};
     Replies replies_;
 };
