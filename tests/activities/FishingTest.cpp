@@ -186,6 +186,11 @@ TEST_F(FishLayerTest, SpeedUpAsksOnceAndTheReplyClearsTheCooldown) {
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(FishLayer::kSpeedUpDialogTag, dialog->tag());
     tap(dialog->yesButton());
+    // Asked again once the loading box has given up: the paid speed-up still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(item(screen, FishLayer::kSpeedUpTag));
+    if (auto* again = testsupport::firstNodeOfType<YesNoDialog>(scene()))
+        tap(again->yesButton());
     EXPECT_EQ(1u, sent(330, 11).size());
     replyBytes(330, 11, "");
     EXPECT_FALSE(screen->speedUpButton()->isVisible());
