@@ -288,6 +288,14 @@ TEST_F(RewardTaskTest, RefreshChoices) {
     auto* dialog = testsupport::firstNodeOfType<XYesNoTipDialog>(scene());
     ASSERT_NE(nullptr, dialog);
     tap(dialog->yesButton());
+    // Pressed again once the loading box has given up: the paid refresh still waits for its answer,
+    // and no new question lets a second one out.
+    const std::size_t once = sent(160, 14).size();
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(item(screen, RewardTaskMainLayer::kSecondRefreshTag));
+    if (auto* again = testsupport::firstNodeOfType<XYesNoTipDialog>(scene()))
+        tap(again->yesButton());
+    EXPECT_EQ(once, sent(160, 14).size());
     auto refreshes = sent(160, 14);
     ASSERT_FALSE(refreshes.empty());
     game::GTask::Msg_160_14 request;
