@@ -56,7 +56,7 @@ bool ActiveBlackMarketLayer::init() {
     addChild(strike_, 5);
     OnUIDeal();
     replies_.on(320, 7, this, &ActiveBlackMarketLayer::onSlots);
-    replies_.on(320, 4, this, &ActiveBlackMarketLayer::onBought).before([this] { pending_ = false; });
+    replies_.on(320, 4, this, &ActiveBlackMarketLayer::onBought);
     return true;
 }
 
@@ -177,7 +177,7 @@ void ActiveBlackMarketLayer::drawStrikeLines() {
 void ActiveBlackMarketLayer::menuCallBack(engine::MenuItem* sender) {
     const int tag = sender ? sender->tag() : -1;
     const BlackMarketObject* slot = slotAt(tag - kBuyTagBase);
-    if (!slot || pending_)
+    if (!slot || buyGuard_.pending())
         return;
     XYesNoTipDialog* dialog =
         XYesNoTipDialog::createYesNoDialog(texts::format("appDefine_1", {slot->currentPrice}), this,
@@ -191,11 +191,10 @@ void ActiveBlackMarketLayer::menuCallBack(engine::MenuItem* sender) {
 void ActiveBlackMarketLayer::yesNoDialogClicked(engine::Node* sender) {
     const int tag = sender ? sender->tag() : -1;
     const BlackMarketObject* slot = slotAt(tag - kBuyTagBase);
-    if (!slot || pending_)
+    if (!slot || buyGuard_.pending())
         return;
     game::GVIP::Msg_320_4 request;
     request.set_index(tag - (kBuyTagBase - 1));
     request.set_itemid(slot->id);
-    SocketHelper::sharedSocketHelper()->sendMessage(320, 4, request, Loading::Quick);
-    pending_ = true;
+    buyGuard_.send(request, Loading::Quick);
 }

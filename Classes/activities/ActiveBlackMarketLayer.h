@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <vector>
@@ -63,7 +64,8 @@ private:
     bool platesDrawn_ = false;
     engine::ShapeNode* strike_ = nullptr;
     int strikeLines_ = 0;
-    bool pending_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard buyGuard_{320, 4, "ActiveBlackMarketLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

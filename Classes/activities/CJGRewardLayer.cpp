@@ -195,7 +195,9 @@ bool CJGRewardLayer::onTouchBegan(engine::Touch* touch) {
     } else {
         game::GCangJingGe::Msg_280_2 request;
         request.set_index(touched);
-        SocketHelper::sharedSocketHelper()->sendMessage(280, 2, request, Loading::Quick);
+        // A draw waiting for its answer keeps its card: the answer turns that one.
+        if (!drawGuard_.send(request, Loading::Quick))
+            return true;
     }
     selectedCard = touched;
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ private:
     engine::Sprite* cardSprites[kCards] = {};
     engine::MenuItem* throwButton_ = nullptr;
     int cards_ = 0;
+    SpendGuard drawGuard_{280, 2, "CJGRewardLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -141,7 +141,6 @@ bool DartLayer::init(bool crossServer) {
     replies_.on(m, command(1), this, &DartLayer::onState).parseLog("parse game::GDelivery::Msg_260_1_ error");
     replies_.on(m, command(2), this, &DartLayer::onStarted).whenRefused("DartLayer: the start was refused");
     replies_.on(m, command(3), this, &DartLayer::onSpeedUp)
-        .before([this] { speedUpPending_ = false; })
         // A refused instant arrival moves nothing: the next change of the cart is animated again.
         .whenRefused("DartLayer: the speed-up was refused", [this] { skipNextCatchUp_ = false; });
     replies_.on(m, command(4), this, &DartLayer::onRobbed);
@@ -458,7 +457,7 @@ void DartLayer::menuCallBack(engine::MenuItem* sender) {
     }
     case kPaidSpeedTag: {
         engine::Sprite* figure = figureOf(roleId());
-        if (!figure || figure->actionByTag(kCatchUpAction) || speedUpPending_)
+        if (!figure || figure->actionByTag(kCatchUpAction) || speedUpPending())
             return;
         const int made = crossServer_ ? day->kfDeliverySpeedUpCount : day->deliverySpeedUpCount;
         if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
@@ -470,7 +469,7 @@ void DartLayer::menuCallBack(engine::MenuItem* sender) {
         return;
     }
     case kArriveTag:
-        if (speedUpPending_)
+        if (speedUpPending())
             return;
         if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(texts::format("appDefine_1", {kArriveCost}), this,
                                                                  YesNoDialog::action(&DartLayer::yesNoDialogClicked))) {
@@ -517,21 +516,25 @@ void DartLayer::openRecordWindow(int kind) {
         SceneManager::sharedSceneManager()->openSubFullScreenLayer(window, 48);
 }
 
-void DartLayer::sendSpeedUp(int type) {
+bool DartLayer::sendSpeedUp(int type) {
     SocketHelper* socket = SocketHelper::sharedSocketHelper();
+    // The free speed-up (type 1) spends nothing and goes out as it is; the paid kinds through the guard.
     if (crossServer_) {
         game::GBFDelivery::Msg_720_2 request;
         request.set_type(type);
         if (type == 3)
             request.set_cost(kArriveCost);
-        socket->sendMessage(720, 2, request, Loading::Quick);
-    } else {
-        game::GDelivery::Msg_260_3 request;
-        request.set_type(type);
-        if (type == 3)
-            request.set_cost(kArriveCost);
-        socket->sendMessage(260, 3, request, Loading::Quick);
+        if (type == 1)
+            return socket->sendMessage(720, 2, request, Loading::Quick) >= 0;
+        return speedUpGuard().send(request, Loading::Quick);
     }
+    game::GDelivery::Msg_260_3 request;
+    request.set_type(type);
+    if (type == 3)
+        request.set_cost(kArriveCost);
+    if (type == 1)
+        return socket->sendMessage(260, 3, request, Loading::Quick) >= 0;
+    return speedUpGuard().send(request, Loading::Quick);
 }
 
 void DartLayer::yesNoDialogClicked(engine::Node* sender) {
@@ -539,17 +542,15 @@ void DartLayer::yesNoDialogClicked(engine::Node* sender) {
         return;
     switch (sender->tag()) {
     case kPaidDialogTag:
-        if (speedUpPending_)
+        if (speedUpPending())
             return;
-        speedUpPending_ = true;
         sendSpeedUp(2);
         return;
     case kArriveDialogTag:
-        if (speedUpPending_)
+        if (speedUpPending())
             return;
-        speedUpPending_ = true;
-        sendSpeedUp(3);
-        skipNextCatchUp_ = true;
+        if (sendSpeedUp(3))
+            skipNextCatchUp_ = true;
         return;
     case kCrossStartDialogTag: {
         game::GBFDelivery::Msg_720_1 request;

@@ -3,6 +3,7 @@
 #include "engine/base/RefCounted.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <cstdint>
@@ -147,7 +148,8 @@ private:
     engine::Sprite* makeFigure(DartListObject* cart, float x, int* track);
     void clearRoad();
     void drawUnderlines();
-    void sendSpeedUp(int type);
+    // True when the request went out.
+    bool sendSpeedUp(int type);
     void replayLast(XDataArray* records, const char* emptyTip);
     void openRecordWindow(int kind);
 
@@ -168,7 +170,12 @@ private:
     bool crossServer_ = false;
     bool crossInsurance_ = false;
     // A paid speed-up or instant arrival waits for its reply: a second press sends nothing.
-    bool speedUpPending_ = false;
+    // The paid speed-up and the instant arrival, one at a time until the answer: the guard of the
+    // escort in use (260/3, or 720/2 across servers).
+    SpendGuard& speedUpGuard() { return crossServer_ ? crossSpeedUp_ : speedUp_; }
+    bool speedUpPending() const { return speedUp_.pending() || crossSpeedUp_.pending(); }
+    SpendGuard speedUp_{260, 3, "DartLayer"};
+    SpendGuard crossSpeedUp_{720, 2, "DartLayer"};
     // The figures on the road by the cart's role id, and those driving off it.
     std::map<std::int64_t, engine::Retained<engine::Sprite>> figures_;
     std::map<std::int64_t, engine::Retained<engine::Sprite>> leaving_;

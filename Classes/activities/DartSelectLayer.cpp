@@ -202,7 +202,7 @@ void DartSelectLayer::menuCallBack(engine::MenuItem* sender) {
         game::GDelivery::Msg_260_2 request;
         request.set_type(selectedType_);
         request.set_insurance(insureCart_);
-        SocketHelper::sharedSocketHelper()->sendMessage(260, 2, request, Loading::Quick);
+        startGuard_.send(request, Loading::Quick);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ public:
 private:
     void onStarted(const ResponseData& response);
     void setToggles();
+    SpendGuard startGuard_{260, 2, "DartSelectLayer"};
 
     Replies replies_;
     engine::Sprite* selectFrame_ = nullptr;

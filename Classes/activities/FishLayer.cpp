@@ -198,7 +198,7 @@ bool FishLayer::init() {
     replies_.on(330, 2, this, &FishLayer::onBasket);
     replies_.on(330, 4, this, &FishLayer::onGrabbed);
     replies_.on(330, 9, this, &FishLayer::onPush);
-    replies_.on(330, 11, this, &FishLayer::onCooldownCleared).before([this] { speedUpPending_ = false; });
+    replies_.on(330, 11, this, &FishLayer::onCooldownCleared);
     replies_.on(330, 12, this, &FishLayer::onFishingOver);
     send(7);
     return true;
@@ -569,17 +569,17 @@ void FishLayer::menuCallback(engine::MenuItem* sender) {
 }
 
 void FishLayer::confirmSpeedUp() {
-    // A purchase the server refused gets no reply: a new question may send again.
-    speedUpPending_ = false;
+    // The paid speed-up waits for its answer (its reply, or the server's refusal, also one without a
+    // reply), whatever the loading box does: no new question meanwhile.
+    if (speedUpGuard_.pending())
+        return;
     const int price = GameHelper::sharedGameHelper()->getConstantPriceFromID(kSpeedUpPriceId);
     YesNoDialog* dialog = YesNoDialog::createYesNoDialog(
         texts::format("Fish_19", {price}), texts::get("GangActDonate_9"), texts::get("GangActDonate_10"), this,
         [](engine::Node* target, engine::Node*) {
             auto* screen = dynamic_cast<FishLayer*>(target);
-            if (!screen || screen->speedUpPending_)
-                return;
-            screen->speedUpPending_ = true;
-            send(11);
+            if (screen)
+                screen->speedUpGuard_.send(Loading::Quick);
         });
     if (!dialog)
         return;

@@ -3,6 +3,7 @@
 #include "data/XDataArray.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <cstdint>
 #include <string>
@@ -131,7 +132,7 @@ private:
     bool startTipShown_ = false;
     XDataArray placedFishers_;
     // The cooldown purchase waits for its reply: a second press sends nothing.
-    bool speedUpPending_ = false;
+    SpendGuard speedUpGuard_{330, 11, "FishLayer"};
     // The popups this screen put on the running scene; they go when the screen leaves.
     engine::WeakNodeRef popup_;
 };

@@ -211,6 +211,9 @@ void LotteryLayer::menuCallback(engine::MenuItem* sender) {
         return;
     }
     if (sender->tag() == kDrawTag) {
+        // A draw still waiting for its answer (the button comes back after 3 s) is not sent again.
+        if (drawGuard_.pending())
+            return;
         if (data()->chargeCount <= 0) {
             tip("Lottery_5");
             return;
@@ -223,7 +226,7 @@ void LotteryLayer::menuCallback(engine::MenuItem* sender) {
         isDrawing_ = true;
         game::GChargeLottery::Msg_390_2 request;
         request.set_kind(lotteryKind_);
-        SocketHelper::sharedSocketHelper()->sendMessage(390, 2, request, Loading::Quick);
+        drawGuard_.send(request, Loading::Quick);
     } else if (sender->tag() == kGoToTag) {
         [[maybe_unused]] engine::Retained<LotteryLayer> keep(this);
         SceneManager::sharedSceneManager()->closeFullScreenLayer();

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 class LotteryDataObject;
@@ -86,6 +87,7 @@ private:
     engine::Node* drawEffect_ = nullptr;
     engine::MenuItem* drawButton_ = nullptr;
     int lotteryKind_ = 1;
+    SpendGuard drawGuard_{390, 2, "LotteryLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -279,6 +279,9 @@ void LuckLotteryLayer::menuCallback(engine::MenuItem* sender) {
         return;
     switch (sender->tag()) {
     case kDrawTag: {
+        // A draw still waiting for its answer (the button comes back after 3 s) is not sent again.
+        if (drawGuard_.pending())
+            return;
         drawCount_ = tenDrawMode_ == 1 ? 10 : 1;
         SceneManager::sharedSceneManager()->setQuickTipVisable(false);
         if (drawButton_)
@@ -289,7 +292,7 @@ void LuckLotteryLayer::menuCallback(engine::MenuItem* sender) {
         game::GChargeLottery::Msg_390_6 request;
         request.set_kind(luckLevel_ + 1);
         request.set_count(drawCount_);
-        SocketHelper::sharedSocketHelper()->sendMessage(390, 6, request, Loading::Quick);
+        drawGuard_.send(request, Loading::Quick);
         break;
     }
     case kShopTag: {

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <memory>
@@ -96,6 +97,7 @@ private:
     engine::MenuItem* drawButton_ = nullptr;
     engine::ToggleMenuItem* tabs_[3] = {nullptr, nullptr, nullptr};
     engine::ToggleMenuItem* modes_[2] = {nullptr, nullptr};
+    SpendGuard drawGuard_{390, 6, "LuckLotteryLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -167,7 +167,7 @@ void MyfishLayer::menuCallback(engine::MenuItem* sender) {
     if (!sender)
         return;
     if (sender->tag() == kExchangeTag) {
-        SocketHelper::sharedSocketHelper()->sendMessage(330, 6, Loading::Quick);
+        exchangeGuard_.send(Loading::Quick);
         return;
     }
     if (sender->tag() != kUseTag)
@@ -181,7 +181,7 @@ void MyfishLayer::menuCallback(engine::MenuItem* sender) {
     game::GFishing::Msg_330_3 request;
     request.set_gridindex(selectedCell_);
     request.set_sortid(basketList_.objectAtIndex(selectedCell_)->intValue);
-    SocketHelper::sharedSocketHelper()->sendMessage(330, 3, request, Loading::Quick);
+    useGuard_.send(request, Loading::Quick);
 }
 
 void MyfishLayer::onUsed(const game::GFishing::Msg_330_3_&) {

@@ -3,6 +3,7 @@
 #include "data/XDataArray.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <memory>
 
@@ -53,6 +54,8 @@ private:
     void onUsed(const game::GFishing::Msg_330_3_& reply);
     void onExchanged(const game::GFishing::Msg_330_6_& reply);
     void openTip(int cell);
+    SpendGuard exchangeGuard_{330, 6, "MyfishLayer"};
+    SpendGuard useGuard_{330, 3, "MyfishLayer"};
 
     Replies replies_;
     engine::Node* basketPanel_ = nullptr;

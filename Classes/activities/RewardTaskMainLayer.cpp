@@ -114,13 +114,11 @@ bool RewardTaskMainLayer::init() {
 
     replies_.on(160, 10, this, &RewardTaskMainLayer::onTask<game::GTask::Msg_160_10_>);
     replies_.on(160, 11, this, &RewardTaskMainLayer::onTask<game::GTask::Msg_160_11_>);
-    replies_.on(160, 12, this, &RewardTaskMainLayer::onTask<game::GTask::Msg_160_12_>)
-        .before([this] { pending_.erase(12); });
+    replies_.on(160, 12, this, &RewardTaskMainLayer::onTask<game::GTask::Msg_160_12_>);
     replies_.on(160, 13, this, &RewardTaskMainLayer::onClaimed);
-    replies_.on(160, 14, this, &RewardTaskMainLayer::onRefreshed).before([this] { pending_.erase(14); });
+    replies_.on(160, 14, this, &RewardTaskMainLayer::onRefreshed);
     replies_.on(160, 15, this, &RewardTaskMainLayer::onChest);
-    replies_.on(160, 16, this, &RewardTaskMainLayer::onTask<game::GTask::Msg_160_16_>)
-        .before([this] { pending_.erase(16); });
+    replies_.on(160, 16, this, &RewardTaskMainLayer::onTask<game::GTask::Msg_160_16_>);
     replies_.on(160, 4, this, &RewardTaskMainLayer::onTaskPush);
     replies_.on(20, 15, this, &RewardTaskMainLayer::onRole).parseLog("game::GRole::Msg_20_15_ error");
     return true;
@@ -384,13 +382,14 @@ void RewardTaskMainLayer::actionCallBack() {
 // ---- Buttons and dialogs ------------------------------------------------------------------------
 
 void RewardTaskMainLayer::ask(int tag, const std::string& text, bool spending) {
-    // A paid request the server refused gets no reply: a new question may send it again.
-    if (tag == kFinishOfferedDialog)
-        pending_.erase(16);
-    else if (tag == kFinishRunningDialog)
-        pending_.erase(12);
-    else if (tag == kRefreshDialog || tag == kSecondRefreshDialog)
-        pending_.erase(14);
+    // A paid request waits for its answer (its reply, or the server's refusal, also one without a
+    // reply), whatever the loading box does: no new question for it meanwhile.
+    const int paid = tag == kFinishOfferedDialog                             ? 16
+                     : tag == kFinishRunningDialog                           ? 12
+                     : tag == kRefreshDialog || tag == kSecondRefreshDialog ? 14
+                                                                             : 0;
+    if (paid != 0 && paidGuard(paid).pending())
+        return;
     const auto action = YesNoDialog::action(&RewardTaskMainLayer::yesNoDialogClicked);
     if (spending) {
         if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(text, this, action, kDialogKind)) {
@@ -411,10 +410,12 @@ void RewardTaskMainLayer::sendTask(int command, int taskId) {
     SocketHelper::sharedSocketHelper()->sendMessage(160, command, request, Loading::Quick);
 }
 
+SpendGuard& RewardTaskMainLayer::paidGuard(int command) {
+    return command == 12 ? finishRunningGuard_ : command == 14 ? refreshGuard_ : finishOfferedGuard_;
+}
+
 void RewardTaskMainLayer::sendPaid(int command, const google::protobuf::MessageLite& body) {
-    if (!pending_.insert(command).second)
-        return;
-    SocketHelper::sharedSocketHelper()->sendMessage(160, command, body, Loading::Quick);
+    paidGuard(command).send(body, Loading::Quick);
 }
 
 void RewardTaskMainLayer::menuCallBack(engine::MenuItem* sender) {

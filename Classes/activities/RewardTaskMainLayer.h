@@ -2,9 +2,9 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
-#include <set>
 #include <string>
 
 class TaskObject;
@@ -108,7 +108,10 @@ private:
     void startGlow();
     void stopGlow();
     void ask(int tag, const std::string& text, bool spending);
+    // The paid requests (160/12 finish a running task at once, 160/14 refresh, 160/16 finish an
+    // offered task at once), each sent once until its answer.
     void sendPaid(int command, const google::protobuf::MessageLite& body);
+    SpendGuard& paidGuard(int command);
     void sendTask(int command, int taskId);
     template <class Reply> void onTask(const Reply& reply, const ResponseData& response);
     void onClaimed(const game::GTask::Msg_160_13_& reply);
@@ -124,7 +127,9 @@ private:
     Replies replies_;
     // The paid requests (finishing at once, a refresh for a price) that wait for their reply: a
     // second press sends nothing.
-    std::set<int> pending_;
+    SpendGuard finishRunningGuard_{160, 12, "RewardTaskMainLayer"};
+    SpendGuard refreshGuard_{160, 14, "RewardTaskMainLayer"};
+    SpendGuard finishOfferedGuard_{160, 16, "RewardTaskMainLayer"};
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};
 };

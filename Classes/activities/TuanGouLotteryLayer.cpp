@@ -231,7 +231,8 @@ void TuanGouLotteryLayer::menuCallback(engine::MenuItem* sender) {
     if (!sender)
         return;
     if (sender->tag() == kDrawTag) {
-        if (!isIdle_)
+        // Idle, and no draw still waiting for its answer (the button comes back after 3 s).
+        if (!isIdle_ || drawGuard_.pending())
             return;
         if (drawsLeft_ <= 0) {
             tip("TuanGouLotteryLayer_3");
@@ -241,7 +242,7 @@ void TuanGouLotteryLayer::menuCallback(engine::MenuItem* sender) {
         if (drawButton_)
             drawButton_->setEnabled(false);
         scheduleOnce(kReset, [this](float) { resetMenu(); }, kResetDelay);
-        SocketHelper::sharedSocketHelper()->sendMessage(380, 3, Loading::Quick);
+        drawGuard_.send(Loading::Quick);
     } else if (sender->tag() == kRechargeTag) {
         [[maybe_unused]] engine::Retained<TuanGouLotteryLayer> keep(this);
         SceneManager::sharedSceneManager()->closeFullScreenLayer();

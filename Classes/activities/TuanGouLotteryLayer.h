@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <memory>
@@ -84,6 +85,7 @@ private:
     int drawsLeft_ = 0;
     std::unique_ptr<XDataArray> wonGifts_;
     engine::MenuItem* drawButton_ = nullptr;
+    SpendGuard drawGuard_{380, 3, "TuanGouLotteryLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -91,108 +91,38 @@ bool TuanGouTipLayer::initwithShop(int saleItemId, int maxCount, int moneyKind, 
         screenkit::label(this, x, {110.f, 240.f}, {24.f, {255, 255, 255}, screenkit::kLeft});
     }
 
-    const float rowY = 160.f;
-    helper->AddPicBtnMenu("btn_icon_minus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&TuanGouTipLayer::menuCallBack), 60, int(rowY), kMinusTag, 0);
-    helper->AddPicBtnMenu("btn_icon_plus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&TuanGouTipLayer::menuCallBack), 240, int(rowY), kPlusTag, 0);
-    if (engine::Sprite* box = screenkit::sprite(this, "com_count_bg.png", {150.f, rowY}))
-        box->setScaleX(0.5f);
-    numberField_ = XNumberField::create(kTouchPriority, 25.f, 50);
-    if (!numberField_)
+    Layout layout;
+    layout.rowY = 160.f;
+    layout.minusX = 60.f;
+    layout.plusX = 240.f;
+    layout.fieldX = 150.f;
+    layout.totalX = 330.f;
+    layout.totalIcon = moneyIcon(moneyKind_);
+    layout.buyX = 210.f;
+    layout.buyY = 70.f;
+    layout.touchPriority = kTouchPriority;
+    layout.buyText = texts::get("TuanGouTipLayer_5");
+    if (!addQuantityRow(layout))
         return false;
-    numberField_->setMaxNum(maxCount_);
-    numberField_->setString("1");
-    numberField_->setPosition(150.f, rowY);
-    addChild(numberField_, 1);
-    filePicture(this, moneyIcon(moneyKind_), {300.f, rowY});
-    totalLabel_ = screenkit::label(this, std::to_string(total()), {330.f, rowY}, {28.f, {255, 255, 255}, screenkit::kLeft});
-    if (totalLabel_)
-        totalLabel_->setTag(kTotalTag);
-    helper->AddTextMenu(texts::get("TuanGouTipLayer_5"), kTouchPriority, this, this,
-                        GameHelper::menuHandler(&TuanGouTipLayer::menuCallBack), 210, 70, kBuyTag, -1);
     replies_.on(380, 2, this, &TuanGouTipLayer::onPurchased)
-        .whenRefused("TuanGouTipLayer: the purchase was refused", [this] { pending_ = false; });
+        .whenRefused("TuanGouTipLayer: the purchase was refused");
     return true;
 }
 
-void TuanGouTipLayer::onEnter() {
-    engine::Layer::onEnter();
-    engine::NotificationCenter::shared().addObserver(this, XNumberInputLayer::kNotification,
-                                                     [this](engine::RefCounted*) { updateInput(); });
-    replies_.enter();
+std::string TuanGouTipLayer::confirmationText(int, long long total) const {
+    if (moneyKind_ != 1 && moneyKind_ != 2)
+        return "";
+    return texts::format(moneyKind_ == 1 ? "appDefine_1" : "TuanGouTipLayer_6", {total});
 }
 
-void TuanGouTipLayer::onExit() {
-    engine::NotificationCenter::shared().removeObserver(this, XNumberInputLayer::kNotification);
-    replies_.exit();
-    engine::Layer::onExit();
-}
-
-int TuanGouTipLayer::quantity() const {
-    return numberField_ ? numberField_->getNumber() : 0;
-}
-
-long long TuanGouTipLayer::total() const {
-    return static_cast<long long>(quantity()) * salePrice_;
-}
-
-void TuanGouTipLayer::updateInput() {
-    if (totalLabel_)
-        totalLabel_->setString(std::to_string(total()));
-}
-
-void TuanGouTipLayer::menuCallBack(engine::MenuItem* sender) {
-    if (!sender || !numberField_)
-        return;
-    int count = quantity();
-    switch (sender->tag()) {
-    case kMinusTag:
-        engine::log("nowNum %d", count);
-        if (count > 1)
-            --count;
-        break;
-    case kPlusTag:
-        if (count < maxCount_)
-            ++count;
-        break;
-    case kBuyTag: {
-        if (pending_ || (moneyKind_ != 1 && moneyKind_ != 2))
-            return;
-        const std::string text =
-            texts::format(moneyKind_ == 1 ? "appDefine_1" : "TuanGouTipLayer_6", {total()});
-        if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-                text, this, YesNoDialog::action(&TuanGouTipLayer::dialogConfirmed), kDialogKind)) {
-            dialog->setTag(kDialogTag);
-            dialog->show();
-        }
-        return;
-    }
-    default:
-        return;
-    }
-    numberField_->setString(std::to_string(count));
-    updateInput();
-}
-
-void TuanGouTipLayer::dialogConfirmed(engine::Node* sender) {
-    if (!sender || sender->tag() != kDialogTag || pending_)
-        return;
-    const int count = quantity();
-    if (count < 1) {
-        engine::log("TuanGouTipLayer: no quantity to buy of good %d", saleItemId_);
-        return;
-    }
+void TuanGouTipLayer::sendPurchase(int count) {
     game::GGroupBuy::Msg_380_2 request;
     request.set_goodsid(saleItemId_);
     request.set_goodsnub(count);
-    // One purchase until its reply: a second yes sends nothing.
-    pending_ = true;
-    SocketHelper::sharedSocketHelper()->sendMessage(380, 2, request, Loading::Quick);
+    purchase_.send(request, Loading::Quick);
 }
 
 void TuanGouTipLayer::onPurchased(const ResponseData&) {
-    pending_ = false;
     engine::Node* popup = parent() ? parent()->parent() : nullptr;
     if (popup)
         popup->removeFromParent();

@@ -250,7 +250,7 @@ void FashionMainLayer::actionTapped(Action action, int j) {
     case Action::LightUp: {
         game::GEquip::Msg_40_6 request;
         request.set_fashionid(fashionId);
-        SocketHelper::sharedSocketHelper()->sendMessage(40, 6, request, Loading::Quick);
+        lightUpGuard_.send(request, Loading::Quick);
         break;
     }
     }

@@ -3,6 +3,7 @@
 #include "character/LoadedSheets.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/AutoAdjustScrollView.h"
 #include "ui/ScreenKit.h"
 
@@ -77,6 +78,7 @@ private:
     void onFashions(const game::GEquip::Msg_40_8_& push);
     void onRole(const game::GRole::Msg_20_15_& push);
     void onAnswer(const ResponseData&) {}
+    SpendGuard lightUpGuard_{40, 6, "FashionMainLayer"};
 
     Replies replies_;
     LoadedSheets sheets_;

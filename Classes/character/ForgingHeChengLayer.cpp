@@ -281,7 +281,7 @@ void ForgingHeChengLayer::ButtonSelector(engine::MenuItem*) {
     game::GForge::Msg_90_3 request;
     request.set_resultnum(n);
     request.set_goodid(entry->sysId);
-    SocketHelper::sharedSocketHelper()->sendMessage(90, 3, request, Loading::Quick);
+    composeGuard_.send(request, Loading::Quick);
 }
 
 void ForgingHeChengLayer::onComposed(const ResponseData& response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SpendGuard.h"
 #include "character/ForgingPage.h"
 
 #include <string>
@@ -77,4 +78,5 @@ private:
     engine::SystemFontLabel* costLabel_ = nullptr;
     engine::Sprite* sourceBackground_ = nullptr;
     engine::Sprite* resultBackground_ = nullptr;
+    SpendGuard composeGuard_{90, 3, "ForgingHeChengLayer"};
 };

@@ -227,7 +227,7 @@ void ForgingJingLianLayer::function_menuitem(engine::MenuItem*) {
     }
     game::GForge::Msg_90_10 request;
     request.set_equipid(live->unitId);
-    SocketHelper::sharedSocketHelper()->sendMessage(90, 10, request, Loading::Quick);
+    refineGuard_.send(request, Loading::Quick);
 }
 
 void ForgingJingLianLayer::itemClicked(engine::MenuItem*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SpendGuard.h"
 #include "character/ForgingPage.h"
 
 #include <cstdint>
@@ -77,4 +78,5 @@ private:
     std::unique_ptr<BagObject> stones_;
     engine::Sprite* slotBackground_ = nullptr;
     engine::SystemFontLabel* costLabel_ = nullptr;
+    SpendGuard refineGuard_{90, 10, "ForgingJingLianLayer"};
 };

@@ -168,7 +168,7 @@ void ForgingJingXiLayer::function_menuitem(engine::MenuItem*) {
     }
     game::GForge::Msg_90_11 request;
     request.set_equipid(live->unitId);
-    SocketHelper::sharedSocketHelper()->sendMessage(90, 11, request, Loading::Quick);
+    washGuard_.send(request, Loading::Quick);
 }
 
 void ForgingJingXiLayer::itemClicked(engine::MenuItem*) {

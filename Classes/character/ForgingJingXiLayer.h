@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SpendGuard.h"
 #include "character/ForgingPage.h"
 
 #include <cstdint>
@@ -52,4 +53,5 @@ private:
     engine::Sprite* slotBackground_ = nullptr;
     engine::SystemFontLabel* skillLine_ = nullptr;
     engine::SystemFontLabel* costLabel_ = nullptr;
+    SpendGuard washGuard_{90, 11, "ForgingJingXiLayer"};
 };

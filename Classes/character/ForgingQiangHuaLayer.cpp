@@ -352,8 +352,9 @@ void ForgingQiangHuaLayer::sendStrengthen(bool perfect, bool useGold) {
     if (perfect)
         request.set_luckgridindex(1);
     request.set_usegold(useGold ? 1 : 0);
-    goldPending_ = goldPending_ || useGold;
-    SocketHelper::sharedSocketHelper()->sendMessage(90, 1, request, Loading::Quick);
+    // Every strengthening spends silver and stones: one until its answer, whatever the loading box does.
+    if (strengthenGuard_.send(request, Loading::Quick))
+        goldPending_ = goldPending_ || useGold;
 }
 
 void ForgingQiangHuaLayer::onStrengthen(const ResponseData& reply) {

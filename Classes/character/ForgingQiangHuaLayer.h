@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SpendGuard.h"
 #include "character/ForgingPage.h"
 
 #include <cstdint>
@@ -106,4 +107,5 @@ private:
     engine::Sprite* marker_ = nullptr;
     engine::MenuItem* modeButtons_[2] = {nullptr, nullptr};
     engine::WeakNodeRef hand_;
+    SpendGuard strengthenGuard_{90, 1, "ForgingQiangHuaLayer"};
 };

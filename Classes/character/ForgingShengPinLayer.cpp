@@ -154,7 +154,7 @@ void ForgingShengPinLayer::function_menuitem(engine::MenuItem*) {
     }
     game::GForge::Msg_90_9 request;
     request.set_equipid(live->unitId);
-    SocketHelper::sharedSocketHelper()->sendMessage(90, 9, request, Loading::Quick);
+    advanceGuard_.send(request, Loading::Quick);
 }
 
 void ForgingShengPinLayer::itemClicked(engine::MenuItem*) {

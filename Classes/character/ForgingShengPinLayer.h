@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SpendGuard.h"
 #include "character/ForgingPage.h"
 
 #include <cstdint>
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<BagObject> stone_;
     engine::Sprite* slotBackground_ = nullptr;
     engine::SystemFontLabel* costLabel_ = nullptr;
+    SpendGuard advanceGuard_{90, 9, "ForgingShengPinLayer"};
 };

@@ -203,7 +203,7 @@ void PersonJingMaiLayer::menuCallBack(engine::MenuItem* sender) {
     raised_ = point;
     game::GRole::Msg_20_5 request;
     request.set_luoindex(selected_ * kPoints + point);
-    SocketHelper::sharedSocketHelper()->sendMessage(20, 5, request, Loading::Quick);
+    raiseGuard_.send(request, Loading::Quick);
 }
 
 void PersonJingMaiLayer::onLevels(const ResponseData& response) {

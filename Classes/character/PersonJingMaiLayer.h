@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 #include <string>
@@ -59,6 +60,7 @@ private:
     void onLevels(const ResponseData& response);
     void onRaise(const ResponseData& response);
     engine::Node* plate(int tag);
+    SpendGuard raiseGuard_{20, 5, "PersonJingMaiLayer"};
 
     Replies replies_;
     LoadedSheets sheets_;

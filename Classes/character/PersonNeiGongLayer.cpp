@@ -189,7 +189,7 @@ void PersonNeiGongLayer::menuCallBack(engine::MenuItem* sender) {
     }
     game::GRole::Msg_20_3 request;
     request.set_neitype(selected_);
-    SocketHelper::sharedSocketHelper()->sendMessage(20, 3, request, Loading::Quick);
+    cultivateGuard_.send(request, Loading::Quick);
     if (guideState_ == 1) {
         guideState_ = 2;
         if (hand_)

@@ -3,6 +3,7 @@
 #include "character/LoadedSheets.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ private:
     void onCultivate(const ResponseData& response);
     engine::Node* plate(int tag);
     void moveHighlight();
+    SpendGuard cultivateGuard_{20, 3, "PersonNeiGongLayer"};
 
     Replies replies_;
     LoadedSheets sheets_;

@@ -298,7 +298,7 @@ void PersonSkillLayer::menuCallback(engine::MenuItem* sender) {
             return;
         game::GSkill::Msg_30_3 request; // 30/4 has the same single field
         request.set_skillid(skill->id);
-        SocketHelper::sharedSocketHelper()->sendMessage(30, skill->skillLevel == 0 ? 3 : 4, request, Loading::Quick);
+        (skill->skillLevel == 0 ? learnGuard_ : upgradeGuard_).send(request, Loading::Quick);
         if (guideState_ == 1) {
             guideState_ = 2;
             if (engine::Node* hand = guideHand_.get())

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 class RoleSkillObject;
@@ -67,6 +68,8 @@ private:
     void onOrdered(const game::GSkill::Msg_30_5_& reply);
     engine::Node* barIcon(int slot) const { return childByTag(kBarIconTag + slot); }
     int barSlotAt(const engine::Point& point, bool icons) const;
+    SpendGuard learnGuard_{30, 3, "PersonSkillLayer"};
+    SpendGuard upgradeGuard_{30, 4, "PersonSkillLayer"};
 
     Replies replies_;
     engine::Node* detail_ = nullptr;

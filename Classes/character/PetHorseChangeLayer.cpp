@@ -231,7 +231,7 @@ void PetHorseChangeLayer::menuCallBack(int tag) {
     if (tag == kActivateTag) {
         game::GHorse::Msg_150_7 request;
         request.set_modelid(looks_[selected_].modelId);
-        SocketHelper::sharedSocketHelper()->sendMessage(150, 7, request, Loading::Quick);
+        activateGuard_.send(request, Loading::Quick);
     } else if (tag == kWearTag) {
         game::GHorse::Msg_150_8 request;
         request.set_modelid(looks_[selected_].modelId);

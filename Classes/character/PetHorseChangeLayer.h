@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 #include <string>
@@ -73,6 +74,7 @@ private:
     void reloadKeepingOffset();
     void onActivated(const game::GHorse::Msg_150_7_& reply, const ResponseData& response);
     void onWorn(const ResponseData& reply);
+    SpendGuard activateGuard_{150, 7, "PetHorseChangeLayer"};
 
     Replies replies_;
     std::vector<Look> looks_;

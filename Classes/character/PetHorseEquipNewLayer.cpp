@@ -137,7 +137,7 @@ void PetHorseEquipNewLayer::send(int type, int mode) {
     game::GHorse::Msg_150_4 request;
     request.set_type(type);
     request.set_mode(mode);
-    SocketHelper::sharedSocketHelper()->sendMessage(150, 4, request, Loading::Quick);
+    upgradeGuard_.send(request, Loading::Quick);
 }
 
 void PetHorseEquipNewLayer::menuCallBack(int tag) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 #include <string>
@@ -43,6 +44,7 @@ public:
 private:
     void send(int type, int mode);
     void onUpgraded(const ResponseData& reply);
+    SpendGuard upgradeGuard_{150, 4, "PetHorseEquipNewLayer"};
 
     Replies replies_;
 };

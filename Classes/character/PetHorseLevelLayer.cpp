@@ -184,7 +184,7 @@ void PetHorseLevelLayer::menuCallBack(int tag) {
             SceneManager::sharedSceneManager()->showQuickTip(texts::get("PetHorseLevelLayer_10"));
             return;
         }
-        SocketHelper::sharedSocketHelper()->sendMessage(150, 3, Loading::Quick);
+        advanceGuard_.send(Loading::Quick);
     } else if (tag == kMaterialButtonTag && materialId_ > 0) {
         SceneManager::sharedSceneManager()->showItemInfoFromId(28, 2, materialId_, this);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 class ResponseData;
@@ -45,6 +46,7 @@ public:
 
 private:
     void onAdvanced(const ResponseData& reply);
+    SpendGuard advanceGuard_{150, 3, "PetHorseLevelLayer"};
 
     Replies replies_;
     engine::MenuItem* advance_ = nullptr; // a child of this page

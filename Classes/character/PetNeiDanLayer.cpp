@@ -346,12 +346,12 @@ void PetNeiDanLayer::menuCallBack(int tag) {
         request.set_useall(useAll);
         for (int grid : grids)
             request.add_grids(grid);
-        SocketHelper::sharedSocketHelper()->sendMessage(110, 17, request, Loading::Quick);
+        bulkFeedGuard_.send(request, Loading::Quick);
     };
     if (tag == kAddTag) {
         game::GPet::Msg_110_4 request;
         request.set_dantype(type_);
-        SocketHelper::sharedSocketHelper()->sendMessage(110, 4, request, Loading::Quick);
+        feedGuard_.send(request, Loading::Quick);
     } else if (tag == kPickedTag) {
         bulk(picked_, 0);
     } else if (tag == kAllTag) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 #include "ui/XClippingLayer.h"
 
@@ -60,6 +61,8 @@ private:
     engine::Node* plate(int tag);
     void onFed(const ResponseData& reply);
     void onBulkFed(const ResponseData& reply);
+    SpendGuard bulkFeedGuard_{110, 17, "PetNeiDanLayer"};
+    SpendGuard feedGuard_{110, 4, "PetNeiDanLayer"};
 
     Replies replies_;
     int type_ = 4;

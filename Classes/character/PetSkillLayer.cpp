@@ -376,7 +376,7 @@ void PetSkillLayer::grow(int gridIndex, int sysId) {
     }
     game::GPet::Msg_110_3 request;
     request.set_materialgridindex(gridIndex);
-    SocketHelper::sharedSocketHelper()->sendMessage(110, 3, request, Loading::Quick);
+    growGuard_.send(request, Loading::Quick);
 }
 
 void PetSkillLayer::menuCallBack2() {

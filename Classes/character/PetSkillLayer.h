@@ -3,6 +3,7 @@
 #include "data/Hook.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/ScreenKit.h"
 
 class ResponseData;
@@ -61,6 +62,7 @@ private:
     void onGrown(const ResponseData& reply);
     void grow(int gridIndex, int sysId);
     engine::Point slotPoint(int slot) const;
+    SpendGuard growGuard_{110, 3, "PetSkillLayer"};
 
     Replies replies_;
     engine::Node* feeding_ = nullptr;   // children of this page

@@ -220,6 +220,7 @@ void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
     if (tag == kOptionTag) {
         game::GFindExp::Msg_300_3 request;
         request.set_type(0);
+        // The free claim spends nothing: it goes out as it is.
         SocketHelper::sharedSocketHelper()->sendMessage(300, 3, request, Loading::Quick);
     } else if (tag > kOptionTag && tag <= kOptionTag + 3) {
         confirm(tag, texts::format("AssWorldExp_4", {kPrices[tag - kOptionTag - 1]}));
@@ -239,7 +240,7 @@ void AssistantWorldExpLayer::yesNoDialogClicked(int tag) {
     if (tag >= kOptionTag && tag < kOptionTag + 100) {
         game::GFindExp::Msg_300_3 request;
         request.set_type(tag - kOptionTag);
-        socket->sendMessage(300, 3, request, Loading::Quick);
+        claimGuard_.send(request, Loading::Quick);
         return;
     }
     const bool silver = tag >= kSilverTag && tag < kSilverTag + 1000;
@@ -255,7 +256,7 @@ void AssistantWorldExpLayer::yesNoDialogClicked(int tag) {
     request.set_id(records_[k].id);
     request.set_payway(silver ? 1 : 2);
     request.set_time(records_[k].time);
-    socket->sendMessage(300, 2, request, Loading::Quick);
+    findBackGuard_.send(request, Loading::Quick);
 }
 
 void AssistantWorldExpLayer::onWorldData(const game::GFindExp::Msg_300_1_& message) {

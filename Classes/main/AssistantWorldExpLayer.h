@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <cstdint>
 #include <string>
@@ -67,6 +68,8 @@ private:
     void onWorldData(const game::GFindExp::Msg_300_1_& message);
     void onClaimed(const game::GFindExp::Msg_300_3_& message);
     void onFoundBack(const game::GFindExp::Msg_300_2_& message);
+    SpendGuard findBackGuard_{300, 2, "AssistantWorldExpLayer"};
+    SpendGuard claimGuard_{300, 3, "AssistantWorldExpLayer"};
 
     Replies replies_;
     void confirm(int tag, const std::string& text);

@@ -41,7 +41,7 @@ bool JifenShopLayer::init(int kind) {
     tableNode_->setSliderOffset({-20.f, 0.f});
     addChild(tableNode_, 2);
     OnUIDeal();
-    replies_.on(410, 3, this, &JifenShopLayer::onExchanged).before([this] { pending_ = false; });
+    replies_.on(410, 3, this, &JifenShopLayer::onExchanged);
     replies_.on(410, 5, this, &JifenShopLayer::onGoods);
     updateDate();
     return true;
@@ -139,7 +139,7 @@ void JifenShopLayer::tableCellTouched(engine::TableView* table, engine::TableCel
 }
 
 void JifenShopLayer::menuCallBack(engine::Node*) {
-    if (pending_)
+    if (exchangeGuard_.pending())
         return;
     const JifenShopObject* good = goodAt(selectedIndex_);
     if (!good) {
@@ -148,6 +148,5 @@ void JifenShopLayer::menuCallBack(engine::Node*) {
     }
     game::GQiFu::Msg_410_3 request;
     request.set_goodid(good->goodId);
-    SocketHelper::sharedSocketHelper()->sendMessage(410, 3, request, Loading::Quick);
-    pending_ = true;
+    exchangeGuard_.send(request, Loading::Quick);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 namespace engine {
@@ -69,7 +70,8 @@ private:
     int rowCount_ = 0;
     int selectedIndex_ = -1;
     // An exchange on its way: a second confirmation before its answer sends nothing.
-    bool pending_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard exchangeGuard_{410, 3, "JifenShopLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -43,7 +43,7 @@ bool MarketBuyLayer::init(int category) {
     category_ = category;
     OnUIDeal();
     replies_.on(170, 1, this, &MarketBuyLayer::onListings);
-    replies_.on(170, 3, this, &MarketBuyLayer::onBought).before([this] { buying_ = false; });
+    replies_.on(170, 3, this, &MarketBuyLayer::onBought);
     return true;
 }
 
@@ -221,7 +221,7 @@ void MarketBuyLayer::touchMenuCallBack(engine::MenuItem* sender) {
 void MarketBuyLayer::buyMenuCallBack(engine::MenuItem* sender) {
     const int r = sender ? sender->tag() - kBuyTag : -1;
     const MarketObject* listing = marketrows::listingAt(r);
-    if (!listing || buying_)
+    if (!listing || buyGuard_.pending())
         return;
     const char* currency = texts::get(listing->moneyType == 16 ? "MarketBuyLayer_2" : "MarketBuyLayer_3");
     if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
@@ -235,12 +235,11 @@ void MarketBuyLayer::buyMenuCallBack(engine::MenuItem* sender) {
 
 void MarketBuyLayer::yesNoDialogClicked(engine::Node* sender) {
     const MarketObject* listing = sender ? marketrows::listingAt(sender->tag()) : nullptr;
-    if (!listing || buying_)
+    if (!listing || buyGuard_.pending())
         return;
     game::GMarket::Msg_170_3 request;
     request.set_id(listing->id);
-    SocketHelper::sharedSocketHelper()->sendMessage(170, 3, request, Loading::Quick);
-    buying_ = true;
+    buyGuard_.send(request, Loading::Quick);
 }
 
 void MarketBuyLayer::onBought(const game::GMarket::Msg_170_3_& reply) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <string>
@@ -75,7 +76,8 @@ private:
     int totalPage_ = 0;
     // Requests of this page on their way: its 170/1 pages, and one purchase at a time.
     int listsAsked_ = 0;
-    bool buying_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard buyGuard_{170, 3, "MarketBuyLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

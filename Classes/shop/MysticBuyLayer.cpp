@@ -31,20 +31,15 @@ const engine::Color3 kCaption(250, 200, 60);
 const engine::Color3 kWhite(255, 255, 255);
 const engine::Point kRightAnchor(1.f, 0.5f);
 
-long long totalOf(int quantity, int price) {
-    return static_cast<long long>(quantity) * price;
-}
-
 } // namespace
 
 MysticBuyLayer* MysticBuyLayer::create(int index) {
     return screenkit::createWith(&MysticBuyLayer::initwithShop, index);
 }
 
-MysticBuyLayer::~MysticBuyLayer() {
-    if (numberField_)
-        numberField_->release();
-}
+MysticBuyLayer::MysticBuyLayer() : PurchasePopup(140, 6, "MysticBuyLayer") {}
+
+MysticBuyLayer::~MysticBuyLayer() = default;
 
 bool MysticBuyLayer::initwithShop(int index) {
     const MysticObject* listed = recordlists::at<MysticObject>(screenkit::store()->MysticMoreArray, index);
@@ -54,8 +49,7 @@ bool MysticBuyLayer::initwithShop(int index) {
     const engine::Point centre = screenkit::visibleCentre();
     setPosition(100.f - centre.x / 2.f, -30.f - centre.y / 2.f);
     replies_.on(140, 6, this, &MysticBuyLayer::onBought)
-        .parseLog("parse %s error!")
-        .before([this] { pending_ = false; });
+        .parseLog("parse %s error!");
     // A good missing from the item table leaves the popup empty, without a buy button.
     XDataDictionary* row = design::findRow(design::config()->itemArray, "a", good_->goodId);
     if (!row)
@@ -93,100 +87,42 @@ bool MysticBuyLayer::initwithShop(int index) {
         screenkit::label(this, source, {90.f, y}, {24.f, kWhite, screenkit::kLeft});
     }
 
-    const float rowY = centre.y / 2.f - 90.f;
-    helper->AddPicBtnMenu("btn_icon_minus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&MysticBuyLayer::menuCallBack), int(centre.x / 2.f - 250.f),
-                          int(rowY), kMinusTag, 0);
-    helper->AddPicBtnMenu("btn_icon_plus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&MysticBuyLayer::menuCallBack), int(centre.x / 2.f - 70.f), int(rowY),
-                          kPlusTag, 0);
-    if (engine::Sprite* count = screenkit::sprite(this, "com_count_bg.png", {centre.x / 2.f - 160.f, rowY}))
-        count->setScale(0.5f);
-    numberField_ = XNumberField::create(kTouchPriority, 25.f, 50);
-    if (!numberField_)
-        return false;
-    numberField_->retain();
-    numberField_->setMaxNum(good_->maxNum);
-    numberField_->setString("1");
-    numberField_->setPosition(centre.x / 2.f - 160.f, rowY);
-    addChild(numberField_, 1);
-    screenkit::picture(this, "ui/moneyicon/moneyicon_1.png", {340.f, rowY});
-    total_ = screenkit::label(this, std::to_string(totalOf(1, good_->price)), {370.f, rowY},
-                              {28.f, kWhite, screenkit::kLeft});
-    if (total_)
-        total_->setTag(kTotalTag);
-    helper->AddTextMenu(texts::get("MysticBuyLayer_5"), kTouchPriority, this, this,
-                        GameHelper::menuHandler(&MysticBuyLayer::menuCallBack), int(centre.x / 2.f - 100.f),
-                        int(centre.y / 2.f - 190.f), kBuyTag, -1);
-    return true;
+    Layout layout;
+    layout.rowY = centre.y / 2.f - 90.f;
+    layout.minusX = centre.x / 2.f - 250.f;
+    layout.plusX = centre.x / 2.f - 70.f;
+    layout.fieldX = centre.x / 2.f - 160.f;
+    layout.countScaleY = 0.5f;
+    layout.totalX = 370.f;
+    layout.totalIcon = "ui/moneyicon/moneyicon_1.png";
+    layout.buyX = centre.x / 2.f - 100.f;
+    layout.buyY = centre.y / 2.f - 190.f;
+    layout.touchPriority = kTouchPriority;
+    layout.buyText = texts::get("MysticBuyLayer_5");
+    return addQuantityRow(layout);
 }
 
-void MysticBuyLayer::onEnter() {
-    engine::Layer::onEnter();
-    engine::NotificationCenter::shared().addObserver(this, XNumberInputLayer::kNotification,
-                                                     [this](engine::RefCounted*) { updateInput(); });
-    replies_.enter();
+int MysticBuyLayer::maxQuantity() const {
+    return good_->maxNum;
 }
 
-void MysticBuyLayer::onExit() {
-    engine::NotificationCenter::shared().removeObserver(this, XNumberInputLayer::kNotification);
-    replies_.exit();
-    engine::Layer::onExit();
+int MysticBuyLayer::unitPrice() const {
+    return good_->price;
 }
 
-int MysticBuyLayer::quantity() const {
-    return numberField_ ? numberField_->getNumber() : 0;
+std::string MysticBuyLayer::confirmationText(int, long long total) const {
+    return texts::format("appDefine_1", {total});
 }
 
-void MysticBuyLayer::updateInput() {
-    if (total_)
-        total_->setString(std::to_string(totalOf(quantity(), good_->price)));
+int MysticBuyLayer::goodId() const {
+    return good_->goodId;
 }
 
-void MysticBuyLayer::menuCallBack(engine::MenuItem* sender) {
-    if (!sender || !numberField_)
-        return;
-    int count = quantity();
-    switch (sender->tag()) {
-    case kMinusTag:
-        if (count > 1)
-            --count;
-        break;
-    case kPlusTag:
-        if (count < good_->maxNum)
-            ++count;
-        break;
-    case kBuyTag: {
-        if (pending_)
-            return;
-        if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-                texts::format("appDefine_1", {totalOf(count, good_->price)}), this,
-                YesNoDialog::action(&MysticBuyLayer::dialogConfirmed), kDialogKind)) {
-            dialog->setTag(kDialogTag);
-            dialog->show();
-        }
-        return;
-    }
-    default:
-        return;
-    }
-    numberField_->setString(std::to_string(count));
-    updateInput();
-}
-
-void MysticBuyLayer::dialogConfirmed(engine::Node* sender) {
-    if (!sender || sender->tag() != kDialogTag || pending_)
-        return;
-    const int count = quantity();
-    if (count < 1) {
-        engine::log("MysticBuyLayer: no quantity to buy of good %d", good_->goodId);
-        return;
-    }
+void MysticBuyLayer::sendPurchase(int count) {
     game::GMystery::Msg_140_6 request;
     request.set_sortid(good_->sortId);
     request.set_buynum(count);
-    SocketHelper::sharedSocketHelper()->sendMessage(140, 6, request, Loading::Quick);
-    pending_ = true;
+    purchase_.send(request, Loading::Quick);
 }
 
 void MysticBuyLayer::onBought(const game::GMystery::Msg_140_6_& reply) {

@@ -87,18 +87,16 @@ bool MysticLayer::init() {
     }
     if (freeRefreshes() > 0)
         GameHelper::sharedGameHelper()->setButtonBlinkAction(this, kRefreshAt, kHighlightTag, 1.f, 0);
-    auto settled = [this] { pending_ = false; };
     replies_.on(140, 1, this, &MysticLayer::onShop);
     replies_.on(140, 2, this, &MysticLayer::onShoppingList);
-    replies_.on(140, 3, this, &MysticLayer::onSlotBought).before(settled);
-    replies_.on(140, 4, this, &MysticLayer::onRefreshed).before(settled);
+    replies_.on(140, 3, this, &MysticLayer::onSlotBought);
+    replies_.on(140, 4, this, &MysticLayer::onRefreshed);
     // The special purchase opens the goods window and redraws the left plate also when its body
     // does not decode.
     // The special purchase was made even when its list does not decode: the goods window then opens
     // on the list as it was, on the next frame (the reply table is still handling the reply).
     replies_.on(140, 5, this, &MysticLayer::onSpecial)
         .before([this] {
-            pending_ = false;
             scheduleOnce("MysticLayer.special", [this](float) {
                 openGoodsWindow();
                 LeftPlate();
@@ -275,7 +273,7 @@ void MysticLayer::menuCallBack(engine::MenuItem* sender) {
     const int tag = sender->tag();
     if (tag >= kSlotTagBase && tag < kSlotTagBase + kSlots) {
         const MysticObject* slot = slotAt(store()->MysticLeftArray, tag - kSlotTagBase);
-        if (!slot || pending_)
+        if (!slot || pending())
             return;
         if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
                 texts::format("appDefine_1", {slot->price}), this, YesNoDialog::action(&MysticLayer::yesNoDialogClicked),
@@ -286,7 +284,7 @@ void MysticLayer::menuCallBack(engine::MenuItem* sender) {
     } else if (tag == kRefreshTag) {
         refresh();
     } else if (tag == kSpecialTag) {
-        if (pending_)
+        if (pending())
             return;
         if (XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
                 texts::format("appDefine_1", {kSpecialPrice}), this,
@@ -303,7 +301,7 @@ void MysticLayer::menuCallBack(engine::MenuItem* sender) {
 }
 
 void MysticLayer::refresh() {
-    if (pending_)
+    if (pending())
         return;
     if (store()->isTutorial && handPointer_) {
         handPointer_->setVisible(false);
@@ -313,8 +311,7 @@ void MysticLayer::refresh() {
     const std::string precious = preciousText();
     if (freeRefreshes() > 0) {
         if (precious.empty()) {
-            SocketHelper::sharedSocketHelper()->sendMessage(140, 4, Loading::Quick);
-            pending_ = true;
+            refresh_.send(Loading::Quick);
             return;
         }
         if (YesNoDialog* dialog = YesNoDialog::createYesNoDialog(texts::format("MysticLayer_2", {precious}), this,
@@ -334,10 +331,9 @@ void MysticLayer::refresh() {
 }
 
 void MysticLayer::yesNoDialogClicked(engine::Node* sender) {
-    if (!sender || pending_)
+    if (!sender || pending())
         return;
     const int tag = sender->tag();
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
     if (tag >= kSlotTagBase && tag < kSlotTagBase + kSlots) {
         const MysticObject* slot = slotAt(store()->MysticLeftArray, tag - kSlotTagBase);
         if (!slot)
@@ -345,15 +341,12 @@ void MysticLayer::yesNoDialogClicked(engine::Node* sender) {
         game::GMystery::Msg_140_3 request;
         request.set_index(tag - kSlotTagBase);
         request.set_sortid(slot->sortId);
-        socket->sendMessage(140, 3, request, Loading::Quick);
+        slotBuy_.send(request, Loading::Quick);
     } else if (tag == kRefreshTag) {
-        socket->sendMessage(140, 4, Loading::Quick);
+        refresh_.send(Loading::Quick);
     } else if (tag == kSpecialTag) {
-        socket->sendMessage(140, 5, Loading::Quick);
-    } else {
-        return;
+        special_.send(Loading::Quick);
     }
-    pending_ = true;
 }
 
 void MysticLayer::openGoodsWindow() {

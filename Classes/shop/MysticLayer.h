@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <string>
@@ -75,7 +76,11 @@ private:
 
     engine::Node* handPointer_ = nullptr;
     // A paid request (140/3, 140/4, 140/5) on its way: a second press sends nothing.
-    bool pending_ = false;
+    // A slot purchase, a refresh or the special purchase: one of them at a time, each until its answer.
+    bool pending() const { return slotBuy_.pending() || refresh_.pending() || special_.pending(); }
+    SpendGuard slotBuy_{140, 3, "MysticLayer"};
+    SpendGuard refresh_{140, 4, "MysticLayer"};
+    SpendGuard special_{140, 5, "MysticLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -98,7 +98,7 @@ bool ShopEquipeLayer::initwithShop(ShopObject* good, int kind) {
     shopKind_ = kind;
     OnUIDeal();
     replies_.on(130, 2, this, &ShopEquipeLayer::onBought)
-        .whenRefused("ShopEquipeLayer: the purchase was refused", [this] { pending_ = false; });
+        .whenRefused("ShopEquipeLayer: the purchase was refused");
     return true;
 }
 
@@ -170,7 +170,7 @@ void ShopEquipeLayer::onExit() {
 }
 
 void ShopEquipeLayer::menuCallBack(engine::MenuItem* sender) {
-    if (!sender || sender->tag() != kBuyTag || shopObject_->sortId == 0 || pending_)
+    if (!sender || sender->tag() != kBuyTag || shopObject_->sortId == 0 || purchaseGuard_.pending())
         return;
     const std::string key = confirmationKey(shopKind_, quality_);
     if (key.empty()) {
@@ -187,18 +187,17 @@ void ShopEquipeLayer::menuCallBack(engine::MenuItem* sender) {
 }
 
 void ShopEquipeLayer::dialogConfirmed(engine::Node* sender) {
-    if (!sender || sender->tag() != kDialogTag || pending_)
+    if (!sender || sender->tag() != kDialogTag || purchaseGuard_.pending())
         return;
     game::GStore::Msg_130_2 request;
     request.set_sortid(shopObject_->sortId);
     request.set_buynum(1);
-    SocketHelper::sharedSocketHelper()->sendMessage(130, 2, request, Loading::Quick);
-    pending_ = true;
+    purchaseGuard_.send(request, Loading::Quick);
 }
 
 void ShopEquipeLayer::onBought(const game::GStore::Msg_130_2_&) {
-    if (!pending_)
+    // Only the answer to its own purchase closes the popup.
+    if (!purchaseGuard_.pending())
         return;
-    pending_ = false;
     shoppopups::closeFrame(this);
 }

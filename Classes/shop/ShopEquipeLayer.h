@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <memory>
@@ -51,7 +52,8 @@ private:
     std::unique_ptr<ShopObject> shopObject_;
     int shopKind_ = 1;
     int quality_ = 1;
-    bool pending_ = false;
+    // One purchase until its answer, whatever the loading box does.
+    SpendGuard purchaseGuard_{130, 2, "ShopEquipeLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

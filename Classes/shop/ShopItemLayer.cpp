@@ -31,19 +31,10 @@ const engine::Color3 kWhite(255, 255, 255);
 const engine::Point kRightAnchor(1.f, 0.5f);
 const engine::Point kTopLeft(0.f, 1.f);
 
-long long totalOf(int quantity, int unitPrice) {
-    return static_cast<long long>(quantity) * unitPrice;
-}
-
 } // namespace
 
 ShopItemLayer* ShopItemLayer::create(ShopObject* good, int kind) {
     return screenkit::createWith(&ShopItemLayer::initwithShop, good, kind);
-}
-
-ShopItemLayer::~ShopItemLayer() {
-    if (numberField_)
-        numberField_->release();
 }
 
 int ShopItemLayer::unitPriceFor(const ShopObject& good, int kind) {
@@ -120,37 +111,24 @@ bool ShopItemLayer::initwithShop(ShopObject* good, int kind) {
         screenkit::label(this, source, {90.f, below + 15.f}, {24.f, kWhite, kTopLeft});
     }
 
-    const float rowY = centre.y / 2.f - 90.f;
-    helper->AddPicBtnMenu("btn_icon_minus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&ShopItemLayer::menuCallBack), int(centre.x / 2.f - 250.f),
-                          int(rowY), kMinusTag, 0);
-    helper->AddPicBtnMenu("btn_icon_plus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&ShopItemLayer::menuCallBack), int(centre.x / 2.f - 70.f), int(rowY),
-                          kPlusTag, 0);
-    if (engine::Sprite* count = screenkit::sprite(this, "com_count_bg.png", {centre.x / 2.f - 160.f, rowY}))
-        count->setScaleX(0.5f);
-    numberField_ = XNumberField::create(kTouchPriority, 25.f, 50);
-    if (!numberField_)
+    Layout layout;
+    layout.rowY = centre.y / 2.f - 90.f;
+    layout.minusX = centre.x / 2.f - 250.f;
+    layout.plusX = centre.x / 2.f - 70.f;
+    layout.fieldX = centre.x / 2.f - 160.f;
+    layout.totalX = 370.f;
+    layout.totalIcon = "ui/moneyicon/moneyicon_" + std::to_string(icon) + ".png";
+    layout.buyX = centre.x / 2.f - 100.f;
+    layout.buyY = centre.y / 2.f - 190.f;
+    layout.touchPriority = kTouchPriority;
+    layout.buyText = texts::get("ShopItemLayer_4");
+    if (!addQuantityRow(layout))
         return false;
-    numberField_->retain();
-    numberField_->setMaxNum(kMaxQuantity);
-    numberField_->setString("1");
-    numberField_->setPosition(centre.x / 2.f - 160.f, rowY);
-    addChild(numberField_, 1);
-    screenkit::picture(this, "ui/moneyicon/moneyicon_" + std::to_string(icon) + ".png", {340.f, rowY});
-    total_ = screenkit::label(this, std::to_string(totalOf(1, unitPrice_)), {370.f, rowY},
-                              {28.f, kWhite, screenkit::kLeft});
-    if (total_)
-        total_->setTag(kTotalTag);
-    helper->AddTextMenu(texts::get("ShopItemLayer_4"), kTouchPriority, this, this,
-                        GameHelper::menuHandler(&ShopItemLayer::menuCallBack), int(centre.x / 2.f - 100.f),
-                        int(centre.y / 2.f - 190.f), kBuyTag, -1);
     // Any answer to its own purchase closes the popup, also a refusal or a body that does not decode
     // (that one on the next frame: the reply table is still handling it).
     replies_.on(130, 2, this, &ShopItemLayer::onBought)
         .before([this] {
-            closing_ = pending_;
-            pending_ = false;
+            closing_ = purchasePending();
             if (closing_)
                 scheduleOnce("ShopItemLayer.close", [this](float) { shoppopups::closeFrame(this); }, 0.f);
         })
@@ -158,79 +136,26 @@ bool ShopItemLayer::initwithShop(ShopObject* good, int kind) {
     return true;
 }
 
-void ShopItemLayer::onEnter() {
-    engine::Layer::onEnter();
-    engine::NotificationCenter::shared().addObserver(this, XNumberInputLayer::kNotification,
-                                                     [this](engine::RefCounted*) { updateInput(); });
-    replies_.enter();
-}
-
-void ShopItemLayer::onExit() {
-    engine::NotificationCenter::shared().removeObserver(this, XNumberInputLayer::kNotification);
-    replies_.exit();
-    engine::Layer::onExit();
-}
-
-int ShopItemLayer::quantity() const {
-    return numberField_ ? numberField_->getNumber() : 0;
-}
-
-void ShopItemLayer::updateInput() {
-    if (total_)
-        total_->setString(std::to_string(totalOf(quantity(), unitPrice_)));
-}
-
-void ShopItemLayer::menuCallBack(engine::MenuItem* sender) {
-    if (!sender || !numberField_)
-        return;
-    int count = quantity();
-    switch (sender->tag()) {
-    case kMinusTag:
-        engine::log("nowNum %d", count);
-        if (count > 1)
-            --count;
-        break;
-    case kPlusTag:
-        if (count <= kMaxQuantity - 1)
-            ++count;
-        break;
-    case kBuyTag: {
-        if (shopObject_->sortId == 0 || pending_)
-            return;
-        const std::string key = confirmationKey(shopKind_, quality_);
-        if (key.empty()) {
-            engine::log("ShopItemLayer: good %d of quality %d cannot be bought here", shopObject_->goodId, quality_);
-            return;
-        }
-        XYesNoTipDialog* dialog =
-            XYesNoTipDialog::createYesNoDialog(texts::format(key.c_str(), {totalOf(count, unitPrice_)}), this,
-                                               YesNoDialog::action(&ShopItemLayer::dialogConfirmed), kDialogKind);
-        if (dialog) {
-            dialog->setTag(kDialogTag);
-            dialog->show();
-        }
-        return;
+std::string ShopItemLayer::confirmationText(int, long long total) const {
+    if (shopObject_->sortId == 0)
+        return "";
+    const std::string key = confirmationKey(shopKind_, quality_);
+    if (key.empty()) {
+        engine::log("ShopItemLayer: good %d of quality %d cannot be bought here", shopObject_->goodId, quality_);
+        return "";
     }
-    default:
-        return;
-    }
-    numberField_->setString(std::to_string(count));
-    updateInput();
+    return texts::format(key.c_str(), {total});
 }
 
-void ShopItemLayer::dialogConfirmed(engine::Node* sender) {
-    if (!sender || sender->tag() != kDialogTag || pending_)
-        return;
-    const int count = quantity();
-    if (count < 1) {
-        engine::log("ShopItemLayer: no quantity to buy of good %d", shopObject_->goodId);
-        return;
-    }
+int ShopItemLayer::goodId() const {
+    return shopObject_->goodId;
+}
+
+void ShopItemLayer::sendPurchase(int count) {
     game::GStore::Msg_130_2 request;
     request.set_sortid(shopObject_->sortId);
     request.set_buynum(count);
-    SocketHelper::sharedSocketHelper()->sendMessage(130, 2, request, Loading::Quick);
-    pending_ = true;
+    purchase_.send(request, Loading::Quick);
 }
 
 void ShopItemLayer::onBought(const game::GStore::Msg_130_2_&) {

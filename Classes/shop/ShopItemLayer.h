@@ -1,48 +1,30 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "net/Replies.h"
+#include "net/NetObserver.h"
+#include "ui/PurchasePopup.h"
 
 #include <memory>
 #include <string>
 
-namespace engine {
-class MenuItem;
-class SystemFontLabel;
-} // namespace engine
 namespace game::GStore {
 class Msg_130_2_;
 }
 class ShopObject;
-class XNumberField;
 
 // The purchase popup of a shop item, the content of a side frame on the shop page: the unit price
 // in the kind's currency, name, picture and the item's lines, a quantity from 1 to 99 (buttons and
 // keypad) with its total, and the buy button: a confirmation by kind (dialog kind 1) and 130/2.
 // The popup keeps its own copy of the good, so that a new list on the page leaves it whole; it
 // closes on the reply to its own purchase, and a second press while one is on its way sends nothing.
-class ShopItemLayer : public engine::Layer, public NetObserver {
+class ShopItemLayer : public PurchasePopup, public NetObserver {
 public:
-    static constexpr int kMinusTag = 100;
-    static constexpr int kPlusTag = 101;
-    static constexpr int kBuyTag = 102;
-    static constexpr int kTotalTag = 200;
-    static constexpr int kDialogTag = 800;
-    static constexpr int kDialogKind = 1;
     static constexpr int kMaxQuantity = 99;
     static constexpr int kTouchPriority = 15;
 
+    ShopItemLayer() : PurchasePopup(130, 2, "ShopItemLayer") {}
     static ShopItemLayer* create(ShopObject* good, int kind);
-    ~ShopItemLayer() override;
     bool initwithShop(ShopObject* good, int kind);
-    void onEnter() override;
-    void onExit() override;
     void updateViewForMessage(ResponseData* response) override { replies_.updateViewForMessage(response); }
-
-    void updateInput();
-    void menuCallBack(engine::MenuItem* sender);
-    // The confirmation's yes (the dialog, tag 800, is the sender).
-    void dialogConfirmed(engine::Node* sender);
 
     // The unit price of the good in the popup: in the yuanbao shop the VIP price while VIP is active
     // (level above 0 and at least a whole second of war-soul time left), else the normal price;
@@ -51,12 +33,13 @@ public:
     // The confirmation text key of a purchase, empty where the good cannot be confirmed.
     static std::string confirmationKey(int kind, int quality);
 
-    int unitPrice() const { return unitPrice_; }
-    int quantity() const;
-    XNumberField* numberField() const { return numberField_; }
-    engine::SystemFontLabel* totalLabel() const { return total_; }
+    int unitPrice() const override { return unitPrice_; }
 
 private:
+    int maxQuantity() const override { return kMaxQuantity; }
+    std::string confirmationText(int count, long long total) const override;
+    int goodId() const override;
+    void sendPurchase(int count) override;
     void onBought(const game::GStore::Msg_130_2_& reply);
     // Closes the popup when the reply answers its own purchase.
     void closeAfterAnswer();
@@ -65,9 +48,5 @@ private:
     int shopKind_ = 1;
     int quality_ = 1;
     int unitPrice_ = 0;
-    XNumberField* numberField_ = nullptr;
-    engine::SystemFontLabel* total_ = nullptr;
-    bool pending_ = false;
     bool closing_ = false;
-    Replies replies_;
 };

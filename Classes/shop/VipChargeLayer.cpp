@@ -97,6 +97,11 @@ void VipChargeLayer::menuCallBack(engine::MenuItem* sender) {
 }
 
 void VipChargeLayer::requestPPPayBillNo(int yuanbao) {
+    if (billPending_) {
+        engine::log("VipChargeLayer: a bill request is still waiting for its answer");
+        return;
+    }
+    billPending_ = true;
     payYuanbao_ = yuanbao;
     const int zone = SocketHelper::sharedSocketHelper()->getCurrServer()->getServerNum();
     const std::string query =
@@ -114,6 +119,7 @@ void VipChargeLayer::requestPPPayBillNo(int yuanbao) {
 }
 
 void VipChargeLayer::onHttpRequestCompleted(engine::HttpResponse* response) {
+    billPending_ = false;
     if (!response)
         return;
     if (ServerApi::failed(response, "VipChargeLayer_5"))

@@ -45,8 +45,11 @@ public:
 
     int payYuanbao() const { return payYuanbao_; }
     int chargePackIndex() const { return chargePackIndex_; }
+    bool billPending() const { return billPending_; }
 
 private:
+    // One bill request until its answer (or its failure) came back, whatever the loading box does.
+    bool billPending_ = false;
     int payYuanbao_ = 0;
     int chargePackIndex_ = 0;
 };

@@ -131,6 +131,8 @@ bool VipMainLayer::init() {
     updateScrollView();
     schedule(kRefresh, [this](float) { refreshStatus(); }, 1.f);
     replies_.on(20, 15, this, &VipMainLayer::onRolePush);
+    // 320/8 has no reply of its own: the role push carries the new war-soul time.
+    activation_.answeredBy(20, 15);
     return true;
 }
 
@@ -385,5 +387,5 @@ void VipMainLayer::yesNoClickCallBack(engine::Node* sender) {
         return;
     game::GVIP::Msg_320_8 request;
     request.set_type(selectedTier_);
-    SocketHelper::sharedSocketHelper()->sendMessage(320, 8, request);
+    activation_.send(request, Loading::None);
 }

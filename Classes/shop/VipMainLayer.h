@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/StorePurgeWatch.h"
 
 #include <cstdint>
@@ -89,6 +90,8 @@ private:
     std::vector<std::string> privilegeTexts_;
     int selectedTier_ = 1;
     std::string tierNames_[kTiers];
+    // One activation until the role push (or a refusal) answers it.
+    SpendGuard activation_{320, 8, "VipMainLayer"};
     Replies replies_;
     // A purge of the game state closes the screen: what it shows is gone.
     StorePurgeWatch purgeWatch_{this};

@@ -396,7 +396,7 @@ void FriendsOperateLayer::yesNoDialogClicked(engine::Node* sender) {
         break;
     }
     case kDivorceDialogTag:
-        socket->sendMessage(270, 3, Loading::Quick);
+        divorceGuard_.send(Loading::Quick);
         break;
     default:
         return;

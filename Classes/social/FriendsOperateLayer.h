@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,7 @@ private:
     // Adds a follow-up popup to the page at z 20.
     void addToPage(engine::Node* node);
     void close();
+    SpendGuard divorceGuard_{270, 3, "FriendsOperateLayer"};
 
     Replies replies_;
     std::unique_ptr<FriendObject> record_;

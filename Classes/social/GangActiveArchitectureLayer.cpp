@@ -233,7 +233,7 @@ void GangActiveArchitectureLayer::menuCallBack(engine::MenuItem* sender) {
     if (tag == kUpgradeTag) {
         game::GFamily::Msg_120_11 request;
         request.set_building(selected_);
-        SocketHelper::sharedSocketHelper()->sendMessage(120, 11, request, Loading::None);
+        upgradeGuard_.send(request, Loading::None);
         return;
     }
     if (tag < kSlotButtonTag || tag >= kSlotButtonTag + kBuildings)

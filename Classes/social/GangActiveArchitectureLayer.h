@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/AutoAdjustScrollView.h"
 #include "ui/ScreenKit.h"
 
@@ -89,6 +90,7 @@ private:
     void playUpgradeEffect(int slot);
     void onBuildings(const game::GFamily::Msg_120_35_& reply);
     void onUpgraded(const game::GFamily::Msg_120_11_& reply);
+    SpendGuard upgradeGuard_{120, 11, "GangActiveArchitectureLayer"};
 
     Replies replies_;
     int page_ = 1;

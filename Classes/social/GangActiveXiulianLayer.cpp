@@ -232,7 +232,7 @@ void GangActiveXiulianLayer::menuCallBack(engine::MenuItem* sender) {
     if (tag == kUpgradeTag) {
         game::GFamily::Msg_120_39 request;
         request.set_id(skillId(selected_));
-        SocketHelper::sharedSocketHelper()->sendMessage(120, 39, request, Loading::Quick);
+        upgradeGuard_.send(request, Loading::Quick);
         return;
     }
     const int index = tag - kCellTag;

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 #include "ui/WindowRegistry.h"
 
 #include <string>
@@ -81,6 +82,7 @@ private:
     void onLevels(const game::GFamily::Msg_120_38_& reply);
     void onUpgraded(const game::GFamily::Msg_120_39_& reply);
     void onRole(const game::GRole::Msg_20_15_& reply);
+    SpendGuard upgradeGuard_{120, 39, "GangActiveXiulianLayer"};
 
     Replies replies_;
     int selected_ = 0;

@@ -92,7 +92,7 @@ void GangCreateLayer::yesNoDialogClicked(engine::Node*) {
     founding_ = true;
     game::GFamily::Msg_120_1 request;
     request.set_familyname(name_->text());
-    SocketHelper::sharedSocketHelper()->sendMessage(120, 1, request, Loading::Long);
+    foundGuard_.send(request, Loading::Long);
 }
 
 void GangCreateLayer::onFounded(const game::GFamily::Msg_120_1_& reply) {

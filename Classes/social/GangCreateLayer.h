@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include "family.pb.h"
 
@@ -38,6 +39,7 @@ public:
 
 private:
     void onFounded(const game::GFamily::Msg_120_1_& reply);
+    SpendGuard foundGuard_{120, 1, "GangCreateLayer"};
 
     Replies replies_;
     InputEditText* name_ = nullptr;

@@ -29,11 +29,6 @@
 
 namespace {
 
-// The guild contribution a number of goods costs: the server's price times the count, in 64 bits.
-long long contributionFor(int count, const GangShopObject& good) {
-    return static_cast<long long>(count) * good.bangGong;
-}
-
 engine::Sprite* fileSprite(engine::Node* parent, const std::string& path, const engine::Point& at) {
     engine::Sprite* picture = TextureHelper::shared()->getSpriteFromFile(path.c_str());
     if (!picture) {
@@ -81,6 +76,8 @@ float GangShopItemLayer::withExtraLines(float lines, int extraLength) {
 }
 
 GangShopObject* GangShopItemLayer::good() const {
+    if (opening_)
+        return opening_;
     XDataArray* list = screenkit::store()->gangShopArray;
     for (int i = 0; list && i < list->count(); ++i)
         if (auto* entry = dynamic_cast<GangShopObject*>(list->objectAtIndex(i)); entry && entry->goodId == goodId_)
@@ -92,6 +89,13 @@ bool GangShopItemLayer::initwithShop(GangShopObject* shown) {
     if (!engine::Layer::init() || !shown)
         return false;
     goodId_ = shown->goodId;
+    opening_ = shown;
+    const bool built = build(shown);
+    opening_ = nullptr;
+    return built;
+}
+
+bool GangShopItemLayer::build(GangShopObject* shown) {
     const engine::Point centre = screenkit::visibleCentre();
     const float cx = centre.x;
     const float cy = centre.y;
@@ -150,109 +154,46 @@ bool GangShopItemLayer::initwithShop(GangShopObject* shown) {
     }
     screenkit::sprite(this, "com_line_short.png", {220.f, 480.f - kLineHeight * lines});
 
-    const float rowY = cy / 2.f - 90.f;
-    helper->AddPicBtnMenu("btn_icon_minus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&GangShopItemLayer::menuCallBack), int(cx / 2.f - 250.f), int(rowY),
-                          kMinusTag, 0);
-    helper->AddPicBtnMenu("btn_icon_plus.png", kTouchPriority, this, this,
-                          GameHelper::menuHandler(&GangShopItemLayer::menuCallBack), int(cx / 2.f - 70.f), int(rowY),
-                          kPlusTag, 0);
-    if (engine::Sprite* count = screenkit::sprite(this, "com_count_bg.png", {cx / 2.f - 160.f, rowY}))
-        count->setScaleX(0.5f);
-    field_ = XNumberField::create(kTouchPriority, 25.f, 50);
-    if (!field_)
+    Layout layout;
+    layout.rowY = cy / 2.f - 90.f;
+    layout.minusX = cx / 2.f - 250.f;
+    layout.plusX = cx / 2.f - 70.f;
+    layout.fieldX = cx / 2.f - 160.f;
+    layout.totalX = 370.f;
+    layout.totalIcon = "ui/moneyicon/moneyicon_9.png";
+    layout.buyX = cx / 2.f - 100.f;
+    layout.buyY = cy / 2.f - 190.f;
+    layout.touchPriority = kTouchPriority;
+    layout.buyText = texts::get("GangShopItem_5");
+    if (!addQuantityRow(layout))
         return false;
-    field_->setMaxNum(shown->goodNub);
-    field_->setString("1");
-    field_->setPosition(cx / 2.f - 160.f, rowY);
-    addChild(field_, 1);
-    fileSprite(this, "ui/moneyicon/moneyicon_9.png", {340.f, rowY});
-    total_ = text(this, std::to_string(contributionFor(quantity(), *shown)), 28.f, {370.f, rowY}, screenkit::kLeft);
-    if (total_)
-        total_->setTag(kTotalTag);
-    helper->AddTextMenu(texts::get("GangShopItem_5"), kTouchPriority, this, this,
-                        GameHelper::menuHandler(&GangShopItemLayer::menuCallBack), int(cx / 2.f - 100.f),
-                        int(cy / 2.f - 190.f), kBuyTag, -1);
     replies_.on(120, 45, this, &GangShopItemLayer::onPurchased)
-        .whenRefused("GangShopItemLayer: the purchase was refused", [this] { pending_ = false; });
+        .whenRefused("GangShopItemLayer: the purchase was refused");
     return true;
 }
 
-void GangShopItemLayer::onEnter() {
-    engine::Layer::onEnter();
-    engine::NotificationCenter::shared().addObserver(this, XNumberInputLayer::kNotification,
-                                                     [this](engine::RefCounted*) { updateInput(); });
-    replies_.enter();
-}
-
-void GangShopItemLayer::onExit() {
-    engine::NotificationCenter::shared().removeObserver(this, XNumberInputLayer::kNotification);
-    replies_.exit();
-    engine::Layer::onExit();
-}
-
-int GangShopItemLayer::quantity() const {
-    return field_ ? field_->getNumber() : 0;
-}
-
-void GangShopItemLayer::updateInput() {
+int GangShopItemLayer::maxQuantity() const {
     const GangShopObject* shown = good();
-    if (total_)
-        total_->setString(std::to_string(shown ? contributionFor(quantity(), *shown) : 0));
+    return shown ? shown->goodNub : 0;
 }
 
-void GangShopItemLayer::menuCallBack(engine::MenuItem* sender) {
+int GangShopItemLayer::unitPrice() const {
     const GangShopObject* shown = good();
-    if (!sender || !shown || !field_)
-        return;
-    int count = quantity();
-    switch (sender->tag()) {
-    case kMinusTag:
-        engine::log("nowNum %d", count);
-        if (count > 1)
-            --count;
-        break;
-    case kPlusTag:
-        if (count < shown->goodNub)
-            ++count;
-        break;
-    case kBuyTag: {
-        if (pending_)
-            return;
-        XYesNoTipDialog* dialog = XYesNoTipDialog::createYesNoDialog(
-            texts::format("GangShopItem_6", {contributionFor(count, *shown)}), this,
-            YesNoDialog::action(&GangShopItemLayer::dialogConfirmed), kDialogKind);
-        if (dialog) {
-            dialog->setTag(kDialogTag);
-            dialog->show();
-        }
-        return;
-    }
-    default:
-        return;
-    }
-    field_->setString(std::to_string(count));
-    updateInput();
+    return shown ? shown->bangGong : 0;
 }
 
-void GangShopItemLayer::dialogConfirmed(engine::Node* sender) {
-    const GangShopObject* shown = good();
-    if (!sender || sender->tag() != kDialogTag || !shown || pending_)
-        return;
-    const int count = quantity();
-    if (count < 1) {
-        engine::log("GangShopItemLayer: no quantity to buy of good %d", goodId_);
-        return;
-    }
+std::string GangShopItemLayer::confirmationText(int, long long total) const {
+    return texts::format("GangShopItem_6", {total});
+}
+
+void GangShopItemLayer::sendPurchase(int count) {
     game::GFamily::Msg_120_45 request;
     request.set_goodid(goodId_);
     request.set_goodnub(count);
-    SocketHelper::sharedSocketHelper()->sendMessage(120, 45, request, Loading::Quick);
-    pending_ = true;
+    purchase_.send(request, Loading::Quick);
 }
 
 void GangShopItemLayer::onPurchased(const game::GFamily::Msg_120_45_& reply) {
-    pending_ = false;
     XDataArray* list = screenkit::store()->gangShopArray;
     for (int i = 0; list && i < list->count(); ++i) {
         auto* entry = dynamic_cast<GangShopObject*>(list->objectAtIndex(i));

@@ -256,7 +256,7 @@ void JHLixianLayer::menuCallback(engine::Node* sender) {
     switch (sender->tag()) {
     case kDealTag:
         if (plays_ > 0)
-            socket->sendMessage(120, 18, Loading::Quick);
+            dealGuard_.send(Loading::Quick);
         else
             showTip("JHLixian_10");
         break;

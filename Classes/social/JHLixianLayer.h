@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <array>
 #include <memory>
@@ -115,6 +116,7 @@ private:
     void onClaimed(const game::GCard::Msg_120_16_& reply);
     void onFinishedHand(const game::GCard::Msg_120_17_& reply);
     void onDealt(const game::GCard::Msg_120_18_& reply);
+    SpendGuard dealGuard_{120, 18, "JHLixianLayer"};
 
     Replies replies_;
     engine::Node* board_ = nullptr;

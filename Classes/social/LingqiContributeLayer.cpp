@@ -247,7 +247,7 @@ void LingqiContributeLayer::menuCallBack(engine::MenuItem* sender) {
     if (tag == kContributeTag) {
         game::GFamily::Msg_120_13 request;
         request.set_lingpai(kTokenIds[selected_]);
-        SocketHelper::sharedSocketHelper()->sendMessage(120, 13, request, Loading::Quick);
+        handInGuard_.send(request, Loading::Quick);
         return;
     }
     select(tag - kRowTag);

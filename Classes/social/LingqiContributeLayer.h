@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Layer.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 #include <string>
 
@@ -93,6 +94,7 @@ private:
     void onSpirit(const game::GFamily::Msg_120_34_& reply);
     void onHandedIn(const game::GFamily::Msg_120_13_& reply);
     void onPoolChanged(const game::GFamily::Msg_120_36_& reply);
+    SpendGuard handInGuard_{120, 13, "LingqiContributeLayer"};
 
     Replies replies_;
     int spirit_ = 0;

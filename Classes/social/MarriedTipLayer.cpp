@@ -102,7 +102,7 @@ void MarriedTipLayer::menuCallBack(engine::MenuItem* sender) {
 }
 
 void MarriedTipLayer::yesNoDialogClicked(engine::Node*) {
-    SocketHelper::sharedSocketHelper()->sendMessage(270, 3, Loading::Quick);
+    divorceGuard_.send(Loading::Quick);
 }
 
 void MarriedTipLayer::onEnter() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "net/NetObserver.h"
 #include "net/Replies.h"
+#include "net/SpendGuard.h"
 
 namespace engine {
 class MenuItem;
@@ -34,6 +35,7 @@ public:
 
 private:
     void onDivorced(const ResponseData& reply);
+    SpendGuard divorceGuard_{270, 3, "MarriedTipLayer"};
 
     Replies replies_;
 };

@@ -13,6 +13,7 @@
 #include "records/RecordLists.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
 #include "ui/XColorText.h"
@@ -149,6 +150,9 @@ TEST_F(BlackMarketTest, SecondSlotsButtonBuysIndexTwoOnce) {
     // A second press of the button (or of the dialog's yes) before the answer sends nothing more.
     market->menuCallBack(dynamic_cast<engine::MenuItem*>(button));
     EXPECT_EQ(nullptr, dialog());
+    market->yesNoDialogClicked(button);
+    // Nor once the loading box has given up.
+    testsupport::outlastLoadingBox(driver, scene());
     market->yesNoDialogClicked(button);
     std::vector<testserver::Request> sentBuys = buys();
     ASSERT_EQ(1u, sentBuys.size());

@@ -20,6 +20,7 @@
 #include "records/RoleBattleObject.h"
 #include "scene.pb.h"
 #include "tests/activities/EscortFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/CountDownTTF.h"
 #include "ui/FunctionLayer.h"
 #include "ui/XColorText.h"
@@ -279,6 +280,44 @@ TEST_F(DartLayerTest, PaidSpeedUpPriceRememberedChoiceAndOneRequestAtATime) {
     ASSERT_NE(nullptr, screen->figureOf(kOwnRid)->actionByTag(DartLayer::kCatchUpAction));
     tap(button(screen, DartLayer::kPaidSpeedTag));
     EXPECT_EQ(nullptr, tipDialog());
+}
+
+// The paid speed-up and the instant arrival, on both escorts: again at once and after the quick box
+// has gone nothing more is sent; a refusal without a body and the reply each let the next through.
+TEST_F(DartLayerTest, PaidSpeedUpsAreSentOnceUntilTheirAnswer) {
+    struct Case {
+        bool cross;
+        int tag;
+    };
+    standardTables();
+    engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(DartLayer::kPaidDialogKind), true);
+    for (const Case& c : {Case{false, DartLayer::kPaidSpeedTag}, Case{false, DartLayer::kArriveTag},
+                          Case{true, DartLayer::kPaidSpeedTag}, Case{true, DartLayer::kArriveTag}}) {
+        const int module = c.cross ? 720 : 260;
+        const int command = c.cross ? 2 : 3;
+        SCOPED_TRACE(std::to_string(module) + " " + std::to_string(c.tag));
+        connect();
+        DartLayer* screen = openEscort(c.cross);
+        ASSERT_NE(nullptr, screen);
+        fullState({cart(kOwnRid, 1, 1800)}, {}, {}, c.cross);
+        auto press = [&] {
+            tap(button(screen, c.tag));
+            if (YesNoDialog* asked = plainDialog())
+                tap(asked->yesButton());
+        };
+        testsupport::pressThrice(driver, scene(), press);
+        EXPECT_EQ(1u, sent(module, command).size());
+        reply(2, 1, testsupport::refusalNotice(module, command));
+        press();
+        EXPECT_EQ(2u, sent(module, command).size());
+        replyBytes(module, command, "");
+        press();
+        EXPECT_EQ(3u, sent(module, command).size());
+        replyBytes(module, command, "");
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+        connection().close();
+    }
 }
 
 TEST_F(DartLayerTest, InstantArrivalLeavesTheCartUntilItsRemoval) {

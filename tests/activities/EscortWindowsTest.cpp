@@ -12,6 +12,7 @@
 #include "records/DartRecordObject.h"
 #include "scene.pb.h"
 #include "tests/activities/EscortFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/SubFullScreenLayer.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_F(DartWindowsTest, CartChoicePreviewAndStart) {
     tap(item(choice, DartSelectLayer::kNoInsureTag));
     EXPECT_EQ(0, choice->insureCart());
     EXPECT_EQ(1u, dynamic_cast<engine::ToggleMenuItem*>(item(choice, DartSelectLayer::kNoInsureTag))->selectedIndex());
-    tap(buttonWithText("运镖", choice));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("运镖", choice)); });
     auto starts = sent(260, 2);
     ASSERT_EQ(1u, starts.size());
     game::GDelivery::Msg_260_2 start;

@@ -13,6 +13,7 @@
 #include "records/FishLogObject.h"
 #include "records/FisherObject.h"
 #include "tests/activities/FishingFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/XColorText.h"
 #include "world/MainRole.h"
@@ -186,6 +187,11 @@ TEST_F(FishLayerTest, SpeedUpAsksOnceAndTheReplyClearsTheCooldown) {
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(FishLayer::kSpeedUpDialogTag, dialog->tag());
     tap(dialog->yesButton());
+    // Asked again once the loading box has given up: the paid speed-up still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(item(screen, FishLayer::kSpeedUpTag));
+    if (auto* again = testsupport::firstNodeOfType<YesNoDialog>(scene()))
+        tap(again->yesButton());
     EXPECT_EQ(1u, sent(330, 11).size());
     replyBytes(330, 11, "");
     EXPECT_FALSE(screen->speedUpButton()->isVisible());
@@ -330,6 +336,11 @@ TEST_F(FishLayerTest, BasketPopupCellsUseAndExchange) {
     engine::MenuItem* use = item(popup, MyfishLayer::kUseTag);
     ASSERT_NE(nullptr, use);
     tap(use);
+    // Once the loading box has given up, the use (the tip is gone: through its handler) sends nothing more.
+    testsupport::outlastLoadingBox(driver, scene());
+    engine::MenuItem again;
+    again.setTag(MyfishLayer::kUseTag);
+    popup->menuCallback(&again);
     auto uses = sent(330, 3);
     ASSERT_EQ(1u, uses.size());
     game::GFishing::Msg_330_3 used;
@@ -352,7 +363,7 @@ TEST_F(FishLayerTest, BasketPopupCellsUseAndExchange) {
     EXPECT_EQ(1u, sent(330, 3).size());
 
     // The exchange: tips in order, only above 0, then the basket again.
-    tap(item(popup, MyfishLayer::kExchangeTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(popup, MyfishLayer::kExchangeTag)); });
     EXPECT_EQ(1u, sent(330, 6).size());
     const std::size_t before = tips().size();
     game::GFishing::Msg_330_6_ gains;

@@ -22,6 +22,7 @@
 #include "records/RoleHangObject.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "tests/support/NodeQueries.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/CountDownTTF.h"
 #include "ui/FunctionLayer.h"
 #include "ui/GameHelper.h"
@@ -218,7 +219,7 @@ TEST_F(HangTest, PillDialogSumsTheBagUsesOneOrAllAndClosesOnItsOwnReply) {
     EXPECT_EQ(2, dialog->selectedIndex());
     EXPECT_FLOAT_EQ(296.f, dialog->selectionFrame()->positionX());
     tap(item(dialog, HangDanLayer::kUseAllTag));
-    tap(item(dialog, HangDanLayer::kUseAllTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(dialog, HangDanLayer::kUseAllTag)); });
     auto uses = sent(80, 9);
     ASSERT_EQ(1u, uses.size());
     game::GBag::Msg_80_9 request;

@@ -14,6 +14,7 @@
 #include "records/RecordLists.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/activities/ActivitiesFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/XItemView.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,11 @@ TEST_F(LotteryTest, AReplyAfterTheFallbackStillSpinsWithTheButtonOff) {
     driver.advance(3.2f);
     EXPECT_FALSE(screen->isDrawing());
     EXPECT_TRUE(screen->drawButton()->isEnabled());
+    // The button is back, but the draw still waits for its answer: a press sends no second draw,
+    // also once the loading box has given up.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(screen->drawButton());
+    EXPECT_EQ(1u, sent(390, 2).size());
 
     draw(1, 2);
     EXPECT_TRUE(screen->isDrawing());

@@ -16,6 +16,7 @@
 #include "tests/support/DesignTables.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 #include "world/NPCRole.h"
@@ -285,7 +286,12 @@ TEST_F(PavilionTest, ShuffleDrawAndClose) {
     EXPECT_FALSE(cards->inputLocked);
     tap(cards->card(2));
     ASSERT_TRUE(connection().barrier());
+    // Another card once the loading box has given up: the draw still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(cards->card(3));
+    ASSERT_TRUE(connection().barrier());
     ASSERT_EQ(1u, sent(280, 2).size());
+    EXPECT_EQ(2, cards->selectedCard) << "the card of the waiting draw";
     // The drawn item's name shows in the tip as it is, mark-up characters and all.
     const std::string hostile = "<a>&</cgreX>b";
     testsupport::loadDesignTables(assets, {testsupport::designTable("401Item",

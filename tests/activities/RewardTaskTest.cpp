@@ -15,6 +15,7 @@
 #include "task.pb.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "tests/support/NodeQueries.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/GameHelper.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
@@ -121,7 +122,7 @@ TEST_F(RewardTaskTest, ScoreChestsAndTheGlow) {
     EXPECT_EQ("11/16", text(screen, RewardTaskMainLayer::kDailyCountTag));
     EXPECT_TRUE(screen->chestGlow()->isVisible());
 
-    tap(item(screen, RewardTaskMainLayer::kChestTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(screen, RewardTaskMainLayer::kChestTag)); });
     EXPECT_EQ(1u, sent(160, 15).size());
     EXPECT_FALSE(item(screen, RewardTaskMainLayer::kChestTag)->isEnabled());
     game::GTask::Msg_160_15_ opened;
@@ -312,6 +313,14 @@ TEST_F(RewardTaskTest, RefreshChoices) {
     auto* dialog = testsupport::firstNodeOfType<XYesNoTipDialog>(scene());
     ASSERT_NE(nullptr, dialog);
     tap(dialog->yesButton());
+    // Pressed again once the loading box has given up: the paid refresh still waits for its answer,
+    // and no new question lets a second one out.
+    const std::size_t once = sent(160, 14).size();
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(item(screen, RewardTaskMainLayer::kSecondRefreshTag));
+    if (auto* again = testsupport::firstNodeOfType<XYesNoTipDialog>(scene()))
+        tap(again->yesButton());
+    EXPECT_EQ(once, sent(160, 14).size());
     auto refreshes = sent(160, 14);
     ASSERT_FALSE(refreshes.empty());
     game::GTask::Msg_160_14 request;

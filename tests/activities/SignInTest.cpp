@@ -14,6 +14,7 @@
 #include "records/RewardDataObject.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/XItemView.h"
 #include "ui/XYesNoTipDialog.h"
 
@@ -221,7 +222,7 @@ TEST_F(SignInTest, MakeUpIsPaidOnce) {
 
     engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(SignInMainLayer::kMakeUpTipKind), true);
     tap(buttonWithText("补签", screen));
-    tap(buttonWithText("补签", screen));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("补签", screen)); });
     EXPECT_EQ(1u, sent(250, 5).size());
     // A refused make-up lets the next press through.
     replyBytes(250, 5, "", Replies::kRefusedState);

@@ -10,6 +10,7 @@
 #include "groupbuy.pb.h"
 #include "records/TuanGouObject.h"
 #include "tests/activities/ActivitiesFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/XNumberField.h"
 #include "ui/XNumberInputLayer.h"
 #include "ui/XYesNoTipDialog.h"
@@ -99,6 +100,9 @@ TEST_F(TuanGouTest, WheelShowsThePlayersRowsAndDrawsOnce) {
     reply(380, 4, state);
     tap(wheel->drawButton());
     tap(wheel->drawButton());
+    // Past the button's 3 s fallback and the loading box the draw still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(wheel->drawButton());
     EXPECT_EQ(1u, sent(380, 3).size());
 
     drawResult(14, 1); // gift 14 is on slot 5
@@ -156,9 +160,13 @@ TEST_F(TuanGouTest, PurchaseDialogQuantityTotalsAndConfirmation) {
         ASSERT_NE(nullptr, confirm);
         EXPECT_NE(std::string::npos, textBelow(confirm).find(c.confirmation));
         EXPECT_EQ(TuanGouTipLayer::kDialogKind, confirm->tipKind());
+        engine::Retained<engine::Node> yes(confirm);
         dialog->dialogConfirmed(confirm);
         dialog->dialogConfirmed(confirm);
         tap(confirm->yesButton());
+        // Once the loading box has given up, a yes still sends nothing more.
+        testsupport::outlastLoadingBox(driver, scene());
+        dialog->dialogConfirmed(yes.get());
         const auto requests = sent(380, 2);
         ASSERT_FALSE(requests.empty());
         game::GGroupBuy::Msg_380_2 request;

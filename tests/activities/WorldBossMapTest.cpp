@@ -3,6 +3,7 @@
 // event's end and the clean-up when the map is left.
 
 #include "tests/activities/WorldBossFixture.h"
+#include "tests/support/SpendOnce.h"
 
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapFontLabel.h"
@@ -159,8 +160,12 @@ TEST_F(WorldBossTest, DeathPanelCountdownAndComingBack) {
     auto* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene());
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ("花费50元宝立即复活?", dialog->message());
+    engine::Retained<YesNoDialog> asked(dialog);
     map->dialogCallback(dialog);
     tap(dialog->yesButton());
+    // Nor once the loading box has given up.
+    testsupport::outlastLoadingBox(driver, scene());
+    map->dialogCallback(asked.get());
     ASSERT_TRUE(connection().barrier());
     EXPECT_EQ(1u, sent(290, 4).size()) << "a paid request goes once until its reply";
     reply(290, 4, game::MBoss::Msg_290_4_());
@@ -206,8 +211,11 @@ TEST_F(WorldBossTest, AttackBonus) {
     auto* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene());
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ("花费20元宝鼓舞?", dialog->message());
+    engine::Retained<YesNoDialog> bonusAsked(dialog);
     map->dialogCallback(dialog);
     tap(dialog->yesButton());
+    testsupport::outlastLoadingBox(driver, scene());
+    map->dialogCallback(bonusAsked.get());
     ASSERT_TRUE(connection().barrier());
     auto asked = sent(290, 3);
     ASSERT_EQ(1u, asked.size());

@@ -7,6 +7,7 @@
 #include "engine/ui/CharMapLabel.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/TabLayer.h"
 #include "ui/XNumberField.h"
 
@@ -150,7 +151,7 @@ TEST_F(CompositionTest, TheSynthesisWindowComposesAndClearsOnTheReply) {
     EXPECT_EQ("1", page->numberField()->getString());
     EXPECT_EQ("5", countOf(ForgingHeChengLayer::kSourceSprite));
 
-    tap(buttonWithText("合成"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("合成")); });
     const auto requests = sent(90, 3);
     ASSERT_EQ(1u, requests.size());
     const auto request = decoded<game::GForge::Msg_90_3>(requests[0]);

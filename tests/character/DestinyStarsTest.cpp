@@ -20,6 +20,7 @@
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TouchInjector.h"
+#include "tests/support/SpendOnce.h"
 #include "tianming.pb.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/SceneManager.h"
@@ -183,7 +184,7 @@ TEST_F(DestinyStarsTest, DrawIconsAndThePaidIcon) {
     ASSERT_NE(nullptr, openPage());
     push({}, ring({}), ring({}), {1, 0, 0, 0, 0});
     // A dark icon sends nothing and leaves the buttons alone.
-    tap(item(PersonTianMingLayer::kIconMenuTag + 1, PersonTianMingLayer::kIconButtonTag + 1));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(PersonTianMingLayer::kIconMenuTag + 1, PersonTianMingLayer::kIconButtonTag + 1)); });
     EXPECT_TRUE(sent(200, 1).empty());
     EXPECT_TRUE(item(PersonTianMingLayer::kSellMenuTag, PersonTianMingLayer::kSellTag)->isEnabled());
     // The lit first icon: index 0 is written, the buttons wait for the reply.
@@ -220,7 +221,7 @@ TEST_F(DestinyStarsTest, DrawIconsAndThePaidIcon) {
     ASSERT_NE(nullptr, buy);
     EXPECT_TRUE(buy->isVisible());
     tap(buy);
-    tap(buy);
+    testsupport::pressThrice(driver, scene(), [&] { tap(buy); });
     EXPECT_EQ(1u, sent(200, 8).size());
     push({}, ring({}), ring({}), {1, 0, 0, 1, 0});
     EXPECT_FALSE(buy->isVisible());

@@ -8,6 +8,7 @@
 #include "records/MKVObject.h"
 #include "role.pb.h"
 #include "tests/character/PersonFixture.h"
+#include "tests/support/SpendOnce.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(FashionTest, TheButtonsFollowTheLightAndTheBagAndTheWingWindowShowsThePag
         EXPECT_EQ(c.enabled, button->isEnabled()) << c.card;
     }
     // Light up card 1: the request names its fashion and the frame moves there.
-    tap(action(page, 1));
+    testsupport::pressThrice(driver, scene(), [&] { tap(action(page, 1)); });
     std::vector<testserver::Request> lights = sent(40, 6);
     ASSERT_EQ(1u, lights.size());
     game::GEquip::Msg_40_6 request;

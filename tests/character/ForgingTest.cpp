@@ -15,6 +15,7 @@
 #include "tests/character/BagFixture.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/QHStarPointNode.h"
 #include "ui/TabLayer.h"
 #include "ui/UILinkHelper.h"
@@ -414,7 +415,11 @@ TEST_F(ForgingTest, TransferPicksSourceAndLowerTargetAndAsksForGold) {
     auto* confirm = testsupport::firstNodeOfType<XYesNoTipDialog>(scene());
     ASSERT_NE(nullptr, confirm);
     EXPECT_EQ(ForgingJiChengLayer::kGoldTipKind, confirm->tipKind());
+    engine::Retained<XYesNoTipDialog> asked(confirm);
     tap(confirm->yesButton());
+    // The yes again once the loading box has given up: the transfer still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    asked->yesClicked(nullptr);
     const auto requests = sent(90, 2);
     ASSERT_EQ(1u, requests.size());
     const auto request = decoded<game::GForge::Msg_90_2>(requests[0]);
@@ -445,7 +450,7 @@ TEST_F(ForgingTest, AdvancementListsAdvanceablePiecesAndAsksForTenStones) {
 
     push(goods(2, kAdvanceStone, 901, 10));
     bagAt(2)->num = 10;
-    tap(buttonWithText("进阶"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("进阶")); });
     const auto requests = sent(90, 9);
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(801, decoded<game::GForge::Msg_90_9>(requests[0]).equipid());
@@ -481,7 +486,7 @@ TEST_F(ForgingTest, StrengtheningReplyPlaysTheOutcomeOfTheProgress) {
         {7, 20, "进度不变"}, {7, 40, "进度提升"}, {7, 0, "进度下降"}, {8, 0, "强化成功"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
-        tap(buttonWithText("强化"));
+        testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("强化")); });
         ASSERT_EQ(1u, sent(90, 1).size() - (&c - cases));
         push(piece(0, kBlade, 501, c.level, c.progress));
         reply(90, 1, game::GForge::Msg_90_1());

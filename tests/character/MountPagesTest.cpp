@@ -13,6 +13,7 @@
 #include "horse.pb.h"
 #include "records/HorseObject.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/LeftTabLayer.h"
@@ -313,7 +314,7 @@ TEST_F(MountPagesTest, AdvancingNeedsMaterialAndEndsAtTheLastStage) {
     setBag(20, 48, {goods(1, kMaterial, 901, 5)});
     page->updateData();
     ASSERT_TRUE(page->enoughMaterial());
-    tap(buttonWithText("进阶"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("进阶")); });
     EXPECT_EQ(1u, sent(150, 3).size());
     pushHorse(1, 8);
     reply(150, 3, game::GHorse::Msg_150_3());
@@ -370,7 +371,7 @@ TEST_F(MountPagesTest, AppearancePanelListsCardsFirstActivatesAndPutsOn) {
     // The card not yet activated but held shows the light.
     EXPECT_NE(nullptr, byTag(PetHorseChangeLayer::kLightTag, panel));
 
-    tap(buttonWithText("激活", panel));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("激活", panel)); });
     const auto activations = sent(150, 7);
     ASSERT_EQ(1u, activations.size());
     EXPECT_EQ(401, decoded<game::GHorse::Msg_150_7>(activations[0]).modelid());

@@ -5,6 +5,7 @@
 #include "records/NeigongObject.h"
 #include "role.pb.h"
 #include "tests/character/PersonFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SceneManager.h"
 
@@ -132,7 +133,7 @@ TEST_F(NeiGongTest, ALevelRiseAndAnExperienceGainShowTheirTextsAndARefusalNone) 
     PersonNeiGongLayer* page = openPage();
     ASSERT_NE(nullptr, page);
     list({entry(101, 10), entry(201, 0), entry(301, 0), entry(401, 0)});
-    tap(buttonWithText("修炼", page));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("修炼", page)); });
     ASSERT_EQ(1u, sent(20, 3).size());
 
     cultivated(entry(101, 40));
@@ -278,7 +279,7 @@ TEST_F(JingMaiTest, ARaiseSendsTheIndexAndAFailureShowsOnlyTheTip) {
     ASSERT_NE(nullptr, page);
     levels(std::vector<int>(36, 0));
     // Meridian 0, point 0: index 0 is still sent.
-    tap(dynamic_cast<engine::MenuItem*>(raise(page, 0)));
+    testsupport::pressThrice(driver, scene(), [&] { tap(dynamic_cast<engine::MenuItem*>(raise(page, 0))); });
     std::vector<testserver::Request> raises = sent(20, 5);
     ASSERT_EQ(1u, raises.size());
     game::GRole::Msg_20_5 first;

@@ -12,6 +12,7 @@
 #include "records/FightAttObject.h"
 #include "records/PetObject.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/DragDropSprite.h"
 #include "ui/GameHelper.h"
 #include "ui/ProgressBar.h"
@@ -282,6 +283,8 @@ TEST_F(PetInforLayerTest, AppearanceChangeAsksUsesTheItemOrPays) {
     EXPECT_EQ("99", text(PetInforChangeLayer::kPriceTag, popup));
     EXPECT_TRUE(popup->changeButton()->isEnabled()); // no column "l"
     popup->menuCallBack(PetInforChangeLayer::kConfirmTag);
+    popup->menuCallBack(PetInforChangeLayer::kConfirmTag);
+    testsupport::outlastLoadingBox(driver, scene());
     popup->menuCallBack(PetInforChangeLayer::kConfirmTag);
     const auto paid = sent(110, 8);
     ASSERT_EQ(1u, paid.size());

@@ -8,6 +8,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "pet.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/UILinkHelper.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(PetNeiDanLayerTest, ExpansionModePicksInOrderAndFeedsInBulk) {
     EXPECT_EQ((std::vector<int>{2, 5}), page->picked());
     EXPECT_EQ(nullptr, page->grid()->getContenterItem(2)->childByTag(PetNeiDanLayer::kTickTag));
     EXPECT_NE(nullptr, page->grid()->getContenterItem(0)->childByTag(PetNeiDanLayer::kTickTag));
-    tap(buttonWithText("喂养选中"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("喂养选中")); });
     reply(110, 17, game::GPet::Msg_110_17());
     EXPECT_TRUE(page->picked().empty());
     tap(buttonWithText("全部喂养"));

@@ -8,6 +8,7 @@
 #include "equip.pb.h"
 #include "forge.pb.h"
 #include "tests/character/BagFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/TabLayer.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(RefiningTest, RefiningShowsBonusesAndLetsThePieceGoAtItsLimit) {
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(2, page->candidates()->count()); // quality 4 and a piece at its limit are not listed
 
-    tap(buttonWithText("精炼"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("精炼")); });
     EXPECT_EQ(std::vector<std::string>{"请选择"}, quickTips());
 
     doubleTapAt(cellOf(page, 0));
@@ -203,7 +204,7 @@ TEST_F(RefiningTest, SkillWashShowsTheSkillInTheColourOfItsJob) {
     EXPECT_EQ("雷霆", page->skillLine()->string());
     EXPECT_EQ(engine::Color3(250, 200, 60), page->skillLine()->color());
     EXPECT_NE(nullptr, byTag(ForgingJingXiLayer::kSkillIconTag, page));
-    tap(buttonWithText("洗练"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("洗练")); });
     auto requests = sent(90, 11);
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(501, decoded<game::GForge::Msg_90_11>(requests[0]).equipid());

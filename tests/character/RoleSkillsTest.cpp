@@ -15,6 +15,7 @@
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TouchInjector.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/DragDropSprite.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST_F(RoleSkillsTest, GridAndDetail) {
     engine::MenuItem* learn = buttonWithText("学习", page_->detail());
     ASSERT_NE(nullptr, learn);
     EXPECT_EQ(nullptr, byTag(PersonSkillLayer::kNextTag, page_->detail()));
-    tap(learn);
+    testsupport::pressThrice(driver, scene(), [&] { tap(learn); });
     const auto learnt = sent(30, 3);
     ASSERT_EQ(1u, learnt.size());
     game::GSkill::Msg_30_3 request;

@@ -17,6 +17,7 @@
 #include "records/RoleOneDayObject.h"
 #include "tests/competition/ArenaFixture.h"
 #include "tests/world/MapFileBuilder.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/XYesNoTipDialog.h"
@@ -277,7 +278,7 @@ TEST_F(ArenaLayerTest, BuyingAChallenge) {
     tap(tipDialog()->yesButton());
     // A remembered choice confirms at once: a second press before the reply sends nothing more.
     engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(10), true);
-    tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag)); });
     ASSERT_EQ(1u, sent(190, 9).size());
     EXPECT_TRUE(sent(190, 9)[0].body.empty());
 
@@ -292,7 +293,7 @@ TEST_F(ArenaLayerTest, BuyingAChallenge) {
     EXPECT_EQ(3, daily()->competeCount);
     EXPECT_EQ(5, daily()->buyCompeteCount);
     EXPECT_EQ(3, daily()->canBuyCompeteCount);
-    tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(item(arena->childByTag(ArenaLayer::kRightTag), ArenaLayer::kBuyTag)); });
     ASSERT_EQ(2u, sent(190, 9).size());
 
     reply(190, 9, bought);

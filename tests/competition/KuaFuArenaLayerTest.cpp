@@ -14,6 +14,7 @@
 #include "records/RoleOneDayObject.h"
 #include "tests/competition/ArenaFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/XNameLabel.h"
 #include "ui/XYesNoTipDialog.h"
@@ -256,6 +257,8 @@ TEST_F(KuaFuArenaLayerTest, TheBuyGoesOnceAndAsksForTheArenaAgain) {
     EXPECT_EQ(10, dialog->tipKind());
     engine::Retained<XYesNoTipDialog> keep(dialog);
     cross->yesNoDialogClicked(dialog);
+    cross->yesNoDialogClicked(dialog);
+    testsupport::outlastLoadingBox(driver, scene());
     cross->yesNoDialogClicked(dialog);
     ASSERT_EQ(1u, sent(710, 9).size());
     replyBytes(710, 9, "");

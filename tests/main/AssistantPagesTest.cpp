@@ -19,6 +19,7 @@
 #include "records/ServerObject.h"
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/NodeQueries.h"
+#include "ui/XLoadingBox.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/LittlePointNode.h"
 #include "ui/TabLayer.h"
@@ -305,6 +306,11 @@ TEST_F(AssistantPagesTest, WorldExperienceRequestsReachTheServer) {
     EXPECT_EQ(dialog->tag(), 102);
     dialog->yesClicked(nullptr);
     driver.step();
+    // A paid grade waits for its answer: confirmed again at once and after the loading box has gone,
+    // nothing more is sent (the script would take a second grade for the find-back).
+    page->yesNoDialogClicked(102);
+    driver.advance(XLoadingBox::kQuickSpinnerDelay + XLoadingBox::kQuickTimeout + 0.5f);
+    page->yesNoDialogClicked(102);
 
     page->menuCallBack(item(page->pagedList()->container(), 2000));
     dialog = shownDialog();
@@ -312,6 +318,8 @@ TEST_F(AssistantPagesTest, WorldExperienceRequestsReachTheServer) {
     EXPECT_EQ(dialog->tag(), 2000);
     dialog->yesClicked(nullptr);
     driver.step();
+    driver.advance(XLoadingBox::kQuickSpinnerDelay + XLoadingBox::kQuickTimeout + 0.5f);
+    page->yesNoDialogClicked(2000);
 
     page->menuCallBack(item(page->dynamicPart(), 100));
     ASSERT_TRUE(server.waitForRequests(4));

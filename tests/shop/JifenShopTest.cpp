@@ -9,6 +9,7 @@
 #include "records/RoleObject.h"
 #include "shop/JifenShopLayer.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
 
@@ -93,6 +94,9 @@ TEST_F(JifenShopTest, ShowsTheListOfItsKindAndExchangesATouchedGood) {
     confirm();
     // A second confirmation before the answer (a double press) sends nothing more.
     first->menuCallBack(nullptr);
+    // Nor once the loading box has given up.
+    testsupport::outlastLoadingBox(driver, scene());
+    first->menuCallBack(nullptr);
     EXPECT_EQ((std::vector<int>{kScroll}), exchanged());
     game::GQiFu::Msg_410_3_ points;
     points.set_qifupoint(0);
@@ -100,6 +104,10 @@ TEST_F(JifenShopTest, ShowsTheListOfItsKindAndExchangesATouchedGood) {
     tapAtX(first, 0, 270.f);
     confirm();
     EXPECT_EQ((std::vector<int>{kScroll, kPotion}), exchanged());
+    // A refusal that posts no reply lets the exchange be asked again.
+    reply(2, 1, testsupport::refusalNotice(410, 3));
+    first->menuCallBack(nullptr);
+    EXPECT_EQ((std::vector<int>{kScroll, kPotion, kPotion}), exchanged());
 }
 
 TEST_F(JifenShopTest, PushWhileOpenReplacesTheShownList) {

@@ -16,6 +16,7 @@
 #include "shop/MysticGoodsLayer.h"
 #include "shop/MysticLayer.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
@@ -197,7 +198,10 @@ TEST_F(MysticTest, GoodsWindowRowsOfThreeAndTheBuyPopup) {
     tap(byTag(MysticBuyLayer::kBuyTag, popup));
     EXPECT_EQ("花费14元宝?", dialogText());
     confirm();
-    popup->dialogConfirmed(byTag(MysticBuyLayer::kDialogTag)); // a second yes before the answer
+    engine::Retained<engine::Node> yes(byTag(MysticBuyLayer::kDialogTag));
+    popup->dialogConfirmed(yes.get()); // a second yes before the answer
+    testsupport::outlastLoadingBox(driver, scene());
+    popup->dialogConfirmed(yes.get()); // and after the loading box has given up
     std::vector<testserver::Request> buys = sent(140, 6);
     ASSERT_EQ(1u, buys.size());
     game::GMystery::Msg_140_6 body;
@@ -232,6 +236,54 @@ TEST_F(MysticTest, SpecialPurchaseOpensTheGoodsWindowAlsoWhenItsListDoesNotDecod
     driver.step();
     EXPECT_TRUE(log.contains("parse game::GMystery::Msg_140_5_ error"));
     EXPECT_NE(nullptr, testsupport::firstNodeOfType<MysticGoodsLayer>(scene()));
+}
+
+// The paid slot, the paid refresh and the special purchase: each press again at once and after the
+// quick box has gone sends nothing more; the refusal without a body, the refused reply and the
+// reply each let the next press through.
+TEST_F(MysticTest, PaidRequestsAreSentOnceUntilTheirAnswer) {
+    struct Case {
+        int tag;
+        int command;
+    };
+    engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(MysticLayer::kRealmKind), true);
+    engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(MysticLayer::kSpecialKind), true);
+    screenkit::store()->roleOneDayObject->mysteryFreeRefreshCount = 0;
+    connect();
+    for (const Case& c : {Case{MysticLayer::kSlotTagBase, 3}, Case{MysticLayer::kRefreshTag, 4},
+                          Case{MysticLayer::kSpecialTag, 5}}) {
+        MysticLayer* shop = openShop();
+        ASSERT_NE(shop, nullptr);
+        loadedShop(false);
+        auto press = [&] { tap(byTag(c.tag, shop)); };
+        testsupport::pressThrice(driver, scene(), press);
+        EXPECT_EQ(1u, sent(140, c.command).size()) << c.command;
+        // Another of the three waits too.
+        const int other = c.command == 4 ? 5 : 4;
+        const std::size_t others = sent(140, other).size();
+        tap(byTag(other == 4 ? MysticLayer::kRefreshTag : MysticLayer::kSpecialTag, shop));
+        EXPECT_EQ(others, sent(140, other).size()) << c.command;
+
+        reply(2, 1, testsupport::refusalNotice(140, c.command));
+        press();
+        EXPECT_EQ(2u, sent(140, c.command).size()) << c.command;
+        // The refused body keeps the slots of the plate.
+        game::GMystery::Msg_140_3_ slots;
+        for (int i = 0; i < 6; ++i)
+            addGood(slots.mutable_goodlist(), 10 + i, kPotion, 20 + i);
+        game::GMsg::Msg_2_1 refused = testsupport::refusalNotice(140, c.command, 1);
+        refused.set_msgbody(slots.SerializeAsString());
+        reply(2, 1, refused);
+        press();
+        EXPECT_EQ(3u, sent(140, c.command).size()) << c.command;
+        if (c.command == 3) {
+            reply(140, 3, slots);
+            press();
+            EXPECT_EQ(4u, sent(140, 3).size());
+        }
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
 }
 
 } // namespace

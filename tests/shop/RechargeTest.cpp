@@ -20,6 +20,7 @@
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/XLoadingBox.h"
 #include "data/GameSettings.h"
 #include "ui/GameHelper.h"
 #include "ui/PlatformHelper.h"
@@ -161,6 +162,37 @@ TEST_F(RechargeTest, BillReplies) {
     // Other tags do nothing.
     page->menuCallBack(nullptr);
     EXPECT_EQ(2, page->chargePackIndex());
+}
+
+// The bill request goes out once until its answer: again at once (the long box takes the tap, the
+// action itself runs a second time) and after the long box has given up, 35 s later.
+TEST_F(RechargeTest, OneBillRequestUntilItsAnswer) {
+    platform::RecordingHostBridge bridge;
+    auto* page = openTab<VipChargeLayer>();
+    ASSERT_NE(nullptr, page);
+    // Slow enough that the frames below run before the answer.
+    api.route("/openapi.php", {200, "{\"ret\":0,\"rst\":\"B-9\"}", Reply::Kind::Normal, 4000});
+    auto* pack = dynamic_cast<engine::MenuItem*>(byTag(2, page));
+    ASSERT_NE(nullptr, pack);
+    tap(pack);
+    tap(pack);
+    page->menuCallBack(pack);
+    EXPECT_EQ(1u, engine::HttpClient::shared().pendingCount());
+    driver.advance(XLoadingBox::kLongTimeout + 1.f);
+    EXPECT_EQ(nullptr, testsupport::firstNodeOfType<XLoadingBox>(scene()));
+    tap(pack);
+    EXPECT_EQ(1u, engine::HttpClient::shared().pendingCount());
+    EXPECT_TRUE(log.contains("VipChargeLayer: a bill request is still waiting for its answer"));
+
+    ASSERT_TRUE(pumpUntil([] { return engine::HttpClient::shared().pendingCount() == 0; }));
+    EXPECT_EQ(1u, api.received().size());
+    EXPECT_EQ(1u, pays(bridge).size());
+    // Answered: the next tap asks again, also after a failed answer.
+    api.route("/openapi.php", {500, ""});
+    buy(page, 2);
+    EXPECT_FALSE(page->billPending());
+    buy(page, 2);
+    EXPECT_EQ(3u, api.received().size());
 }
 
 TEST_F(RechargeTest, PricesAndTheRechargeFlagFollowThePage) {

@@ -17,6 +17,7 @@
 #include "shop/ShopItemLayer.h"
 #include "shop/ShopLayer.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/SceneManager.h"
@@ -247,6 +248,24 @@ TEST_F(ShopPageTest, QuantityTotalConfirmationAndOnePurchase) {
     reply(130, 2, game::GStore::Msg_130_2_());
     EXPECT_EQ(nullptr, itemPopup());
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BaseTipLayer>(scene()));
+}
+
+// The purchase waits for its answer past the loading box; a refusal without a reply leaves the popup
+// open and lets the player buy again, the refused reply closes it.
+TEST_F(ShopPageTest, APurchaseWaitsForItsAnswerWhateverTheLoadingBoxDoes) {
+    engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(1), true);
+    connect();
+    ShopItemLayer* popup = openItem(3150, {9, kPotion, 5, 5});
+    ASSERT_NE(popup, nullptr);
+    testsupport::pressThrice(driver, scene(), [&] { tap(byTag(ShopItemLayer::kBuyTag, popup)); });
+    EXPECT_EQ(1u, sent(130, 2).size());
+    reply(2, 1, testsupport::refusalNotice(130, 2));
+    ASSERT_EQ(popup, itemPopup());
+    testsupport::pressThrice(driver, scene(), [&] { tap(byTag(ShopItemLayer::kBuyTag, popup)); });
+    EXPECT_EQ(2u, sent(130, 2).size());
+    reply(2, 1, testsupport::refusalNotice(130, 2, 1));
+    driver.step();
+    EXPECT_EQ(nullptr, itemPopup());
 }
 
 TEST_F(ShopPageTest, ConfirmationsByKindAndQuality) {

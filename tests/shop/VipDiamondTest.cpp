@@ -16,6 +16,7 @@
 #include "shop/VipMainLayer.h"
 #include "tests/support/DesignTables.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/YesNoDialog.h"
@@ -154,6 +155,34 @@ TEST_F(VipTest, ThePlatesStayOnTheSurface) {
         EXPECT_GE(drawn.minX(), surface.minX() - 4.f);
         EXPECT_LE(drawn.maxX(), surface.maxX() + 4.f);
     }
+}
+
+// 320/8 shows no loading box and has no reply: the role push answers it, or the server's refusal.
+TEST_F(VipTest, TheActivationIsSentOnceUntilTheRolePushOrARefusal) {
+    connect();
+    levels(10);
+    RoleObject* role = screenkit::role();
+    role->vipLevel = 3;
+    role->vipTime = 0;
+    VipMainLayer* vip = openVip();
+    ASSERT_NE(nullptr, vip);
+    auto activate = [&] {
+        tap(buttonWithText("激活", vip));
+        auto* dialog = testsupport::firstNodeOfType<YesNoDialog>(scene());
+        ASSERT_NE(nullptr, dialog) << tips().size();
+        tap(byTag(YesNoDialog::kYesButtonTag, dialog));
+    };
+    testsupport::pressThrice(driver, scene(), activate);
+    EXPECT_EQ(1u, sent(320, 8).size());
+    EXPECT_TRUE(log.contains("VipMainLayer: (320, 8) is still waiting for its answer"));
+
+    reply(20, 15, game::GVIP::Msg_320_8());
+    activate();
+    EXPECT_EQ(2u, sent(320, 8).size());
+    reply(2, 1, testsupport::refusalNotice(320, 8));
+    activate();
+    activate();
+    EXPECT_EQ(3u, sent(320, 8).size());
 }
 
 TEST_F(VipTest, TheStatusFollowsTheRolePush) {

@@ -13,6 +13,7 @@
 #include "records/RoleObject.h"
 #include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/FunctionLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -257,7 +258,7 @@ TEST_F(GangActiveXiulianLayerTest, AnotherCellSelectsItsSkillTheSelectedOneIsIne
     EXPECT_EQ(cell(screen, 1)->position(), screen->highlight()->position());
 
     // The upgrade asks for the selected skill; the server's answer redraws its level.
-    tap(buttonWithText("修炼"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("修炼")); });
     const std::vector<testserver::Request> upgrades = sent(120, 39);
     ASSERT_EQ(1u, upgrades.size());
     game::GFamily::Msg_120_39 request;

@@ -11,6 +11,7 @@
 #include "social/GangActiveArchitectureLayer.h"
 #include "social/GangChange.h"
 #include "tests/social/GuildFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/LittlePointNode.h"
 #include "ui/WindowRegistry.h"
@@ -244,7 +245,7 @@ TEST_F(GangBuildingsTest, TheUpgradeButtonFollowsThePermission) {
     GangActiveArchitectureLayer* page = show();
     ASSERT_NE(nullptr, page);
     tap(slotButton(page, 4));
-    tap(page->upgradeButton());
+    testsupport::pressThrice(driver, scene(), [&] { tap(page->upgradeButton()); });
     const auto requests = sent(120, 11);
     ASSERT_EQ(1u, requests.size());
     game::GFamily::Msg_120_11 request;

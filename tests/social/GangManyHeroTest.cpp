@@ -11,6 +11,7 @@
 #include "records/RecordLists.h"
 #include "social/GangActiveManyHeroLayer.h"
 #include "tests/social/GuildFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/XYesNoTipDialog.h"
 
 #include "chat.pb.h"
@@ -117,7 +118,7 @@ TEST_F(GangManyHeroTest, AnEmptySeatSeatsThePlayerAndAnOccupiedOneIsInert) {
     GangActiveManyHeroLayer* screen = show({9001, 1, 0, 0, 0, 0});
     ASSERT_NE(nullptr, screen);
     tap(seat(0));
-    tap(seat(1));
+    testsupport::pressThrice(driver, scene(), [&] { tap(seat(1)); });
     EXPECT_TRUE(sent(120, 29).empty());
     EXPECT_TRUE(sent(120, 31).empty());
     EXPECT_EQ(nullptr, hireDialog());

@@ -15,6 +15,7 @@
 #include "social/GangShopLayer.h"
 #include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SceneManager.h"
@@ -241,6 +242,9 @@ TEST_F(GangShopTest, ConfirmedPurchaseIsSentOnceAndItsReplyUpdatesAndCloses) {
     // Asked not to confirm again, a second press buys at once: still one request until the reply.
     engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(GangShopItemLayer::kDialogKind), true);
     press(shown, GangShopItemLayer::kBuyTag);
+    // Also once the loading box has given up.
+    testsupport::outlastLoadingBox(driver, scene());
+    press(shown, GangShopItemLayer::kBuyTag);
     const auto purchases = sent(120, 45);
     ASSERT_EQ(purchases.size(), 1u);
     game::GFamily::Msg_120_45 request;
@@ -253,6 +257,10 @@ TEST_F(GangShopTest, ConfirmedPurchaseIsSentOnceAndItsReplyUpdatesAndCloses) {
     EXPECT_EQ(popup(), shown);
     press(shown, GangShopItemLayer::kBuyTag);
     EXPECT_EQ(sent(120, 45).size(), 2u);
+    // So does a refusal that posts no reply.
+    reply(2, 1, testsupport::refusalNotice(120, 45));
+    press(shown, GangShopItemLayer::kBuyTag);
+    EXPECT_EQ(sent(120, 45).size(), 3u);
 
     game::GFamily::Msg_120_45_ done;
     done.set_goodid(kPotion);

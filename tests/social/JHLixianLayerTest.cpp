@@ -17,6 +17,7 @@
 #include "social/CardRewardObject.h"
 #include "tests/social/CardGameFixture.h"
 #include "tests/support/DesignTables.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FuncFullScreenLayer.h"
 #include "ui/XYesNoTipDialog.h"
@@ -37,7 +38,7 @@ TEST_F(CardGameTest, ADealShowsItsFacesAndAnExchangeSendsTheFaceDownCardsAsZero)
     JHLixianLayer* cards = openCards();
     ASSERT_NE(nullptr, cards);
     EXPECT_EQ("3", cards->countLabel()->string());
-    tap(cards->button(JHLixianLayer::kDealTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(cards->button(JHLixianLayer::kDealTag)); });
     EXPECT_EQ(1u, sent(120, 18).size());
 
     deal("3,3,5,7,9", reward(&game::GCard::MCardReward::set_twosame), 2);
@@ -58,7 +59,7 @@ TEST_F(CardGameTest, ADealShowsItsFacesAndAnExchangeSendsTheFaceDownCardsAsZero)
     EXPECT_EQ(std::vector<int>({3, -1, 5, -1, 9}), faces(cards));
     EXPECT_FALSE(cards->menu(JHLixianLayer::kClaimTag)->isVisible());
     EXPECT_TRUE(cards->menu(JHLixianLayer::kFreeExchangeTag)->isVisible());
-    tap(cards->button(JHLixianLayer::kFreeExchangeTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(cards->button(JHLixianLayer::kFreeExchangeTag)); });
     const auto exchanges = sent(120, 15);
     ASSERT_EQ(1u, exchanges.size());
     game::GCard::Msg_120_15 body;
@@ -317,7 +318,7 @@ TEST_F(CardGameTest, AFinishedHandIsBoughtOnceAndClaimedByItself) {
     EXPECT_NE(std::string::npos, textOf(dialog).find("花50买一手"));
     tap(dialog->yesButton());
     engine::UserDefaults::shared().setBool(XYesNoTipDialog::choiceKey(JHLixianLayer::kDialogKind), true);
-    tap(cards->button(JHLixianLayer::kFinishedHandTag));
+    testsupport::pressThrice(driver, scene(), [&] { tap(cards->button(JHLixianLayer::kFinishedHandTag)); });
     EXPECT_EQ(1u, sent(120, 17).size());
 
     game::GCard::Msg_120_17_ hand;

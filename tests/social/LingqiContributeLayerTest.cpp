@@ -11,6 +11,7 @@
 #include "records/RoleOneDayObject.h"
 #include "tests/social/GuildFixture.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
@@ -215,7 +216,7 @@ TEST_F(LingqiContributeLayerTest, TheChosenGradesTokenIsHandedInAndTheReplyTells
     EXPECT_EQ(2, screen->selectedGrade());
     EXPECT_EQ(L::rowCentre(2), screen->selectionBar()->position());
 
-    tap(buttonWithText("捐献"));
+    testsupport::pressThrice(driver, scene(), [&] { tap(buttonWithText("捐献")); });
     const std::vector<testserver::Request> handIns = sent(120, 13);
     ASSERT_EQ(1u, handIns.size());
     game::GFamily::Msg_120_13 request;

@@ -13,6 +13,7 @@
 #include "social/SocialWindows.h"
 #include "tests/competition/CardFixture.h"
 #include "tests/support/NodeQueries.h"
+#include "tests/support/SpendOnce.h"
 #include "ui/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
@@ -138,6 +139,11 @@ TEST_F(MarriageTipsTest, DivorceIsAskedThenSentAndItsReplyClosesTheFunctionLayer
     ASSERT_NE(nullptr, dialog);
     EXPECT_TRUE(sent(270, 3).empty());
     tap(byTag(YesNoDialog::kYesButtonTag, dialog));
+    // Asked again, once the loading box has given up: the divorce still waits for its answer.
+    testsupport::outlastLoadingBox(driver, scene());
+    tap(buttonWithText("Cerai", popup));
+    if (auto* again = testsupport::firstNodeOfType<YesNoDialog>(scene()))
+        tap(byTag(YesNoDialog::kYesButtonTag, again));
     ASSERT_EQ(1u, sent(270, 3).size());
     EXPECT_TRUE(sent(270, 3).front().body.empty());
 
