@@ -60,6 +60,13 @@ constexpr float kDimAlpha = 0.3f;
 constexpr float kCoveredShare = 0.25f;
 // The largest part of a picture scanned for its drawn rectangle; a larger one counts whole.
 constexpr long kMostScannedPixels = 512L * 512L;
+// The most a plain plate's colour (the sum of its channels) changes along a row of its middle.
+constexpr int kPlainRange = 60;
+// A label plate is this many times as wide as it is high at least, and no higher than this.
+constexpr float kPlateAspect = 1.5f;
+constexpr float kMostPlateHeight = 100.f;
+// The share of a text a picture must be drawn under to be the plate the text is drawn on.
+constexpr float kPlateShare = 2.f / 3.f;
 // A stroke or shadow: the same text this many pixels off at most.
 constexpr float kShadowOffset = 6.f;
 
@@ -70,12 +77,6 @@ const char* const kNames[LayoutCheck::kRuleCount] = {"text_over_text", "off_surf
 // The title bars of the frames: a title text or picture is drawn on them.
 const char* const kTitleBars[] = {"com_layer_bg_title.png", "com_title_bg_short.png", "com_title_bg_long.png",
                                   "title_bg.png", "fish_title_bg.png"};
-// The button pictures made to carry a label or an icon (the text buttons' and the round ones').
-// (The round "btn_circle" pictures are radio buttons with their label beside them.)
-const char* const kLabelPlates[] = {"ui/com/btn_n.png",   "ui/com/btn_s.png",     "ui/com/btn_red_n.png",
-                                    "ui/com/btn_red_s.png", "funcbtn_btn_bg.png", "funcbtn_btn_bg_s.png",
-                                    "tipbtn_bg.png"};
-
 bool isEmpty(const Rect& r) {
     return !(r.size.width > 0.f) || !(r.size.height > 0.f);
 }
@@ -187,12 +188,6 @@ std::string textOf(const Node* node) {
     return {};
 }
 
-bool hasTextNode(Node* node) {
-    bool found = false;
-    node->walk([&found](Node* n) { found = found || isLabel(n) || isTextContainer(n); });
-    return found;
-}
-
 bool endsWithName(const std::string& path, const std::string& name) {
     return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
            (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
@@ -213,6 +208,39 @@ template <std::size_t N> bool showsPicture(const Piece& piece, const char* const
             return true;
     }
     return false;
+}
+
+// A solid picture whose middle is one plain colour or a top-to-bottom shading: a plate that shows no
+// label or icon of its own (a text or icon drawn into it changes the colour along its rows).
+bool plainPlate(const Piece& piece) {
+    const engine::DrawQuad& quad = *piece.quad;
+    const engine::Image* image = imageOf(quad);
+    if (quad.triangle)
+        return false;
+    if (!image || image->empty())
+        return true;
+    constexpr int kColumns = 16, kRows = 6;
+    const Point* tc = quad.texCoords;
+    int solid = 0;
+    int widest = 0;
+    for (int j = 0; j < kRows; ++j) {
+        int low = 255 * 3, high = 0;
+        for (int i = 0; i < kColumns; ++i) {
+            const float s = 0.2f + 0.6f * (float(i) + 0.5f) / float(kColumns);
+            const float t = 0.2f + 0.6f * (float(j) + 0.5f) / float(kRows);
+            const Point at = tc[0] + (tc[1] - tc[0]) * s + (tc[2] - tc[0]) * t;
+            const int x = std::clamp(int(std::floor(at.x)), 0, image->width() - 1);
+            const int y = std::clamp(int(std::floor(at.y)), 0, image->height() - 1);
+            const uint8_t* px = image->row(y) + std::size_t(x) * 4;
+            if (px[3] >= 200)
+                ++solid;
+            const int level = px[0] + px[1] + px[2];
+            low = std::min(low, level);
+            high = std::max(high, level);
+        }
+        widest = std::max(widest, high - low);
+    }
+    return solid >= kColumns * kRows * 9 / 10 && widest <= kPlainRange;
 }
 
 // The drawing of the running scene, taken apart for the rules.
@@ -737,17 +765,30 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             findings.push_back(findingOf(kOffSurface, item->node, item->shown, nullptr));
     }
 
-    // c: text beyond its plate.
+    // c: text beyond its plate: the last picture of its window drawn before it that is drawn (not a
+    // ring or frame around it) under most of it.
+    auto drawnUnder = [&](const Item& picture, const std::vector<Point>& points) {
+        int on = 0;
+        for (const Point& p : points)
+            for (int k : picture.pieces)
+                if (pieces[std::size_t(k)].shown.containsPoint(p) &&
+                    drawing.alphaAt(pieces[std::size_t(k)], p) >= 0.5f) {
+                    ++on;
+                    break;
+                }
+        return points.empty() ? 0.f : float(on) / float(points.size());
+    };
     for (int t : texts) {
         const Item& text = items[std::size_t(t)];
+        const std::vector<Point> points = Drawing::samples(text.shown);
         const Item* plate = nullptr;
         for (const Item& picture : items) {
             if (picture.kind == Kind::Text || picture.root != text.root || picture.last >= text.first ||
-                spansSurface(picture.shown, surface) || strokeOf(picture, text) ||
-                area(intersection(picture.shown, text.shown)) < 0.5f * area(text.shown))
+                (plate && picture.last < plate->last) || spansSurface(picture.shown, surface) ||
+                strokeOf(picture, text) || area(intersection(picture.shown, text.shown)) < 0.5f * area(text.shown) ||
+                drawnUnder(picture, points) < kPlateShare)
                 continue;
-            if (!plate || picture.last > plate->last)
-                plate = &picture;
+            plate = &picture;
         }
         if (!plate)
             continue;
@@ -759,32 +800,47 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             findings.push_back(findingOf(kTextBeyondPlate, text.node, r, plate));
     }
 
-    // d: an empty title bar, a label plate with nothing on it.
-    auto somethingOn = [&](const Item& bar, std::size_t self) {
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            const Item& other = items[k];
-            if (k == self || !inEntry(other) || other.last <= bar.first || spansSurface(other.shown, surface) ||
-                area(other.shown) > 1.5f * area(bar.shown) || !bar.shown.containsPoint(other.shown.center()))
-                continue;
-            if (bar.kind == Kind::Button && isAncestor(other.node, bar.node))
+    // d: an empty title bar, a label plate with nothing on it: no text or picture of the entry drawn
+    // after it with its middle on it (a picture much larger than it, or a backdrop, is no title).
+    auto somethingOn = [&](const Rect& bar, int after) {
+        for (const Piece& piece : pieces) {
+            if (piece.order <= after || !inEntry(items[std::size_t(piece.item)]) ||
+                spansSurface(piece.shown, surface) || area(piece.shown) > 1.5f * area(bar) ||
+                !bar.containsPoint(piece.shown.center()))
                 continue;
             return true;
         }
         return false;
     };
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const Item& item = items[k];
+    for (const Item& item : items) {
         if (!inEntry(item) || item.kind == Kind::Text)
             continue;
-        bool titleBar = false, plate = false;
-        for (int p : item.pieces) {
-            titleBar = titleBar || (item.kind == Kind::Picture && showsPicture(pieces[std::size_t(p)], kTitleBars));
-            plate = plate || (item.kind == Kind::Button && showsPicture(pieces[std::size_t(p)], kLabelPlates));
+        // The bar: the pieces of the node that shows a title bar. The plate of a button: its
+        // picture drawn last, when that is a plain solid plate (no label or icon of its own).
+        const Node* shows = nullptr;
+        for (int p : item.pieces)
+            if (item.kind == Kind::Picture && showsPicture(pieces[std::size_t(p)], kTitleBars)) {
+                shows = pieces[std::size_t(p)].quad->node;
+                break;
+            }
+        if (item.kind == Kind::Button) {
+            const Piece& top = pieces[std::size_t(item.pieces.back())];
+            const Rect& r = top.shown;
+            // The shape of a label plate (round and square buttons, slots and thumbs carry none).
+            if (r.size.width >= kPlateAspect * r.size.height && r.size.height <= kMostPlateHeight && plainPlate(top))
+                shows = top.quad->node;
         }
-        if (item.kind == Kind::Button && !plate)
-            plate = hasTextNode(const_cast<Node*>(item.node));
-        if ((titleBar || plate) && !somethingOn(item, k))
-            findings.push_back(findingOf(kEmptyTitle, item.node, item.shown, nullptr));
+        if (!shows)
+            continue;
+        Rect bar;
+        int last = 0;
+        for (int p : item.pieces)
+            if (pieces[std::size_t(p)].quad->node == shows) {
+                bar = unite(bar, pieces[std::size_t(p)].shown);
+                last = std::max(last, pieces[std::size_t(p)].order);
+            }
+        if (!somethingOn(bar, last))
+            findings.push_back(findingOf(kEmptyTitle, item.node, bar, nullptr));
     }
 
     // e: waiting.
