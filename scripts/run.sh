@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # game-host's options (host/HostOptions.cpp): those that take a value, and those that do not.
-value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit --gallery)
-flag_options=(--headless --help-session --gallery-strict)
+value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit --gallery
+    --gallery-layout-exceptions)
+flag_options=(--headless --help-session --gallery-strict --gallery-layout-strict)
 usage() {
     cat <<'TEXT'
 usage: [JOBS=N] run.sh [game-host options]
