@@ -877,8 +877,8 @@ void GalleryRun::writeTable() const {
                           int(std::lround(f.rect.size.height)));
             layout += v.shot.substr(0, v.shot.rfind('.')) + "\t" + LayoutCheck::letter(f.rule) + "\t" +
                       LayoutCheck::name(f.rule) + "\t" + clean(f.nodeClass) + "\t" +
-                      (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" +
-                      clean(f.path) + "\t" + rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
+                      (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" + clean(f.path) +
+                      "\t" + rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
         }
     engine::FileUtils::shared().writeAll(folder_ + "layout.tsv", layout);
 

@@ -311,10 +311,9 @@ private:
             switch (command.kind) {
             case engine::DrawCommandKind::PushClipRect: {
                 const Rect& w = command.rect;
-                const Point corners[4] = {toPixels_.apply(Point(w.minX(), w.minY())),
-                                          toPixels_.apply(Point(w.maxX(), w.minY())),
-                                          toPixels_.apply(Point(w.minX(), w.maxY())),
-                                          toPixels_.apply(Point(w.maxX(), w.maxY()))};
+                const Point corners[4] = {
+                    toPixels_.apply(Point(w.minX(), w.minY())), toPixels_.apply(Point(w.maxX(), w.minY())),
+                    toPixels_.apply(Point(w.minX(), w.maxY())), toPixels_.apply(Point(w.maxX(), w.maxY()))};
                 const Rect r = boundsOf(corners, 4);
                 clips.push_back(clips.empty() ? r : intersection(clips.back(), r));
                 break;
@@ -416,10 +415,8 @@ private:
         if (std::fabs(det) < 1e-6f)
             return whole;
         const Point o = corners[0], e1 = corners[1] - o, e2 = corners[2] - o;
-        const Point inkCorners[4] = {{ink.minX(), ink.minY()},
-                                     {ink.maxX(), ink.minY()},
-                                     {ink.minX(), ink.maxY()},
-                                     {ink.maxX(), ink.maxY()}};
+        const Point inkCorners[4] = {
+            {ink.minX(), ink.minY()}, {ink.maxX(), ink.minY()}, {ink.minX(), ink.maxY()}, {ink.maxX(), ink.maxY()}};
         Point placed[4];
         for (int i = 0; i < 4; ++i) {
             const Point d = inkCorners[i] - tc[0];
@@ -616,7 +613,7 @@ std::string LayoutCheck::className(const engine::Node* node) {
 }
 
 std::vector<LayoutCheck::Exception> LayoutCheck::readExceptions(const std::string& text,
-                                                               std::vector<std::string>& errors) {
+                                                                std::vector<std::string>& errors) {
     std::vector<Exception> exceptions;
     std::istringstream lines(text);
     std::string line;
@@ -735,11 +732,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                 related(lower->node, upper->node))
                 continue;
             // The lower text hidden there by a picture between the two is not seen under the other.
-            const float hidden = hiddenShare(Drawing::samples(overlap), lower->last, upper->first,
-                                             [&items](const Piece& piece) {
-                                                 return items[std::size_t(piece.item)].kind != Kind::Text;
-                                             },
-                                             nullptr);
+            const float hidden = hiddenShare(
+                Drawing::samples(overlap), lower->last, upper->first,
+                [&items](const Piece& piece) { return items[std::size_t(piece.item)].kind != Kind::Text; }, nullptr);
             if (hidden < 0.5f)
                 findings.push_back(findingOf(kTextOverText, upper->node, upper->shown, lower));
         }
@@ -759,7 +754,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     for (const Item* item : off) {
         const bool onAnother = std::any_of(off.begin(), off.end(), [item](const Item* under) {
             return under != item && under->root == item->root && under->kind != Kind::Text &&
-                   under->first < item->first && area(intersection(under->shown, item->shown)) >= 0.9f * area(item->shown);
+                   under->first < item->first &&
+                   area(intersection(under->shown, item->shown)) >= 0.9f * area(item->shown);
         });
         if (!onAnother)
             findings.push_back(findingOf(kOffSurface, item->node, item->shown, nullptr));
@@ -875,9 +871,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             }
         }
         int cover = -1;
-        const float hidden = hiddenShare(drawn, first, std::numeric_limits<int>::max(),
-                                         [&](const Piece& piece) { return inWindow(items[std::size_t(piece.item)]); },
-                                         &cover);
+        const float hidden = hiddenShare(
+            drawn, first, std::numeric_limits<int>::max(),
+            [&](const Piece& piece) { return inWindow(items[std::size_t(piece.item)]); }, &cover);
         if (hidden > kCoveredShare)
             findings.push_back(findingOf(kPopupUnder, roots[r].node, shown, itemAt(cover)));
     }
@@ -910,9 +906,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             if (drawn.empty())
                 continue;
             // Left visible: the window's own pictures drawn over it do not hide most of it.
-            const float hidden = hiddenShare(drawn, item.first, std::numeric_limits<int>::max(),
-                                             [&](const Piece& piece) { return inEntry(items[std::size_t(piece.item)]); },
-                                             nullptr);
+            const float hidden = hiddenShare(
+                drawn, item.first, std::numeric_limits<int>::max(),
+                [&](const Piece& piece) { return inEntry(items[std::size_t(piece.item)]); }, nullptr);
             if (hidden < 0.75f)
                 findings.push_back(findingOf(kCityAbove, item.node, onSurface, dimmer));
         }
@@ -921,14 +917,14 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     for (int t : texts) {
         const Item& text = items[std::size_t(t)];
         int cover = -1;
-        const float hidden = hiddenShare(Drawing::samples(text.shown), text.last, std::numeric_limits<int>::max(),
-                                         [&](const Piece& piece) {
-                                             const Item& by = items[std::size_t(piece.item)];
-                                             return by.kind != Kind::Text && by.root == text.root &&
-                                                    !related(by.node, text.node) &&
-                                                    !related(piece.quad->node, text.node);
-                                         },
-                                         &cover);
+        const float hidden = hiddenShare(
+            Drawing::samples(text.shown), text.last, std::numeric_limits<int>::max(),
+            [&](const Piece& piece) {
+                const Item& by = items[std::size_t(piece.item)];
+                return by.kind != Kind::Text && by.root == text.root && !related(by.node, text.node) &&
+                       !related(piece.quad->node, text.node);
+            },
+            &cover);
         if (hidden > kCoveredShare)
             findings.push_back(findingOf(kTextCovered, text.node, text.shown, itemAt(cover)));
     }

@@ -78,8 +78,8 @@ public:
     // in `errors`.
     static std::vector<Exception> readExceptions(const std::string& text, std::vector<std::string>& errors);
     // The exception that lists the finding of an entry known by any of `entryNames`, or null.
-    static const Exception* listed(const std::vector<Exception>& exceptions,
-                                   const std::vector<std::string>& entryNames, const Finding& finding);
+    static const Exception* listed(const std::vector<Exception>& exceptions, const std::vector<std::string>& entryNames,
+                                   const Finding& finding);
 
     // Checks the running scene as it would be drawn now. `window`: the nodes the entry opened;
     // `popups`: what appeared on the hosts of windows after it opened.

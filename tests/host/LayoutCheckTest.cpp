@@ -51,7 +51,8 @@ public:
     }
     // A button of a plain red plate with a label on it.
     engine::SpriteMenuItem* button(Node* parent, const std::string& caption, Point at) {
-        engine::Sprite* plate = engine::Sprite::createFromFrame(frame("red_plate.png", 150, 60, Color4(180, 40, 30, 255)));
+        engine::Sprite* plate =
+            engine::Sprite::createFromFrame(frame("red_plate.png", 150, 60, Color4(180, 40, 30, 255)));
         engine::SystemFontLabel* label = engine::SystemFontLabel::create(caption, screenkit::kDefaultFont, 28.f);
         label->setPosition(75.f, 30.f);
         plate->addChild(label);
@@ -88,15 +89,16 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.text(w, "攻击", {452.f, 598.f}, engine::Color3(0, 0, 0));
              t.text(w, "攻击", {450.f, 600.f});
              t.text(w, "防御", {450.f, 540.f});
-             engine::Sprite* glow = t.picture(w, "glow.png", 120.f, 40.f, {450.f, 540.f}, Color4(255, 255, 200, 255), 3);
+             engine::Sprite* glow =
+                 t.picture(w, "glow.png", 120.f, 40.f, {450.f, 540.f}, Color4(255, 255, 200, 255), 3);
              glow->setOpacity(90);
              // A text on a plate that holds it, and a button with its label.
              t.picture(w, "field.png", 200.f, 50.f, {780.f, 600.f}, Color4(30, 40, 90, 255));
              t.text(w, "强化", {780.f, 600.f});
              t.button(w, "确定", {780.f, 500.f});
              // A scroll view whose content runs past the surface's right edge, cut off by its clip.
-             engine::Sprite* strip = engine::Sprite::createFromFrame(
-                 t.frame("strip.png", 800, 80, Color4(60, 120, 60, 255)));
+             engine::Sprite* strip =
+                 engine::Sprite::createFromFrame(t.frame("strip.png", 800, 80, Color4(60, 120, 60, 255)));
              strip->setAnchorPoint({0.f, 0.f});
              engine::ScrollView* scroll = engine::ScrollView::create(engine::Size(300.f, 80.f), strip);
              scroll->setPosition(880.f, 300.f);
@@ -115,15 +117,17 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              engine::SystemFontLabel* long_ = t.text(w, "一段很长的说明文字", {640.f, 480.f});
              // The plate under most of the text, not all of it, drawn first.
-             t.picture(w, "plate.png", long_->contentSize().width * 0.8f, 50.f, {640.f, 480.f},
-                       Color4(30, 40, 90, 255), -1);
+             t.picture(w, "plate.png", long_->contentSize().width * 0.8f, 50.f, {640.f, 480.f}, Color4(30, 40, 90, 255),
+                       -1);
          }},
         {"d an empty title bar", Rule::kEmptyTitle,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              t.picture(w, "com_title_bg_short.png", 300.f, 50.f, {640.f, 690.f});
          }},
         {"d a button without its label", Rule::kEmptyTitle,
-         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.button(w, "", {640.f, 480.f}); }},
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
+             t.button(w, "", {640.f, 480.f});
+         }},
         {"e waiting", Rule::kWaiting,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              t.text(w, "等待", {640.f, 480.f});
@@ -202,14 +206,14 @@ TEST_F(LayoutCheckTest, AFindingNamesTheNodeItsPathAndRectangleAndTheOtherNode) 
 
 TEST_F(LayoutCheckTest, ExceptionsReadFromTheListAndMatchByEntryRuleAndNode) {
     std::vector<std::string> errors;
-    const std::vector<host::LayoutCheck::Exception> exceptions = host::LayoutCheck::readExceptions(
-        "entry\trule\tmatch\treason\n"
-        "# accepted\n"
-        "3500\th\tMoneyView\tthe bar of the tab strip covers the frame's own\n"
-        "*\ttext_over_text\t*\tnumbers over their icons\n"
-        "3500\tz\t*\tno such rule\n"
-        "3500\tb\n",
-        errors);
+    const std::vector<host::LayoutCheck::Exception> exceptions =
+        host::LayoutCheck::readExceptions("entry\trule\tmatch\treason\n"
+                                          "# accepted\n"
+                                          "3500\th\tMoneyView\tthe bar of the tab strip covers the frame's own\n"
+                                          "*\ttext_over_text\t*\tnumbers over their icons\n"
+                                          "3500\tz\t*\tno such rule\n"
+                                          "3500\tb\n",
+                                          errors);
     ASSERT_EQ(2u, exceptions.size());
     EXPECT_EQ(2u, errors.size());
     host::LayoutCheck::Finding finding;
