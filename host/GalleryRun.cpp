@@ -225,11 +225,6 @@ int GalleryRun::Visit::layoutCount(int rule) const {
                              [rule](const LayoutCheck::Finding& finding) { return finding.rule == rule; }));
 }
 
-int GalleryRun::Visit::layoutUnlisted() const {
-    return int(std::count_if(layout.begin(), layout.end(),
-                             [](const LayoutCheck::Finding& finding) { return finding.listedAs.empty(); }));
-}
-
 bool GalleryRun::Visit::leftSomething() const {
     return nodesLeft > 0 || repliesLeft > 0 || observersLeft > 0 || timersLeft > 0 || leftOnScreen || keptAlive > 0;
 }

@@ -77,8 +77,6 @@ public:
 
         bool missingContent() const;
         int layoutCount(int rule) const;
-        // Findings no exception lists.
-        int layoutUnlisted() const;
         bool leftSomething() const;
     };
 
