@@ -14,6 +14,8 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
+#include "ui/StrokeLabel.h"
+#include "ui/XColorText.h"
 #include "ui/ScreenKit.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,15 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.picture(w, "field.png", 200.f, 50.f, {780.f, 600.f}, Color4(30, 40, 90, 255));
              t.text(w, "强化", {780.f, 600.f});
              t.button(w, "确定", {780.f, 500.f});
+             // An outlined text (its baked outline is its own) and a rich text, each on a plate.
+             t.picture(w, "field2.png", 200.f, 50.f, {780.f, 420.f}, Color4(30, 40, 90, 255));
+             StrokeLabel* outlined = StrokeLabel::create("描边", screenkit::kDefaultFont, 24.f, 1.8f);
+             outlined->setPosition(780.f, 420.f);
+             w->addChild(outlined);
+             t.picture(w, "field3.png", 260.f, 50.f, {450.f, 420.f}, Color4(30, 40, 90, 255));
+             XColorText* rich = XColorText::create("说明文字", 24, 200);
+             rich->setPosition(450.f, 420.f);
+             w->addChild(rich);
              // A scroll view whose content runs past the surface's right edge, cut off by its clip.
              engine::Sprite* strip =
                  engine::Sprite::createFromFrame(t.frame("strip.png", 800, 80, Color4(60, 120, 60, 255)));
