@@ -921,8 +921,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             Drawing::samples(text.shown), text.last, std::numeric_limits<int>::max(),
             [&](const Piece& piece) {
                 const Item& by = items[std::size_t(piece.item)];
-                return by.kind != Kind::Text && by.root == text.root && !related(by.node, text.node) &&
-                       !related(piece.quad->node, text.node);
+                return by.kind != Kind::Text && by.root == text.root && !strokeOf(by, text) &&
+                       !related(by.node, text.node) && !related(piece.quad->node, text.node);
             },
             &cover);
         if (hidden > kCoveredShare)

@@ -9,14 +9,16 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/OffscreenCanvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteMenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/DragDropSprite.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
 #include "ui/XColorText.h"
-#include "ui/ScreenKit.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,9 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.text(w, "攻击", {452.f, 598.f}, engine::Color3(0, 0, 0));
              t.text(w, "攻击", {450.f, 600.f});
              t.text(w, "防御", {450.f, 540.f});
+             // A text with its baked outline put above it.
+             engine::SystemFontLabel* named = t.text(w, "名字", {620.f, 540.f});
+             w->addChild(DragDropSprite::createStroke(named, 1.8f, engine::Color3(0, 0, 0)), 1);
              engine::Sprite* glow =
                  t.picture(w, "glow.png", 120.f, 40.f, {450.f, 540.f}, Color4(255, 255, 200, 255), 3);
              glow->setOpacity(90);
