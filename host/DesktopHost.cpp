@@ -187,6 +187,8 @@ bool DesktopHost::sessionGoesOn(int frame, const engine::SoftwareRasterizer& ras
     calls.frame = [&rasterizer] { return &rasterizer.frame(); };
     GalleryRun::Options galleryOptions;
     galleryOptions.contentIsFault = options_.galleryStrict;
+    galleryOptions.layoutIsFault = options_.galleryLayoutStrict;
+    galleryOptions.layoutExceptions = options_.galleryLayoutExceptions;
     gallery_ = std::make_unique<GalleryRun>(options_.galleryFolder, std::move(calls), galleryOptions);
     return true;
 }

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -211,6 +212,11 @@ bool GalleryRun::Visit::missingContent() const {
            !rawKeys.empty();
 }
 
+int GalleryRun::Visit::layoutCount(int rule) const {
+    return int(std::count_if(layout.begin(), layout.end(),
+                             [rule](const LayoutCheck::Finding& finding) { return finding.rule == rule; }));
+}
+
 bool GalleryRun::Visit::leftSomething() const {
     return nodesLeft > 0 || repliesLeft > 0 || observersLeft > 0 || timersLeft > 0 || leftOnScreen || keptAlive > 0;
 }
@@ -232,6 +238,16 @@ GalleryRun::GalleryRun(std::string folder, Calls calls, Options options)
         else
             std::fprintf(stderr, "%s\n", line.c_str());
     });
+    if (!options_.layoutExceptions.empty()) {
+        std::string text;
+        if (!engine::FileUtils::shared().readAll(options_.layoutExceptions, text))
+            exceptionErrors_.push_back("cannot read " + options_.layoutExceptions);
+        else
+            layoutExceptions_ = LayoutCheck::readExceptions(text, exceptionErrors_);
+        for (const std::string& error : exceptionErrors_)
+            engine::logAt(engine::LogLevel::Error, "game-host: gallery layout exceptions %s: %s",
+                          options_.layoutExceptions.c_str(), error.c_str());
+    }
     engine::log("game-host: gallery of %zu entries into %s", visits_.size(), folder_.c_str());
 }
 
@@ -497,10 +513,27 @@ void GalleryRun::open(Visit& visit) {
         opened_.emplace_back(node);
 }
 
+void GalleryRun::checkLayout(Visit& visit) {
+    std::vector<engine::Node*> window, popups;
+    for (const engine::WeakNodeRef& ref : opened_)
+        if (engine::Node* node = ref.get(); node && inRunningScene(node))
+            window.push_back(node);
+    // What a tap or a reply put up after the window opened.
+    for (engine::Node* node : appeared(cityHosted_))
+        if (std::find(window.begin(), window.end(), node) == window.end())
+            popups.push_back(node);
+    visit.layout = LayoutCheck::check(window, popups);
+    const std::vector<std::string> names{entryKey(visit.entry), visit.shot.substr(0, visit.shot.rfind('.'))};
+    for (LayoutCheck::Finding& finding : visit.layout)
+        if (const LayoutCheck::Exception* exception = LayoutCheck::listed(layoutExceptions_, names, finding))
+            finding.listedAs = exception->reason;
+}
+
 void GalleryRun::shoot(Visit& visit) {
     visit.shot = fileSafe(entryKey(visit.entry)) + "-" + fileSafe(visit.name) + ".png";
     if (!calls_.writeFrame(folder_ + visit.shot))
         addOnce(visit.otherErrors, "the screenshot could not be written");
+    checkLayout(visit);
     // A text key shown as itself on the opened screens.
     for (const engine::WeakNodeRef& ref : opened_)
         if (engine::Node* node = ref.get())
@@ -784,7 +817,10 @@ void GalleryRun::writeTable() const {
     std::string table =
         "entry\tkind\tname\troute\tvisited\topened\tdiffers\tshot\tclosed_by\tnodes_left\treplies_left\t"
         "observers_left\ttimers_left\tleft_on_screen\tkept_alive\tgrown_nodes\tmissing_texts\traw_keys\tmissing_files\t"
-        "missing_frames\tmissing_tables\tscript_errors\tother_errors\n";
+        "missing_frames\tmissing_tables\tscript_errors\tother_errors";
+    for (int rule = 0; rule < LayoutCheck::kRuleCount; ++rule)
+        table += std::string("\t") + LayoutCheck::letter(rule) + "_" + LayoutCheck::name(rule);
+    table += "\n";
     auto clean = [](std::string text) {
         std::replace(text.begin(), text.end(), '\t', ' ');
         std::replace(text.begin(), text.end(), '\n', ' ');
@@ -800,9 +836,27 @@ void GalleryRun::writeTable() const {
                  clean(joined(v.missingTexts)) + "\t" + clean(joined(v.rawKeys)) + "\t" +
                  clean(joined(v.missingFiles)) + "\t" + clean(joined(v.missingFrames)) + "\t" +
                  clean(joined(v.missingTables)) + "\t" + clean(joined(v.scriptErrors)) + "\t" +
-                 clean(joined(v.otherErrors)) + "\n";
+                 clean(joined(v.otherErrors));
+        for (int rule = 0; rule < LayoutCheck::kRuleCount; ++rule)
+            table += "\t" + std::to_string(v.layoutCount(rule));
+        table += "\n";
     }
     engine::FileUtils::shared().writeAll(folder_ + "gallery.tsv", table);
+
+    // One row per layout finding, in surface pixels from the top-left corner.
+    std::string layout = "entry\trule\trule_name\tclass\ttag\tpath\tx\ty\twidth\theight\tother\texception\n";
+    for (const Visit& v : visits_)
+        for (const LayoutCheck::Finding& f : v.layout) {
+            char rect[96];
+            std::snprintf(rect, sizeof rect, "%d\t%d\t%d\t%d", int(std::lround(f.rect.minX())),
+                          int(std::lround(f.rect.minY())), int(std::lround(f.rect.size.width)),
+                          int(std::lround(f.rect.size.height)));
+            layout += v.shot.substr(0, v.shot.rfind('.')) + "\t" + LayoutCheck::letter(f.rule) + "\t" +
+                      LayoutCheck::name(f.rule) + "\t" + clean(f.nodeClass) + "\t" +
+                      (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" + clean(f.path) +
+                      "\t" + rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
+        }
+    engine::FileUtils::shared().writeAll(folder_ + "layout.tsv", layout);
 
     // Every missing thing once, with the entries that missed it: the package's to-do list.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> missing;
@@ -823,7 +877,8 @@ void GalleryRun::writeTable() const {
 
 bool GalleryRun::finish() {
     writeTable();
-    int opened = 0, differing = 0;
+    int opened = 0, differing = 0, layoutFindings = 0, layoutListed = 0;
+    int perRule[LayoutCheck::kRuleCount] = {};
     std::vector<std::string> notVisited, notOpened, scriptErrors, missing, leftBehind;
     for (const Visit& v : visits_) {
         const std::string label = entryKey(v.entry) + " " + v.name;
@@ -839,19 +894,31 @@ bool GalleryRun::finish() {
             missing.push_back(label);
         if (v.leftSomething())
             leftBehind.push_back(label);
+        for (const LayoutCheck::Finding& finding : v.layout) {
+            ++layoutFindings;
+            ++perRule[finding.rule];
+            layoutListed += finding.listedAs.empty() ? 0 : 1;
+        }
     }
+    std::string rules;
+    for (int rule = 0; rule < LayoutCheck::kRuleCount; ++rule)
+        rules += std::string(rule ? ", " : "") + LayoutCheck::letter(rule) + " " + std::to_string(perRule[rule]);
     engine::FileUtils::shared().removeFile(folder_ + "visiting.txt");
     const bool ok = notVisited.empty() && scriptErrors.empty() && leftBehind.empty() &&
-                    (!options_.contentIsFault || missing.empty());
+                    (!options_.contentIsFault || missing.empty()) && exceptionErrors_.empty() &&
+                    (!options_.layoutIsFault || layoutFindings == layoutListed);
     engine::log("game-host: gallery visited %zu of %zu entries, %d opened, %d differ from the city; "
                 "not visited: %s; not opened: %s; script errors: %s; missing texts or pictures: %s; "
-                "left something behind: %s; table in %sgallery.tsv",
+                "left something behind: %s; table in %sgallery.tsv; layout findings: %d (%s), %d listed as "
+                "exceptions%s, %d not listed%s, rows in %slayout.tsv",
                 visits_.size() - notVisited.size(), visits_.size(), opened, differing,
                 notVisited.empty() ? "none" : joined(notVisited).c_str(),
                 notOpened.empty() ? "none" : joined(notOpened).c_str(),
                 scriptErrors.empty() ? "none" : joined(scriptErrors).c_str(),
                 missing.empty() ? "none" : joined(missing).c_str(),
-                leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str());
+                leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str(), layoutFindings,
+                rules.c_str(), layoutListed, exceptionErrors_.empty() ? "" : " (the exception list does not read)",
+                layoutFindings - layoutListed, options_.layoutIsFault ? " (a fault)" : "", folder_.c_str());
     return ok;
 }
 

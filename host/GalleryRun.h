@@ -2,6 +2,7 @@
 
 #include "engine/image/Image.h"
 #include "engine/scene/Node.h"
+#include "host/LayoutCheck.h"
 #include "ui/WindowRegistry.h"
 
 #include <cstddef>
@@ -16,9 +17,11 @@ namespace host {
 // The gallery: over the city of a started client, opens every entry of the window registry one at
 // a time the way the game opens it, lets it settle, writes its screenshot, closes it as a player
 // does (the frame's back button; what has none is taken off), and checks what it left behind.
+// At each screenshot the layout check (LayoutCheck) reads the scene as drawn.
 // Writes FOLDER/<id>-<name>.png per entry, FOLDER/gallery.tsv (one row per entry: what it showed,
-// what it missed and what it left) and FOLDER/visiting.txt (the entry being visited, so that a
-// crash names it); the last log line sums it up.
+// what it missed and what it left, and the count of layout findings per rule), FOLDER/layout.tsv
+// (one row per layout finding) and FOLDER/visiting.txt (the entry being visited, so that a crash
+// names it); the last log line sums it up.
 class GalleryRun {
 public:
     struct Calls {
@@ -41,6 +44,11 @@ public:
         int loadingWaitFrames = 40;
         // Missing texts, pictures and design tables count as faults (else they are listed only).
         bool contentIsFault = false;
+        // Layout findings that the exception list does not name count as faults.
+        bool layoutIsFault = false;
+        // The layout exception list (see LayoutCheck::readExceptions); "" = none. One that cannot be
+        // read, or has rows that do not read, fails the gallery.
+        std::string layoutExceptions;
     };
 
     // What one visit found.
@@ -64,8 +72,11 @@ public:
         // The node classes of the scene that grew in number, as "Class+N".
         std::vector<std::string> grownNodes;
         std::string closedBy;
+        // What the layout check found at the screenshot.
+        std::vector<LayoutCheck::Finding> layout;
 
         bool missingContent() const;
+        int layoutCount(int rule) const;
         bool leftSomething() const;
     };
 
@@ -110,6 +121,7 @@ private:
     // True when nothing is left: the counts are back and no opened screen is on the scene.
     bool measure(Visit& visit, bool final);
     void writeTable() const;
+    void checkLayout(Visit& visit);
 
     std::string folder_;
     Calls calls_;
@@ -135,6 +147,9 @@ private:
     std::vector<engine::Node*> cityHosted_;
     // A pending tap's surface point (touch up on the next frame).
     float tapX_ = 0.f, tapY_ = 0.f;
+
+    std::vector<LayoutCheck::Exception> layoutExceptions_;
+    std::vector<std::string> exceptionErrors_;
 
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;

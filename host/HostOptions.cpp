@@ -77,6 +77,12 @@ const char* HostOptions::usage() {
            "                        on an entry not visited, a script error or what a closed window\n"
            "                        left behind (needs --session)\n"
            "  --gallery-strict      missing texts, pictures and design tables fail the gallery too\n"
+           "  --gallery-layout-exceptions FILE\n"
+           "                        the layout findings the gallery accepts (rows of entry, rule,\n"
+           "                        match and reason); DIR/layout.tsv lists every finding\n"
+           "  --gallery-layout-strict\n"
+           "                        a layout finding the exception list does not name fails the\n"
+           "                        gallery\n"
            "  --help                this text\n"
            "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
 }
@@ -133,6 +139,12 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
             galleryFolder = asFolder(absolute(text));
         } else if (option == "--gallery-strict") {
             galleryStrict = true;
+        } else if (option == "--gallery-layout-exceptions") {
+            if (!value(text))
+                return false;
+            galleryLayoutExceptions = absolute(text);
+        } else if (option == "--gallery-layout-strict") {
+            galleryLayoutStrict = true;
         } else if (option == "--frames") {
             if (!value(text))
                 return false;

@@ -38,6 +38,9 @@ struct HostOptions {
     std::string galleryFolder;
     // Missing texts, pictures and design tables fail the gallery too.
     bool galleryStrict = false;
+    // The layout findings the gallery accepts ("" = none), and whether one not listed fails it.
+    std::string galleryLayoutExceptions;
+    bool galleryLayoutStrict = false;
     bool help = false;
     // Print the session script language.
     bool helpSession = false;

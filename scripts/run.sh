@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # game-host's options (host/HostOptions.cpp): those that take a value, and those that do not.
-value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit --gallery)
-flag_options=(--headless --help-session --gallery-strict)
+value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit --gallery
+    --gallery-layout-exceptions)
+flag_options=(--headless --help-session --gallery-strict --gallery-layout-strict)
 usage() {
     cat <<'TEXT'
 usage: [JOBS=N] run.sh [game-host options]
@@ -16,10 +17,10 @@ With options: builds game-host and runs it with them, for example
   bash scripts/run.sh --headless --frames 300 --screenshot 60:/tmp/frame.png
   bash scripts/run.sh --help-session      (the session script language)
 TEXT
-    echo "game-host's options: ${value_options[*]} ${flag_options[*]}"
-    echo "  (--gallery FOLDER and --gallery-strict go with --session; build/host/game-host --help says more)"
-    echo "The session's options (--window, --no-tour, --tour, --gallery, --strict, --limit, --no-build,"
-    echo "--out, --keep) are scripts/session.sh's, not run.sh's: bash scripts/session.sh --help"
+    echo "game-host's options: ${value_options[*]} ${flag_options[*]} "
+    echo "  (--gallery FOLDER and its --gallery-... options go with --session; build/host/game-host --help says more)"
+    echo "The session's options (--window, --no-tour, --tour, --gallery, --strict, --layout-strict, --limit,"
+    echo "--no-build, --out, --keep) are scripts/session.sh's, not run.sh's: bash scripts/session.sh --help"
 }
 # An option game-host does not know is refused before anything is installed or built.
 arguments=("$@")

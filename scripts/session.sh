@@ -7,8 +7,8 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict]] [--limit SECONDS] [--no-build]
-                  [--out FOLDER] [--keep N] [BUILD_FOLDER]
+usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict] [--layout-strict]] [--limit SECONDS]
+                  [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
   --window         play the session in a window with the mouse (no scripted input; the
                    screenshots are still taken) and no time limit; headless by default, the
                    script's touches play it within the script's limit
@@ -21,6 +21,8 @@ usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict]
                    exits 1 on an entry not visited, a crash, a script error or what a closed
                    window left behind (no quest, no tour)
   --strict         with --gallery: missing texts, pictures and design tables fail it too
+  --layout-strict  with --gallery: a layout finding (FOLDER/gallery/layout.tsv) that
+                   tools/demoserver/layout-exceptions.tsv does not list fails it too
   --limit SECONDS  the session's time limit instead (headless or at the window)
   --no-build       use the programs already built in BUILD_FOLDER
   --out FOLDER     the session's folder instead of BUILD_FOLDER/sessions/<date>-<time>-<tag>/; it
@@ -43,6 +45,7 @@ root=$PWD
 mode=(--headless)
 gallery=0
 strict=0
+layout_strict=0
 build_first=1
 tour=1
 build=
@@ -55,6 +58,7 @@ while [ $# -gt 0 ]; do
     --window) mode=() ;;
     --gallery) gallery=1 ;;
     --strict) strict=1 ;;
+    --layout-strict) layout_strict=1 ;;
     --no-build) build_first=0 ;;
     --limit)
         case "${2:-}" in
@@ -85,8 +89,8 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-if [ "$strict" -eq 1 ] && [ "$gallery" -eq 0 ]; then
-    echo "session: --strict goes with --gallery" >&2
+if { [ "$strict" -eq 1 ] || [ "$layout_strict" -eq 1 ]; } && [ "$gallery" -eq 0 ]; then
+    echo "session: --strict and --layout-strict go with --gallery" >&2
     exit 2
 fi
 session_script=$root/tools/demoserver/session.txt
@@ -95,6 +99,8 @@ if [ "$gallery" -eq 1 ]; then
     session_script=$root/tools/demoserver/gallery.txt
     gallery_args=(--gallery "GALLERY")
     [ "$strict" -eq 0 ] || gallery_args+=(--gallery-strict)
+    gallery_args+=(--gallery-layout-exceptions "$root/tools/demoserver/layout-exceptions.tsv")
+    [ "$layout_strict" -eq 0 ] || gallery_args+=(--gallery-layout-strict)
 fi
 if [ -z "$build" ]; then
     build=$root/build

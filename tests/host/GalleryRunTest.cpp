@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
+#include "host/LayoutCheck.h"
 #include "net/MessageCenter.h"
 #include "net/NetObserver.h"
 #include "tests/support/ScreenFixture.h"
@@ -105,6 +106,18 @@ public:
     }
 };
 
+// A text under a picture of its own window drawn above it.
+class CoveredTextWindow : public engine::Layer {
+public:
+    bool init() override {
+        if (!engine::Layer::init())
+            return false;
+        screenkit::label(this, "被盖住的字", {640.f, 480.f});
+        screenkit::sprite(this, "cover_box.png", {640.f, 480.f}, 1);
+        return true;
+    }
+};
+
 template <class Window> void registerWindow(int id) {
     WindowRegistry::shared().registerWindow(id, [] { return screenkit::create<Window>(); });
 }
@@ -125,6 +138,11 @@ protected:
 
     // Runs the gallery to its end; the visits by function id.
     std::map<int, host::GalleryRun::Visit> run(bool strict, bool* ok) {
+        host::GalleryRun::Options options;
+        options.contentIsFault = strict;
+        return run(options, ok);
+    }
+    std::map<int, host::GalleryRun::Visit> run(host::GalleryRun::Options options, bool* ok) {
         host::GalleryRun::Calls calls;
         calls.touch = [this](int phase, float x, float y) {
             if (phase == 0)
@@ -133,11 +151,9 @@ protected:
                 touch.end({x, y});
         };
         calls.writeFrame = [](const std::string&) { return true; };
-        host::GalleryRun::Options options;
         options.settleFrames = 3;
         options.closeFrames = 3;
         options.leftoverWaitFrames = 10;
-        options.contentIsFault = strict;
         host::GalleryRun gallery(folder.path(), calls, options);
         int frame = 0;
         while (frame < 2000 && (driver.step(), gallery.afterFrame(++frame))) {
@@ -230,6 +246,58 @@ TEST_F(GalleryRunTest, MissingTextsAndPicturesAreListedAndFailOnlyWhenStrict) {
         if (!strict)
             EXPECT_EQ(std::vector<std::string>{"Gone_1"}, visit.missingTexts);
     }
+}
+
+// The layout check at each screenshot: its count per rule in gallery.tsv, its rows in layout.tsv;
+// a finding fails the gallery only with the switch on and when the exception list does not name it.
+TEST_F(GalleryRunTest, LayoutFindingsAreTabledAndFailOnlyWhenStrictAndNotListed) {
+    frames({"cover_box.png"}, 80, 60);
+    registerWindow<CoveredTextWindow>(9020);
+    const std::string exceptions = folder.path() + "layout-exceptions.tsv";
+    std::ofstream(exceptions) << "entry\trule\tmatch\treason\n9020\th\tCoveredTextWindow\tthe box is the text's lid\n";
+    struct {
+        bool strict;
+        std::string list;
+        bool ok;
+        const char* listedAs;
+    } const table[] = {
+        {false, "", true, ""},
+        {true, "", false, ""},
+        {true, exceptions, true, "the box is the text's lid"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.strict ? "strict, list " + row.list : "not strict");
+        host::GalleryRun::Options options;
+        options.layoutIsFault = row.strict;
+        options.layoutExceptions = row.list;
+        bool ok = !row.ok;
+        const host::GalleryRun::Visit visit = run(options, &ok)[9020];
+        EXPECT_EQ(row.ok, ok);
+        ASSERT_EQ(1u, visit.layout.size());
+        EXPECT_EQ(1, visit.layoutCount(host::LayoutCheck::kTextCovered));
+        EXPECT_EQ(row.listedAs, visit.layout[0].listedAs);
+
+        std::ifstream table(folder.path() + "gallery.tsv");
+        std::string header, line;
+        std::getline(table, header);
+        std::getline(table, line);
+        EXPECT_NE(std::string::npos, header.find("\th_text_covered")) << header;
+        // The last columns count the findings of rules a to h.
+        EXPECT_EQ(line.size() - 16, line.rfind("\t0\t0\t0\t0\t0\t0\t0\t1")) << line;
+        std::ifstream rows(folder.path() + "layout.tsv");
+        std::getline(rows, header);
+        std::getline(rows, line);
+        EXPECT_EQ(0u, line.find("9020-CoveredTextWindow\th\ttext_covered\tengine::SystemFontLabel\t\t")) << line;
+        EXPECT_NE(std::string::npos, line.find("CoveredTextWindow/engine::SystemFontLabel\t")) << line;
+        EXPECT_EQ(line.size() - std::string(row.listedAs).size(), line.rfind(row.listedAs)) << line;
+    }
+    // A list that does not read fails the gallery whatever the switch.
+    std::ofstream(exceptions) << "9020\tq\t*\tno such rule\n";
+    host::GalleryRun::Options options;
+    options.layoutExceptions = exceptions;
+    bool ok = true;
+    run(options, &ok);
+    EXPECT_FALSE(ok);
 }
 
 } // namespace
