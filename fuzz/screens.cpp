@@ -57,7 +57,6 @@
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
 #include "world/BaseMapLayer.h"
-#include "world/MapData.h"
 #include "world/MapManager.h"
 #include "world/TaskManager.h"
 
