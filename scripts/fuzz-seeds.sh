@@ -231,6 +231,18 @@ put("screens", "idle-panel", screen_steps(125, reply(0, 1, b"\x08\x01\x10\x02\x1
 put("screens", "login-award-part", screen_steps(127, taps, reply(1, 1, b"\x08\x01"), bytes([4])))
 put("screens", "dungeon-select", screen_steps(130, reply(0, 1, b"\x0a\x06\x08\xad\x02\x10\x01"), taps, bytes([3, 200, 128, 40, 128])))
 put("screens", "dungeon-map", screen_steps(131, bytes([5, 89]), taps, reply(3, 1, b"\x0a\x02\x08\x01"), bytes([2, 128, 100, 5, 60])))
+# The idle panel (125) given a 220/3 (the 43rd identifier observed then) whose seat kind is
+# 1934436611, and the sign-in window (90) given a 250/5 (the 46th) for day -2147483648.
+def varint(n):
+    n &= (1 << 64) - 1
+    out = b""
+    while True:
+        low, n = n & 0x7F, n >> 7
+        if not n:
+            return out + bytes([low])
+        out += bytes([low | 0x80])
+put("screens", "regression-idle-seat-kind-overflow", screen_steps(125, reply(43, 1, b"\x08\x01\x10" + varint(1934436611))))
+put("screens", "regression-sign-in-day-overflow", screen_steps(90, reply(46, 1, b"\x08" + varint(-2147483648))))
 put("screens", "boss-map", screen_steps(132, reply(0, 1, b"\x0a\x08\x08\x32\x10\x64\x1a\x02ab"), taps,
                                         bytes([2, 60, 200]), bytes([5, 89]), reply(4, 2, b""), bytes([4])))
 put("world_script", "steps", "expect 1 0 none\nframe 10 2 0801 time=1700000000000\nraw 00000000\nframe 10 3 -\n"
