@@ -243,6 +243,8 @@ def varint(n):
         out += bytes([low | 0x80])
 put("screens", "regression-idle-seat-kind-overflow", screen_steps(125, reply(43, 1, b"\x08\x01\x10" + varint(1934436611))))
 put("screens", "regression-sign-in-day-overflow", screen_steps(90, reply(46, 1, b"\x08" + varint(-2147483648))))
+# The fishing window (107, picked as 240) without its pictures: two seconds pass.
+put("screens", "regression-fishing-without-pictures", bytes.fromhex("f00105f03f023f"))
 put("screens", "boss-map", screen_steps(132, reply(0, 1, b"\x0a\x08\x08\x32\x10\x64\x1a\x02ab"), taps,
                                         bytes([2, 60, 200]), bytes([5, 89]), reply(4, 2, b""), bytes([4])))
 put("world_script", "steps", "expect 1 0 none\nframe 10 2 0801 time=1700000000000\nraw 00000000\nframe 10 3 -\n"
