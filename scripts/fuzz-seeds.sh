@@ -245,6 +245,9 @@ put("screens", "regression-idle-seat-kind-overflow", screen_steps(125, reply(43,
 put("screens", "regression-sign-in-day-overflow", screen_steps(90, reply(46, 1, b"\x08" + varint(-2147483648))))
 # The fishing window (107, picked as 240) without its pictures: two seconds pass.
 put("screens", "regression-fishing-without-pictures", bytes.fromhex("f00105f03f023f"))
+# The fishing window without its pictures given a 330/11 (the speed-up's reply) with no speed-up
+# button shown.
+put("screens", "regression-fishing-cooldown-cleared-without-button", bytes.fromhex("f000f9ffffff07003c3c"))
 put("screens", "boss-map", screen_steps(132, reply(0, 1, b"\x0a\x08\x08\x32\x10\x64\x1a\x02ab"), taps,
                                         bytes([2, 60, 200]), bytes([5, 89]), reply(4, 2, b""), bytes([4])))
 put("world_script", "steps", "expect 1 0 none\nframe 10 2 0801 time=1700000000000\nraw 00000000\nframe 10 3 -\n"
