@@ -239,10 +239,9 @@ void open(const Screen& screen, engine::Layer* mainUI) {
     case Screen::Kind::BossMap:
         // A scene change from the map shown before (a placeholder here) to the stage's or the boss's map.
         scene->addChild(engine::Node::create(), 0, BaseMapLayer::kGameSceneTag);
-        GlobalHandlerViews::shared().changeMap(screen.id, screen.kind == Screen::Kind::DungeonMap ? kDungeonMap : kBossMap,
-                                               400, 500,
-                                               screen.kind == Screen::Kind::DungeonMap ? kMapLayerDungeon
-                                                                                       : kMapLayerWorldBoss);
+        GlobalHandlerViews::shared().changeMap(
+            screen.id, screen.kind == Screen::Kind::DungeonMap ? kDungeonMap : kBossMap, 400, 500,
+            screen.kind == Screen::Kind::DungeonMap ? kMapLayerDungeon : kMapLayerWorldBoss);
         return;
     case Screen::Kind::Window:
         break;

@@ -217,8 +217,10 @@ TEST_F(StartedClientTest, TheLoginsLightAndBadgeShowOnTheMainInterfaceMadeAfterI
     deliver(20, 15, login);
     driver.step();
     ASSERT_EQ(nullptr, hud());
-    EXPECT_TRUE(log.contains("updateFuliButtonBlink: no main interface yet, it reads the welfare light when it is made"));
-    EXPECT_TRUE(log.contains("updateFunctionIconNum: no main interface yet, it reads the number of 4200 when it is made"));
+    EXPECT_TRUE(
+        log.contains("updateFuliButtonBlink: no main interface yet, it reads the welfare light when it is made"));
+    EXPECT_TRUE(
+        log.contains("updateFunctionIconNum: no main interface yet, it reads the number of 4200 when it is made"));
     EXPECT_TRUE(log.contains("setBlinkState: no main interface yet, it reads the light of 3100 when it is made"));
 
     ASSERT_NE(nullptr, enterGame());

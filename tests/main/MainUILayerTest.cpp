@@ -360,7 +360,8 @@ TEST_F(MainUILayerTest, HooksReachTheLiveInterfaceOnly) {
     {
         testsupport::LogCapture lights;
         GlobalHandlerViews::shared().setBlinkState(4200, true, 0);
-        EXPECT_TRUE(lights.contains("setBlinkState: no main interface yet, it reads the light of 4200 when it is made"));
+        EXPECT_TRUE(
+            lights.contains("setBlinkState: no main interface yet, it reads the light of 4200 when it is made"));
     }
     testsupport::LogCapture log;
     GameHelper::sharedGameHelper()->setMainUIIconBlinkState(4200, true, 0);

@@ -58,8 +58,7 @@ TEST_F(WorldBindingTest, FiguresAnswerTheirOwnMembersButNotTheEngineNodes) {
     EXPECT_EQ("MainRole", eval("tolua.type(role)"));
     EXPECT_EQ("Pet", eval("tolua.type(pet)"));
     EXPECT_EQ("true", eval("role:getMainPet() ~= nil"));
-    const char* const nodeCalls[] = {"role:setTag(5)", "pet:setTag(5)", "role:positionX()",
-                                     "pet:removeFromParent()"};
+    const char* const nodeCalls[] = {"role:setTag(5)", "pet:setTag(5)", "role:positionX()", "pet:removeFromParent()"};
     for (const char* call : nodeCalls) {
         SCOPED_TRACE(call);
         const std::string error = run(call);
