@@ -1,6 +1,9 @@
-// The screens of the character, social and competition folders under what a hostile server and a
-// restless player can do. The first byte picks a registered window or tab of those folders (the list
-// read from the window registry); the game opens it as it opens its windows, and then the input is
+// The screens of the character, social, competition, activities and shop folders under what a
+// hostile server and a restless player can do. The first byte picks a registered window or tab of
+// those folders, a part of the activities and shop folders (the list read from the window
+// registry), the dungeon stage select a city portal opens, or the dungeon or boss map as a scene
+// change builds it (the map manager's change of map, kinds 2 and 4, over the design rows and map
+// files written once at start); the game opens it as it opens its windows, and then the input is
 // a script of steps: replies and pushes of any identifier the open screens observe, with any state
 // and body, through the real response queue and dispatch tick; taps on the buttons shown, taps and
 // drags anywhere, the back key, and time passing. Each run ends by drawing a frame with the
@@ -15,9 +18,12 @@
 //   3 drag      [x0] [y0] [x1] [y1]
 //   4 back key
 //   5 time      [frames]
+#include "activities/ActivitiesWindows.h"
+#include "activities/WorldBossMapLayer.h"
 #include "app/GameWindows.h"
 #include "character/CharacterWindows.h"
 #include "competition/CompetitionWindows.h"
+#include "configwriter/ConfigWriter.h"
 #include "data/ConfigDataHelper.h"
 #include "data/LocalizeUtil.h"
 #include "engine/base/FileUtils.h"
@@ -43,14 +49,20 @@
 #include "net/MessageCenter.h"
 #include "net/ResponseData.h"
 #include "records/GlobalDataHelper.h"
+#include "shop/ShopWindows.h"
 #include "social/SocialWindows.h"
+#include "tests/world/MapFileBuilder.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/WindowRegistry.h"
+#include "world/BaseMapLayer.h"
+#include "world/MapManager.h"
 #include "world/TaskManager.h"
 
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -62,32 +74,108 @@ constexpr int kMostSteps = 48;
 constexpr int kMostFramesPerStep = 90;
 
 struct Screen {
-    bool tab;
+    enum class Kind { Window, Tab, Part, DungeonSelect, DungeonMap, BossMap };
+    Kind kind;
     int id;
+    std::string part;
 };
+
+// The design rows and map files of the dungeon and boss maps: a chapter of two stages over one
+// map, and the boss event's map with its boss.
+constexpr int kChapter = 301;
+constexpr int kStage = kChapter * 100 + 1;
+constexpr int kDungeonMap = MapManager::kDungeonPictureFallback;
+constexpr int kBossMap = WorldBossMapLayer::kWorldBossMap;
 
 const char* const kButtonPictures[] = {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_gray_n.png",
                                        "ui/com/btn_red_n.png", "ui/com/btn_red_s.png", "ui/com/box_bg.png"};
 
 const char* const kEmptyTexts = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict></dict></plist>\n";
 
-// The windows and tabs that the three folders register, read from the registry: only theirs are
-// registered first, then every folder's as at start-up.
+// The windows and tabs that the folders register, read from the registry: only theirs are
+// registered, then every folder's as at start-up. The character, social and competition folders
+// come first (inputs kept from before the other two were added pick the same screens), then the
+// windows, tabs and parts of the activities and shop folders, then the dungeon and boss maps.
 std::vector<Screen> screensOfTheFolders() {
     WindowRegistry& registry = WindowRegistry::shared();
+    std::vector<Screen> screens;
+    auto add = [&](bool withParts) {
+        for (const WindowRegistry::Entry& entry : registry.entries()) {
+            if (entry.kind == WindowRegistry::Entry::Kind::Window)
+                screens.push_back({Screen::Kind::Window, entry.id, {}});
+            else if (entry.kind == WindowRegistry::Entry::Kind::Tab)
+                screens.push_back({Screen::Kind::Tab, entry.id, {}});
+            else if (withParts && entry.kind == WindowRegistry::Entry::Kind::Part)
+                screens.push_back({Screen::Kind::Part, 0, entry.name});
+        }
+        registry.resetForTests();
+    };
     registry.resetForTests();
     CharacterWindows::registerAll();
     SocialWindows::registerAll();
     CompetitionWindows::registerAll();
-    std::vector<Screen> screens;
-    for (const WindowRegistry::Entry& entry : registry.entries()) {
-        if (entry.kind == WindowRegistry::Entry::Kind::Window)
-            screens.push_back({false, entry.id});
-        else if (entry.kind == WindowRegistry::Entry::Kind::Tab)
-            screens.push_back({true, entry.id});
-    }
-    registry.resetForTests();
+    add(false);
+    ActivitiesWindows::registerAll();
+    ShopWindows::registerAll();
+    add(true);
+    screens.push_back({Screen::Kind::DungeonSelect, kChapter, {}});
+    screens.push_back({Screen::Kind::DungeonMap, kStage, {}});
+    screens.push_back({Screen::Kind::BossMap, kBossMap, {}});
     return screens;
+}
+
+// The design file of the maps' rows, read through the design-data loader, and the map files with
+// one tile picture each.
+void writeMapData() {
+    using configwriter::Cell;
+    constexpr signed char I = configwriter::kIntegerColumn;
+    constexpr signed char T = configwriter::kTextColumn;
+    // Columns a to t: id, picture map, name, ... , exits (n), monsters (q), chapter (r), map kind (t).
+    std::vector<signed char> columns(20, I);
+    columns[2] = columns[13] = columns[16] = T;
+    auto stage = [&](int id, int map, const char* name, const char* exits, const char* monsters, int chapter,
+                     int kind) {
+        std::vector<Cell> row(columns.size(), Cell(0));
+        row[0] = id;
+        row[1] = map;
+        row[2] = name;
+        row[13] = exits;
+        row[16] = monsters;
+        row[17] = chapter;
+        row[19] = kind;
+        return row;
+    };
+    const configwriter::Table copyMap{
+        "CopyMap",
+        columns,
+        {stage(kStage, kDungeonMap, "山道", "0_0_1400_500,0_0_300_500", "1_50002_700_500,1_50003_740_500", kChapter, 1),
+         stage(kStage + 1, kDungeonMap, "山寨", "0_0_1400_500", "1_50004_1000_500", kChapter, 1),
+         stage(kBossMap, kBossMap, "论剑台", "0_0_1800_700", "1_58100_900_700", 0, 2)}};
+    const configwriter::Table npcs{"NPC",
+                                   {I, T, I, I, I, I},
+                                   {{50002, "山贼", 5, 0, 0, 53001},
+                                    {50003, "山贼头目", 5, 0, 0, 53001},
+                                    {50004, "寨主", 5, 0, 0, 53001},
+                                    {58100, "天魔", 5, 0, 0, 53001}}};
+    const configwriter::Table constants{"参数常量表", {I, I}, {{22, 50}, {23, 20}}};
+    std::string bytes;
+    if (!configwriter::encode({copyMap, npcs, constants}, bytes, nullptr))
+        return;
+    fuzzsupport::writeFile("config", bytes);
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    const int count = config->startOpenConfigFile();
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+
+    engine::Image tile(8, 8);
+    tile.fill(engine::Color4(60, 90, 60, 255));
+    for (const auto& [map, name, width, height] :
+         {std::tuple{kDungeonMap, "山道", 1600, 1000}, std::tuple{kBossMap, "论剑台", 2000, 1500}}) {
+        const std::string folderOfMap = "map/" + std::to_string(map) + "/";
+        fuzzsupport::writeFile(folderOfMap + "phoneConfig", mapFile(map, name, width, height, {}, {}));
+        fuzzsupport::writeFile(folderOfMap + "0_0.jpg", tile.encodePng());
+    }
 }
 
 // A fresh game as the screen tests set it up: a running scene on the manual clock with the main
@@ -99,6 +187,7 @@ void startAfresh(engine::Retained<engine::Layer>& mainUI) {
     MessageCenter::shared()->removeAllMessage();
     GlobalDataHelper::purgeGlobalData();
     TaskManager::purgeTaskData();
+    MapManager::purgeMapManager();
     GlobalHandlerViews::shared().reset();
     GameHelper::sharedGameHelper()->services() = GameHelper::Services();
     engine::UserDefaults::shared().resetStore();
@@ -121,17 +210,41 @@ void startAfresh(engine::Retained<engine::Layer>& mainUI) {
     scene->addChild(mainUI.get(), 1);
     SceneManager::sharedSceneManager()->setGameScene(scene);
     SceneManager::sharedSceneManager()->setMainUILayer(mainUI.get());
+    MapManager::sharedMapManager()->setGameScene(scene);
 }
 
-void open(const Screen& screen) {
+void open(const Screen& screen, engine::Layer* mainUI) {
     SceneManager* scenes = SceneManager::sharedSceneManager();
     engine::Scene* scene = engine::Director::shared().runningScene();
-    if (screen.tab) {
+    switch (screen.kind) {
+    case Screen::Kind::Tab:
         if (engine::Node* page = WindowRegistry::shared().createTab(screen.id)) {
             page->setPosition(screenkit::visibleCentre());
             scene->addChild(page, 3);
         }
         return;
+    case Screen::Kind::Part:
+        // The idle panel as the main interface shows it; the other parts as popups over it.
+        if (screen.part == WindowRegistry::kHangInfoLayer)
+            scenes->showHangInfo();
+        else if (engine::Node* part = WindowRegistry::shared().createPart(screen.part, nullptr, 0)) {
+            part->setPosition(screenkit::visibleCentre());
+            mainUI->addChild(part, 10);
+        }
+        return;
+    case Screen::Kind::DungeonSelect:
+        GameHelper::sharedGameHelper()->services().openDungeonSelect(screen.id);
+        return;
+    case Screen::Kind::DungeonMap:
+    case Screen::Kind::BossMap:
+        // A scene change from the map shown before (a placeholder here) to the stage's or the boss's map.
+        scene->addChild(engine::Node::create(), 0, BaseMapLayer::kGameSceneTag);
+        GlobalHandlerViews::shared().changeMap(
+            screen.id, screen.kind == Screen::Kind::DungeonMap ? kDungeonMap : kBossMap, 400, 500,
+            screen.kind == Screen::Kind::DungeonMap ? kMapLayerDungeon : kMapLayerWorldBoss);
+        return;
+    case Screen::Kind::Window:
+        break;
     }
     engine::Node* before = scenes->getFullScreenLayer();
     const std::vector<engine::Node*> shownBefore = scene->children();
@@ -205,6 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const char* name : kButtonPictures)
             fuzzsupport::writeFile(std::string("buttons/") + name, picture.encodePng());
         LocalizeUtil::resetForTests();
+        writeMapData();
         return screensOfTheFolders();
     }();
     if (screens.empty() || size == 0)
@@ -216,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::FileUtils::shared().setSearchPaths(withButtons ? std::vector<std::string>{folder + "buttons/", folder}
                                                            : std::vector<std::string>{folder});
     startAfresh(mainUI);
-    open(screen);
+    open(screen, mainUI.get());
     step();
     for (int steps = 0; steps < kMostSteps && !input.empty(); ++steps) {
         switch (input.byte() % 6) {
@@ -281,6 +395,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Everything goes: the windows, the scene and what the store holds.
     SceneManager::sharedSceneManager()->closeFullScreenLayer();
     step();
+    MapManager::purgeMapManager();
     mainUI.reset();
     engine::Director::shared().resetForTests();
     SceneManager::purgeSceneManager();

@@ -219,6 +219,37 @@ put("screens", "refusals", screen_steps(20, reply(1, 2, b"\x08\x96\x01"), reply(
 put("screens", "many-screens", screen_steps(33, taps, reply(3, 1, b"\x12\x04\x08\x01\x10\x01"), bytes([5, 89])))
 put("screens", "no-button-pictures", screen_steps(5, taps, reply(4, 1, b""), buttons=0))
 put("screens", "regression-formation-without-button-pictures", screen_steps(3, bytes([5, 1]), buttons=0))
+# The activities and shop folders' screens (after the 77 of the three folders above: windows from
+# 77, tabs from 108, parts from 124), the dungeon stage select (130), the dungeon map (131) and the
+# boss map (132).
+put("screens", "activity-list", screen_steps(95, taps, reply(2, 1, b"\x0a\x04\x08\x01\x10\x02"), taps, bytes([5, 30])))
+put("screens", "shop-replies", screen_steps(81, reply(0, 1, b"\x0a\x06\x08\x01\x10\x05\x18\x02"), taps,
+                                            reply(1, 0, b"\x08\x02"), bytes([4])))
+put("screens", "mystery-shop", screen_steps(80, reply(0, 1, b"\x0a\x02\x08\x01"), taps, bytes([5, 60]), taps))
+put("screens", "escort-list", screen_steps(119, reply(0, 1, b"\x0a\x04\x08\x05\x10\x01"), taps, bytes([3, 40, 128, 200, 128])))
+put("screens", "idle-panel", screen_steps(125, reply(0, 1, b"\x08\x01\x10\x02\x18\x03"), bytes([5, 60]), taps))
+put("screens", "login-award-part", screen_steps(127, taps, reply(1, 1, b"\x08\x01"), bytes([4])))
+put("screens", "dungeon-select", screen_steps(130, reply(0, 1, b"\x0a\x06\x08\xad\x02\x10\x01"), taps, bytes([3, 200, 128, 40, 128])))
+put("screens", "dungeon-map", screen_steps(131, bytes([5, 89]), taps, reply(3, 1, b"\x0a\x02\x08\x01"), bytes([2, 128, 100, 5, 60])))
+# The idle panel (125) given a 220/3 (the 43rd identifier observed then) whose seat kind is
+# 1934436611, and the sign-in window (90) given a 250/5 (the 46th) for day -2147483648.
+def varint(n):
+    n &= (1 << 64) - 1
+    out = b""
+    while True:
+        low, n = n & 0x7F, n >> 7
+        if not n:
+            return out + bytes([low])
+        out += bytes([low | 0x80])
+put("screens", "regression-idle-seat-kind-overflow", screen_steps(125, reply(43, 1, b"\x08\x01\x10" + varint(1934436611))))
+put("screens", "regression-sign-in-day-overflow", screen_steps(90, reply(46, 1, b"\x08" + varint(-2147483648))))
+# The fishing window (107, picked as 240) without its pictures: two seconds pass.
+put("screens", "regression-fishing-without-pictures", bytes.fromhex("f00105f03f023f"))
+# The fishing window without its pictures given a 330/11 (the speed-up's reply) with no speed-up
+# button shown.
+put("screens", "regression-fishing-cooldown-cleared-without-button", bytes.fromhex("f000f9ffffff07003c3c"))
+put("screens", "boss-map", screen_steps(132, reply(0, 1, b"\x0a\x08\x08\x32\x10\x64\x1a\x02ab"), taps,
+                                        bytes([2, 60, 200]), bytes([5, 89]), reply(4, 2, b""), bytes([4])))
 put("world_script", "steps", "expect 1 0 none\nframe 10 2 0801 time=1700000000000\nraw 00000000\nframe 10 3 -\n"
     "flush split=3,9\nawait 160 1\nreply 160 1 -\npause 30\nclose\n")
 PY

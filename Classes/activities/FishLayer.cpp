@@ -121,11 +121,16 @@ bool FishLayer::init() {
         screenScale_ = v.height / 960.f;
     }
 
-    if (engine::Sprite* title = screenkit::sprite(this, "fish_title_bg.png", Point(v.left + 155.f, v.top - 95.f), 1)) {
-        const float y = title->contentSize().height / 2.f;
-        helper->addBMLabel(title, texts::get("Fish_14"), Point(yinni() ? 145.f : 85.f, y), 0.8f);
-        onlineLabel_ = plainLabel(title, texts::format("Fish_15", {0}), Point(yinni() ? 325.f : 195.f, y), kWhite);
+    // The title bar; without its picture its labels stand on an empty node in its place.
+    engine::Node* title = screenkit::sprite(this, "fish_title_bg.png", Point(v.left + 155.f, v.top - 95.f), 1);
+    if (!title) {
+        title = engine::Node::create();
+        title->setPosition(v.left + 155.f, v.top - 95.f);
+        addChild(title, 1);
     }
+    const float titleY = title->contentSize().height / 2.f;
+    helper->addBMLabel(title, texts::get("Fish_14"), Point(yinni() ? 145.f : 85.f, titleY), 0.8f);
+    onlineLabel_ = plainLabel(title, texts::format("Fish_15", {0}), Point(yinni() ? 325.f : 195.f, titleY), kWhite);
     helper->addHelpButton(this, kHelpId, Point(v.left + 40.f, v.top - 95.f), kSmallButtonPriority, 1);
 
     addStandingFigure();
@@ -149,8 +154,14 @@ bool FishLayer::init() {
         engine::MenuItem* item = helper->AddSpriteFrameMenu(
             "funcbtn_btn_bg.png", "funcbtn_btn_bg_s.png", kButtonPriority, menu, this,
             GameHelper::menuHandler(&FishLayer::menuCallback), Point(button.x, v.top - 70.f), button.tag, 0);
-        if (!item)
+        if (!item) {
+            // Without the button's picture there is no button; its number still shows in its place.
+            engine::Node* holder = engine::Node::create();
+            holder->setPosition(button.x, v.top - 70.f);
+            addChild(holder, 1);
+            *button.badge = plainLabel(holder, "0", Point(20.f, 20.f), kYellow);
             continue;
+        }
         const engine::Size itemSize = item->contentSize();
         engine::Sprite* picture =
             screenkit::sprite(item, button.picture, Point(itemSize.width / 2.f, itemSize.height / 2.f), 1);

@@ -190,6 +190,21 @@ void installMainUIHooks(MainUILayer* layer) {
     };
 }
 
+void installMainUIAbsentHooks() {
+    // A new interface's entry routine lights 3100, 3800, 4400 and 4502 from the store and
+    // recomputes the welfare button; entering the city sets the activity badge (4200).
+    GlobalHandlerViews& views = GlobalHandlerViews::shared();
+    views.setBlinkState = [](int id, bool, int) {
+        engine::log("setBlinkState: no main interface yet, it reads the light of %d when it is made", id);
+    };
+    views.updateFunctionIconNum = [](int id, int) {
+        engine::log("updateFunctionIconNum: no main interface yet, it reads the number of %d when it is made", id);
+    };
+    views.updateFuliButtonBlink = [] {
+        engine::log("updateFuliButtonBlink: no main interface yet, it reads the welfare light when it is made");
+    };
+}
+
 void removeMainUIHooks(MainUILayer* layer) {
     // Only the interface that installed them takes them away (a newer one may have replaced it).
     if (hookOwner().get() && hookOwner().get() != layer)
@@ -206,10 +221,8 @@ void removeMainUIHooks(MainUILayer* layer) {
     hooks.mainUIWaitShowButtonFinish = nullptr;
     hooks.mainUIFunctionPosition = nullptr;
     hooks.showMainUITips = nullptr;
+    installMainUIAbsentHooks();
     GlobalHandlerViews& views = GlobalHandlerViews::shared();
-    views.setBlinkState = nullptr;
-    views.updateFunctionIconNum = nullptr;
-    views.updateFuliButtonBlink = nullptr;
     views.updataTopButton = nullptr;
     views.updataActiveButtonBlink = nullptr;
     views.updataAsActiveTaskArray = nullptr;

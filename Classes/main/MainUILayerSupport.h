@@ -70,5 +70,9 @@ engine::MenuItem* plainToggle(engine::Node* parent, int tag, const engine::Point
 // Fills and empties the GameHelper and global-handler hooks the interface owns.
 void installMainUIHooks(MainUILayer* layer);
 void removeMainUIHooks(MainUILayer* layer);
+// The global-handler hooks of the lights and badges while no main interface exists (at start-up
+// and after one goes): the interface reads those states from the store when it is made, so a call
+// meanwhile loses nothing and logs that.
+void installMainUIAbsentHooks();
 
 } // namespace mainui

@@ -9,6 +9,7 @@
 #include "main/CMDLayer.h"
 #include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
+#include "main/MainUILayerSupport.h"
 #include "main/MainUITLHeadNode.h"
 #include "main/SettingBaseLayer.h"
 #include "main/SettingBugLayer.h"
@@ -32,6 +33,8 @@ void MainWindows::registerAll() {
             head->updateMainRoleInfo();
         return head;
     });
+    // The lights and badges asked for before the main interface is made (the login's data).
+    mainui::installMainUIAbsentHooks();
     // The chat window's tab change redraws the main interface's preview and a frame's.
     SceneManager::mainInterface().showChatTab = [](engine::Node* node, int tab) {
         MainUIChatNode* chat = dynamic_cast<MainUIChatNode*>(node);

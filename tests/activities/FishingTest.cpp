@@ -542,4 +542,29 @@ TEST_F(FishLayerTest, FullLogListsEveryLine) {
     EXPECT_EQ("", list->getTextAtIndex(3));
 }
 
+// Without the pictures the speed-up and the grab and basket buttons are missing: the counts still
+// show, and the grab cooldown opens, counts down on the screen's clock, runs out and starts again.
+class FishLayerWithoutPicturesTest : public FishingTest {
+protected:
+    FishLayerWithoutPicturesTest() : FishingTest(false) {}
+};
+
+TEST_F(FishLayerWithoutPicturesTest, TheGrabCooldownRunsWithoutTheSpeedUpButton) {
+    connect();
+    FishLayer* screen = openFishing();
+    ASSERT_NE(nullptr, screen);
+    ASSERT_EQ(nullptr, screen->speedUpButton());
+    reply(330, 7, opening(kNow + 60'000, 2, kNow + 30'500));
+    EXPECT_EQ("00:30", labelText(screen->grabCooldownLabel()));
+    EXPECT_EQ("2", labelText(screen->grabCountLabel()));
+    EXPECT_EQ("3", labelText(screen->basketCountLabel()));
+    ServerClock::set(kNow + 31'000);
+    driver.advance(1.5f);
+    EXPECT_EQ("00:00", labelText(screen->grabCooldownLabel()));
+    screen->setGrabCD();
+    EXPECT_EQ("02:00", labelText(screen->grabCooldownLabel()));
+    reply(330, 7, opening(kNow + 60'000, 2, kNow - 1000));
+    EXPECT_TRUE(screen->grabCooldownNode()->isVisible());
+}
+
 } // namespace

@@ -202,6 +202,37 @@ TEST_F(StartedClientTest, TheGuidePointsAtTheLiveInterfacesButtons) {
     EXPECT_NE(nullptr, hand.get());
 }
 
+// The login's role data comes before the first scene push makes the main interface: the welfare
+// light and the activity badge it makes due show on the interface made afterwards, and the calls
+// that found no interface say that it reads them when it is made.
+TEST_F(StartedClientTest, TheLoginsLightAndBadgeShowOnTheMainInterfaceMadeAfterIt) {
+    designRow(MainUILayer::kWelfareTable, {{"a", "3660"}, {"b", "10"}});
+    designRow("as_activeTask", {{"a", "1"}, {"b", "0"}, {"c", "7100"}, {"e", "1"}});
+    GCResponseHelper::installPreDispatch();
+    GCScheduleHelper::sharedGCScheduleHelper()->registerIdentifiers();
+    game::GRole::Msg_20_15_ login;
+    login.mutable_role()->set_point(5);
+    login.mutable_role()->mutable_roleoneday()->set_luckygiftcount(1);
+    login.mutable_role()->mutable_roleoneday()->set_deliverycount(3);
+    deliver(20, 15, login);
+    driver.step();
+    ASSERT_EQ(nullptr, hud());
+    EXPECT_TRUE(
+        log.contains("updateFuliButtonBlink: no main interface yet, it reads the welfare light when it is made"));
+    EXPECT_TRUE(
+        log.contains("updateFunctionIconNum: no main interface yet, it reads the number of 4200 when it is made"));
+    EXPECT_TRUE(log.contains("setBlinkState: no main interface yet, it reads the light of 3100 when it is made"));
+
+    ASSERT_NE(nullptr, enterGame());
+    ASSERT_NE(nullptr, hud()->button(3600));
+    EXPECT_NE(nullptr, hud()->button(3600)->lightNode());
+    ASSERT_NE(nullptr, hud()->button(4200));
+    ASSERT_NE(nullptr, hud()->button(4200)->badge());
+    EXPECT_TRUE(hud()->button(4200)->badge()->isVisible());
+    EXPECT_EQ("3", hud()->button(4200)->badgeLabel()->string());
+    EXPECT_FALSE(log.contains("not available (filled by MainUILayer)"));
+}
+
 // The assistant's daily tasks and the function menu open the towers by their function ids.
 TEST_F(StartedClientTest, TheTowerScreensOpenByTheirFunctionIds) {
     ASSERT_NE(nullptr, enterGame());

@@ -364,13 +364,19 @@ TEST_F(MainUILayerTest, HooksReachTheLiveInterfaceOnly) {
     EXPECT_TRUE(hooks.mainUIMenuFunctions(9999).empty());
     EXPECT_TRUE(GlobalHandlerViews::shared().bottomRightHasChild(MainUILayer::kBackButton));
 
-    // Gone with the interface: the hooks are emptied and the callers log instead.
+    // Gone with the interface: the hooks are emptied and the callers log instead; a light asked
+    // for meanwhile is read by the next interface when it is made, and the line says so.
     hud->removeFromParent();
     SceneManager::sharedSceneManager()->setMainUILayer(nullptr);
     driver.step();
     EXPECT_FALSE(hooks.fastOpenMainUIButton);
     EXPECT_FALSE(hooks.mainUINewFunctionOpen);
-    EXPECT_FALSE(GlobalHandlerViews::shared().setBlinkState);
+    {
+        testsupport::LogCapture lights;
+        GlobalHandlerViews::shared().setBlinkState(4200, true, 0);
+        EXPECT_TRUE(
+            lights.contains("setBlinkState: no main interface yet, it reads the light of 4200 when it is made"));
+    }
     testsupport::LogCapture log;
     GameHelper::sharedGameHelper()->setMainUIIconBlinkState(4200, true, 0);
     EXPECT_EQ(log.lines().size(), 1u);

@@ -349,7 +349,7 @@ TEST_F(MainUITLHeadNodeTest, GlobalHandlersReachTheHeadAndTheTipRowThroughTheSce
     hud->removeFromParent(true);
     SceneManager::sharedSceneManager()->setMainUILayer(nullptr);
     driver.step();
-    EXPECT_FALSE(GlobalHandlerViews::shared().setBlinkState);
+    EXPECT_FALSE(GlobalHandlerViews::shared().updataTopButton);
     SceneManager::sharedSceneManager()->addTipToMainTipNode("lost");
     fields.set_tili(20);
     pushRole(fields);

@@ -46,6 +46,28 @@ TEST_F(WorldBindingTest, ScriptsBuildAndTurnFigures) {
     EXPECT_EQ("16000", eval("npc:getRangeDistance()"));
 }
 
+// A player's figure and a pet stand on the walking node, which scripts know by name only: the
+// engine node's members are not theirs to call, their own members and the pet link still work.
+TEST_F(WorldBindingTest, FiguresAnswerTheirOwnMembersButNotTheEngineNodes) {
+    ASSERT_EQ(run("role = MainRole:create(1, 1, 'hero', 0, 0, 0, 0)\n"
+                  "pet = Pet:create(role, 'cat', 20701)\n"
+                  "role:setMainPet(pet)\n"
+                  "role:setOpacity(120)\n"
+                  "pet:setPetbuffer(2)"),
+              "");
+    EXPECT_EQ("MainRole", eval("tolua.type(role)"));
+    EXPECT_EQ("Pet", eval("tolua.type(pet)"));
+    EXPECT_EQ("true", eval("role:getMainPet() ~= nil"));
+    const char* const nodeCalls[] = {"role:setTag(5)", "pet:setTag(5)", "role:positionX()", "pet:removeFromParent()"};
+    for (const char* call : nodeCalls) {
+        SCOPED_TRACE(call);
+        const std::string error = run(call);
+        EXPECT_NE(std::string::npos, error.find("a nil value")) << error;
+    }
+    // A figure is no engine node to a member that takes one.
+    EXPECT_NE("", run("engine.Node:create():addChild(role)"));
+}
+
 // Scripts read and drive quest tracking and the guide overlay.
 TEST_F(WorldBindingTest, ScriptsReachQuestTrackingAndTheGuide) {
     testsupport::designRow("QuestTask", {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
