@@ -124,7 +124,8 @@ engine::Node* PersonJingMaiLayer::plate(int tag) {
     if (engine::Node* old = childByTag(tag))
         old->removeFromParent(true);
     engine::Node* layer = engine::Layer::create();
-    addChild(layer, 1, tag);
+    // The left plate's completion labels sit on the meridian buttons (z 2) and are drawn over them.
+    addChild(layer, tag == kLeftPlateTag ? 3 : 1, tag);
     return layer;
 }
 

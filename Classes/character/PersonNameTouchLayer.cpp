@@ -4,12 +4,14 @@
 #include "character/PersonLayer.h"
 #include "data/DesignRows.h"
 #include "data/Texts.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "net/SocketHelper.h"
 #include "role.pb.h"
 #include "ui/GameHelper.h"
 #include "ui/RichTextOneLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -25,6 +27,31 @@ XDataDictionary* titleRow(int title) {
 
 engine::SystemFontLabel* labelAt(engine::Node* parent, int tag) {
     return dynamic_cast<engine::SystemFontLabel*>(parent->childByTag(tag));
+}
+
+// A row of points: the caption (rich text), the achievement icon and the number, side by side
+// from `left` as the caption's measured width gives; moved left as far as needed to end by `right`.
+void pointsRow(engine::Node* parent, const std::string& caption, int points, int numberTag, float left, float right,
+               float y) {
+    constexpr float kGap = 8.f;
+    RichTextOneLine* text = RichTextOneLine::create(caption, 24.f);
+    const float textWidth = text ? float(text->getWidth()) : 0.f;
+    engine::SystemFontLabel* number =
+        screenkit::label(parent, std::to_string(points), {0.f, y}, {24.f, {255, 255, 255}, screenkit::kLeft});
+    engine::Sprite* icon = screenkit::picture(parent, "ui/moneyicon/moneyicon_21.png", {0.f, y});
+    const float iconWidth = icon ? icon->contentSize().width * icon->scale() : 0.f;
+    const float numberWidth = number ? number->contentSize().width : 0.f;
+    const float x = std::min(left, right - (textWidth + kGap + iconWidth + kGap + numberWidth));
+    if (text) {
+        text->setPosition(x, y);
+        parent->addChild(text);
+    }
+    if (icon)
+        icon->setPosition(x + textWidth + kGap + iconWidth / 2.f, y);
+    if (number) {
+        number->setPosition(x + textWidth + kGap + iconWidth + kGap, y);
+        number->setTag(numberTag);
+    }
 }
 
 } // namespace
@@ -64,27 +91,15 @@ bool PersonNameTouchLayer::init(int titleId) {
         nextLines_ = int(bonusLines(design::cellText(next, "e")).size());
     }
     const float needY = kLinesTop - kLineStep * float(std::max(currentLines_, nextLines_)) - 20.f;
-    if (RichTextOneLine* need = RichTextOneLine::create(texts::get("PersonNameTouchLayer_5"), 24.f)) {
-        need->setPosition(kNextX - 100.f, needY);
-        addChild(need);
-    }
-    screenkit::picture(this, "ui/moneyicon/moneyicon_21.png", {kNextX + 40.f, needY});
-    screenkit::label(this, std::to_string(next ? design::cellInt(next, "d") : 0), {kNextX + 65.f, needY},
-                     {24.f, {255, 255, 255}, screenkit::kLeft})
-        ->setTag(kNeededTag);
+    pointsRow(this, texts::get("PersonNameTouchLayer_5"), next ? design::cellInt(next, "d") : 0, kNeededTag,
+              kNextX - 100.f, kNextX + 100.f, needY);
     if (!next)
         showTopOfLadder();
 
     screenkit::sprite(this, "com_line_short.png", {0.f, needY - 35.f});
     const float ownY = needY - 70.f;
-    if (RichTextOneLine* own = RichTextOneLine::create(texts::get("PersonNameTouchLayer_8"), 24.f)) {
-        own->setPosition(kCurrentX - 100.f, ownY);
-        addChild(own);
-    }
-    screenkit::picture(this, "ui/moneyicon/moneyicon_21.png", {kCurrentX + 40.f, ownY});
-    screenkit::label(this, std::to_string(screenkit::role()->achievementPoint), {kCurrentX + 65.f, ownY},
-                     {24.f, {255, 255, 255}, screenkit::kLeft})
-        ->setTag(kOwnedTag);
+    pointsRow(this, texts::get("PersonNameTouchLayer_8"), screenkit::role()->achievementPoint, kOwnedTag,
+              kCurrentX - 100.f, kNextX + 100.f, ownY);
     engine::SystemFontLabel* explanation =
         engine::SystemFontLabel::create(texts::get("PersonNameTouchLayer_6"), screenkit::kDefaultFont, 22.f,
                                         {400.f, 90.f}, engine::TextAlignment::Left);

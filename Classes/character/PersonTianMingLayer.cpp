@@ -42,8 +42,6 @@ const float kSlotY[PersonTianMingLayer::kRingSlots] = {197.f, 100.f, -15.f, -90.
 const char* const kPrices[PersonTianMingLayer::kIcons] = {"4000", "6000", "8000", "10000", "20000"};
 const char* const kSheets[] = {"person_tm", "pet_info"};
 constexpr const char* kGuideTexture = "ui/task/HoldAndDragLeft.pvr.gz";
-constexpr int kSealLabelTag = 3470;
-constexpr int kPointsLabelTag = 3471;
 constexpr int kHelpId = 15;
 constexpr int kPaidIconPriceId = 84;
 constexpr int kPaidTipKind = 32;
@@ -201,7 +199,8 @@ void PersonTianMingLayer::buildRing(engine::Node* ring, bool pet) {
     if (engine::Node* seal = screenkit::label(ring, texts::format("PersonTianMingLayer_2", {scriptInt("g_tmFLLevel")}),
                                               {-390.f, 240.f}, {24.f, {255, 255, 255}, screenkit::kLeft}))
         seal->setTag(kSealLabelTag);
-    screenkit::sprite(ring, "person_tm_MingShu.png", {-110.f, 240.f}, 1);
+    // Under the labels of its row: the seal and points texts are drawn over it.
+    screenkit::sprite(ring, "person_tm_MingShu.png", {-110.f, 240.f}, -1);
     if (engine::Node* points = screenkit::label(ring, std::to_string(scriptInt("g_tianmingMingshu")), {-80.f, 240.f},
                                                 {24.f, {255, 255, 255}, screenkit::kLeft}))
         points->setTag(kPointsLabelTag);

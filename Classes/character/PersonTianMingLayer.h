@@ -41,6 +41,8 @@ public:
     static constexpr int kIcons = 5;
     static constexpr int kRingSlotTag = 3450;   // + slot: lock or box
     static constexpr int kRingStarTag = 3460;   // + slot
+    static constexpr int kSealLabelTag = 3470;  // on each ring
+    static constexpr int kPointsLabelTag = 3471; // on each ring
     static constexpr int kRingIndexBase = 1000; // box index value of ring slot i
     static constexpr int kLeftArrowTag = 1500;
     static constexpr int kRightArrowTag = 1501;

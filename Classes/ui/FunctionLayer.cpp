@@ -146,6 +146,10 @@ bool FunctionLayer::initWithArray(int touchPriority, const std::vector<int>& fun
     content->addChild(iconMenu_, 2);
     if (window_)
         content->addChild(window_, 5);
+    // The window draws its own currency bar at the same place, above this one: this bar stays
+    // hidden under it (it still takes the lists and refreshes the scene manager and scripts send)
+    // and is shown only when there is no window to carry one.
+    moneyView_->setVisible(window_ == nullptr || window_->moneyView() == nullptr);
 
     setMoneyTypes(currentId_);
 

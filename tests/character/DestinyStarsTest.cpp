@@ -12,6 +12,8 @@
 #include "data/DesignRows.h"
 #include "data/XDataArray.h"
 #include "engine/base/UserDefaults.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
@@ -178,6 +180,33 @@ TEST_F(DestinyStarsTest, TheRingsAndTheBagFollowThePush) {
     EXPECT_EQ(nullptr, bagStar(1));
     EXPECT_NE(nullptr, bagStar(2));
     EXPECT_EQ(48 + 2, page_->bag()->itemArray()->count());
+}
+
+// The seal and destiny-point labels of a ring are drawn over the points picture of their row.
+TEST_F(DestinyStarsTest, TheRingsLabelsAreDrawnOverThePointsPicture) {
+    frames({"person_tm_MingShu.png"}, 420, 80);
+    ASSERT_NE(nullptr, openPage());
+    engine::Renderer::shared().drawFrame();
+    const auto& commands = engine::Renderer::shared().lastDrawList().commands();
+    auto drawnAt = [&](const engine::Node* node) {
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            for (const engine::Node* n = commands[i].node; n; n = n->parent())
+                if (n == node)
+                    return long(i);
+        return -1L;
+    };
+    engine::Node* ring = page_->ringNode(1);
+    engine::Node* picture = nullptr;
+    for (engine::Node* child : ring->children())
+        if (child->contentSize().width == 420.f)
+            picture = child;
+    ASSERT_NE(nullptr, picture);
+    const long pictureAt = drawnAt(picture);
+    ASSERT_GE(pictureAt, 0);
+    for (int tag : {PersonTianMingLayer::kSealLabelTag, PersonTianMingLayer::kPointsLabelTag}) {
+        SCOPED_TRACE(tag);
+        EXPECT_GT(drawnAt(ring->childByTag(tag)), pictureAt);
+    }
 }
 
 TEST_F(DestinyStarsTest, DrawIconsAndThePaidIcon) {

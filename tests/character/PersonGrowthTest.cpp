@@ -1,4 +1,6 @@
 #include "character/PersonJingMaiLayer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "character/PersonNeiGongLayer.h"
 #include "engine/scene/Sprite.h"
 #include "main/MainUILayer.h"
@@ -270,6 +272,42 @@ TEST_F(JingMaiTest, TheTabAsksForTheLevelsAndAShortListShowsMissingPointsAtZero)
     SceneManager::sharedSceneManager()->closeFullScreenLayer();
     driver.step();
     EXPECT_FALSE(atlasLoaded(PersonJingMaiLayer::kSheet));
+}
+
+// Each meridian's completion label lies on its button and is drawn after it, so it shows.
+TEST_F(JingMaiTest, CompletionLabelsAreDrawnOverTheMeridianButtons) {
+    writeAtlas(PersonJingMaiLayer::kSheet);
+    PersonJingMaiLayer* page = openPage();
+    ASSERT_NE(nullptr, page);
+    levels(std::vector<int>(36, 1));
+    engine::Renderer::shared().drawFrame();
+    const auto& commands = engine::Renderer::shared().lastDrawList().commands();
+    auto under = [](const engine::Node* node, const engine::Node* root) {
+        for (; node; node = node->parent())
+            if (node == root)
+                return true;
+        return false;
+    };
+    for (int m = 0; m < PersonJingMaiLayer::kMeridians; ++m) {
+        SCOPED_TRACE(m);
+        engine::Node* label = page->childByTag(PersonJingMaiLayer::kLeftPlateTag)
+                                  ->childByTag(PersonJingMaiLayer::kCompletionTagBase + m);
+        engine::Node* button = page->childByTag(PersonJingMaiLayer::kMeridianTagBase + m);
+        ASSERT_NE(nullptr, label);
+        ASSERT_NE(nullptr, button);
+        long lastButton = -1, firstLabel = -1;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (commands[i].kind != engine::DrawCommandKind::Quad)
+                continue;
+            if (under(commands[i].node, button))
+                lastButton = long(i);
+            if (firstLabel < 0 && under(commands[i].node, label))
+                firstLabel = long(i);
+        }
+        ASSERT_GE(lastButton, 0);
+        ASSERT_GE(firstLabel, 0);
+        EXPECT_GT(firstLabel, lastButton);
+    }
 }
 
 TEST_F(JingMaiTest, ARaiseSendsTheIndexAndAFailureShowsOnlyTheTip) {

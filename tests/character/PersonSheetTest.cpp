@@ -3,6 +3,7 @@
 #include "character/PersonNameTouchLayer.h"
 #include "character/PersonTaozhuangLayer.h"
 #include "data/Texts.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ImageMenuItem.h"
 #include "engine/ui/TableView.h"
 #include "main/MainUILayer.h"
@@ -14,6 +15,7 @@
 #include "tests/character/PersonFixture.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/LeftTabLayer.h"
+#include "ui/RichTextOneLine.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -181,6 +183,39 @@ TEST_F(PersonSheetTest, BonusLinesNameEachPairAndReuseTheLastNameWithoutARow) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.lines, PersonNameTouchLayer::bonusLines(c.list)) << c.list;
+}
+
+// The two rows of points in the title popup: caption, icon and number side by side, whatever the
+// caption's length, and within the popup's columns.
+TEST_F(PersonSheetTest, TitlePopupPointRowsKeepCaptionIconAndNumberApart) {
+    titles();
+    picture("ui/moneyicon/moneyicon_21.png", 30, 30);
+    screenkit::role()->title = 1;
+    for (const char* caption : {"点:", "升级所需成就点:", "升级到下一称号所需要的成就点数:"}) {
+        SCOPED_TRACE(caption);
+        texts({{"PersonNameTouchLayer_5", caption}, {"PersonNameTouchLayer_8", caption}});
+        PersonNameTouchLayer* popup = PersonNameTouchLayer::create(1);
+        ASSERT_NE(nullptr, popup);
+        std::vector<RichTextOneLine*> captions = testsupport::nodesOfType<RichTextOneLine>(popup);
+        ASSERT_EQ(2u, captions.size());
+        std::vector<engine::Node*> icons;
+        for (auto* sprite : testsupport::nodesOfType<engine::Sprite>(popup))
+            if (sprite->parent() == popup && sprite->contentSize().width == 30.f)
+                icons.push_back(sprite);
+        ASSERT_EQ(2u, icons.size());
+        for (int tag : {PersonNameTouchLayer::kNeededTag, PersonNameTouchLayer::kOwnedTag}) {
+            engine::Node* number = byTag(tag, popup);
+            ASSERT_NE(nullptr, number);
+            const float y = number->positionY();
+            RichTextOneLine* text = captions[0]->positionY() == y ? captions[0] : captions[1];
+            engine::Node* icon = icons[0]->positionY() == y ? icons[0] : icons[1];
+            ASSERT_EQ(y, text->positionY());
+            ASSERT_EQ(y, icon->positionY());
+            EXPECT_LE(text->positionX() + float(text->getWidth()), icon->boundsInParent().minX());
+            EXPECT_LE(icon->boundsInParent().maxX(), number->boundsInParent().minX());
+            EXPECT_LE(number->boundsInParent().maxX(), 220.f);
+        }
+    }
 }
 
 TEST_F(PersonSheetTest, ARaiseStoresWhatTheReplyCarriesAndRefreshesTheSheet) {

@@ -119,6 +119,40 @@ TEST_F(FunctionLayerTest, OpensTheSelectedFunctionAndSwitchesOncePerSecond) {
     EXPECT_FALSE(marked(bar, 1140));
 }
 
+// The currency bars drawn under a node: shown themselves and under shown parents.
+void collectDrawnBars(engine::Node* node, std::vector<MoneyView*>& bars) {
+    if (!node->isVisible())
+        return;
+    if (auto* bar = dynamic_cast<MoneyView*>(node))
+        bars.push_back(bar);
+    for (engine::Node* child : node->children())
+        collectDrawnBars(child, bars);
+}
+
+TEST_F(FunctionLayerTest, OneCurrencyBarShowsTheWindowsOwnAndFollowsThePage) {
+    FunctionLayer* bar =
+        show(FunctionLayer::createWithArray({1110, 1140}, 0, 0, FunctionLayer::tFunctionLayerType_MainUI));
+    ASSERT_NE(bar->functionWindow(), nullptr);
+    MoneyView* windowBar = bar->functionWindow()->moneyView();
+    ASSERT_NE(windowBar, nullptr);
+    // Both bars stand at the same place on the screen; only the window's, drawn above, shows.
+    EXPECT_EQ(bar->moneyView()->localToWorld({0, 0}), windowBar->localToWorld({0, 0}));
+    for (int id : {1110, 1140}) {
+        SCOPED_TRACE(id);
+        if (id != bar->currentFunctionId()) {
+            driver.advance(1.f);
+            tap(icon(bar, id));
+        }
+        ASSERT_EQ(bar->currentFunctionId(), id);
+        std::vector<MoneyView*> drawn;
+        collectDrawnBars(bar, drawn);
+        EXPECT_EQ(drawn, std::vector<MoneyView*>{windowBar});
+        EXPECT_EQ(windowBar->types(), TabLayer::moneyTypesFor(id));
+        // The hidden bar still takes the list the scene manager sets.
+        EXPECT_EQ(bar->moneyView()->types(), FunctionLayer::moneyTypesFor(id));
+    }
+}
+
 TEST_F(FunctionLayerTest, CurrencyListsByFunction) {
     const std::pair<int, std::vector<int>> cases[] = {
         {1140, {11, 1, 2, 3}},
