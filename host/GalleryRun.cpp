@@ -393,10 +393,9 @@ void GalleryRun::open(Visit& visit) {
                                       [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
             break;
         tryRoute("page opened directly in the full-screen frame (no tab strip lists it)", [&] {
-            if (engine::Node* page = registry.createTab(entry.id)) {
-                page->setPosition(engine::Director::shared().visibleOrigin());
+            // The page stands where it places itself, as in a tab strip.
+            if (engine::Node* page = registry.createTab(entry.id))
                 manager->openFullScreenLayer(page, 0);
-            }
         });
         break;
     }
@@ -454,6 +453,13 @@ void GalleryRun::open(Visit& visit) {
             });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
+        } else if (entry.name == FullScreenLayer::kChatPreviewPart) {
+            tryRoute("over the city at the visible origin, where the frames place it", [&] {
+                engine::Node* chat = registry.createPart(entry.name, nullptr, 0);
+                if (chat)
+                    chat->setPosition(engine::Director::shared().visibleOrigin());
+                overCity(chat);
+            });
         } else {
             tryRoute("part over the city", [&] { overCity(registry.createPart(entry.name, nullptr, 0)); });
         }

@@ -270,6 +270,41 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
     EXPECT_TRUE(engine::FileUtils::shared().exists("music/13101.mp3"));
 }
 
+// Pictures drawn at the size their screens lay them out for: a text button's picture as wide as the
+// rectangle the button stretches (110 x 60), the report form's frame that its scale stretches to
+// exactly 790 x 350, plates as wide and as high as the texts the screens place on them, and the
+// ranking rows' plate wider than the corners a nine-slice of it keeps (400 x 52).
+TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    cache.removeAllFrames();
+    TextureHelper& textures = *TextureHelper::shared();
+    for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren"})
+        textures.addSpriteFramesWithPVRGZFile(atlas);
+    const struct {
+        const char* name;
+        float width, height;
+    } frames[] = {{"dialog_bg.png", 564.f, 290.f},     {"chat_bg.png", 120.f, 20.f},
+                  {"rank_info_bg.png", 300.f, 230.f},  {"rank_btn_1_n.png", 460.f, 64.f},
+                  {"rank_btn_4_s.png", 460.f, 64.f},   {"arenaNew_award_bg.png", 400.f, 100.f},
+                  {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 440.f, 100.f},
+                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f}};
+    for (const auto& f : frames) {
+        const engine::SpriteFrame* frame = cache.frameNamed(f.name);
+        ASSERT_NE(frame, nullptr) << f.name;
+        EXPECT_EQ(frame->originalSize().width, f.width) << f.name;
+        EXPECT_EQ(frame->originalSize().height, f.height) << f.name;
+    }
+    for (const char* file : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_red_n.png", "ui/com/btn_red_s.png",
+                             "ui/com/btn_gray_n.png"}) {
+        engine::Sprite* button = textures.getSpriteFromFile(file);
+        ASSERT_NE(button, nullptr) << file;
+        EXPECT_EQ(button->contentSize().width, 110.f) << file;
+        EXPECT_EQ(button->contentSize().height, 60.f) << file;
+    }
+    cache.removeAllFrames();
+}
+
 // A title drawn letter by letter ("帮,会,列,表") finds a picture of each letter in both styles in the
 // sheet loaded with the resources: every such title in the client's sources.
 TEST_F(DemoPackTest, EveryTitleOfTheClientFindsItsGlyphsInBothStyles) {

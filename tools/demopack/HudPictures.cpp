@@ -205,8 +205,9 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
     }
     // The chat preview's ground and its strip.
     {
-        Frame f = shelf.take(atlas, "chat_bg.png", 110, 20);
-        Painter(atlas, f).roundBox(0, 0, 110, 20, 3, Color4(10, 14, 20, 150), Color4(10, 14, 20, 190));
+        // 120 wide: stretched five times it holds the longest line the preview shows.
+        Frame f = shelf.take(atlas, "chat_bg.png", 120, 20);
+        Painter(atlas, f).roundBox(0, 0, 120, 20, 3, Color4(10, 14, 20, 150), Color4(10, 14, 20, 190));
         frames.push_back(f);
         Frame s = shelf.take(atlas, "com_chat_bg.png", 200, 24);
         Painter q(atlas, s);
@@ -430,10 +431,11 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     Frame title = shelf.take(atlas, "com_layer_bg_title.png", 400, 60);
     Painter(atlas, title).roundBox(0, 0, 400, 60, 14, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255));
     frames.push_back(title);
-    Frame dialog = shelf.take(atlas, "dialog_bg.png", 560, 320);
+    // 564 x 290: the report form stretches it by 1.4007 and 1.2069 to cover 790 x 350.
+    Frame dialog = shelf.take(atlas, "dialog_bg.png", 564, 290);
     Painter pd(atlas, dialog);
-    pd.roundBox(0, 0, 560, 320, 20, kGoldDark, kGoldDark);
-    pd.roundBox(5, 5, 550, 310, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
+    pd.roundBox(0, 0, 564, 290, 20, kGoldDark, kGoldDark);
+    pd.roundBox(5, 5, 554, 280, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
     frames.push_back(dialog);
     drawActivityCommonFrames(atlas, shelf, frames);
     drawEscortCommonFrames(atlas, shelf, frames);

@@ -31,7 +31,7 @@ void drawTitleGlyph(Canvas& atlas, const Frame& f, const std::string& glyph) {
 
 std::vector<Frame> drawStartDialogPictures(Canvas& atlas, Shelf& shelf) {
     std::vector<Frame> frames;
-    const Frame dialog = shelf.take(atlas, "dialog_bg.png", 560, 320);
+    const Frame dialog = shelf.take(atlas, "dialog_bg.png", 564, 290);
     drawDialogFrame(atlas, dialog);
     frames.push_back(dialog);
     for (const char* glyph : {"提", "示"}) {

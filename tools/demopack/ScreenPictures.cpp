@@ -77,7 +77,13 @@ const Rule kRules[] = {
     {"chat_mini_bg", Look::Panel, 960, 480},
     {"friendsbless_bg", Look::Panel, 460, 520},
     {"friend_search_bg", Look::Panel, 900, 90},
-    {"rank_info_bg", Look::Panel, 460, 520},
+    // The ranked pet's and mount's model stands on it, below the fighting power and the owner's name.
+    {"rank_info_bg", Look::Panel, 300, 230},
+    // The rows of the ranking tables: the rank, the name and the value stand on one plate; stretched
+    // twice it spans a row of the wide tables (920).
+    {"rank_btn_", Look::Cell, 460, 64},
+    // The rings of the pet's aptitude and growth: the caption and the value stand inside.
+    {"rank_pet_", Look::Ring, 90, 90},
     {"team_infobg", Look::Panel, 420, 120},
     {"gang_infor_left_bg", Look::Panel, 460, 520},
     {"gang_infor_right_bg", Look::Panel, 460, 520},
@@ -96,16 +102,21 @@ const Rule kRules[] = {
     {"pet_horse_background_LeftBottom", Look::Panel, 460, 160},
     {"pet_horse_background", Look::Panel, 460, 520},
     {"assistant_item_bg", Look::Cell, 640, 100},
+    // The guide topics' rows: the topic's icon, title and subtitle stand on the plate.
+    {"assistant_guide_n", Look::Cell, 440, 100},
+    {"assistant_guide_s", Look::Highlight, 440, 100},
     {"assistant_right_item", Look::Panel, 460, 120},
     {"assistant_worldexp _item_bg", Look::Cell, 920, 140},
-    {"assistant_worldexp _exp_bg", Look::Panel, 200, 220},
+    // The frame of a world-experience option: its icon and amount; the title bar lies above, the button below.
+    {"assistant_worldexp _exp_bg", Look::Panel, 200, 130},
     {"arenaNew_award_bg", Look::Panel, 560, 110},
     {"arenaNew_bottom_bg", Look::Panel, 1000, 200},
     {"arenaNew_remain_textBg", Look::Field, 260, 44},
-    {"arenaNew_name", Look::Banner, 180, 36},
+    // The name plate under an arena figure: the name and level above, the rank below.
+    {"arenaNew_name", Look::Banner, 200, 70},
     {"JHLX_jiangli_bg", Look::Panel, 300, 200},
     {"JHLX_cishu_bg", Look::Field, 260, 50},
-    {"ZMR_infolayer", Look::Panel, 420, 480},
+    {"ZMR_infolayer", Look::Panel, 540, 420},
     {"ZMR_plat", Look::Slot, 260, 80},
     {"TTF_bazhu_bg", Look::Panel, 300, 400},
     {"TTF_cengshu_bg", Look::Banner, 260, 60},
@@ -217,7 +228,8 @@ const Rule kRules[] = {
     {"zhenxing_leader", Look::Stamp, 56, 56},
     {"zhenxing_lock", Look::Mark, 56, 56},
     {"item_lock", Look::Mark, 30, 30},
-    {"icon_black", Look::Mark, 40, 40},
+    // The dark strip under an icon that carries its count.
+    {"icon_black", Look::Mark, 80, 26},
     {"lock", Look::Symbol, 60, 60},
     {"selected", Look::Highlight, 100, 100},
     {"select", Look::Highlight, 100, 100},
@@ -278,13 +290,13 @@ const Size kSizes[] = {
     {"41001.png", 80, 80}, {"46001.png", 64, 64}, {"46051.png", 80, 80}, {"46310.png", 90, 90},
     {"46413.png", 90, 90}, {"5.png", 80, 80}, {"500000.png", 80, 80}, {"502.png", 60, 60}, {"6.png", 80, 80},
     {"7.png", 90, 90}, {"CollectingProgress1.png", 100, 20}, {"CollectingProgress2.png", 100, 20},
-    {"StandingRound.pvr.gz", 60, 30}, {"ZMR_infolayer.png", 420, 420}, {"Zhen_BaiNiao.pvr.gz", 240, 140},
-    {"Zhen_HuDie.pvr.gz", 240, 140}, {"arenaNew_award_bg.png", 400, 120}, {"arenaNew_bg.png", 1280, 960},
+    {"StandingRound.pvr.gz", 60, 30}, {"ZMR_infolayer.png", 540, 420}, {"Zhen_BaiNiao.pvr.gz", 240, 140},
+    {"Zhen_HuDie.pvr.gz", 240, 140}, {"arenaNew_award_bg.png", 400, 100}, {"arenaNew_bg.png", 1280, 960},
     {"arenaNew_bottom_bg.png", 1000, 180}, {"arenaNew_btn_plus_s.png", 50, 50}, {"arenaNew_kf_bg.png", 1280, 960},
     {"background4.pvr.gz", 600, 340}, {"bar_btn.png", 60, 40}, {"bar_btn_sel.png", 60, 40}, {"box_bg.png", 90, 90},
     {"box_bg_lock.png", 96, 96}, {"btn_180_n.png", 180, 60}, {"btn_180_s.png", 180, 60}, {"btn_close_n.png", 50, 50},
     {"btn_close_s.png", 50, 50}, {"btn_gongneng_n.png", 90, 90}, {"btn_gongneng_s.png", 90, 90},
-    {"btn_gray_n.png", 60, 60}, {"btn_n.png", 60, 60}, {"btn_s.png", 60, 60}, {"chat_bg.png", 110, 20},
+    {"btn_gray_n.png", 60, 60}, {"btn_n.png", 60, 60}, {"btn_s.png", 60, 60}, {"chat_bg.png", 120, 20},
     {"com_bg_baoshi.png", 70, 70}, {"com_bg_zhuangbei.png", 70, 70}, {"com_bottom_bg.png", 1020, 560},
     {"com_btn_Up_n.png", 44, 44}, {"com_btn_Up_s.png", 44, 44}, {"com_btn_xinxi_n.png", 44, 44},
     {"com_btn_xinxi_s.png", 44, 44}, {"com_circle_40.png", 40, 40}, {"com_circle_lock_40.png", 40, 40},
@@ -353,7 +365,7 @@ const Word kWords[] = {
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
-    {"rank_pet_zizhi", "资质"},  {"rank_pet_chengzhang", "成长"}, {"fuben_qipao", "…"},
+    {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
 };
 
 const char* wordFor(const std::string& name) {
@@ -673,8 +685,7 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
         if (has(name, "lock")) {
             drawSign(p, "lock", w, h, Color4(230, 200, 120, 255));
         } else if (has(name, "black")) {
-            p.circle(w / 2, h / 2, std::min(w, h) / 2 - 1, Color4(30, 30, 30, 255));
-            p.line(w * 0.3, h * 0.3, w * 0.7, h * 0.7, 4, Color4(220, 60, 50, 255));
+            p.roundBox(0, 0, w, h, h / 2, Color4(0, 0, 0, 170), Color4(0, 0, 0, 170));
         } else if (has(name, "jia") || has(name, "jian")) {
             const Color4 c = has(name, "jian") ? Color4(220, 60, 50, 255) : Color4(80, 210, 70, 255);
             p.line(w * 0.2, h / 2, w * 0.8, h / 2, 6, c);

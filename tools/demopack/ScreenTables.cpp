@@ -180,10 +180,12 @@ Table assistantTaskTable() {
 // Activeness values: a order, b name, c link, d times a day, e points, f opening level.
 Table activenessTable() {
     return table("助手_活跃度值表", 6, {"b"},
-                 {{{"a", 1}, {"b", "主线任务"}, {"c", 1}, {"d", 5}, {"e", 10}, {"f", 1}},
+                 {{{"a", 1}, {"b", "主线"}, {"c", 1}, {"d", 5}, {"e", 10}, {"f", 1}},
                   {{"a", 2}, {"b", "竞技场"}, {"c", 7000}, {"d", 5}, {"e", 10}, {"f", 10}},
                   {{"a", 3}, {"b", "帮派任务"}, {"c", 15101}, {"d", 10}, {"e", 5}, {"f", 15}},
-                  {{"a", 4}, {"b", "通天塔"}, {"c", 7200}, {"d", 2}, {"e", 20}, {"f", 20}}});
+                  {{"a", 4}, {"b", "通天塔"}, {"c", 7200}, {"d", 2}, {"e", 20}, {"f", 20}},
+                  {{"a", 5}, {"b", "钓鱼"}, {"c", 5}, {"d", 10}, {"e", 5}, {"f", 1}},
+                  {{"a", 6}, {"b", "押镖"}, {"c", 6}, {"d", 4}, {"e", 10}, {"f", 1}}});
 }
 
 // Activeness rewards: a tier, b the points it needs, e its rewards ("id_count,...").
