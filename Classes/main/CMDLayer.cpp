@@ -11,6 +11,7 @@
 #include "main/MainUILayer.h"
 #include "main/SettingPageHelper.h"
 #include "net/MessageCenter.h"
+#include "net/Replies.h"
 #include "net/ResponseData.h"
 #include "net/SocketHelper.h"
 #include "records/GlobalDataHelper.h"
@@ -226,8 +227,14 @@ void CMDLayer::boolValueChanged(engine::MenuItem* sender) {
 }
 
 void CMDLayer::updateViewForMessage(ResponseData* response) {
-    if (response && response->getEvent1() == 3 && response->getEvent2() == 1)
-        tip("CMD_18");
+    if (!response || response->getEvent1() != 3 || response->getEvent2() != 1)
+        return;
+    // A refused command did not run: no tip that it did.
+    if (response->getState() == Replies::kRefusedState) {
+        engine::log("CMDLayer: the command was refused");
+        return;
+    }
+    tip("CMD_18");
 }
 
 void CMDLayer::checkScripts() {
