@@ -196,7 +196,7 @@ std::vector<AtlasPlan> talkAtlases() {
     for (const auto& b : buttons) {
         const Color4 top = b.top, bottom = b.bottom;
         atlases.push_back(
-            picture("ui/com", b.name, ".png", 96, 60, [top, bottom](Canvas& c) { drawTextButton(c, top, bottom); }));
+            picture("ui/com", b.name, ".png", 110, 60, [top, bottom](Canvas& c) { drawTextButton(c, top, bottom); }));
     }
     return atlases;
 }
