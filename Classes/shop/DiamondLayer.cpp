@@ -187,7 +187,7 @@ void DiamondLayer::petBlock(engine::Node* parent, bool newbieTab) {
     if (!diamondData_)
         return;
     // On the privilege tab the claim stands under the five lines, not over their last two.
-    const Point at = newbieTab ? Point(400.f, 30.f) : screenToCentre(1000.f, base.y + 80.f - 30.f * 5.f - 30.f);
+    const Point at = newbieTab ? Point(400.f, 30.f) : Point(screenToCentre(1000.f, 0.f).x, base.y + 80.f - 30.f * 5.f - 30.f);
     if (diamondData_->petStatus == DiamondDataObject::kPetClaimable)
         claimButton(parent, kPetClaimTag, at);
     else if (diamondData_->petStatus == DiamondDataObject::kPetClaimed)

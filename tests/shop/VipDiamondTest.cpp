@@ -436,6 +436,10 @@ TEST_F(DiamondTest, ThePetClaimLeavesThePetLinesUncovered) {
     engine::Node* menu = byTag(108, screen->tabRoot());
     ASSERT_NE(nullptr, menu);
     const engine::Rect button = drawnRect(menu->childByTag(108));
+    const engine::Director& director = engine::Director::shared();
+    const engine::Rect surface(director.visibleOrigin(), director.visibleSize());
+    EXPECT_TRUE(surface.containsPoint(button.origin) &&
+                surface.containsPoint(engine::Point(button.maxX(), button.maxY())));
     for (const char* line : {"专属宠物", "仅限武魂领取", "攻击力提升", "防御力提升", "气血提升"}) {
         engine::Node* label = byText(line, screen);
         ASSERT_NE(nullptr, label) << line;
