@@ -447,6 +447,28 @@ TEST_F(DiamondTest, ThePetClaimLeavesThePetLinesUncovered) {
     }
 }
 
+// The gift descriptions of the privilege tab end before the claim buttons beside them.
+TEST_F(DiamondTest, TheGiftTextsEndBeforeTheirClaims) {
+    texts({{"Diamond_6", "成为%s即可领取%s新手礼包,内含大量资源"}, {"Diamond_9", "%s每日可领取礼包,共%d档"},
+           {"Diamond_11", "等级达到要求即可领取升级礼包"}, {"Diamond_7", "领"}});
+    connect();
+    screenkit::role()->vipLevel = 3;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    reply(360, 2, gifts(19, [](int) { return 3; }, 0));
+    float claimsFrom = 1e9f;
+    for (int tag : {104, 105, 120})
+        if (engine::Node* menu = byTag(tag, screen->tabRoot()))
+            claimsFrom = std::min(claimsFrom, drawnRect(menu->childByTag(tag)).minX());
+    ASSERT_LT(claimsFrom, 1e9f);
+    const auto texts = testsupport::nodesOfType<XColorText>(screen->tabRoot());
+    ASSERT_EQ(3u, texts.size());
+    for (XColorText* text : texts) {
+        const float left = text->transformToWorld().apply(engine::Point(0.f, 0.f)).x - float(text->getWidth()) / 2.f;
+        EXPECT_LE(left + float(text->getFactWidth()), claimsFrom);
+    }
+}
+
 TEST_F(DiamondTest, FewerThanTwelveGiftsShowNoLevelStates) {
     connect();
     screenkit::role()->vipLevel = 1;
