@@ -48,6 +48,10 @@ std::vector<Goods> goodsOf(const XDataDictionary* row) {
     return goods;
 }
 
+// The left edge of the privilege tab's section texts: their 310 px descriptions end before the
+// claim buttons centred at 750.
+constexpr float kSectionX = 370.f;
+
 Point screenToCentre(float x, float y) {
     const Point centre = screenkit::visibleCentre();
     return Point(x - centre.x, y - centre.y);
@@ -186,7 +190,8 @@ void DiamondLayer::petBlock(engine::Node* parent, bool newbieTab) {
     }
     if (!diamondData_)
         return;
-    const Point at = newbieTab ? Point(400.f, 30.f) : screenToCentre(1000.f, 300.f);
+    // On the privilege tab the claim stands under the five lines, not over their last two.
+    const Point at = newbieTab ? Point(400.f, 30.f) : Point(screenToCentre(1000.f, 0.f).x, base.y + 80.f - 30.f * 5.f - 30.f);
     if (diamondData_->petStatus == DiamondDataObject::kPetClaimable)
         claimButton(parent, kPetClaimTag, at);
     else if (diamondData_->petStatus == DiamondDataObject::kPetClaimed)
@@ -205,7 +210,7 @@ void DiamondLayer::showTequanLayer() {
         }
     };
     // 1. The newbie gift.
-    section("Diamond_5", texts::format("Diamond_6", {name, name}), screenToCentre(420.f, 680.f));
+    section("Diamond_5", texts::format("Diamond_6", {name, name}), screenToCentre(kSectionX, 680.f));
     if (diamondData_)
         if (const MagicGiftObject* gift = diamondData_->giftAt(0)) {
             if (gift->status == MagicGiftObject::kClaimed)
@@ -214,7 +219,7 @@ void DiamondLayer::showTequanLayer() {
                 claimButton(tabRoot_, kNewbieClaimTag, screenToCentre(750.f, 650.f));
         }
     // 2. The daily gift of the level.
-    section("Diamond_8", texts::format("Diamond_9", {name, 10}), screenToCentre(420.f, 540.f));
+    section("Diamond_8", texts::format("Diamond_9", {name, 10}), screenToCentre(kSectionX, 540.f));
     const int vip = screenkit::role()->vipLevel;
     if (diamondData_ && vip < diamondData_->gifts->count())
         if (XDataDictionary* row = dailyRowOfLevel())
@@ -232,7 +237,7 @@ void DiamondLayer::showTequanLayer() {
                 }
             }
     // 3. The level-up gifts: the first claimable one, else the last state seen.
-    section("Diamond_10", texts::get("Diamond_11"), screenToCentre(420.f, 400.f));
+    section("Diamond_10", texts::get("Diamond_11"), screenToCentre(kSectionX, 400.f));
     const Point levelAt = screenToCentre(750.f, 370.f);
     int remembered = MagicGiftObject::kUnreachable;
     bool claimable = false;

@@ -38,6 +38,10 @@ constexpr const char* kSheet = "vip";
 constexpr const char* kRefresh = "refreshStatus";
 const engine::Color3 kWhite(255, 255, 255);
 const engine::Color3 kGrey(100, 100, 100);
+// The right panel (its centre and half its width) and the row of the VIP icon and level line.
+constexpr float kRightPanelX = 238.f;
+constexpr float kRightPanelHalfWidth = 235.f;
+constexpr float kVipLineY = 225.f;
 
 XDataArray* levelTable() {
     return design::table(VipMainLayer::kLevelTable);
@@ -162,24 +166,26 @@ void VipMainLayer::onLoadResourse() {
     // The shared bottom plate spans the whole window (as on the other pages); the right panel
     // stands on it.
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, 1);
-    screenkit::sprite(this, "vip_wuhun_right_bg.png", {238.f, 0.f}, 1);
+    screenkit::sprite(this, "vip_wuhun_right_bg.png", {kRightPanelX, 0.f}, 1);
 
-    if (engine::Sprite* icon = screenkit::sprite(this, "vip_icon.png", {-420.f, 190.f}, 2))
+    // The VIP line stands above the progress bar, with the expiry label under the icon and still
+    // above the bar, clear of the first tier row.
+    if (engine::Sprite* icon = screenkit::sprite(this, "vip_icon.png", {-420.f, kVipLineY}, 2))
         icon->setTag(kVipIconTag);
     if (engine::CharMapLabel* level =
             engine::CharMapLabel::create(std::to_string(role->vipLevel), "fonts/vip_number.png", 29, 40, '0')) {
-        level->setPosition(-360.f, 190.f);
+        level->setPosition(-360.f, kVipLineY);
         addChild(level, 2, kLevelNumberTag);
     }
     if (engine::SystemFontLabel* expired =
-            screenkit::label(this, texts::get("VipMainLayer_4"), {-420.f, 115.f}, {22.f, {200, 50, 50}}, 2))
+            screenkit::label(this, texts::get("VipMainLayer_4"), {-420.f, kVipLineY - 45.f}, {22.f, {200, 50, 50}}, 2))
         expired->setTag(kExpiredTag);
 
     const int missing = std::max(yuanbaoToNextLevel(), 0);
     const std::string levelLine = role->vipLevel < topVipLevel_
                                       ? texts::format("VipMainLayer_5", {missing, role->vipLevel + 1})
                                       : std::string(texts::get("VipMainLayer_6"));
-    screenkit::label(this, levelLine, {-300.f, 190.f}, {24.f, kWhite, screenkit::kLeft}, 2);
+    screenkit::label(this, levelLine, {-300.f, kVipLineY}, {24.f, kWhite, screenkit::kLeft}, 2);
 
     const Point barAt(-238.f, 150.f);
     if (engine::Sprite* back = screenkit::sprite(this, "vip_progressbar_bg.png", barAt, 2))
@@ -216,7 +222,8 @@ void VipMainLayer::onLoadResourse() {
 
     const int infoAmount = role->vipLevel < topVipLevel_ ? std::max(yuanbaoToNextLevel(), 0) : yuanbaoToNextLevel();
     if (XColorText* info = XColorText::create(texts::format("VipMainLayer_8", {infoAmount}), 24, 600)) {
-        info->setPosition(238.f, -200.f);
+        // The text runs from the left of its box: the box starts just inside the right panel.
+        info->setPosition(kRightPanelX - kRightPanelHalfWidth + 30.f + 300.f, -200.f);
         addChild(info, 2, kTierInfoTag);
     }
     if (engine::SystemFontLabel* caption =

@@ -19,6 +19,7 @@
 #include "tests/support/SpendOnce.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
+#include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 #include "vip.pb.h"
 #include "net/Replies.h"
@@ -29,6 +30,19 @@
 namespace {
 
 using configwriter::Cell;
+
+// Where a node is drawn on the surface.
+engine::Rect drawnRect(const engine::Node* node) {
+    return node->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), node->contentSize()));
+}
+
+// The overlap of two rectangles on one axis (0 when apart).
+float overlap(float min1, float max1, float min2, float max2) {
+    return std::max(0.f, std::min(max1, max2) - std::max(min1, min2));
+}
+bool drawnOver(const engine::Rect& a, const engine::Rect& b) {
+    return overlap(a.minX(), a.maxX(), b.minX(), b.maxX()) > 4.f && overlap(a.minY(), a.maxY(), b.minY(), b.maxY()) > 4.f;
+}
 constexpr signed char I = configwriter::kIntegerColumn;
 constexpr signed char T = configwriter::kTextColumn;
 constexpr std::int64_t kDay = 86400000;
@@ -155,6 +169,45 @@ TEST_F(VipTest, ThePlatesStayOnTheSurface) {
         EXPECT_GE(drawn.minX(), surface.minX() - 4.f);
         EXPECT_LE(drawn.maxX(), surface.maxX() + 4.f);
     }
+}
+
+// The expiry label under the VIP icon stays clear of the tier rows, and the tier info text starts
+// on the right panel.
+TEST_F(VipTest, TheExpiryLabelAndTheTierInfoStandClearOfTheRows) {
+    texts({{"VipMainLayer_4", "武魂已过期"}, {"VipMainLayer_18", "激活</c%s%s>得</c%s%d>天"},
+           {"VipMainLayer_1", "七日武魂"}});
+    frames({"vip_wuhun_right_bg.png"}, 470, 560);
+    frames({"vip_wuhun_item_bg.png"}, 400, 115);
+    frames({"vip_icon.png"}, 86, 57);
+    levels(10);
+    screenkit::role()->vipLevel = 3;
+    screenkit::role()->vipTime = 0;
+    auto* vip = open<VipMainLayer>();
+    ASSERT_NE(nullptr, vip);
+    engine::Node* expired = vip->childByTag(VipMainLayer::kExpiredTag);
+    ASSERT_NE(nullptr, expired);
+    ASSERT_TRUE(expired->isVisible());
+    const engine::Rect label = drawnRect(expired);
+    for (int t = 0; t < 3; ++t) {
+        engine::Node* menu = byTag(VipMainLayer::kTierTagBase + t, vip);
+        ASSERT_NE(nullptr, menu);
+        EXPECT_FALSE(drawnOver(label, drawnRect(menu->childByTag(VipMainLayer::kTierTagBase + t)))) << t;
+    }
+    EXPECT_FALSE(drawnOver(label, drawnRect(vip->childByTag(VipMainLayer::kVipIconTag))));
+
+    auto* info = dynamic_cast<XColorText*>(vip->childByTag(VipMainLayer::kTierInfoTag));
+    ASSERT_NE(nullptr, info);
+    engine::Sprite* panel = nullptr;
+    for (engine::Sprite* plate : testsupport::nodesOfType<engine::Sprite>(vip))
+        if (plate->contentSize().width == 470.f)
+            panel = plate;
+    ASSERT_NE(nullptr, panel);
+    const engine::Rect plate = drawnRect(panel);
+    // The text is drawn from the left of its box (centred on the node), as wide as its widest line.
+    const float left = info->transformToWorld().apply(engine::Point(0.f, 0.f)).x - float(info->getWidth()) / 2.f;
+    ASSERT_GT(info->getFactWidth(), 50);
+    EXPECT_GE(left, plate.minX());
+    EXPECT_LE(left + float(info->getFactWidth()), plate.maxX());
 }
 
 // 320/8 shows no loading box and has no reply: the role push answers it, or the server's refusal.
@@ -369,6 +422,51 @@ TEST_F(DiamondTest, ClaimsSendTheGiftIds) {
     claimed.mutable_magicgift()->set_id(99);
     reply(360, 1, claimed);
     EXPECT_EQ(19, screen->diamondData()->gifts->count());
+}
+
+// The pet's claim button on the privilege tab stands below the pet's five lines.
+TEST_F(DiamondTest, ThePetClaimLeavesThePetLinesUncovered) {
+    texts({{"Diamond_12", "特权宠物"}, {"Diamond_13", "专属宠物"}, {"Diamond_14", "仅限武魂领取"},
+           {"Diamond_15", "攻击力提升"}, {"Diamond_16", "防御力提升"}, {"Diamond_17", "气血提升"}});
+    connect();
+    screenkit::role()->vipLevel = 3;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    reply(360, 2, gifts(19, [](int) { return 1; }, 2));
+    engine::Node* menu = byTag(108, screen->tabRoot());
+    ASSERT_NE(nullptr, menu);
+    const engine::Rect button = drawnRect(menu->childByTag(108));
+    const engine::Director& director = engine::Director::shared();
+    const engine::Rect surface(director.visibleOrigin(), director.visibleSize());
+    EXPECT_TRUE(surface.containsPoint(button.origin) &&
+                surface.containsPoint(engine::Point(button.maxX(), button.maxY())));
+    for (const char* line : {"专属宠物", "仅限武魂领取", "攻击力提升", "防御力提升", "气血提升"}) {
+        engine::Node* label = byText(line, screen);
+        ASSERT_NE(nullptr, label) << line;
+        EXPECT_FALSE(drawnOver(drawnRect(label), button)) << line;
+    }
+}
+
+// The gift descriptions of the privilege tab end before the claim buttons beside them.
+TEST_F(DiamondTest, TheGiftTextsEndBeforeTheirClaims) {
+    texts({{"Diamond_6", "成为%s即可领取%s新手礼包,内含大量资源"}, {"Diamond_9", "%s每日可领取礼包,共%d档"},
+           {"Diamond_11", "等级达到要求即可领取升级礼包"}, {"Diamond_7", "领"}});
+    connect();
+    screenkit::role()->vipLevel = 3;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    reply(360, 2, gifts(19, [](int) { return 3; }, 0));
+    float claimsFrom = 1e9f;
+    for (int tag : {104, 105, 120})
+        if (engine::Node* menu = byTag(tag, screen->tabRoot()))
+            claimsFrom = std::min(claimsFrom, drawnRect(menu->childByTag(tag)).minX());
+    ASSERT_LT(claimsFrom, 1e9f);
+    const auto texts = testsupport::nodesOfType<XColorText>(screen->tabRoot());
+    ASSERT_EQ(3u, texts.size());
+    for (XColorText* text : texts) {
+        const float left = text->transformToWorld().apply(engine::Point(0.f, 0.f)).x - float(text->getWidth()) / 2.f;
+        EXPECT_LE(left + float(text->getFactWidth()), claimsFrom);
+    }
 }
 
 TEST_F(DiamondTest, FewerThanTwelveGiftsShowNoLevelStates) {

@@ -189,8 +189,8 @@ void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& fra
              p.ring(20, 20, 18, 3, kGold);
              p.circle(20, 20, 10, Color4(110, 220, 90, 255));
          }},
-        {"com_win.png", 72, 72, [](Painter& p) { roundButton(p, kGreen, "胜", false); }},
-        {"com_lost.png", 72, 72, [](Painter& p) { roundButton(p, Color4(110, 110, 110, 255), "败", false); }},
+        {"com_win.png", 60, 60, [](Painter& p) { roundButton(p, kGreen, "胜", false); }},
+        {"com_lost.png", 60, 60, [](Painter& p) { roundButton(p, Color4(110, 110, 110, 255), "败", false); }},
         {"com_title_bg_long.png", 1000, 50,
          [](Painter& p) { p.roundBox(0, 0, 1000, 50, 12, Color4(120, 70, 30, 255), Color4(80, 40, 15, 255)); }},
         {"com_count_bg.png", 200, 44, [](Painter& p) { p.roundBox(0, 0, 200, 44, 12, kGoldDark, kInk); }},

@@ -14,7 +14,7 @@ namespace {
 using engine::Color4;
 
 const Color4 kGold(240, 200, 100, 255), kGoldDark(150, 100, 30, 255), kInk(40, 25, 20, 255);
-const Color4 kIvory(250, 240, 215, 255), kRed(190, 45, 35, 255), kPurple(110, 60, 150, 255);
+const Color4 kIvory(250, 240, 215, 255), kRed(190, 45, 35, 255);
 
 struct Drawn {
     std::string name;
@@ -47,7 +47,7 @@ void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
              p.roundBox(0, 0, 56, 28, 8, kRed, Color4(140, 25, 20, 255));
              p.text("热卖", 28, 14, 16, kIvory, true, 1, kInk);
          }},
-        {"mystic_right_bg.png", 460, 520, [](Painter& p) { plate(p, Color4(50, 36, 70, 235), Color4(26, 18, 40, 235)); }},
+        {"mystic_right_bg.png", 350, 520, [](Painter& p) { plate(p, Color4(50, 36, 70, 235), Color4(26, 18, 40, 235)); }},
         {"mystic_btn_bg.png", 260, 110, [](Painter& p) { plate(p, Color4(70, 46, 32, 240), Color4(38, 24, 16, 240)); }},
         {"mystic_btn_mijing_n.png", 250, 100,
          [](Painter& p) { p.roundBox(0, 0, 250, 100, 12, Color4(90, 60, 120, 90), Color4(50, 30, 70, 90)); }},
@@ -89,13 +89,13 @@ std::vector<AtlasPlan> shopAtlases() {
                                                 p.text("市", 30, 30, 28, kIvory, true, 1, kInk);
                                             }}});
                        }});
-    // The black market's backdrop under its plates.
-    atlases.push_back(picture("ui/market", "blackmarket_bg", ".png", 1000, 380, [](Canvas& canvas) {
-        Painter p(canvas, 0, 0, 1000, 380);
+    // The black market's backdrop under its plates (at 55 px below the centre): from just above
+    // the second row to the event line, with a separator under the second, third and last rows.
+    atlases.push_back(picture("ui/market", "blackmarket_bg", ".png", 1000, 420, [](Canvas& canvas) {
+        Painter p(canvas, 0, 0, 1000, 420);
         plate(p, Color4(46, 30, 40, 230), Color4(20, 12, 18, 230));
         for (int row = 0; row < 3; ++row)
             p.box(20, 120 + 117 * row, 960, 2, kGoldDark);
-        p.text("黑市", 900, 30, 26, kPurple, true, 1, kInk);
     }));
     return atlases;
 }
