@@ -159,8 +159,8 @@ const Rule kRules[] = {
     {"banner_bg", Look::Banner, 700, 50},
     {"numInput_num", Look::Button, 90, 70},
     {"numInput_del", Look::Symbol, 90, 70},
-    // The input bar of the chat window and of the friend request rows: its left end clears the chat
-    // window's channel tabs, and a request row's text (from 100) and answer buttons lie on it.
+    // The friend request rows' bar: the row's text (from 100) and its answer buttons lie on it. (The
+    // chat window's input bar of the same name is a frame of the chat atlas.)
     {"chat_input_bg", Look::Field, 800, 60},
     {"chat_em_bg", Look::Slot, 60, 60},
     {"inputbg", Look::Field, 320, 50},

@@ -42,9 +42,7 @@ std::vector<Frame> drawChatAtlas(Canvas& atlas) {
     Frame lines = shelf.take(atlas, "chat_mini_bg.png", 930, 430);
     panel(atlas, lines, Color4(30, 26, 22, 230));
     frames.push_back(lines);
-    // The input bar, narrow enough that its prefix (166 from its left end) stands clear of the
-    // channel tabs left of it.
-    Frame input = shelf.take(atlas, "chat_input_bg.png", 800, 64);
+    Frame input = shelf.take(atlas, "chat_input_bg.png", 860, 64);
     panel(atlas, input, Color4(240, 230, 205, 255));
     frames.push_back(input);
     for (bool pressed : {false, true}) {
