@@ -30,13 +30,12 @@ XDataArray* blessings() {
     return screenkit::store()->friendsBlessArray;
 }
 
-engine::Sprite* pictureAt(engine::Node* parent, const char* file, const engine::Point& at, float scale = 1.f) {
+engine::Sprite* pictureAt(engine::Node* parent, const char* file, const engine::Point& at, int z = 1) {
     engine::Sprite* picture = engine::Sprite::createFromFile(file);
     if (!picture)
         return nullptr;
     picture->setPosition(at);
-    picture->setScale(scale);
-    parent->addChild(picture, 1);
+    parent->addChild(picture, z);
     return picture;
 }
 
@@ -147,7 +146,8 @@ void FriendsBlessingLayer::RightPlate() {
     caption.anchor = screenkit::kLeft;
     screenkit::label(panel, texts::get("FriBless_4"), {x - 180.f, 350.f}, caption);
 
-    if (engine::Sprite* box = pictureAt(panel, "ui/func/friends/friendsbless_bg.png", {x, 210.f})) {
+    // The reward box lies under the price and the buttons drawn after it.
+    if (engine::Sprite* box = pictureAt(panel, "ui/func/friends/friendsbless_bg.png", {x, 210.f}, 0)) {
         for (int i = 0; i < 2; ++i) {
             if (XItemView* item = XItemView::create(kRewardItems[i], -1)) {
                 item->setPosition(90.f + 125.f * float(i), 60.f);

@@ -30,11 +30,14 @@ using screenkit::store;
 constexpr const char* kSheet = "gang_donate";
 constexpr float kLeftX = -screenkit::kPanelOffset;
 constexpr float kRightX = screenkit::kPanelOffset;
-constexpr float kTop = 300.f;
+// The first grade's title bar and the level caption, inside the top of the panels (560 high).
+constexpr float kTop = 240.f;
 constexpr float kGradeSpacing = 175.f;
 constexpr float kLogSpacing = 50.f;
-// The lowest log line of the left panel: older entries below it are not drawn.
-constexpr float kLogBottom = -260.f;
+// The lowest log line of the left panel's log box: older entries below it are not drawn.
+constexpr float kLogBottom = -200.f;
+// The help button at the right panel's upper right corner.
+const engine::Point kHelpAt(kRightX + 205.f, 250.f);
 constexpr int kLogFontSize = 25;
 constexpr int kLogWidth = 300;
 // A VIP time less than this far ahead of the server clock has run out.
@@ -146,7 +149,7 @@ void GangActivieDonateLayer::rebuild() {
     screenkit::sprite(content, "com_left_bg.png", engine::Point(kRightX, 0.f));
     for (int index = 0; index < kGrades; ++index)
         drawGrade(content, index, kTop - kGradeSpacing * float(index));
-    GameHelper::sharedGameHelper()->addHelpButton(content, kHelpId, engine::Point(kRightX + 200.f, kTop + 50.f),
+    GameHelper::sharedGameHelper()->addHelpButton(content, kHelpId, kHelpAt,
                                                   kButtonPriority, 3);
 }
 

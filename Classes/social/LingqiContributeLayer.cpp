@@ -26,6 +26,10 @@ constexpr const char* kAtlas = "lingqi";
 constexpr float kLeftX = -250.f;
 constexpr float kRulerX = -470.f;
 constexpr float kRulerBaseY = -170.f;
+// The captions' row at the top of the left part: the ruler's on the left, the screen's own to the
+// right of the spirit value.
+constexpr float kCaptionY = 230.f;
+constexpr float kCaptionX = -150.f;
 constexpr int kSelectionZ = 3;
 constexpr int kCellZ = 4;
 
@@ -52,12 +56,14 @@ bool LingqiContributeLayer::init() {
 
     GameHelper* helper = GameHelper::sharedGameHelper();
     helper->addTitleLayerBgWithTitle(this, "灵,气,捐,献", engine::Point(0.f, 13.f), 1.f, -1, 0);
-    engine::Sprite* bottom = screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, 1);
+    // The bottom background lies under everything the screen puts on it after it (the contribute
+    // button among them).
+    engine::Sprite* bottom = screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, 0);
     helper->addHelpButton(bottom ? static_cast<engine::Node*>(bottom) : this, kHelpId,
                           bottom ? engine::Point(bottom->contentSize().width - 40.f, bottom->contentSize().height - 40.f)
                                  : engine::Point(440.f, 250.f),
                           kButtonPriority, 2);
-    screenkit::label(this, texts::get("LingqiCon_6"), {kLeftX, 230.f}, {28.f, {250, 200, 60}}, 2);
+    screenkit::label(this, texts::get("LingqiCon_6"), {kCaptionX, kCaptionY}, {28.f, {250, 200, 60}}, 2);
     if (engine::Sprite* picture = screenkit::sprite(this, "lingqi_pic.png", {kLeftX, 20.f}, 2))
         picture->setTag(kPictureTag);
     screenkit::sprite(this, "lingqi_boss.png", {kLeftX, 40.f}, 3);
@@ -77,9 +83,11 @@ bool LingqiContributeLayer::init() {
     ruler_ = engine::Node::create();
     ruler_->setPosition(kRulerX, kRulerBaseY);
     addChild(ruler_, 11);
-    screenkit::label(this, texts::get("LingqiCon_8"), {kRulerX + 60.f, 230.f}, {28.f, {250, 200, 60}, screenkit::kLeft},
-                     2);
-    spiritLabel_ = screenkit::label(this, "0", {kRulerX + 200.f, 230.f}, {28.f, {255, 255, 255}, screenkit::kLeft}, 2);
+    // The ruler's caption over the ruler, the spirit value right after it.
+    engine::SystemFontLabel* rulerCaption = screenkit::label(
+        this, texts::get("LingqiCon_8"), {kRulerX - 20.f, kCaptionY}, {28.f, {250, 200, 60}, screenkit::kLeft}, 2);
+    const float valueX = kRulerX - 20.f + (rulerCaption ? rulerCaption->contentSize().width : 0.f) + 12.f;
+    spiritLabel_ = screenkit::label(this, "0", {valueX, kCaptionY}, {28.f, {255, 255, 255}, screenkit::kLeft}, 2);
     spiritLabel_->setTag(kSpiritTag);
 
     addRightItems();

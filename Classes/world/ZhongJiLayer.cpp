@@ -124,7 +124,8 @@ bool ZhongJiLayer::init() {
     RightPlate();
     screenkit::sprite(this, "com_title_bg_short.png", engine::Point(238.f, 240.f), 1);
     screenkit::sprite(this, "com_title_bg_short.png", engine::Point(238.f, -10.f), 1);
-    helper->addBMLabel(this, texts::get("ZhongJiLayer_1"), engine::Point(238.f, -10.f), 0.9f);
+    // The caption stands on its title plate, above it.
+    helper->addBMLabel(this, texts::get("ZhongJiLayer_1"), engine::Point(238.f, -10.f), 0.9f, 0, 2);
     replies_.on(160, 5, this, &ZhongJiLayer::onClaim)
         .whenRefused("ZhongJiLayer: the claim was refused by the server, nothing changes");
     return true;

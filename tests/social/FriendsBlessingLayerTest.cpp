@@ -5,10 +5,14 @@
 #include "social/FriendsBlessingLayer.h"
 #include "data/XDataArray.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
 #include "net/GlobalHandlerViews.h"
 #include "records/FriendsBlessObject.h"
 #include "records/GlobalDataHelper.h"
+#include "tests/support/DrawnOrder.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -200,6 +204,30 @@ TEST_F(FriendsBlessingLayerTest, APushKeepsTheSelection) {
     EXPECT_EQ(3u, window->numberOfCellsInTableView(nullptr));
     EXPECT_EQ(1, window->selected());
     EXPECT_EQ("B(30级)祝福你, 回赠得200经验, 送礼得600经验", panelText(window));
+}
+
+// The reward box lies under the price and the two answer buttons drawn over the right panel.
+TEST_F(FriendsBlessingLayerTest, ThePriceAndTheButtonsStandAboveTheRewardBox) {
+    picture("ui/func/friends/friendsbless_bg.png", 430, 110);
+    bless(1, "Bo", 30, 100);
+    FriendsBlessingLayer* window = show();
+    ASSERT_NE(nullptr, window);
+    const std::vector<engine::Node*> boxes = testsupport::spritesOfFile(window, "ui/func/friends/friendsbless_bg.png");
+    ASSERT_EQ(1u, boxes.size());
+    engine::Node* panel = boxes.front()->parent();
+    std::vector<engine::Node*> above;
+    for (engine::SystemFontLabel* label : testsupport::nodesOfType<engine::SystemFontLabel>(panel))
+        if (label->parent() == panel && (label->string() == "送礼" || label->string() == "10"))
+            above.push_back(label);
+    EXPECT_EQ(2u, above.size());
+    above.push_back(buttonWithText("送礼", panel));
+    above.push_back(buttonWithText("回赠", panel));
+    const int box = testsupport::drawnAt(boxes.front());
+    ASSERT_GE(box, 0);
+    for (engine::Node* node : above) {
+        ASSERT_NE(nullptr, node);
+        EXPECT_GT(testsupport::drawnAt(node), box);
+    }
 }
 
 TEST_F(FriendsBlessingLayerTest, WithoutBlessingsTheButtonsDoNothing) {

@@ -2,7 +2,10 @@
 // confirmation by grade, one paid donation per press until it is answered, the tips of the gains
 // a reply carries, the amounts of the blessing room's level and the donors' log lines.
 
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceButton.h"
+#include "ui/HelpButton.h"
 #include "net/Replies.h"
 #include "records/GangArchitectureObject.h"
 #include "records/RecordLists.h"
@@ -222,11 +225,32 @@ TEST_F(GangDonateTest, ALongLogDrawsOnlyTheLinesThePanelHoldsNewestFirst) {
         entry->set_type(1);
     }
     reply(120, 27, room);
-    // The panel holds eleven lines, 50 points apart from 240 down to -260.
+    // The log box holds eight lines, 50 points apart from 180 down to -170.
     std::vector<std::string> expected;
-    for (int i = 29; i >= 19; --i)
+    for (int i = 29; i >= 22; --i)
         expected.push_back("帮众" + std::to_string(i) + "上了十里香");
     EXPECT_EQ(expected, logLines(screen));
+}
+
+// Every button of the screen, the help button at the right panel's corner among them, lies
+// wholly on the surface.
+TEST_F(GangDonateTest, EveryButtonLiesOnTheSurface) {
+    frames({"com_btn_xinxi_n.png", "com_btn_xinxi_s.png"}, 44, 44);
+    GangActivieDonateLayer* screen = ready();
+    ASSERT_NE(nullptr, screen);
+    ASSERT_NE(nullptr, testsupport::firstNodeOfType<HelpButton>(screen->content()));
+    const engine::Point origin = engine::Director::shared().visibleOrigin();
+    const engine::Size size = engine::Director::shared().visibleSize();
+    const std::vector<engine::MenuItem*> buttons = testsupport::nodesOfType<engine::MenuItem>(screen->content());
+    EXPECT_EQ(4u, buttons.size());
+    for (engine::MenuItem* button : buttons) {
+        const engine::Point low = button->localToWorld({0.f, 0.f});
+        const engine::Point high = button->localToWorld({button->contentSize().width, button->contentSize().height});
+        EXPECT_GE(low.x, origin.x);
+        EXPECT_GE(low.y, origin.y);
+        EXPECT_LE(high.x, origin.x + size.width);
+        EXPECT_LE(high.y, origin.y + size.height) << button->tag();
+    }
 }
 
 } // namespace

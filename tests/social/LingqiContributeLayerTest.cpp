@@ -5,11 +5,14 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "records/BagObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/RoleOneDayObject.h"
 #include "tests/social/GuildFixture.h"
+#include "tests/support/DrawnOrder.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/SpendOnce.h"
 #include "ui/SceneManager.h"
@@ -97,6 +100,35 @@ TEST_F(LingqiContributeLayerTest, OpensByItsFunctionIdAndAsksForThePool) {
     replyBytes(120, 36, "\xff\xff");
     EXPECT_TRUE(log.contains("parse game::GFamily::Msg_120_36_ error"));
     EXPECT_EQ(5000, screen->spirit());
+}
+
+// What the player sees of the left part: the contribute button above the bottom background, and
+// the ruler's caption, the spirit value and the screen's caption side by side on one row.
+TEST_F(LingqiContributeLayerTest, TheContributeButtonAndTheCaptionsAreSeen) {
+    L* screen = open<L>();
+    ASSERT_NE(nullptr, screen);
+    pool(12000);
+    engine::Node* bottom = nullptr;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(screen))
+        if (sprite->parent() == screen && !dynamic_cast<engine::SystemFontLabel*>(sprite) &&
+            sprite->position() == engine::Point(0.f, 0.f))
+            bottom = sprite;
+    ASSERT_NE(nullptr, bottom);
+    engine::MenuItem* contribute = buttonWithText("捐献", screen);
+    ASSERT_NE(nullptr, contribute);
+    EXPECT_GT(testsupport::drawnAt(contribute), testsupport::drawnAt(bottom));
+
+    const engine::Node* row[] = {byText("当前灵气", screen), byTag(L::kSpiritTag, screen), byText("帮会灵气", screen)};
+    for (const engine::Node* node : row)
+        ASSERT_NE(nullptr, node);
+    EXPECT_EQ("12000", labelText(row[1]));
+    for (int i = 0; i + 1 < 3; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect left = row[i]->boundsInParent();
+        const engine::Rect right = row[i + 1]->boundsInParent();
+        EXPECT_FLOAT_EQ(left.midY(), right.midY());
+        EXPECT_LT(left.maxX(), right.minX());
+    }
 }
 
 TEST_F(LingqiContributeLayerTest, ThePoolSetsTheBossStageItsRulerAndTheArrow) {

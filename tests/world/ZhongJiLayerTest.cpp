@@ -4,10 +4,12 @@
 #include "data/XDataArray.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "object.pb.h"
 #include "records/ZhongJiObject.h"
 #include "task.pb.h"
 #include "tests/support/DesignTables.h"
+#include "tests/support/DrawnOrder.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/world/QuestFixture.h"
@@ -179,6 +181,24 @@ TEST_F(ZhongJiLayerTest, RewardCells) {
         EXPECT_NE(nullptr, cell->childByTag(XItemView::kTipMenuTag));
     }
     EXPECT_EQ((std::vector<std::string>{"44002x2", "40002x5"}), cells);
+}
+
+// The reward caption of the right panel is drawn on its title plate, not hidden under it.
+TEST_F(ZhongJiLayerTest, RewardCaptionStandsOnItsPlate) {
+    frames({"com_title_bg_short.png"}, 300, 50);
+    goals({1, 1, 1, 1, 1, 1, 1});
+    ZhongJiLayer* screen = openScreen();
+    ASSERT_NE(nullptr, screen);
+    engine::Node* plate = nullptr;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(screen))
+        if (sprite->parent() == screen && !dynamic_cast<engine::SystemFontLabel*>(sprite) &&
+            sprite->position() == engine::Point(238.f, -10.f))
+            plate = sprite;
+    ASSERT_NE(nullptr, plate);
+    engine::Node* caption = byText("奖励", screen);
+    ASSERT_NE(nullptr, caption);
+    EXPECT_EQ(caption->position(), plate->position());
+    EXPECT_GT(testsupport::drawnAt(caption), testsupport::drawnAt(plate));
 }
 
 // Opened on the guide step that leads here, the screen completes it and shows its arrow.

@@ -37,6 +37,7 @@ enum class Look {
     Tab,       // a tab, rounded at the top
     Icon,      // a round badge with a sign or a character
     Ring,      // a round frame, empty inside
+    Halo,      // a selection ring around what it marks, clear inside
     Slot,      // a square item cell
     Bar,       // a progress bar's fill
     Trough,    // a progress bar's empty track
@@ -75,7 +76,8 @@ const Rule kRules[] = {
     {"quick_tip_bg", Look::Panel, 520, 260},
     {"chat_person_bg", Look::Panel, 260, 330},
     {"chat_mini_bg", Look::Panel, 960, 480},
-    {"friendsbless_bg", Look::Panel, 460, 520},
+    // The blessing's reward box: three item cells in a row across the panel.
+    {"friendsbless_bg", Look::Panel, 430, 110},
     {"friend_search_bg", Look::Panel, 900, 90},
     // The ranked pet's and mount's model stands on it, below the fighting power and the owner's name.
     {"rank_info_bg", Look::Panel, 300, 230},
@@ -88,7 +90,8 @@ const Rule kRules[] = {
     {"gang_infor_left_bg", Look::Panel, 460, 520},
     {"gang_infor_right_bg", Look::Panel, 460, 520},
     {"gang_infor_xuanyan", Look::Field, 560, 110},
-    {"gang_donate_bg", Look::Panel, 300, 420},
+    // The donation log's box, holding eight lines 50 points apart under the level caption.
+    {"gang_donate_bg", Look::Panel, 400, 460},
     {"gang_manyhero_bg", Look::Panel, 960, 520},
     {"gang_build_bg", Look::Panel, 960, 300},
     {"person_tianming_L_bg", Look::Panel, 460, 520},
@@ -123,12 +126,14 @@ const Rule kRules[] = {
     {"TTF_touxiang_bg", Look::Ring, 110, 110},
     // Drawn at half size: the tower floor shows its section's background at twice its size.
     {"ttf_bg", Look::Backdrop, 640, 360},
-    {"lingqi_kedu_bg2", Look::Trough, 60, 420},
-    {"lingqi_kedu_bg", Look::Trough, 60, 420},
-    {"lingqi_kedu_", Look::Bar, 40, 400},
+    // The spirit ruler: five stages of 62 points, one segment picture for each stage reached.
+    {"lingqi_kedu_bg2", Look::Trough, 60, 330},
+    {"lingqi_kedu_bg", Look::Trough, 60, 330},
+    {"lingqi_kedu_", Look::Bar, 40, 62},
     {"lingqi_item_bar", Look::Cell, 420, 100},
-    {"lingqi_pic", Look::Creature, 300, 300},
-    {"lingqi_boss", Look::Creature, 300, 300},
+    // The guild boss standing on its round altar.
+    {"lingqi_pic", Look::Ring, 280, 280},
+    {"lingqi_boss", Look::Creature, 240, 240},
     {"pve_bg", Look::Panel, 1000, 520},
     {"pve_TTFLayer", Look::Backdrop, 310, 400},
     {"pve_WASLayer", Look::Backdrop, 310, 400},
@@ -141,7 +146,10 @@ const Rule kRules[] = {
     {"zhenxing_bg", Look::Panel, 500, 260},
     {"zhenxing_pos_", Look::Slot, 120, 120},
     {"zx_box", Look::Slot, 120, 120},
-    {"zhongji_circle", Look::Ring, 140, 140},
+    {"zhongji_circle", Look::Halo, 140, 140},
+    // The goal chips carry their number in their lower part (8 left of the middle to 35 below it).
+    {"zhongji_chip_lock", Look::Symbol, 76, 76},
+    {"zhongji_chip", Look::Icon, 76, 76},
     {"zhongji_line", Look::Line, 6, 80},
     {"zhongji_arms", Look::Icon, 120, 120},
     {"person_head_bg", Look::Ring, 120, 120},
@@ -162,7 +170,9 @@ const Rule kRules[] = {
     {"banner_bg", Look::Banner, 700, 50},
     {"numInput_num", Look::Button, 90, 70},
     {"numInput_del", Look::Symbol, 90, 70},
-    {"chat_input_bg", Look::Field, 700, 60},
+    // The friend request rows' bar: the row's text (from 100) and its answer buttons lie on it. (The
+    // chat window's input bar of the same name is a frame of the chat atlas.)
+    {"chat_input_bg", Look::Field, 800, 60},
     {"chat_em_bg", Look::Slot, 60, 60},
     {"inputbg", Look::Field, 320, 50},
     {"input_bg", Look::Field, 320, 50},
@@ -195,7 +205,13 @@ const Rule kRules[] = {
     {"TAB2", Look::Tab, 150, 64},
     {"normal_tab", Look::Tab, 150, 64},
     {"press_tab", Look::Tab, 150, 64},
+    // The selected row's mark over a list row: a glowing frame, the row's content showing through.
+    {"tableview_cell_bg2_s", Look::Highlight, 440, 100},
     {"tableview_cell", Look::Cell, 440, 90},
+    // The ranking rows (500 wide, their texts from 85 to 370): the first three places' plates, and the
+    // frame drawn over every row, faint and lit when the row is chosen.
+    {"rank_btn_4", Look::Highlight, 460, 64},
+    {"rank_btn_", Look::Cell, 460, 64},
     {"friend_cell", Look::Cell, 440, 90},
     {"toggle_", Look::Toggle, 100, 44},
     {"switch-", Look::Toggle, 100, 44},
@@ -236,6 +252,8 @@ const Rule kRules[] = {
     {"xuanzhong", Look::Highlight, 310, 400},
     {"bag_border", Look::Highlight, 96, 96},
     {"box_bg", Look::Slot, 96, 96},
+    // The guild member list's selected row: a glowing frame around the whole row.
+    {"item_bg_2_s", Look::Highlight, 980, 77},
     {"item_bg", Look::Slot, 96, 96},
     {"circle", Look::Round, 50, 50},
     {"star", Look::Star, 36, 36},
@@ -573,6 +591,12 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
             drawSign(p, "lock", w, h, Color4(200, 190, 170, 255));
         break;
     }
+    case Look::Halo: {
+        const double r = std::min(w, h) / 2 - 1;
+        p.ring(w / 2, h / 2, r - 2, std::max(3.0, r * 0.08), kGold);
+        p.ring(w / 2, h / 2, r - 6, 2.0, alpha(Color4(255, 230, 120, 255), 120));
+        break;
+    }
     case Look::Slot: {
         const bool locked = has(name, "lock");
         plate(p, 0, 0, w, h, 8, locked ? Color4(60, 60, 60, 255) : Color4(55, 38, 28, 255),
@@ -619,14 +643,17 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
             p.polygon({{w, h / 2}, {0, 0}, {w * 0.3, h / 2}, {0, h}}, c);
         break;
     }
-    case Look::Highlight:
+    case Look::Highlight: {
+        // A frame not chosen ("_n") is drawn faint.
+        const int strength = has(name, "_n.") ? 3 : 1;
         for (int i = 0; i < 5; ++i)
-            p.roundBox(i, i, w - 2 * i, h - 2 * i, 10, alpha(Color4(255, 230, 90, 255), 200 - 40 * i),
-                       alpha(Color4(255, 200, 60, 255), 200 - 40 * i));
+            p.roundBox(i, i, w - 2 * i, h - 2 * i, 10, alpha(Color4(255, 230, 90, 255), (200 - 40 * i) / strength),
+                       alpha(Color4(255, 200, 60, 255), (200 - 40 * i) / strength));
         for (int y = 5; y < f.h - 5; ++y)
             for (int x = 5; x < f.w - 5; ++x)
                 canvas.set(f.x + x, f.y + y, Color4(0, 0, 0, 0));
         break;
+    }
     case Look::Portrait:
     case Look::Figure: {
         const std::vector<int> n = numbersIn(name);

@@ -184,8 +184,9 @@ std::vector<AtlasPlan> talkAtlases() {
     atlases.push_back(picture("ui/task", "BreakTaskBg", ".png", 320, 60, [](Canvas& c) {
         Painter(c, 0, 0, 320, 60).roundBox(0, 0, 320, 60, 24, Color4(20, 30, 40, 200), Color4(10, 15, 25, 200));
     }));
-    // The text buttons every window uses: plain, red, pressed and greyed, as wide as the source
-    // rectangle (110 x 60) that the buttons stretch.
+    // The text buttons every window uses: plain, red, pressed and greyed. They are drawn as wide as the
+    // part of the picture a text button stretches (110 x 60, its middle 20 columns stretched), so that
+    // its right end is drawn and a label fits between its ends.
     const struct {
         const char* name;
         Color4 top, bottom;
