@@ -393,9 +393,13 @@ void GalleryRun::open(Visit& visit) {
                                       [&] { manager->openFullScreenLayer(TabLayer::create(function, entry.id), 0); }))
             break;
         tryRoute("page opened directly in the full-screen frame (no tab strip lists it)", [&] {
-            // The page stands where it places itself, as in a tab strip.
-            if (engine::Node* page = registry.createTab(entry.id))
+            // The page stands at the centre of the visible area, where a strip of tabs puts its pages.
+            if (engine::Node* page = registry.createTab(entry.id)) {
+                const engine::Director& director = engine::Director::shared();
+                page->setPosition(director.visibleOrigin().x + director.visibleSize().width / 2.f,
+                                  director.visibleOrigin().y + director.visibleSize().height / 2.f);
                 manager->openFullScreenLayer(page, 0);
+            }
         });
         break;
     }
@@ -453,6 +457,15 @@ void GalleryRun::open(Visit& visit) {
             });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
+        } else if (entry.name == WindowRegistry::kChatLoudSpeaker) {
+            tryRoute("over the city where the overlay host shows it, under the top edge", [&] {
+                engine::Node* line = registry.createPart(entry.name, nullptr, 0);
+                const engine::Director& director = engine::Director::shared();
+                if (line)
+                    line->setPosition(director.visibleOrigin().x + director.visibleSize().width / 2.f,
+                                      director.visibleOrigin().y + director.visibleSize().height - 170.f);
+                overCity(line);
+            });
         } else if (entry.name == FullScreenLayer::kChatPreviewPart) {
             tryRoute("over the city at the visible origin, where the frames place it", [&] {
                 engine::Node* chat = registry.createPart(entry.name, nullptr, 0);
@@ -704,6 +717,17 @@ bool GalleryRun::afterFrame(int frame) {
         if (frame < due_)
             return true;
         Visit& visit = visits_[current_];
+        // A long box waits for a reply that the server sends: the shot waits for it too.
+        if (loadingBox(SceneManager::kLongLoadingTag)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!longWaiting_) {
+                longWaiting_ = true;
+                longWaitSince_ = now;
+            }
+            if (std::chrono::duration<double>(now - longWaitSince_).count() < options_.longLoadingWaitSeconds)
+                return true;
+        }
+        longWaiting_ = false;
         // A request without an answer: the window shows its empty state once the box is gone.
         if (loadingBox(SceneManager::kQuickLoadingTag) && loadingWait_ < options_.loadingWaitFrames) {
             ++loadingWait_;

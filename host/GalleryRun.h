@@ -5,6 +5,7 @@
 #include "host/LayoutCheck.h"
 #include "ui/WindowRegistry.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -42,6 +43,9 @@ public:
         // The clock step while a loading box waits, and the most frames of it.
         float loadingStepSeconds = 0.25f;
         int loadingWaitFrames = 40;
+        // The longest wait, in real time, for the reply a long loading box waits for: its answer
+        // comes over the network, and its own time-out would close the connection.
+        double longLoadingWaitSeconds = 5.0;
         // Missing texts, pictures and design tables count as faults (else they are listed only).
         bool contentIsFault = false;
         // Layout findings that the exception list does not name count as faults.
@@ -133,6 +137,9 @@ private:
     int closeStarted_ = 0;
     // Frames an opened window has waited for its loading box to go.
     int loadingWait_ = 0;
+    // Since when the shot waits for the reply of a long loading box (none while not waiting).
+    std::chrono::steady_clock::time_point longWaitSince_{};
+    bool longWaiting_ = false;
     // Back-button taps of the current close, and the question boxes it answered.
     int closeTaps_ = 0;
     int dialogAnswers_ = 0;
