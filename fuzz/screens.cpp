@@ -47,7 +47,7 @@
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "world/TaskManager.h"
 
 #include <memory>

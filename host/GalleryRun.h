@@ -2,7 +2,7 @@
 
 #include "engine/image/Image.h"
 #include "engine/scene/Node.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Replies.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "tests/social/GuildFixture.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/LittlePointNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "family.pb.h"
 

@@ -14,7 +14,7 @@
 #include "tests/social/GuildFixture.h"
 #include "ui/FunctionLayer.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 

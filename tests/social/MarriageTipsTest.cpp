@@ -13,7 +13,7 @@
 #include "social/SocialWindows.h"
 #include "tests/competition/CardFixture.h"
 #include "tests/support/NodeQueries.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 

@@ -20,7 +20,7 @@
 #include "ui/LeftTabLayer.h"
 #include "ui/MoneyView.h"
 #include "ui/StrokeLabel.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>
