@@ -2,7 +2,7 @@
 # (an include running up or sideways), unless Classes/README.md lists that include as an
 # exception, or when a file sits in a folder the table does not know. The table and the exceptions
 # are read from Classes/README.md: a row "| folder/ | holds | may include |" of the layer table
-# (folders, or single headers such as ui/WindowRegistry.h, separated by commas; "-" for none,
+# (folders, or single headers such as data/Hook.h, separated by commas; "-" for none,
 # "every folder" for all), and a row "| `file` | `included header` | why |" of the exceptions.
 #
 #   cmake -DCLASSES_DIR=<path to Classes> -P CheckGameLayers.cmake

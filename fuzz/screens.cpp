@@ -55,7 +55,7 @@
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "world/BaseMapLayer.h"
 #include "world/MapManager.h"
 #include "world/TaskManager.h"

@@ -3,7 +3,7 @@
 #include "engine/image/Image.h"
 #include "engine/scene/Node.h"
 #include "host/LayoutCheck.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <chrono>
 #include <cstddef>

@@ -4,8 +4,8 @@
 Reads every `#include "..."` of the .h and .cpp files of Classes/ (paths relative to Classes/, or a
 bare name of the same folder) and prints:
   - the pairs of folders that stand in a loop (each reaches the other through includes); a single
-    header that the layer table of Classes/README.md lets other layers include (ui/WindowRegistry.h)
-    is a place of its own, as the table treats it, not part of its folder;
+    header that the layer table of Classes/README.md lets other layers include (none today) would be
+    a place of its own, as the table treats it, not part of its folder;
   - the largest group of files that include each other, where a header and its source of the same
     name count as one room (a strongly connected group of the room graph).
 
@@ -47,7 +47,7 @@ def scan(classes):
 
 
 def shared_headers(classes):
-    """The single headers of the layer table's "may include" column, e.g. ui/WindowRegistry.h."""
+    """The single headers of the layer table's "may include" column (a row such as "proto, data/Hook.h")."""
     found = set()
     readme = os.path.join(classes, "README.md")
     if os.path.exists(readme):

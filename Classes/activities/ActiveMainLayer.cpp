@@ -19,7 +19,7 @@
 #include "ui/SceneManager.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/TextureHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "world/TutorialLayer.h"
 
 #include <string>

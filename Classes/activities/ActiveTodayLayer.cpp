@@ -10,7 +10,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/SceneManager.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <cstdio>
 

@@ -27,7 +27,7 @@
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "world/MapData.h"
 #include "world/MapManager.h"
 

@@ -22,7 +22,7 @@
 #include "ui/LoadingLayer.h"
 #include "ui/PlatformHelper.h"
 #include "ui/TextureHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
 #include "world/ServerApi.h"
 #include "ui/ScreenKit.h"

@@ -6,7 +6,7 @@
 #include "net/GlobalHandlerViews.h"
 #include "script/LuaHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <memory>
 

@@ -27,7 +27,7 @@
 #include "character/ShowPropScrollViewLayer.h"
 #include "ui/ScreenKit.h"
 #include "character/PersonNameTouchLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 void CharacterWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();

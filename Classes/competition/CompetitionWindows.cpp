@@ -14,7 +14,7 @@
 #include "competition/ZhangmenrenLayer.h"
 #include "records/GlobalDataHelper.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 void CompetitionWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();

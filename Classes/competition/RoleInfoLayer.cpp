@@ -18,7 +18,7 @@
 #include "net/SocketHelper.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XNameLabel.h"
 
 #include "equip.pb.h"

@@ -38,7 +38,7 @@
 #include "data/RichTextHelper.h"
 #include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
 #include "ui/YesNoDialog.h"
 #include "world/MainRole.h"

@@ -21,7 +21,7 @@
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/SubFullScreenLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "net/NetObserver.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "main/MainUIBaseMenuNodeNew.h"
 #include "main/MainUIBtnData.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <cstdint>
 #include <memory>

@@ -23,7 +23,7 @@
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <algorithm>
 #include <string>

@@ -20,7 +20,7 @@
 #include "records/GlobalDataHelper.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 void MainWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();

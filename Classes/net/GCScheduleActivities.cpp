@@ -14,7 +14,7 @@
 #include "records/RewardDataObject.h"
 #include "records/ShareTaskObject.h"
 #include "records/TuanGouObject.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "activity.pb.h"
 #include "award.pb.h"

@@ -18,7 +18,7 @@
 #include "ui/RightDragBaseLayer.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XNumberField.h"
 
 #include "market.pb.h"

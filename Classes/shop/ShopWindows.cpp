@@ -10,7 +10,7 @@
 #include "shop/VipChargeLayer.h"
 #include "shop/VipMainLayer.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 void ShopWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();

@@ -13,7 +13,7 @@
 #include "ui/BaseTipLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 ChatPersonInfoLayer* ChatPersonInfoLayer::create(long long roleId, const std::string* name) {
     return engine::createAutoreleased<ChatPersonInfoLayer>(roleId, name);

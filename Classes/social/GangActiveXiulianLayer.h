@@ -4,7 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "net/Replies.h"
 #include "net/SpendGuard.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "records/GangMemberObject.h"
 #include "records/GlobalDataHelper.h"
 #include "ui/BaseTipLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "family.pb.h"
 #include "friend.pb.h"

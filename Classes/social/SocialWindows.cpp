@@ -31,7 +31,7 @@
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 void SocialWindows::registerAll() {
     WindowRegistry& registry = WindowRegistry::shared();

@@ -16,7 +16,7 @@
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 FuncFullScreenLayer* FuncFullScreenLayer::create(engine::Node* content, int touchPriority) {
     return screenkit::create<FuncFullScreenLayer>(content, touchPriority);

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "records/BagObject.h"
 #include "ui/GameHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <memory>
 

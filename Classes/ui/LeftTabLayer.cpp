@@ -20,7 +20,7 @@
 #include "script/LuaHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <algorithm>
 #include <cstring>

@@ -30,7 +30,7 @@
 #include "ui/HelpLayer.h"
 #include "ui/ItemInfoTip.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"

@@ -19,7 +19,7 @@
 #include "records/RoleSkillObject.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XZhanliChangeLabel.h"
 #include "data/DesignRows.h"
 

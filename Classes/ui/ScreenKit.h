@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <functional>
 #include <new>

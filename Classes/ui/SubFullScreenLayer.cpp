@@ -5,7 +5,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 SubFullScreenLayer* SubFullScreenLayer::create(engine::Node* content, int touchPriority) {
     return screenkit::create<SubFullScreenLayer>(content, touchPriority);

@@ -25,7 +25,7 @@
 #include "ui/MoneyView.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <algorithm>
 #include <string>

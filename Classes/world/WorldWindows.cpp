@@ -2,7 +2,7 @@
 
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "world/AutoTaskNode.h"
 #include "world/BaseMapLayer.h"
 #include "world/BigMapLayer.h"

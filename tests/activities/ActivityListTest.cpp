@@ -10,7 +10,7 @@
 #include "records/RoleOneDayObject.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "ui/FunctionLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "records/RecordLists.h"
 #include "role.pb.h"
 #include "tests/activities/ActivitiesFixture.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

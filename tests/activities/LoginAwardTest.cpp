@@ -10,7 +10,7 @@
 #include "role.pb.h"
 #include "tests/activities/ActivitiesFixture.h"
 #include "ui/GameHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/XItemView.h"
 

@@ -22,7 +22,7 @@
 #include "ui/GameHelper.h"
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "engine/base/MainThreadQueue.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "tests/support/NodeQueries.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "family.pb.h"
 #include "scene.pb.h"

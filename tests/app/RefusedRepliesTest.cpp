@@ -15,7 +15,7 @@
 #include "net/ResponseData.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

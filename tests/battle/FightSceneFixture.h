@@ -16,7 +16,7 @@
 #include "records/RoleObject.h"
 #include "script/LuaHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "tests/battle/BattleArt.h"
 #include "tests/support/FrameDriver.h"

@@ -14,7 +14,7 @@
 #include "tests/support/PictureFiles.h"
 #include "ui/DragViewLayer.h"
 #include "ui/LeftTabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
 #include "world/MapManager.h"
 #include "world/TutorialLayer.h"

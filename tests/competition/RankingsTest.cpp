@@ -19,7 +19,7 @@
 #include "tests/competition/CardFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "ui/BaseTipLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XNameLabel.h"
 
 #include "equip.pb.h"

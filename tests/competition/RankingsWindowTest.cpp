@@ -25,7 +25,7 @@
 #include "ui/BaseTipLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "rank.pb.h"
 #include "role.pb.h"

@@ -15,7 +15,7 @@
 #include "ui/FullScreenLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
 
 #include <gtest/gtest.h>

@@ -31,7 +31,7 @@
 #include "ui/BaseTipLayer.h"
 #include "ui/ProgressBar.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XItemView.h"
 #include "ui/XTipView.h"
 #include "world/TutorialLayer.h"

@@ -22,7 +22,7 @@
 #include "ui/SceneManager.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/XItemView.h"
 #include "world/BaseMapLayer.h"

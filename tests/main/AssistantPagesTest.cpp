@@ -23,7 +23,7 @@
 #include "tools/testserver/TestServer.h"
 #include "ui/LittlePointNode.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XYesNoTipDialog.h"
 
 #include <gtest/gtest.h>

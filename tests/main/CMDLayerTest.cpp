@@ -10,7 +10,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/GameHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "command.pb.h"
 

@@ -11,7 +11,7 @@
 #include "tests/main/MainUIFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "ui/GameAudioManager.h"
 #include "ui/GameHelper.h"
 #include "ui/HelpLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "ui/SliderTableViewNode.h"
 #include "ui/StartPointNode.h"
 #include "ui/UILinkHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/XTipView.h"
 #include "ui/XYesNoTipDialog.h"

@@ -14,7 +14,7 @@
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XNameLabel.h"
 
 #include "friend.pb.h"

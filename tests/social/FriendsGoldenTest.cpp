@@ -9,7 +9,7 @@
 #include "tests/social/FriendsFixture.h"
 #include "tests/support/GoldenImage.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

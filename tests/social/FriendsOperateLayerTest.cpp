@@ -12,7 +12,7 @@
 #include "social/FriendsListLayer.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
 
 #include "role.pb.h"

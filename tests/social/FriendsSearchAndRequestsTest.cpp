@@ -19,7 +19,7 @@
 #include "ui/InputEditText.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

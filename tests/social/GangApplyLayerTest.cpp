@@ -7,7 +7,7 @@
 #include "engine/ui/TableCell.h"
 #include "tests/social/GuildFixture.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "object.pb.h"
 

@@ -14,7 +14,7 @@
 #include "tests/support/SpendOnce.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/LittlePointNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "family.pb.h"
 

@@ -17,7 +17,7 @@
 #include "ui/FunctionLayer.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 

@@ -15,7 +15,7 @@
 #include "tests/social/GuildFixture.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/YesNoDialog.h"
 
 #include "friend.pb.h"

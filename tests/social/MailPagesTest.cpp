@@ -13,7 +13,7 @@
 #include "social/MailWriteLayer.h"
 #include "tests/support/ScreenFixture.h"
 #include "ui/ScreenKit.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 
 #include "object.pb.h"

@@ -14,7 +14,7 @@
 #include "tests/competition/CardFixture.h"
 #include "tests/support/NodeQueries.h"
 #include "tests/support/SpendOnce.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 #include "ui/YesNoDialog.h"
 

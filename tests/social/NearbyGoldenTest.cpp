@@ -12,7 +12,7 @@
 #include "tests/support/GoldenImage.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/SliderTableViewNode.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "object.pb.h"
 

@@ -10,7 +10,7 @@
 #include "tests/support/ScreenFixture.h"
 #include "ui/SceneManager.h"
 #include "ui/StorePurgeWatch.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <functional>
 #include <string>

@@ -10,7 +10,7 @@
 #include "ui/FunctionLayer.h"
 #include "ui/GameHelper.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

@@ -9,7 +9,7 @@
 #include "ui/GameHelper.h"
 #include "ui/MoneyView.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

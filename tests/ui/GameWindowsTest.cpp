@@ -1,6 +1,6 @@
 #include "app/GameWindows.h"
 #include "net/GlobalHandlerViews.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

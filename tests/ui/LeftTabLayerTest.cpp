@@ -10,7 +10,7 @@
 #include "tests/support/DesignTables.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/ToolkitFixture.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

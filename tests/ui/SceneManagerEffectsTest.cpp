@@ -14,7 +14,7 @@
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XZhanliChangeLabel.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "ui/GameHelper.h"
 #include "ui/HelpLayer.h"
 #include "ui/MoneyView.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XBanner.h"
 #include "ui/XLoadingBox.h"
 #include "ui/XMessageBox.h"

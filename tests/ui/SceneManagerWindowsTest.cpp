@@ -22,7 +22,7 @@
 #include "ui/PlatformHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/TabLayer.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 #include "world/BaseMapLayer.h"
 #include "world/MainRole.h"

@@ -21,7 +21,7 @@
 #include "ui/MoneyView.h"
 #include "ui/ScreenKit.h"
 #include "ui/StrokeLabel.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

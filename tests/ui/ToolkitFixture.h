@@ -20,7 +20,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchInjector.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tests/support/DesignTables.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

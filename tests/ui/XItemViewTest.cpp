@@ -7,7 +7,7 @@
 #include "tests/ui/WidgetFixture.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/TouchTravel.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,7 @@
 #include "tests/ui/OverlayTestSupport.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>

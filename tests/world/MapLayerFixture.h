@@ -29,7 +29,7 @@
 #include "tools/testserver/TestServer.h"
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 #include "world/BigMapLayer.h"
 #include "world/MapManager.h"
 #include "world/TaskManager.h"

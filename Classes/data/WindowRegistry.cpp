@@ -1,4 +1,4 @@
-#include "ui/WindowRegistry.h"
+#include "data/WindowRegistry.h"
 
 #include "engine/base/Log.h"
 
