@@ -43,6 +43,7 @@ const char* const kPrices[PersonTianMingLayer::kIcons] = {"4000", "6000", "8000"
 const char* const kSheets[] = {"person_tm", "pet_info"};
 constexpr const char* kGuideTexture = "ui/task/HoldAndDragLeft.pvr.gz";
 constexpr int kHelpId = 15;
+const engine::Point kRingCaptionAt(-238.f, -30.f);
 constexpr int kPaidIconPriceId = 84;
 constexpr int kPaidTipKind = 32;
 constexpr int kLitState = 1;
@@ -195,7 +196,8 @@ void PersonTianMingLayer::buildRing(engine::Node* ring, bool pet) {
     for (int i = 0; i < kRingSlots; ++i)
         if (engine::Node* lock = screenkit::sprite(ring, "com_circle_lock.png", slotCentre(i), 1))
             lock->setTag(kRingSlotTag + i);
-    screenkit::label(ring, texts::get("PersonTianMingLayer_1"), {-238.f, -165.f}, {24.f});
+    // In the ring, between its two lowest slots and above their level labels.
+    screenkit::label(ring, texts::get("PersonTianMingLayer_1"), kRingCaptionAt, {24.f});
     if (engine::Node* seal = screenkit::label(ring, texts::format("PersonTianMingLayer_2", {scriptInt("g_tmFLLevel")}),
                                               {-390.f, 240.f}, {24.f, {255, 255, 255}, screenkit::kLeft}))
         seal->setTag(kSealLabelTag);
@@ -254,13 +256,11 @@ void PersonTianMingLayer::TutorialFinish() {
 void PersonTianMingLayer::updateIcon() {
     const int* states = screenkit::store()->TMIconArray;
     for (int i = 0; i < kIcons; ++i) {
-        if (auto* box = dynamic_cast<engine::Sprite*>(childByTag(kIconBoxTag + i))) {
-            if (engine::Sprite* picture = engine::Sprite::createFromFile("ui/com/box_bg.png")) {
-                picture->setPosition(box->position());
-                box->removeFromParent(true);
-                addChild(picture, 1, kIconBoxTag + i);
-            }
-        }
+        // The box takes the picture in its place: made again, it would be drawn over the dark
+        // strip and the price under the icon.
+        if (auto* box = dynamic_cast<engine::Sprite*>(childByTag(kIconBoxTag + i)))
+            if (engine::Sprite* picture = engine::Sprite::createFromFile("ui/com/box_bg.png"))
+                box->showFrame(picture->shownFrame());
         if (auto* icon = dynamic_cast<engine::Sprite*>(childByTag(kIconTag + i)))
             icon->setColor(states[i] == kLitState ? engine::Color3(255, 255, 255) : engine::Color3(100, 100, 100));
     }

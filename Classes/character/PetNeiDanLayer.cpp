@@ -32,6 +32,8 @@ constexpr const char* kExpansionTable = "宠物内丹拓展表";
 constexpr const char* kBonusColumns[3] = {"h", "j", "l"};
 constexpr int kButtonPriority = 28;
 constexpr int kBulkPriority = 49;
+// The column of a level row's finish stamp, and of the add button on the current row.
+constexpr float kAddX = 400.f;
 
 const PetNeiDanObject* pill(int slot) {
     const PetObject* shown = screenkit::store()->mainPetObject;
@@ -110,7 +112,8 @@ void PetNeiDanLayer::onExit() {
 void PetNeiDanLayer::OnUIDeal() {
     screenkit::twoPanelBackdrop(this, -1);
     GameHelper::sharedGameHelper()->addHelpButton(this, 21, {448.f, 250.f}, screenkit::kButtonPriority, 2);
-    if (engine::MenuItem* add = mount::imageButton(this, "pet_neidan_btnAdd_n.png", {300.f, 0.f}, kAddTag,
+    // In the column of the finished rows' stamps, right of the bar: the bar's numbers stay in view.
+    if (engine::MenuItem* add = mount::imageButton(this, "pet_neidan_btnAdd_n.png", {kAddX, 0.f}, kAddTag,
                                                    kButtonPriority, [this](engine::MenuItem*) { menuCallBack(kAddTag); }))
         add_ = add->parent();
     if (add_)
@@ -229,7 +232,7 @@ void PetNeiDanLayer::RightPlate() {
             }
             const bool full = done || (i == kShownLevels - 1 && need > 0 && have == need);
             if (full)
-                if (engine::Sprite* mark = screenkit::sprite(right, "com_finish.png", {400.f, y}, 2, 0.7f))
+                if (engine::Sprite* mark = screenkit::sprite(right, "com_finish.png", {kAddX, y}, 2, 0.7f))
                     mark->setTag(kDoneTag + i);
             if (current && !full && add_) {
                 add_->setPosition(0.f, y);

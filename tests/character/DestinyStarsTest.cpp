@@ -35,6 +35,8 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -447,6 +449,70 @@ TEST_F(DestinyStarsTest, ADroppedStarGoesBackAndNothingIsSent) {
     EXPECT_TRUE(sent(200, 3).empty());
     EXPECT_TRUE(sent(200, 4).empty());
     EXPECT_TRUE(sent(200, 5).empty());
+}
+
+// A draw icon's box keeps its place in the drawing when the icon states arrive: the dark strip
+// under the icon and its price stay drawn over the box.
+TEST_F(DestinyStarsTest, TheIconBoxesStayUnderThePriceStrips) {
+    frames({"icon_black.png"}, 80, 26);
+    picture("ui/com/box_bg.png", 84, 84);
+    ASSERT_NE(nullptr, openPage());
+    push({}, ring({}), ring({}), {1, 0, 1, 0, 0});
+    engine::Renderer::shared().drawFrame();
+    const auto& commands = engine::Renderer::shared().lastDrawList().commands();
+    auto drawnAt = [&](const engine::Node* node) {
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (commands[i].node == node)
+                return long(i);
+        return -1L;
+    };
+    const char* const prices[] = {"4000", "6000", "8000", "10000", "20000"};
+    for (int i = 0; i < PersonTianMingLayer::kIcons; ++i) {
+        SCOPED_TRACE(i);
+        auto* box = dynamic_cast<engine::Sprite*>(page_->childByTag(PersonTianMingLayer::kIconBoxTag + i));
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(84.f, box->contentSize().width); // the picture of a box with its state
+        engine::Node* strip = nullptr;
+        for (engine::Node* child : page_->children())
+            if (child->contentSize().width == 80.f && child->contentSize().height == 26.f &&
+                child->position().x == box->position().x)
+                strip = child;
+        ASSERT_NE(nullptr, strip);
+        engine::Node* price = byText(prices[i], page_);
+        ASSERT_NE(nullptr, price);
+        const long boxAt = drawnAt(box);
+        ASSERT_GE(boxAt, 0);
+        EXPECT_GT(drawnAt(strip), boxAt);
+        EXPECT_GT(drawnAt(price), boxAt);
+    }
+}
+
+// The ring's caption stands clear of the level labels of the locked slots below the ring.
+TEST_F(DestinyStarsTest, TheRingCaptionStandsClearOfTheLockLabels) {
+    texts({{"PersonTianMingLayer_1", "天命"}, {"PersonTianMingLayer_7", "%d级开启"}});
+    ASSERT_NE(nullptr, openPage());
+    push({}, ring({}), ring({}));
+    auto worldRect = [](const engine::Node* node) {
+        const engine::Point a = node->localToWorld({0.f, 0.f});
+        const engine::Point b = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    for (int ringNumber : {1, 2}) {
+        SCOPED_TRACE(ringNumber);
+        engine::Node* caption = byText("天命", page_->ringNode(ringNumber));
+        ASSERT_NE(nullptr, caption);
+        const engine::Rect shown = worldRect(caption);
+        ASSERT_GT(shown.size.width, 0.f);
+        for (int level = 15; level <= 50; level += 5) {
+            engine::Node* lock = byText(std::to_string(level) + "级开启", page_->ringNode(ringNumber));
+            ASSERT_NE(nullptr, lock) << level;
+            EXPECT_FALSE(shown.intersects(worldRect(lock))) << level;
+        }
+        for (int slot = 0; slot < PersonTianMingLayer::kRingSlots; ++slot)
+            EXPECT_FALSE(
+                shown.intersects(worldRect(page_->ringNode(ringNumber)->childByTag(PersonTianMingLayer::kRingSlotTag + slot))))
+                << slot;
+    }
 }
 
 } // namespace

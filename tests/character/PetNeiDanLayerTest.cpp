@@ -9,7 +9,12 @@
 #include "pet.pb.h"
 #include "tests/character/BagFixture.h"
 #include "tests/support/SpendOnce.h"
+#include "ui/ProgressBar.h"
+#include "ui/StrokeLabel.h"
 #include "ui/UILinkHelper.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -175,6 +180,44 @@ TEST_F(PetNeiDanLayerTest, AZeroUnitSizeCountsAsNoData) {
     ASSERT_NE(nullptr, page);
     EXPECT_EQ("+0", left(PetNeiDanLayer::kBonusTag, page));
     EXPECT_EQ("0.00%", left(PetNeiDanLayer::kShareTag, page));
+}
+
+} // namespace
+
+namespace {
+
+engine::Rect worldRect(const engine::Node* node) {
+    const engine::Size size = node->contentSize();
+    const engine::Point a = node->localToWorld({0.f, 0.f});
+    const engine::Point b = node->localToWorld({size.width, size.height});
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// The add button stands on the current row beside its bar, in the column of the finish stamps:
+// the bar's numbers stay in view, whichever row is current.
+TEST_F(PetNeiDanLayerTest, TheAddButtonLeavesTheCurrentBarsNumbersInView) {
+    frames({"pet_neidan_btnAdd_n.png"}, 44, 44);
+    frames({"pro_280_blu.png"}, 280, 20);
+    for (int level : {1, 4, 7}) {
+        SCOPED_TRACE(level);
+        pushPills({level, level, level}, {30, 30, 30});
+        PetNeiDanLayer* page = openByLink();
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(page->addButton()->isVisible());
+        const engine::Rect add = worldRect(box(PetNeiDanLayer::kAddTag, page));
+        int bars = 0;
+        for (engine::Node* child : page->childByTag(PetNeiDanLayer::kRightTag)->children())
+            if (auto* bar = dynamic_cast<ProgressBar*>(child)) {
+                ++bars;
+                ASSERT_NE(nullptr, bar->valueText());
+                const engine::Rect text = worldRect(bar->valueText());
+                EXPECT_GT(text.size.width, 0.f);
+                EXPECT_FALSE(add.intersects(text)) << "bar " << bars;
+            }
+        EXPECT_EQ(level, bars);
+        SceneManager::sharedSceneManager()->closeFullScreenLayer();
+        driver.step();
+    }
 }
 
 } // namespace

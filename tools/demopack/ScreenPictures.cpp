@@ -97,7 +97,13 @@ const Rule kRules[] = {
     {"person_tianming_L_bg", Look::Panel, 460, 520},
     {"person_tianming_R_bg", Look::Panel, 460, 520},
     {"person_jm_bg", Look::Panel, 460, 520},
-    {"pet_neidan_left", Look::Panel, 460, 520},
+    // The inner-pill page: each pill's level picture sits on its round type button, and the
+    // selection frame rings the selected button only, clear of the pill's texts to the right.
+    {"pet_neidan_left", Look::Highlight, 120, 120},
+    {"pet_neidan_btn_item", Look::Ring, 110, 110},
+    {"pet_neidan_level_", Look::Icon, 80, 80},
+    // The add button feeds one pill item: a plus, in the column of the finished rows' stamps.
+    {"pet_neidan_btnAdd", Look::Symbol, 44, 44},
     {"pet_bianshenbg", Look::Panel, 460, 520},
     {"horse_bianshen_bg", Look::Panel, 460, 520},
     {"horse_bianshen_attr_bg", Look::Panel, 300, 140},
@@ -164,7 +170,8 @@ const Rule kRules[] = {
     {"gang_manyhero_head", Look::Ring, 110, 110},
     {"gang_infor_input", Look::Field, 240, 44},
     {"gang_infor_circle", Look::Round, 90, 90},
-    {"person_tm_MingShu", Look::Panel, 420, 80},
+    // The destiny-points sign just left of the points number of the ring's top row.
+    {"person_tm_MingShu", Look::Icon, 40, 40},
     {"xilian_bg", Look::Panel, 360, 320},
     {"lianlu", Look::Ring, 200, 200},
     {"banner_bg", Look::Banner, 700, 50},
@@ -379,6 +386,7 @@ const Word kWords[] = {
     {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
     {"gang_manyhero_call", "召集"},
+    {"pet_neidan_level_", "丹"},  {"person_tm_MingShu", "数"},
     {"friend_heart", "亲"},      {"icon_assess", "评"},        {"assistant_guide_", "引"},
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
