@@ -21,6 +21,8 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/SceneRoleObject.h"
+#include "shop/MarketSellLayer.h"
+#include "ui/BagGridPanel.h"
 #include "ui/BaseTipLayer.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/FuncFullScreenLayer.h"
@@ -457,6 +459,15 @@ void GalleryRun::open(Visit& visit) {
             });
         } else if (entry.name == WindowRegistry::kAutoTaskBox) {
             tryRoute("the auto-walk box", [&] { manager->showAutoTaskBox(); });
+        } else if (entry.name == BagGridPanel::kPartName) {
+            tryRoute("over the city at the visible centre, as the market's sell page holds it (its mode 1)", [&] {
+                engine::Node* panel = registry.createPart(entry.name, nullptr, MarketSellLayer::kBagMode);
+                const engine::Director& director = engine::Director::shared();
+                if (panel)
+                    panel->setPosition(director.visibleOrigin().x + director.visibleSize().width / 2.f,
+                                       director.visibleOrigin().y + director.visibleSize().height / 2.f);
+                overCity(panel);
+            });
         } else if (entry.name == WindowRegistry::kChatLoudSpeaker) {
             tryRoute("over the city where the overlay host shows it, under the top edge", [&] {
                 engine::Node* line = registry.createPart(entry.name, nullptr, 0);
