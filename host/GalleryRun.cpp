@@ -42,11 +42,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <fstream>
 #include <memory>
 #include <regex>
-#include <typeinfo>
 
 namespace host {
 
@@ -64,17 +62,7 @@ constexpr double kDifferingShare = 0.005;
 // The back taps a close tries before the gallery takes the screen off itself.
 constexpr int kMostBackTaps = 3;
 
-std::string typeName(const engine::Node* node) {
-    int status = 0;
-    const char* mangled = typeid(*node).name();
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                          &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    static const std::string anonymous = "(anonymous namespace)::";
-    if (name.rfind(anonymous, 0) == 0)
-        name.erase(0, anonymous.size());
-    return name;
-}
+std::string typeName(const engine::Node* node) { return LayoutCheck::className(node); }
 
 // The first layer below the nodes that is the game's own and not a frame around a screen: the screen.
 engine::Node* screenOf(const std::vector<engine::Node*>& nodes) {
