@@ -36,6 +36,7 @@
 #include <regex>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -279,7 +280,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "pet_horse", "person_jm"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -288,12 +289,29 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"rank_info_bg.png", 300.f, 230.f},  {"rank_btn_1_n.png", 460.f, 64.f},
                   {"rank_btn_4_s.png", 460.f, 64.f},   {"arenaNew_award_bg.png", 400.f, 100.f},
                   {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 440.f, 100.f},
-                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f}};
+                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
+                  // The right tabs of the rankings and the bag, 490 points right of the page's centre,
+                  // inside the window's frame.
+                  {"com_tab_right_n.png", 40.f, 90.f}, {"com_tab_right_s.png", 40.f, 90.f},
+                  // The mount's advancing panels below their page's top edge; its forge slots clear of
+                  // their level captions.
+                  {"pet_horse_background2.png", 460.f, 390.f}, {"pet_horse_equip_1.png", 44.f, 44.f},
+                  // The meridians' buttons, their completion inside them; the raise buttons below the
+                  // help button.
+                  {"person_jm_circle_0.png", 72.f, 72.f}, {"btn_c_add_n.png", 52.f, 52.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
         EXPECT_EQ(frame->originalSize().width, f.width) << f.name;
         EXPECT_EQ(frame->originalSize().height, f.height) << f.name;
+    }
+    // A rating's unlit stars are dark, its lit ones gold.
+    for (const auto& [file, lit] : {std::pair{"ui/com/icon_star_n.png", false}, {"ui/com/icon_star_s.png", true}}) {
+        engine::Sprite* star = textures.getSpriteFromFile(file);
+        ASSERT_NE(star, nullptr) << file;
+        const engine::Image& pixels = *star->texture()->pixels();
+        const engine::Color4 middle = pixels.pixelAt(pixels.width() / 2, pixels.height() / 2);
+        EXPECT_EQ(lit, middle.r > 200 && middle.g > 150) << file << ": " << int(middle.r) << "," << int(middle.g);
     }
     for (const char* file : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_red_n.png", "ui/com/btn_red_s.png",
                              "ui/com/btn_gray_n.png"}) {

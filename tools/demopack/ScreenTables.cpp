@@ -1,5 +1,6 @@
 #include "tools/demopack/ScreenTables.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,13 @@ const Item kItems[] = {
     {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
     {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
     {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+    // The meridians' pills, one for each of a meridian's six points.
+    {46260, "通穴丹·一", 1, 10, 2, 0, 0, "冲开经脉第一个穴位所需的丹药。", 10},
+    {46261, "通穴丹·二", 1, 10, 2, 0, 0, "冲开经脉第二个穴位所需的丹药。", 10},
+    {46262, "通穴丹·三", 1, 10, 3, 0, 0, "冲开经脉第三个穴位所需的丹药。", 15},
+    {46263, "通穴丹·四", 1, 10, 3, 0, 0, "冲开经脉第四个穴位所需的丹药。", 15},
+    {46264, "通穴丹·五", 1, 10, 4, 0, 0, "冲开经脉第五个穴位所需的丹药。", 20},
+    {46265, "通穴丹·六", 1, 10, 4, 0, 0, "冲开经脉第六个穴位所需的丹药。", 20},
 };
 
 Table itemTable() {
@@ -238,6 +246,112 @@ std::vector<Table> forgeTables() {
             table("903强化属性表", 16, {"b", "o", "p"}, strength)};
 }
 
+// The inner arts: a the art's entry id ((kind + 1) x 100 + level), b the level, c the silver one
+// cultivation costs, e the bonus of that level (kind 3 a percentage).
+Table innerArtsTable() {
+    std::vector<Cells> rows;
+    for (int kind = 0; kind < 4; ++kind)
+        for (int level = 0; level <= 30; ++level) {
+            const std::string bonus = kind == 3 ? std::to_string(level / 2) + (level % 2 ? ".5" : ".0")
+                                                : std::to_string(level * (kind == 1 ? 10 : 15));
+            rows.push_back({{"a", (kind + 1) * 100 + level},
+                            {"b", level},
+                            {"c", 200 + 150 * level},
+                            {"e", bonus.c_str()}});
+        }
+    return table("xinfaLevel", 5, {"e"}, rows);
+}
+
+// The meridians' points, by position (meridian x 6 + point): g the point's highest level, i to o the
+// bonus of each of its seven levels (meridians 0 to 2 whole points, 3 to 5 fractions).
+Table meridianPointTable() {
+    std::vector<Cells> rows;
+    const char* const columns[] = {"i", "j", "k", "l", "m", "n", "o"};
+    for (int meridian = 0; meridian < 6; ++meridian)
+        for (int point = 0; point < 6; ++point) {
+            Cells cells{{"a", meridian * 6 + point + 1}, {"g", 7}};
+            for (int level = 0; level < 7; ++level) {
+                char value[16];
+                if (meridian < 3)
+                    std::snprintf(value, sizeof value, "%d", (meridian + 2) * (level + 2));
+                else
+                    std::snprintf(value, sizeof value, "0.%02d", level + 1);
+                cells.emplace_back(columns[level], value);
+            }
+            rows.push_back(cells);
+        }
+    return table("jingluodan经络丹表", 15, {"i", "j", "k", "l", "m", "n", "o"}, rows);
+}
+
+// The assistant's function list: a the function (its icon "funcbtn_<a>.png"), b the level it opens
+// at, c what it is for, d and f the captions of two ratings with e and g stars, h to k four goods
+// it gives or uses (0 a locked slot).
+Table functionListTable() {
+    const struct {
+        int id, level;
+        const char* description;
+        int use, difficulty;
+        int goods[4];
+    } functions[] = {
+        {1100, 1, "查看角色的属性、装备与称号,穿戴更好的装备。", 5, 1, {90101, 90201, 90301, 0}},
+        {2200, 1, "打开世界地图,前往其他城镇。", 3, 1, {0, 0, 0, 0}},
+        {1200, 1, "培养宠物,学习技能,与你并肩作战。", 4, 2, {41002, 0, 0, 0}},
+        {1400, 5, "添加好友,互赠祝福,一起闯荡江湖。", 3, 1, {0, 0, 0, 0}},
+        {1300, 8, "强化、洗练与镶嵌,让装备更强。", 5, 3, {46071, 46011, 46051, 46061}},
+        {1500, 10, "加入帮派,参加帮派活动,领取帮派奖励。", 4, 2, {46382, 0, 0, 0}},
+        {1600, 10, "查看等级、战力与财富的排行。", 2, 1, {0, 0, 0, 0}},
+        {1700, 15, "在市场上买卖物品。", 3, 2, {46071, 46061, 0, 0}},
+        {2100, 25, "离线挂机,持续获得经验。", 4, 1, {46251, 0, 0, 0}},
+    };
+    std::vector<Cells> rows;
+    for (const auto& f : functions)
+        rows.push_back({{"a", f.id},
+                        {"b", f.level},
+                        {"c", f.description},
+                        {"d", "实用"},
+                        {"e", f.use},
+                        {"f", "难度"},
+                        {"g", f.difficulty},
+                        {"h", f.goods[0]},
+                        {"i", f.goods[1]},
+                        {"j", f.goods[2]},
+                        {"k", f.goods[3]}});
+    return table("newFunctionOpen", 11, {"c", "d", "f"}, rows);
+}
+
+// The mount's stages and training: "horseXingXiang" a the appearance (its stage), i its picture
+// ("pet_horse_model_<i>.png"), k its name; "horseModel" by position (stage - 1), c the stage's
+// attribute records ("id_value", joined by ","; the last one is not shown); "makeItem" rows 1 to 8 what advancing
+// from that stage costs (e silver, f the pill and its count); "坐骑培养表" by position (star - 1), b
+// the experience to the next star, j, l and n the attack, defence and health bonuses, p the speed
+// bonus.
+std::vector<Table> mountTables() {
+    // Names of two characters: the mount page centres the name on a point 33 units inside its panel.
+    const char* const names[] = {"踏雪", "赤兔", "乌骓", "照夜", "绝影", "的卢", "飞电", "汗血"};
+    const char* const attributes[] = {"1_60,2_30,3_300,4_2,9_0",     "1_90,2_45,3_450,4_3,9_0",
+                                      "1_130,2_65,3_650,4_4,9_0",    "1_180,2_90,3_900,4_5,9_0",
+                                      "1_240,2_120,3_1200,4_6,9_0",  "1_310,2_155,3_1550,4_7,9_0",
+                                      "1_390,2_195,3_1950,4_8,9_0",  "1_480,2_240,3_2400,4_10,9_0"};
+    std::vector<Cells> looks, stages, prices, training;
+    for (int stage = 1; stage <= 8; ++stage) {
+        looks.push_back({{"a", stage}, {"i", 24500 + stage}, {"k", names[stage - 1]}});
+        stages.push_back({{"a", stage}, {"c", attributes[stage - 1]}});
+        const std::string pills = "49001_" + std::to_string(stage + 1);
+        prices.push_back({{"a", stage}, {"e", 10000 * stage}, {"f", pills.c_str()}});
+    }
+    for (int star = 1; star <= 20; ++star) {
+        const std::string speed = std::to_string(star / 2) + (star % 2 ? ".5" : ".0");
+        training.push_back({{"a", star},
+                            {"b", 100 + 50 * (star - 1)},
+                            {"j", 12 * star},
+                            {"l", 6 * star},
+                            {"n", 60 * star},
+                            {"p", speed.c_str()}});
+    }
+    return {table("horseXingXiang", 11, {"k"}, looks), table("horseModel", 3, {"c"}, stages),
+            table("makeItem", 6, {"f"}, prices), table("坐骑培养表", 16, {"p"}, training)};
+}
+
 } // namespace
 
 std::vector<Table> screenTables() {
@@ -247,6 +361,11 @@ std::vector<Table> screenTables() {
                                  activenessRewardTable(), guildTaskRewardTable(), masterTrialTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
+    tables.push_back(innerArtsTable());
+    tables.push_back(meridianPointTable());
+    tables.push_back(functionListTable());
+    for (Table& mount : mountTables())
+        tables.push_back(std::move(mount));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
     // levels (c the attribute percents of the gems); the left tabs a script page takes over: none.
     tables.push_back(table("元宝提示表", 2, {"b"},
