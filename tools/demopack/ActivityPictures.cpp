@@ -219,8 +219,10 @@ std::vector<AtlasPlan> activityAtlases() {
         {"share_bg.png", 500, 290, [](Painter& p) { panel(p); }},
         {"share_btn_huodong_n.png", 300, 78, [](Painter& p) { button(p, "", false); }},
         {"share_btn_huodong_s.png", 300, 78, [](Painter& p) { button(p, "", true); }},
-        {"share_item_bg.png", 720, 124,
-         [](Painter& p) { p.roundBox(0, 0, 720, 124, 12, Color4(90, 60, 40, 220), Color4(60, 40, 25, 220)); }},
+        // A target's plate stands 192 right of the screen's middle: 600 wide, it runs from just right of
+        // the page list to just inside the backdrop's right edge.
+        {"share_item_bg.png", 600, 124,
+         [](Painter& p) { p.roundBox(0, 0, 600, 124, 12, Color4(90, 60, 40, 220), Color4(60, 40, 25, 220)); }},
     };
     const char* shareWords[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i)
@@ -235,8 +237,9 @@ std::vector<AtlasPlan> activityAtlases() {
                              {"jingcai_btn_huodong_n.png", 180, 80, [](Painter& p) { button(p, "", false); }},
                              {"jingcai_btn_huodong_s.png", 180, 80, [](Painter& p) { button(p, "", true); }}}));
 
-    // Files of the activeness pages, the goods cells and the times badge.
-    atlases.push_back(file("ui/assistant", "active_bg", ".png", 440, 520, [](Painter& p) { panel(p); }));
+    // Files of the activeness pages, the goods cells and the times badge. The reward plate stands 45
+    // above the right panel's middle: 440 high, it holds the four rows of slots inside the panel.
+    atlases.push_back(file("ui/assistant", "active_bg", ".png", 440, 440, [](Painter& p) { panel(p); }));
     atlases.push_back(file("ui/assistant", "active_item_bg", ".png", 420, 70, [](Painter& p) {
         p.roundBox(0, 0, 420, 70, 10, Color4(90, 60, 40, 230), Color4(60, 40, 25, 230));
     }));
