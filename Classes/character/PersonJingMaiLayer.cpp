@@ -91,7 +91,7 @@ bool PersonJingMaiLayer::init() {
     selection_ = screenkit::sprite(this, "person_jm_select.png", anchor(0), 5);
     GameHelper* helper = GameHelper::sharedGameHelper();
     // The help button stands in the right panel's top corner, above the first point's raise button.
-    helper->addHelpButton(this, 16, {kRightX + 205.f, 268.f}, 27, 1);
+    helper->addHelpButton(this, 16, {kRightX + 205.f, 270.f}, 27, 1);
     // The meridian buttons stay on the page: the plates are rebuilt from their own taps.
     for (int meridian = 0; meridian < kMeridians; ++meridian) {
         const std::string circle = "person_jm_circle_" + std::to_string(meridian) + ".png";
