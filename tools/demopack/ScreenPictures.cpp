@@ -604,6 +604,13 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Ring: {
         const double r = std::min(w, h) / 2 - 1;
+        if (has(name, "lianlu")) {
+            // The forge's furnace lies under the forging page's slots, stars and captions: a faint
+            // emblem that every one of them stands out on.
+            p.circle(w / 2, h / 2, r, alpha(Color4(20, 12, 8, 255), 90));
+            p.ring(w / 2, h / 2, r - 2, 2.0, alpha(Color4(150, 110, 60, 255), 90));
+            break;
+        }
         p.circle(w / 2, h / 2, r, alpha(Color4(20, 12, 8, 255), 200));
         p.ring(w / 2, h / 2, r - 2, std::max(2.0, r * 0.08), kGold);
         if (has(name, "lock"))
