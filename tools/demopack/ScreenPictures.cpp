@@ -393,6 +393,9 @@ const Word kWords[] = {
     {"person_neigong_sp_", "功"}, {"zhongji_arms", "兵"},      {"pve_TTFLayer", "通天塔"},
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
     {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
+    // The settings' outside links: customer service, web site, forum, help and user agreement.
+    {"funcbtn_12001", "客服"},   {"funcbtn_12003", "官网"},    {"funcbtn_12000", "论坛"},
+    {"funcbtn_12004", "帮助"},   {"funcbtn_12005", "协议"},
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
     {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},

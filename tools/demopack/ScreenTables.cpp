@@ -198,13 +198,18 @@ Table activenessTable() {
                   {{"a", 6}, {"b", "押镖"}, {"c", 6}, {"d", 8}, {"e", 10}, {"f", 1}}});
 }
 
-// Activeness rewards: a tier, b the points it needs, e its rewards ("id_count,...").
+// Activeness rewards: a tier, b the points it needs, d, f and h its three goods, e the same goods
+// with their counts as the assistant reads them (records "kind_id_0_0_count" joined by ",").
 Table activenessRewardTable() {
-    return table("助手_活跃度奖励表", 5, {"e"},
-                 {{{"a", 1}, {"b", 20}, {"e", "40001_5,500000_1000"}},
-                  {{"a", 2}, {"b", 50}, {"e", "46071_5,500000_2000"}},
-                  {{"a", 3}, {"b", 80}, {"e", "46051_2,46251_1"}},
-                  {{"a", 4}, {"b", 100}, {"e", "46413_1,49001_1"}}});
+    return table("助手_活跃度奖励表", 8, {"e"},
+                 {{{"a", 1}, {"b", 20}, {"d", 40001}, {"f", 46071}, {"h", 46382},
+                   {"e", "1_40001_0_0_5,1_46071_0_0_3,1_46382_0_0_1"}},
+                  {{"a", 2}, {"b", 50}, {"d", 46071}, {"f", 40002}, {"h", 46251},
+                   {"e", "1_46071_0_0_5,1_40002_0_0_3,1_46251_0_0_1"}},
+                  {{"a", 3}, {"b", 80}, {"d", 46051}, {"f", 46251}, {"h", 46382},
+                   {"e", "1_46051_0_0_2,1_46251_0_0_2,1_46382_0_0_2"}},
+                  {{"a", 4}, {"b", 100}, {"d", 46413}, {"f", 49001}, {"h", 46061},
+                   {"e", "1_46413_0_0_1,1_49001_0_0_1,1_46061_0_0_2"}}});
 }
 
 // The guild task's rewards by level: a level, c "amount_contribution".
@@ -354,6 +359,26 @@ std::vector<Table> mountTables() {
             table("makeItem", 6, {"f"}, prices), table("坐骑培养表", 16, {"p"}, training)};
 }
 
+// The assistant's guide targets: a id, b topic (1 to 5), c what to do, d stars, e the interface link
+// that opens it (0: walk to the dungeon portal), f the level from which it is listed.
+Table guideTargetTable() {
+    const struct {
+        int topic;
+        const char* text;
+        int stars, link, level;
+    } targets[] = {
+        {1, "完成主线任务", 5, 0, 1},      {1, "挑战副本关卡", 4, 0, 10},    {1, "领取离线经验", 3, 4160, 10},
+        {2, "出售背包物品", 4, 1120, 1},    {2, "押镖护送镖车", 3, 7100, 10}, {3, "强化身上装备", 5, 1300, 1},
+        {3, "修炼内功心法", 4, 1140, 10},   {4, "挑战副本关卡", 4, 0, 1},     {4, "打造新的装备", 3, 1340, 10},
+        {5, "学习宠物技能", 4, 12102, 1},   {5, "坐骑进阶", 3, 12202, 10},
+    };
+    std::vector<Cells> rows;
+    int id = 1;
+    for (const auto& t : targets)
+        rows.push_back({{"a", id++}, {"b", t.topic}, {"c", t.text}, {"d", t.stars}, {"e", t.link}, {"f", t.level}});
+    return table("助手_引导目标数据表", 6, {"c"}, rows);
+}
+
 } // namespace
 
 std::vector<Table> screenTables() {
@@ -366,6 +391,7 @@ std::vector<Table> screenTables() {
     tables.push_back(innerArtsTable());
     tables.push_back(meridianPointTable());
     tables.push_back(functionListTable());
+    tables.push_back(guideTargetTable());
     for (Table& mount : mountTables())
         tables.push_back(std::move(mount));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
