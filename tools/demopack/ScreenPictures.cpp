@@ -357,7 +357,7 @@ const Size kSizes[] = {
     {"person_jm_circle_5.png", 72, 72}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
     {"pet_horse_background2.png", 460, 390}, {"pet_horse_background_LeftBottom.png", 600, 200},
     {"pet_horse_equip_1.png", 44, 44}, {"pet_horse_equip_2.png", 44, 44}, {"pet_horse_equip_3.png", 44, 44},
-    {"pet_info_petbg.png", 400, 340}, {"pro_340_bg.png", 340, 22},
+    {"pet_info_petbg.png", 400, 320}, {"pro_340_bg.png", 340, 22},
     {"pro_340_blu.png", 340, 20}, {"pro_340_red.png", 340, 20}, {"pro_340_yel.png", 340, 20},
     {"tableview_cell_bg_n.png", 460, 120}, {"tableview_cell_bg_s.png", 460, 120}, {"taskPanl_progress.png", 800, 12},
     {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},

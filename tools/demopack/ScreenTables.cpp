@@ -62,6 +62,14 @@ const Item kItems[] = {
     {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
     {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
     {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+    // The pet's inner pills, one for each of the pills' first seven levels.
+    {46306, "一阶内丹", 1, 10, 2, 0, 1, "喂养后提升宠物一阶内丹。", 10},
+    {46307, "二阶内丹", 1, 20, 2, 0, 1, "喂养后提升宠物二阶内丹。", 15},
+    {46308, "三阶内丹", 1, 30, 3, 0, 1, "喂养后提升宠物三阶内丹。", 20},
+    {46309, "四阶内丹", 1, 40, 3, 0, 1, "喂养后提升宠物四阶内丹。", 25},
+    {46310, "五阶内丹", 1, 50, 4, 0, 1, "喂养后提升宠物五阶内丹。", 30},
+    {46311, "六阶内丹", 1, 60, 4, 0, 1, "喂养后提升宠物六阶内丹。", 35},
+    {46290, "七阶内丹", 1, 70, 5, 0, 1, "喂养后提升宠物七阶内丹。", 40},
     // The meridians' pills, one for each of a meridian's six points.
     {46260, "通穴丹·一", 1, 10, 2, 0, 0, "冲开经脉第一个穴位所需的丹药。", 10},
     {46261, "通穴丹·二", 1, 10, 2, 0, 0, "冲开经脉第二个穴位所需的丹药。", 10},
@@ -379,6 +387,22 @@ Table guideTargetTable() {
     return table("助手_引导目标数据表", 6, {"c"}, rows);
 }
 
+// The pet's inner pills by level (row i is level i + 1): a level, d the pet's level the pill's level
+// needs, e the experience it takes, m the experience one unit counts for, h, j and l the bonus one
+// unit gives the attack, defence and health pills.
+Table petInnerPillTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 7; ++level)
+        rows.push_back({{"a", level},
+                        {"d", level == 1 ? 1 : 10 * (level - 1)},
+                        {"e", 100 * level},
+                        {"m", 10 * level},
+                        {"h", 5 * level},
+                        {"j", 3 * level},
+                        {"l", 20 * level}});
+    return table("208宠物内丹总表", 13, {}, rows);
+}
+
 } // namespace
 
 std::vector<Table> screenTables() {
@@ -392,6 +416,7 @@ std::vector<Table> screenTables() {
     tables.push_back(meridianPointTable());
     tables.push_back(functionListTable());
     tables.push_back(guideTargetTable());
+    tables.push_back(petInnerPillTable());
     for (Table& mount : mountTables())
         tables.push_back(std::move(mount));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
