@@ -873,18 +873,10 @@ void GalleryRun::writeTable() const {
     engine::FileUtils::shared().writeAll(folder_ + "gallery.tsv", table);
 
     // One row per layout finding, in surface pixels from the top-left corner.
-    std::string layout = "entry\trule\trule_name\tclass\ttag\tpath\tx\ty\twidth\theight\tother\texception\n";
+    std::string layout = LayoutCheck::tableHeader();
     for (const Visit& v : visits_)
-        for (const LayoutCheck::Finding& f : v.layout) {
-            char rect[96];
-            std::snprintf(rect, sizeof rect, "%d\t%d\t%d\t%d", int(std::lround(f.rect.minX())),
-                          int(std::lround(f.rect.minY())), int(std::lround(f.rect.size.width)),
-                          int(std::lround(f.rect.size.height)));
-            layout += v.shot.substr(0, v.shot.rfind('.')) + "\t" + LayoutCheck::letter(f.rule) + "\t" +
-                      LayoutCheck::name(f.rule) + "\t" + clean(f.nodeClass) + "\t" +
-                      (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" + clean(f.path) +
-                      "\t" + rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
-        }
+        for (const LayoutCheck::Finding& f : v.layout)
+            layout += LayoutCheck::tableRow(v.shot.substr(0, v.shot.rfind('.')), f);
     engine::FileUtils::shared().writeAll(folder_ + "layout.tsv", layout);
 
     // Every missing thing once, with the entries that missed it: the package's to-do list.

@@ -70,9 +70,10 @@ constexpr float kPlateShare = 2.f / 3.f;
 // A stroke or shadow: the same text this many pixels off at most.
 constexpr float kShadowOffset = 6.f;
 
-const char* const kNames[LayoutCheck::kRuleCount] = {"text_over_text", "off_surface", "text_beyond_plate",
-                                                     "empty_title",    "waiting",     "popup_under",
-                                                     "city_above",     "text_covered"};
+const char* const kNames[LayoutCheck::kRuleCount] = {
+    "text_over_text", "off_surface", "text_beyond_plate", "empty_title",  "waiting",      "popup_under",
+    "city_above",     "text_covered", "text_hidden",     "text_faint",   "city_overlap", "plate_over_plate",
+    "cut_by_frame",   "empty_list",   "placeholder",     "count_beyond", "long_time",    "date_1970"};
 
 // The title bars of the frames: a title text or picture is drawn on them.
 const char* const kTitleBars[] = {"com_layer_bg_title.png", "com_title_bg_short.png", "com_title_bg_long.png",
@@ -612,6 +613,73 @@ std::string LayoutCheck::className(const engine::Node* node) {
     return name;
 }
 
+bool LayoutCheck::readRules(const std::string& text, std::vector<bool>& rules, std::string& error) {
+    std::vector<bool> read(kRuleCount, false);
+    const std::string all = trimmed(text);
+    if (all == "all") {
+        read.assign(kRuleCount, true);
+    } else if (all != "none") {
+        std::size_t start = 0;
+        const std::string last(1, letter(kRuleCount - 1));
+        for (;;) {
+            const std::size_t comma = all.find(',', start);
+            const std::string part = trimmed(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            auto ruleOf = [](char c) { return c >= 'a' && c < char('a' + kRuleCount) ? c - 'a' : -1; };
+            bool ok = !part.empty();
+            if (ok && part.size() == 3 && part[1] == '-') {
+                const int from = ruleOf(part[0]), to = ruleOf(part[2]);
+                ok = from >= 0 && to >= from;
+                for (int rule = from; ok && rule <= to; ++rule)
+                    read[std::size_t(rule)] = true;
+            } else {
+                for (char c : part)
+                    ok = ok && ruleOf(c) >= 0;
+                for (char c : part)
+                    if (ok)
+                        read[std::size_t(ruleOf(c))] = true;
+            }
+            if (!ok) {
+                error = "\"" + part + "\" names no rules (letters a to " + last + ", ranges such as a-h, all or none)";
+                return false;
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    rules = read;
+    return true;
+}
+
+std::string LayoutCheck::tableHeader() {
+    return "entry\trule\trule_name\tclass\ttag\tpath\tx\ty\twidth\theight\tother\texception\n";
+}
+
+std::string LayoutCheck::tableRow(const std::string& entry, const Finding& f) {
+    auto clean = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    char rect[96];
+    std::snprintf(rect, sizeof rect, "%d\t%d\t%d\t%d", int(std::lround(f.rect.minX())), int(std::lround(f.rect.minY())),
+                  int(std::lround(f.rect.size.width)), int(std::lround(f.rect.size.height)));
+    return clean(entry) + "\t" + letter(f.rule) + "\t" + name(f.rule) + "\t" + clean(f.nodeClass) + "\t" +
+           (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" + clean(f.path) + "\t" +
+           rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
+}
+
+std::string LayoutCheck::countsText(const std::vector<Finding>& findings) {
+    int perRule[kRuleCount] = {};
+    for (const Finding& finding : findings)
+        if (finding.rule >= 0 && finding.rule < kRuleCount)
+            ++perRule[finding.rule];
+    std::string text = std::to_string(findings.size()) + " (";
+    for (int rule = 0; rule < kRuleCount; ++rule)
+        text += std::string(rule ? ", " : "") + letter(rule) + " " + std::to_string(perRule[rule]);
+    return text + ")";
+}
+
 std::vector<LayoutCheck::Exception> LayoutCheck::readExceptions(const std::string& text,
                                                                 std::vector<std::string>& errors) {
     std::vector<Exception> exceptions;
@@ -637,8 +705,8 @@ std::vector<LayoutCheck::Exception> LayoutCheck::readExceptions(const std::strin
         }
         if (cells.size() < 4 || exception.entry.empty() || exception.rule < 0 || exception.match.empty() ||
             exception.reason.empty()) {
-            errors.push_back("line " + std::to_string(number) + ": \"" + line +
-                             "\" (entry, rule a to h, match and reason, separated by tabs)");
+            errors.push_back("line " + std::to_string(number) + ": \"" + line + "\" (entry, rule a to " +
+                             std::string(1, letter(kRuleCount - 1)) + ", match and reason, separated by tabs)");
             continue;
         }
         exceptions.push_back(std::move(exception));
@@ -660,6 +728,12 @@ const LayoutCheck::Exception* LayoutCheck::listed(const std::vector<Exception>& 
 
 std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::Node*>& window,
                                                      const std::vector<engine::Node*>& popups) {
+    return check(window, popups, Context());
+}
+
+std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::Node*>& window,
+                                                     const std::vector<engine::Node*>& popups,
+                                                     [[maybe_unused]] const Context& context) {
     std::vector<Finding> findings;
     Node* scene = engine::Director::shared().runningScene();
     if (!scene)
