@@ -1,6 +1,7 @@
 #include "host/LayoutCheck.h"
 
 #include "data/TextInfo.h"
+#include "engine/base/FileUtils.h" // DEBUG-DUMP
 #include "engine/image/Image.h"
 #include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteGroup.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/Control.h"
@@ -1398,6 +1400,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
     for (const Node* parent : parents) {
+        // The figures of a sprite batch (a road's carts, a fight's figures) stand where they walk.
+        if (dynamic_cast<const engine::SpriteGroup*>(parent))
+            continue;
         const bool table = dynamic_cast<const engine::TableView*>(parent->parent()) != nullptr;
         std::vector<Cells> groups;
         for (const Node* child : parent->children()) {
@@ -1438,7 +1443,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
         for (const Node* sibling : g.parent->children()) {
             const Rect r = rectOf(sibling);
             if (sibling == member || isEmpty(r) || std::find(g.members.begin(), g.members.end(), sibling) != g.members.end() ||
-                drawnFirst[sibling] < drawnFirst[member] || area(r) >= area(plate) || !plate.containsPoint(r.center()))
+                drawnFirst[sibling] < drawnFirst[member] || area(r) >= area(plate) || !plate.containsPoint(r.center()) ||
+                area(intersection(r, plate)) < 0.5f * area(r))
                 continue;
             card = unite(card, r);
         }
@@ -1451,7 +1457,11 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
         for (std::size_t a = 0; a < g.members.size(); ++a)
             for (std::size_t b = a + 1; b < g.members.size(); ++b) {
                 const Rect overlap = intersection(cards[a], cards[b]);
-                if (overlap.size.width <= kSlack || overlap.size.height <= kSlack)
+                const Rect ra = rectOf(g.members[a]), rb = rectOf(g.members[b]);
+                // Pictures laid one on another at one place are the layers of one cell.
+                const bool layers = std::fabs(ra.midX() - rb.midX()) <= kSlack && std::fabs(ra.midY() - rb.midY()) <= kSlack;
+                if (overlap.size.width <= kSlack || overlap.size.height <= kSlack || layers ||
+                    !ra.intersects(surface) || !rb.intersects(surface))
                     continue;
                 const bool bLater = drawnFirst[g.members[b]] > drawnFirst[g.members[a]];
                 const Node* upper = bLater ? g.members[b] : g.members[a];
@@ -1528,16 +1538,19 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     }
 
     // n: an empty list in a window whose requests were answered: a scroll view with no row drawn in
-    // it, or a column or grid of like cells with nothing on any of them.
-    auto solid = [&](const Item& item) {
+    // it, or a column or grid of like cells with nothing on any of them. What a row shows: a text,
+    // or a solid picture that is no plain plate (an icon); a line or a frame is none.
+    auto shows = [&](const Item& item) {
         if (item.kind == Kind::Text)
             return true;
         if (item.shown.size.width <= kLineThickness || item.shown.size.height <= kLineThickness)
             return false;
         const Point centre = item.shown.center();
-        for (int k : item.pieces)
-            if (pieces[std::size_t(k)].shown.containsPoint(centre) && drawing.alphaAt(pieces[std::size_t(k)], centre) >= 0.5f)
+        for (int k : item.pieces) {
+            const Piece& piece = pieces[std::size_t(k)];
+            if (piece.shown.containsPoint(centre) && drawing.alphaAt(piece, centre) >= 0.5f && !plainPlate(piece))
                 return true;
+        }
         return false;
     };
     if (context.answered) {
@@ -1550,7 +1563,7 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                 if (view.size.width < kLeastCellSize || view.size.height < kLeastCellSize)
                     return;
                 const bool rows = std::any_of(items.begin(), items.end(), [&](const Item& item) {
-                    return isAncestor(scroll->container(), item.node) && item.shown.intersects(view) && solid(item);
+                    return isAncestor(scroll->container(), item.node) && item.shown.intersects(view) && shows(item);
                 });
                 if (!rows)
                     findings.push_back(findingOf(kEmptyList, scroll, view, nullptr));
@@ -1567,10 +1580,9 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                 const Rect r = rectOf(member);
                 all = unite(all, r);
                 for (const Item& item : items) {
-                    if (item.root == kIgnored || item.node == member || !solid(item) || area(item.shown) >= 0.8f * area(r) ||
-                        !r.containsPoint(item.shown.center()))
+                    if (item.root != rootOf[member] || !r.containsPoint(item.shown.center()) || area(item.shown) > area(r) + 1.f)
                         continue;
-                    if (isAncestor(member, item.node) || item.first > drawnFirst[member]) {
+                    if (shows(item)) {
                         filled = true;
                         break;
                     }
@@ -1581,8 +1593,47 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             if (!filled)
                 findings.push_back(findingOf(kEmptyList, g.parent, all, nullptr));
         }
+        // A panel with nothing on it: no text or icon outside a button, and fewer than three buttons.
+        auto inButton = [](const Node* node) {
+            for (const Node* n = node; n; n = n->parent())
+                if (dynamic_cast<const engine::MenuItem*>(n) || dynamic_cast<const engine::Control*>(n))
+                    return true;
+            return false;
+        };
+        for (const Item& panel : items) {
+            if (!inEntry(panel) || panel.kind != Kind::Picture || panel.shown.size.width < kPanelSize ||
+                panel.shown.size.height < kPanelSize || spansSurface(panel.shown, surface) || shows(panel))
+                continue;
+            int buttons = 0;
+            bool filled = false;
+            for (const Item& item : items) {
+                if (&item == &panel || item.root != panel.root || item.first < panel.first ||
+                    area(item.shown) >= area(panel.shown) || !panel.shown.containsPoint(item.shown.center()))
+                    continue;
+                if (item.kind == Kind::Button)
+                    ++buttons;
+                else if (!inButton(item.node) && shows(item))
+                    filled = true;
+            }
+            if (!filled && buttons < 3)
+                findings.push_back(findingOf(kEmptyList, panel.node, panel.shown, nullptr));
+        }
     }
 
+    if (const char* dumpDir = std::getenv("LAYOUT_DUMP")) { // DEBUG-DUMP
+        static int dumpNumber = 0;
+        std::string out;
+        for (std::size_t r = 0; r < roots.size(); ++r)
+            out += "root " + std::to_string(r) + (roots[r].popup ? " popup " : " window ") + pathOf(roots[r].node) + "\n";
+        for (const Item& item : items) {
+            char line[200];
+            std::snprintf(line, sizeof line, "%d %s %.0f,%.0f %.0fx%.0f [%d-%d] ", item.root,
+                          item.kind == Kind::Text ? "T" : item.kind == Kind::Button ? "B" : "P", item.shown.minX(),
+                          item.shown.minY(), item.shown.size.width, item.shown.size.height, item.first, item.last);
+            out += line + std::string(shows(item) ? "S " : "- ") + pathOf(item.node) + (item.text.empty() ? "" : " \"" + item.text + "\"") + "\n";
+        }
+        engine::FileUtils::shared().writeAll(std::string(dumpDir) + "/" + std::to_string(++dumpNumber) + ".txt", out);
+    }
     // o to r: what the texts say. The city's texts count on its own shot (no window), the entry's on
     // every shot.
     for (int t : drawnTexts) {

@@ -46,7 +46,9 @@ namespace host {
 //     is drawn on, or cut by a clip by more than 4 px (a scroll view's clip only where the cell runs
 //     past the scroll content's own edge, where no scrolling shows it);
 //   n empty list: in a window whose requests were all answered, a list, grid or table (a scroll
-//     view, or three or more like cells) with no row drawn in it (no text and no solid picture);
+//     view, or three or more like cells) with no row drawn in it (no text and no icon: a picture
+//     that is no plain plate), or a panel with nothing on it (no text or icon outside a button, and
+//     fewer than three buttons);
 //   o placeholder: a drawn text that is a text key shown as itself, a format pattern ("%d", "%s",
 //     "%@", "{0}") or a placeholder word ("content0");
 //   p count beyond: a count "a/b" with a greater than b;
