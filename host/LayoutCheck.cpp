@@ -1255,15 +1255,19 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                 stroke[1] = piece->quad->color.g;
                 stroke[2] = piece->quad->color.b;
             }
-            if (!stroked && strokeOf(by, text))
-                for (const Point& p : ink) {
-                    float rgba[4];
-                    if (drawing.colourAt(*piece, p, rgba) && rgba[3] >= 0.5f) {
-                        stroked = true;
-                        std::copy(rgba, rgba + 3, stroke);
-                        break;
-                    }
+        }
+        // A baked outline around it, drawn before or after it.
+        for (const Piece& piece : pieces) {
+            if (stroked || !piece.shown.intersects(text.shown) || !strokeOf(items[std::size_t(piece.item)], text))
+                continue;
+            for (const Point& p : ink) {
+                float rgba[4];
+                if (drawing.colourAt(piece, p, rgba) && rgba[3] >= 0.5f) {
+                    stroked = true;
+                    std::copy(rgba, rgba + 3, stroke);
+                    break;
                 }
+            }
         }
         // Per ink point: the glyph's colour on top, and the colour of everything drawn before it.
         std::vector<bool> faint;
@@ -1368,13 +1372,19 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     };
     // The nodes' drawn rectangles (their items' and their descendants'), and where each starts.
     std::unordered_map<const Node*, Rect> drawnRect;
+    // The same before any clip cuts it (cells a clip cuts are cells of the same size all the same).
+    std::unordered_map<const Node*, Rect> uncutRect;
     std::unordered_map<const Node*, int> drawnFirst;
     std::unordered_map<const Node*, int> rootOf;
     for (const Item& item : items) {
         if (item.root == kIgnored)
             continue;
+        Rect uncut;
+        for (int k : item.pieces)
+            uncut = unite(uncut, pieces[std::size_t(k)].ink);
         for (const Node* n = item.node; n; n = n->parent()) {
             drawnRect[n] = unite(drawnRect[n], item.shown);
+            uncutRect[n] = unite(uncutRect[n], uncut);
             auto first = drawnFirst.find(n);
             if (first == drawnFirst.end() || item.first < first->second)
                 drawnFirst[n] = item.first;
@@ -1416,11 +1426,12 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                 continue;
             }
             const std::string name = LayoutCheck::className(child);
+            const Rect uncut = uncutRect[child];
             auto same = std::find_if(groups.begin(), groups.end(), [&](const Cells& g) {
-                const Rect o = rectOf(g.members.front());
+                const Rect o = uncutRect[g.members.front()];
                 return !g.table && LayoutCheck::className(g.members.front()) == name &&
-                       std::fabs(o.size.width - r.size.width) <= kSameSize &&
-                       std::fabs(o.size.height - r.size.height) <= kSameSize;
+                       std::fabs(o.size.width - uncut.size.width) <= kSameSize &&
+                       std::fabs(o.size.height - uncut.size.height) <= kSameSize;
             });
             if (same == groups.end())
                 groups.push_back(Cells{parent, {child}, false});
