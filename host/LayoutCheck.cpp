@@ -1,7 +1,6 @@
 #include "host/LayoutCheck.h"
 
 #include "data/TextInfo.h"
-#include "engine/base/FileUtils.h" // DEBUG-DUMP
 #include "engine/image/Image.h"
 #include "engine/image/Texture.h"
 #include "engine/render/DrawList.h"
@@ -1631,20 +1630,6 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
         }
     }
 
-    if (const char* dumpDir = std::getenv("LAYOUT_DUMP")) { // DEBUG-DUMP
-        static int dumpNumber = 0;
-        std::string out;
-        for (std::size_t r = 0; r < roots.size(); ++r)
-            out += "root " + std::to_string(r) + (roots[r].popup ? " popup " : " window ") + pathOf(roots[r].node) + "\n";
-        for (const Item& item : items) {
-            char line[200];
-            std::snprintf(line, sizeof line, "%d %s %.0f,%.0f %.0fx%.0f [%d-%d] ", item.root,
-                          item.kind == Kind::Text ? "T" : item.kind == Kind::Button ? "B" : "P", item.shown.minX(),
-                          item.shown.minY(), item.shown.size.width, item.shown.size.height, item.first, item.last);
-            out += line + std::string(shows(item) ? "S " : "- ") + pathOf(item.node) + (item.text.empty() ? "" : " \"" + item.text + "\"") + "\n";
-        }
-        engine::FileUtils::shared().writeAll(std::string(dumpDir) + "/" + std::to_string(++dumpNumber) + ".txt", out);
-    }
     // o to r: what the texts say. The city's texts count on its own shot (no window), the entry's on
     // every shot.
     for (int t : drawnTexts) {
