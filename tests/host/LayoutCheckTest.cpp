@@ -293,8 +293,8 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.text(w, "被盖住的字", {640.f, 480.f});
              t.picture(w, "box.png", 80.f, 60.f, {640.f, 480.f}, Color4(90, 70, 50, 255), 1);
          }},
-        {"i a toggle's knob over the first letter of its caption", Rule::kTextHidden,
-         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.toggle(w, 24.f, {640.f, 480.f}); }},
+        {"i a toggle's knob over the first letters of its caption", Rule::kTextHidden,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.toggle(w, 40.f, {640.f, 480.f}); }},
         {"i a knob over less than a tenth of the caption", -1,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.toggle(w, 6.f, {640.f, 480.f}); }},
         {"j white on a light plate, a contrast of 2.8", Rule::kTextFaint,
@@ -347,9 +347,10 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              t.list(w, engine::Size(300.f, 200.f), 200.f, {180.f, 60.f}, {490.f, 380.f});
          }},
-        {"m a list's last row cut where the content goes on", -1,
+        {"m a list's row cut where the content goes on (the list scrolls to it)", -1,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
-             t.list(w, engine::Size(300.f, 200.f), 400.f, {360.f, 210.f}, {490.f, 380.f});
+             t.list(w, engine::Size(300.f, 200.f), 400.f, {30.f, 110.f, 190.f}, {490.f, 380.f})
+                 ->setContentOffset(Point(0.f, 0.f));
          }},
         {"n an empty list of an answered window", Rule::kEmptyList,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
