@@ -5,6 +5,7 @@
 // button with their labels, a popup drawn above its window, white texts read against their shadow
 // and their baked outline, counts, clocks and dates as they should read) passes every rule.
 #include "host/LayoutCheck.h"
+#include "host/SessionLayout.h"
 
 #include "engine/image/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableView.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/DragDropSprite.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -444,6 +446,52 @@ TEST_F(LayoutCheckTest, AFindingNamesTheNodeItsPathAndRectangleAndTheOtherNode) 
     EXPECT_EQ(0u, f.other.find("engine::Sprite at 600,30 80x60")) << f.other;
 }
 
+// The session's check at a milestone: the screens on the hosts of windows are the window (one that
+// came up a frame after it, its popup), each finding is a row of the session's table under the
+// screenshot's name, the exception list names it by the milestone's name, and an unlisted finding
+// of a strict rule fails the session.
+TEST_F(LayoutCheckTest, TheSessionTablesEachMilestoneAndFailsOnUnlistedFindingsOfItsStrictRules) {
+    testsupport::TempFolder folder;
+    const std::string exceptions =
+        folder.write("exceptions.tsv", "idle\th\t*\tthe idle panel's lid\nidle\tf\t*\tthe tip under the panel\n");
+    const struct {
+        const char* strict;
+        bool listed;
+        bool ok;
+    } table[] = {{"none", false, true}, {"a-h", false, false}, {"i-r", false, true}, {"all", true, true}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.strict) + (row.listed ? ", listed" : ""));
+        std::vector<bool> rules;
+        std::string error;
+        ASSERT_TRUE(host::LayoutCheck::readRules(row.strict, rules, error)) << error;
+        host::SessionLayout layout(folder.path() + "layout.tsv", row.listed ? exceptions : "", rules);
+        // A window with a covered text; a frame later a tip comes up under it.
+        Node* w = window();
+        picture(w, "panel.png", 700.f, 500.f, {640.f, 480.f});
+        text(w, "被盖住的字", {640.f, 480.f});
+        picture(w, "box.png", 80.f, 60.f, {640.f, 480.f}, Color4(90, 70, 50, 255), 1);
+        driver.step();
+        layout.afterFrame(1);
+        engine::Layer* tip = engine::Layer::create();
+        picture(tip, "popup.png", 300.f, 150.f, {500.f, 400.f}, Color4(200, 200, 200, 255));
+        scene()->addChild(tip, 5);
+        driver.step();
+        layout.afterFrame(2);
+        layout.check({"idle", "36-idle"});
+        EXPECT_EQ(row.ok, layout.ok());
+        ASSERT_EQ(2u, layout.findings().size());
+        const std::string rows = folder.read("layout.tsv");
+        EXPECT_NE(std::string::npos, rows.find("\n36-idle\th\ttext_covered\t")) << rows;
+        EXPECT_NE(std::string::npos, rows.find("\n36-idle\tf\tpopup_under\t")) << rows;
+        EXPECT_EQ(row.listed, rows.find("the idle panel's lid") != std::string::npos) << rows;
+        EXPECT_EQ(0u, layout.summary().find("layout findings: 2 (a 0, b 0, c 0, d 0, e 0, f 1, g 0, h 1, i 0"))
+            << layout.summary();
+        w->removeFromParent();
+        tip->removeFromParent();
+        driver.step();
+    }
+}
+
 TEST_F(LayoutCheckTest, ExceptionsReadFromTheListAndMatchByEntryRuleAndNode) {
     std::vector<std::string> errors;
     const std::vector<host::LayoutCheck::Exception> exceptions =
@@ -477,6 +525,31 @@ TEST_F(LayoutCheckTest, ExceptionsReadFromTheListAndMatchByEntryRuleAndNode) {
         finding.path = row.path;
         EXPECT_EQ(row.listed, host::LayoutCheck::listed(exceptions, row.entry, finding) != nullptr)
             << row.entry[0] << " " << row.path;
+    }
+}
+
+// The rules a strict switch names: letters, ranges, both separated by commas, all or none.
+TEST(LayoutCheckRulesTest, ASwitchNamesItsRulesByLettersAndRanges) {
+    const struct {
+        const char* text;
+        const char* rules; // the letters read, or null when the text does not read
+    } table[] = {{"a-h", "abcdefgh"}, {"abc,k", "abck"}, {"a-c,p-r", "abcpqr"}, {"all", "abcdefghijklmnopqr"},
+                 {"none", ""},         {"a-z", nullptr}, {"h-a", nullptr},      {"s", nullptr},
+                 {"", nullptr},        {"a,,b", nullptr}};
+    for (const auto& row : table) {
+        std::vector<bool> rules;
+        std::string error;
+        const bool read = host::LayoutCheck::readRules(row.text, rules, error);
+        EXPECT_EQ(row.rules != nullptr, read) << row.text;
+        if (!read) {
+            EXPECT_NE(std::string::npos, error.find("names no rules")) << error;
+            continue;
+        }
+        std::string letters;
+        for (int rule = 0; rule < host::LayoutCheck::kRuleCount; ++rule)
+            if (rules[std::size_t(rule)])
+                letters += host::LayoutCheck::letter(rule);
+        EXPECT_EQ(row.rules, letters) << row.text;
     }
 }
 
