@@ -1551,15 +1551,23 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     // it, or a column or grid of like cells with nothing on any of them. What a row shows: a text,
     // or a solid picture that is no plain plate (an icon); a line or a frame is none.
     auto shows = [&](const Item& item) {
-        if (item.kind == Kind::Text)
+        if (item.kind == Kind::Text || dynamic_cast<const XTextImageSprite*>(item.node))
             return true;
-        if (item.shown.size.width <= kLineThickness || item.shown.size.height <= kLineThickness)
+        const Rect& r = item.shown;
+        if (r.size.width <= kLineThickness || r.size.height <= kLineThickness)
             return false;
-        const Point centre = item.shown.center();
+        // Its middle and the middles of its quarters.
+        const Point at[] = {r.center(), Point(r.minX() + r.size.width / 4.f, r.minY() + r.size.height / 4.f),
+                            Point(r.maxX() - r.size.width / 4.f, r.minY() + r.size.height / 4.f),
+                            Point(r.minX() + r.size.width / 4.f, r.maxY() - r.size.height / 4.f),
+                            Point(r.maxX() - r.size.width / 4.f, r.maxY() - r.size.height / 4.f)};
         for (int k : item.pieces) {
             const Piece& piece = pieces[std::size_t(k)];
-            if (piece.shown.containsPoint(centre) && drawing.alphaAt(piece, centre) >= 0.5f && !plainPlate(piece))
-                return true;
+            if (plainPlate(piece))
+                continue;
+            for (const Point& p : at)
+                if (piece.shown.containsPoint(p) && drawing.alphaAt(piece, p) >= 0.5f)
+                    return true;
         }
         return false;
     };
