@@ -411,7 +411,8 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
         if (c.rule < 0) {
             EXPECT_TRUE(findings.empty()) << found;
         } else {
-            ASSERT_FALSE(findings.empty()) << "nothing found";
+            // Every case runs: a case that finds nothing does not end the table.
+            EXPECT_FALSE(findings.empty()) << "nothing found";
             for (const host::LayoutCheck::Finding& f : findings)
                 EXPECT_EQ(c.rule, f.rule) << found;
         }
