@@ -13,11 +13,9 @@ void RequestWatch::noteLogLine(const std::string& line) {
         ++waiting_[{module, command}];
     } else if (received != std::string::npos &&
                std::sscanf(line.c_str() + received, "Receive from Server :Event(%d,%d)", &module, &command) == 2) {
+        // The receiving thread may log the answer before the sender logs its request.
         std::lock_guard<std::mutex> lock(mutex_);
-        // An answer may come without a request (a notice): it answers nothing.
-        auto found = waiting_.find({module, command});
-        if (found != waiting_.end() && --found->second == 0)
-            waiting_.erase(found);
+        --waiting_[{module, command}];
     }
 }
 
@@ -27,15 +25,15 @@ void RequestWatch::restart() {
 }
 
 bool RequestWatch::answered() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return waiting_.empty();
+    return waiting().empty();
 }
 
 std::vector<std::string> RequestWatch::waiting() const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> requests;
     for (const auto& [request, count] : waiting_)
-        requests.push_back(std::to_string(request.first) + "," + std::to_string(request.second));
+        if (count > 0)
+            requests.push_back(std::to_string(request.first) + "," + std::to_string(request.second));
     return requests;
 }
 

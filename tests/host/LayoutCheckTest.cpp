@@ -5,6 +5,7 @@
 // button with their labels, a popup drawn above its window, white texts read against their shadow
 // and their baked outline, counts, clocks and dates as they should read) passes every rule.
 #include "host/LayoutCheck.h"
+#include "host/RequestWatch.h"
 #include "host/SessionLayout.h"
 
 #include "engine/image/Texture.h"
@@ -297,6 +298,8 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
          }},
         {"i a toggle's knob over the first letters of its caption", Rule::kTextHidden,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.toggle(w, 40.f, {640.f, 480.f}); }},
+        {"i a knob over a sixth of the caption", Rule::kTextHidden,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.toggle(w, 16.f, {640.f, 480.f}); }},
         {"i a knob over less than a tenth of the caption", -1,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) { t.toggle(w, 6.f, {640.f, 480.f}); }},
         {"j white on a light plate, a contrast of 2.8", Rule::kTextFaint,
@@ -552,6 +555,31 @@ TEST(LayoutCheckRulesTest, ASwitchNamesItsRulesByLettersAndRanges) {
                 letters += host::LayoutCheck::letter(rule);
         EXPECT_EQ(row.rules, letters) << row.text;
     }
+}
+
+// A screen's requests count as answered once each has its answer, whichever of the two the log
+// shows first; a restart forgets what came before.
+TEST(RequestWatchTest, ARequestIsAnsweredByAnAnswerOfItsKindLoggedBeforeOrAfterIt) {
+    host::RequestWatch watch;
+    EXPECT_TRUE(watch.answered()) << "nothing asked";
+    watch.noteLogLine("sendMessage : Event[120,2]---data(8)");
+    EXPECT_FALSE(watch.answered());
+    EXPECT_EQ(std::vector<std::string>{"120,2"}, watch.waiting());
+    watch.noteLogLine("Receive from Server :Event(120,19)--data(30-24)");
+    EXPECT_FALSE(watch.answered()) << "another kind answers nothing";
+    watch.noteLogLine("Receive from Server :Event(120,2)--data(30-24)");
+    EXPECT_TRUE(watch.answered());
+    // The answer logged before its request.
+    watch.noteLogLine("Receive from Server :Event(20,2)--data(30-24)");
+    watch.noteLogLine("sendMessage : Event[20,2]---data(8)");
+    EXPECT_TRUE(watch.answered());
+    // Two asked, one answered; then forgotten.
+    watch.noteLogLine("sendMessage : Event[300,1]---data(9)");
+    watch.noteLogLine("sendMessage : Event[300,1]---data(9)");
+    watch.noteLogLine("Receive from Server :Event(300,1)--data(71-64)");
+    EXPECT_EQ(std::vector<std::string>{"300,1"}, watch.waiting());
+    watch.restart();
+    EXPECT_TRUE(watch.answered());
 }
 
 } // namespace
