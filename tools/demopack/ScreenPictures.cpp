@@ -327,7 +327,7 @@ const Size kSizes[] = {
     {"com_btn_Up_n.png", 44, 44}, {"com_btn_Up_s.png", 44, 44}, {"com_btn_xinxi_n.png", 44, 44},
     {"com_btn_xinxi_s.png", 44, 44}, {"com_circle_40.png", 40, 40}, {"com_circle_lock_40.png", 40, 40},
     {"com_friendsFight_n.png", 56, 56}, {"com_friendsFight_s.png", 56, 56}, {"com_left_bg.png", 470, 560},
-    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 300}, {"com_tab_right_n.png", 40, 90},
+    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 352}, {"com_tab_right_n.png", 40, 90},
     {"com_tab_right_s.png", 40, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
     // The header bar of the seat, cart and market lists: their column titles stand on it from 410 left
     // of its middle to 380 right of it, clear of its end knobs.
@@ -589,8 +589,13 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Tab: {
         const bool on = state == State::Pressed;
-        const Color4 top = on ? Color4(200, 150, 70, 255) : Color4(90, 60, 40, 255);
-        const Color4 bottom = on ? Color4(140, 90, 40, 255) : Color4(55, 35, 25, 255);
+        Color4 top = on ? Color4(200, 150, 70, 255) : Color4(90, 60, 40, 255);
+        Color4 bottom = on ? Color4(140, 90, 40, 255) : Color4(55, 35, 25, 255);
+        if (has(name, "tab_right")) {
+            // The right tabs carry their captions in black: parchment, the chosen one golden.
+            top = on ? Color4(250, 215, 120, 255) : Color4(225, 200, 150, 255);
+            bottom = on ? Color4(215, 165, 70, 255) : Color4(185, 155, 105, 255);
+        }
         plate(p, 0, 0, w, h + 12, 12, top, bottom, on ? kGold : Color4(150, 110, 60, 255), 2);
         break;
     }

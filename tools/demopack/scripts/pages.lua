@@ -85,6 +85,7 @@ local kQuestPanelTag = 7003
 -- 158 units above that centre. The quest's line stands 59 units below the toggle, where the guide's
 -- pointer shows the first quest entry.
 local kQuestToggleTag = 8889
+local kQuestStripTag = 7004
 
 local function questLineY(panel)
     local clip = panel:parent()
@@ -113,7 +114,16 @@ function openTaskPanelLayer(panel)
             text = text .. " (" .. state .. ")"
         end
     end
-    label(panel, text, 20, questLineY(panel), 22, kQuestLabelTag, true)
+    -- The line stands on a translucent dark strip, so that it reads on the road's light stones as on
+    -- the grass.
+    panel:removeChildByTag(kQuestStripTag)
+    local y = questLineY(panel)
+    local line = label(panel, text, 20, y, 22, kQuestLabelTag, true)
+    local strip = line and engine.ColorLayer:create(engine.Color4(0, 0, 0, 130), line:textWidth() + 16, 30)
+    if strip then
+        strip:setPosition(12, y - 15)
+        panel:addChild(strip, 0, kQuestStripTag)
+    end
     demo.log("openTaskPanelLayer: %s", text)
     demo.followQuests()
 end
