@@ -285,7 +285,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond",
-                              "cangjingge", "pet_horse", "person_jm"})
+                              "cangjingge", "pet_horse", "person_jm", "pet_info"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -306,7 +306,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"pet_horse_background2.png", 460.f, 390.f}, {"pet_horse_equip_1.png", 44.f, 44.f},
                   // The meridians' buttons, their completion inside them; the raise buttons below the
                   // help button.
-                  {"person_jm_circle_0.png", 72.f, 72.f}, {"btn_c_add_n.png", 52.f, 52.f}};
+                  {"person_jm_circle_0.png", 72.f, 72.f}, {"btn_c_add_n.png", 52.f, 52.f},
+                  // The bag's equipment plate under its top corner cells; the pet's picture plate below
+                  // its name and level.
+                  {"com_pack_bg_left.png", 440.f, 352.f}, {"pet_info_petbg.png", 400.f, 320.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
