@@ -156,8 +156,10 @@ void MarketBuyLayer::update() {
         const float y = kRowY[r];
         const std::string name = marketrows::nameText(*listing);
         if (!name.empty())
+            // The rich text's block is centred on its position: the name fills -365 to -135,
+            // between the item cell and the unit price's icon.
             if (XColorText* text = XColorText::create(name, 28, 230)) {
-                text->setPosition(-250.f + 115.f, y);
+                text->setPosition(-250.f, y);
                 text->setTag(kNameTag + r);
                 line->addChild(text, 2);
             }
