@@ -174,6 +174,35 @@ TEST_F(MarketTest, ListingNamesStandBetweenTheirItemAndTheirPrice) {
     EXPECT_LE(ownName.maxX(), currency.minX());
 }
 
+// A buy row's button lies across the row, on its plate and separator (half a row, which the row
+// scales by 2): a tap on the listing's name, well left of the row's middle, picks the name for the
+// search, and the row draws one plate with one line under it, not a second one through its texts.
+TEST_F(MarketTest, ABuyRowTakesATapAnywhereAlongItAndDrawsOnePlate) {
+    frame("com_line_short2.png", 500, 38, engine::Color4(90, 70, 40, 255));
+    frame("item_bg_1_s.png", 500, 38, engine::Color4(200, 160, 80, 255));
+    connect();
+    auto* shown = openTab<MarketBuyLayer>(MarketBuyLayer::kFirstTab);
+    ASSERT_NE(shown, nullptr);
+    reply(170, 1, page({{1, kPotion, "回血丹", 100, 3}, {2, kScroll, "卷轴", 90, 3}}, 1));
+    engine::Node* separator = byTag(MarketBuyLayer::kLineTag, shown->row(0));
+    engine::Node* button = byTag(MarketBuyLayer::kRowButtonTag, shown->row(0));
+    ASSERT_NE(separator, nullptr);
+    ASSERT_NE(button, nullptr);
+    const engine::Rect plate = drawn(separator);
+    const engine::Rect pressable = drawn(button);
+    EXPECT_FLOAT_EQ(plate.size.width, 1000.f);
+    EXPECT_FLOAT_EQ(pressable.minX(), plate.minX());
+    EXPECT_FLOAT_EQ(pressable.maxX(), plate.maxX());
+    EXPECT_FLOAT_EQ(pressable.minY(), plate.minY());
+    EXPECT_FLOAT_EQ(pressable.maxY(), plate.maxY());
+    // The plates of two rows meet without overlapping.
+    EXPECT_LE(drawn(byTag(MarketBuyLayer::kLineTag + 1, shown->row(1))).maxY(), plate.minY() + 0.5f);
+
+    const engine::Rect name = drawn(byTag(MarketBuyLayer::kNameTag, shown->row(0)));
+    tapAt(scene(), {name.minX() + 20.f, (plate.minY() + plate.maxY()) / 2.f});
+    EXPECT_EQ("回血丹", shown->searchField()->text());
+}
+
 TEST_F(MarketTest, BuyPagePagesSearchesAndBuys) {
     connect();
     auto* shown = openTab<MarketBuyLayer>(MarketBuyLayer::kFirstTab + 2);
