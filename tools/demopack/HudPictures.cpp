@@ -284,8 +284,11 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
     }
     // The meditation tip, the quest list's ground and the soul level marks beside names.
     {
+        // Over a meditating player: "idle play" on its left, the bonus label at (300, 50) on its right.
         Frame f = shelf.take(atlas, "hang_tip_bg.png", 380, 80);
-        Painter(atlas, f).roundBox(0, 0, 380, 80, 20, Color4(20, 30, 40, 200), Color4(10, 15, 20, 200));
+        Painter hang(atlas, f);
+        hang.roundBox(0, 0, 380, 80, 20, Color4(20, 30, 40, 200), Color4(10, 15, 20, 200));
+        hang.text("挂机中", 130, 30, 28.f, Color4(255, 225, 150, 255), true, 2, kInk);
         frames.push_back(f);
         Frame t = shelf.take(atlas, "activeTipsBg.png", 300, 200);
         Painter(atlas, t).roundBox(0, 0, 300, 200, 16, Color4(30, 25, 20, 200), Color4(15, 12, 10, 220));
