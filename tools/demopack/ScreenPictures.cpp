@@ -311,6 +311,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
+    // The input box holds a page number or a short text centred at (58, 25), between the buttons
+    // beside it.
+    {"com_input_bg.png", 116, 50},
     {"1.png", 80, 80}, {"123.png", 64, 64}, {"2.png", 80, 80}, {"3.png", 80, 80}, {"4.png", 80, 80},
     {"41001.png", 80, 80}, {"46001.png", 64, 64}, {"46051.png", 80, 80}, {"46310.png", 90, 90},
     {"46413.png", 90, 90}, {"5.png", 80, 80}, {"500000.png", 80, 80}, {"502.png", 60, 60}, {"6.png", 80, 80},
