@@ -303,8 +303,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The chosen row's glow over the rows' plate, both scaled by 2 to 1000 x 76; the
                   // input box between two buttons.
                   {"item_bg_1_s.png", 500.f, 38.f},      {"com_input_bg.png", 116.f, 50.f},
-                  // The quest button's dungeon face, scaled by 1.8 50 points from the screen's edge.
-                  {"taskBtn_fuben_n.png", 70.f, 70.f}};
+                  // The quest button's dungeon face, scaled by 1.8 50 points from the screen's edge;
+                  // a window's title bar, which the stage select puts 335 above the screen's middle.
+                  {"taskBtn_fuben_n.png", 70.f, 70.f},   {"com_layer_bg_title.png", 400.f, 50.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

@@ -101,9 +101,13 @@ Canvas drawGround(const GroundLook& look) {
                     const bool joint = (x % 56) < 3 || (y % 40) < 3;
                     c = joint ? shade(look.joint, n / 2) : shade(look.road, n);
                 } else {
-                    // A trodden dirt track, its ruts darker.
-                    const bool rut = noise(x / 5, y / 9) % 7 == 0;
-                    c = rut ? shade(look.joint, n / 2) : shade(look.road, n);
+                    // A trodden dirt track: two darker wheel ruts along it, a few pebbles.
+                    const bool across = y >= 820 && y < 960;
+                    const int side = across ? y : x, first = across ? 862 : 1002;
+                    const int wobble = (noise(across ? x / 40 : y / 40, 3) % 5) - 2;
+                    const bool rut = std::abs(side - first - wobble) < 4 || std::abs(side - first - 56 - wobble) < 4;
+                    const bool pebble = noise(x / 3, y / 3) % 61 == 0;
+                    c = rut || pebble ? shade(look.joint, n / 2) : shade(look.road, n / 2);
                 }
             }
             if (inPond(x, y)) {

@@ -434,8 +434,10 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     pb.circle(15, 15, 14, Color4(220, 30, 30, 255));
     pb.ring(15, 15, 14, 2, kIvory);
     frames.push_back(badge);
-    Frame title = shelf.take(atlas, "com_layer_bg_title.png", 400, 60);
-    Painter(atlas, title).roundBox(0, 0, 400, 60, 14, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255));
+    // A window's title bar, 300 above the window's middle with its glyph title on it: 50 high, so
+    // that the stage select, which stands 35 higher, keeps it on a 720-high screen.
+    Frame title = shelf.take(atlas, "com_layer_bg_title.png", 400, 50);
+    Painter(atlas, title).roundBox(0, 0, 400, 50, 14, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255));
     frames.push_back(title);
     // 564 x 290: the report form stretches it by 1.4007 and 1.2069 to cover 790 x 350.
     Frame dialog = shelf.take(atlas, "dialog_bg.png", 564, 290);
