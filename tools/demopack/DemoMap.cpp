@@ -55,7 +55,7 @@ engine::Color4 shade(int r, int g, int b, int jitter) {
 struct GroundLook {
     bool city;
     engine::Color4 grass, road, joint, pondDeep, pondShallow, bank;
-    engine::Color4 roof, roofRow, ridge, wall, window;
+    engine::Color4 roof, roofLow, roofRow, ridge, wall, window;
 };
 
 const GroundLook kCityLook{true,
@@ -66,6 +66,7 @@ const GroundLook kCityLook{true,
                            engine::Color4(90, 150, 190, 255),
                            engine::Color4(150, 140, 110, 255),
                            engine::Color4(120, 124, 138, 255),
+                           engine::Color4(92, 96, 108, 255),
                            engine::Color4(70, 74, 86, 255),
                            engine::Color4(60, 60, 70, 255),
                            engine::Color4(150, 52, 40, 255),
@@ -79,6 +80,7 @@ const GroundLook kHillsLook{false,
                             engine::Color4(86, 112, 90, 255),
                             engine::Color4(120, 100, 70, 255),
                             engine::Color4(132, 96, 58, 255),
+                            engine::Color4(99, 72, 43, 255),
                             engine::Color4(96, 66, 38, 255),
                             engine::Color4(70, 46, 26, 255),
                             engine::Color4(88, 60, 38, 255),
@@ -171,9 +173,8 @@ Canvas drawGround(const GroundLook& look) {
                     const bool row = (y % 16) < 2;
                     c = ridge ? look.ridge
                         : row ? look.roofRow
-                              : engine::Color4(mix(look.roof.r, look.roof.r * 3 / 4, t),
-                                               mix(look.roof.g, look.roof.g * 3 / 4, t),
-                                               mix(look.roof.b, look.roof.b * 3 / 4, t), 255);
+                              : engine::Color4(mix(look.roof.r, look.roofLow.r, t), mix(look.roof.g, look.roofLow.g, t),
+                                               mix(look.roof.b, look.roofLow.b, t), 255);
                 }
                 // Eaves: the roof's corners turn up a little.
                 if (y < 10 && (x < 10 - y || x > house.w - 10 + y))
