@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -295,14 +297,69 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
         EXPECT_EQ(frame->originalSize().width, f.width) << f.name;
         EXPECT_EQ(frame->originalSize().height, f.height) << f.name;
     }
-    for (const char* file : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_red_n.png", "ui/com/btn_red_s.png",
-                             "ui/com/btn_gray_n.png"}) {
-        engine::Sprite* button = textures.getSpriteFromFile(file);
-        ASSERT_NE(button, nullptr) << file;
-        EXPECT_EQ(button->contentSize().width, 110.f) << file;
-        EXPECT_EQ(button->contentSize().height, 60.f) << file;
+    const struct {
+        const char* file;
+        float width, height;
+    } files[] = {{"ui/com/btn_n.png", 110.f, 60.f}, {"ui/com/btn_s.png", 110.f, 60.f}, {"ui/com/btn_red_n.png", 110.f, 60.f},
+                 {"ui/com/btn_red_s.png", 110.f, 60.f}, {"ui/com/btn_gray_n.png", 110.f, 60.f},
+                 // The friend request rows' bar holds the row's text and both answer buttons (to 940).
+                 {"ui/func/chat/chat_input_bg.png", 900.f, 60.f},
+                 // The mail form's switch fits its word beside the thumb and stays left of the caption
+                 // 30 right of its middle.
+                 {"ui/func/mail/switch-on.png", 54.f, 24.f}, {"ui/func/mail/switch-mask.png", 54.f, 24.f},
+                 {"ui/func/mail/switch-thumb.png", 16.f, 24.f}};
+    for (const auto& f : files) {
+        engine::Sprite* picture = textures.getSpriteFromFile(f.file);
+        ASSERT_NE(picture, nullptr) << f.file;
+        EXPECT_EQ(picture->contentSize().width, f.width) << f.file;
+        EXPECT_EQ(picture->contentSize().height, f.height) << f.file;
     }
     cache.removeAllFrames();
+}
+
+// The luminance of a colour as the contrast of texts is reckoned (sRGB, 0 black to 1 white).
+double luminance(const engine::Color4& c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+// The text buttons and the mail switches carry white words: every pixel where a word lies (the part
+// of the picture the case names, in fractions of its size) gives white a contrast of 3 or more.
+TEST_F(DemoPackTest, WhiteCaptionsReadOnTheirButtonsAndSwitches) {
+    TextureHelper& textures = *TextureHelper::shared();
+    const struct {
+        const char* file;
+        double left, top, right, bottom;
+    } cases[] = {
+        // The caption stands in the middle of the stretched button, its rim aside.
+        {"ui/func/friends/friend_search_normal.png", 0.15, 0.15, 0.85, 0.85},
+        {"ui/func/friends/friend_search_press.png", 0.15, 0.15, 0.85, 0.85},
+        // The word of a side stands between the side's end and the thumb (16 of 54).
+        {"ui/func/mail/switch-on.png", 0.05, 0.1, 0.65, 0.9},
+        {"ui/func/mail/switch-off.png", 0.35, 0.1, 0.95, 0.9},
+    };
+    for (const auto& c : cases) {
+        engine::Sprite* picture = textures.getSpriteFromFile(c.file);
+        ASSERT_NE(picture, nullptr) << c.file;
+        const engine::SpriteFrame& frame = *picture->shownFrame();
+        const engine::Image& pixels = *frame.texture()->pixels();
+        const engine::Rect& r = frame.rect();
+        double lowest = 21.0;
+        int seeThrough = 0;
+        for (int y = int(r.size.height * c.top); y < int(r.size.height * c.bottom); ++y)
+            for (int x = int(r.size.width * c.left); x < int(r.size.width * c.right); ++x) {
+                const engine::Color4 p = pixels.pixelAt(int(r.origin.x) + x, int(r.origin.y) + y);
+                if (p.a < 255)
+                    ++seeThrough;
+                else
+                    lowest = std::min(lowest, 1.05 / (luminance(p) + 0.05));
+            }
+        EXPECT_EQ(seeThrough, 0) << c.file << " shows what lies beneath it under its word";
+        EXPECT_GE(lowest, 3.0) << c.file;
+    }
 }
 
 // A title drawn letter by letter ("帮,会,列,表") finds a picture of each letter in both styles in the

@@ -179,7 +179,7 @@ const Rule kRules[] = {
     {"numInput_del", Look::Symbol, 90, 70},
     // The friend request rows' bar: the row's text (from 100) and its answer buttons lie on it. (The
     // chat window's input bar of the same name is a frame of the chat atlas.)
-    {"chat_input_bg", Look::Field, 800, 60},
+    {"chat_input_bg", Look::Field, 900, 60},
     {"chat_em_bg", Look::Slot, 60, 60},
     {"inputbg", Look::Field, 320, 50},
     {"input_bg", Look::Field, 320, 50},
@@ -221,7 +221,11 @@ const Rule kRules[] = {
     {"rank_btn_", Look::Cell, 460, 64},
     {"friend_cell", Look::Cell, 440, 90},
     {"toggle_", Look::Toggle, 100, 44},
-    {"switch-", Look::Toggle, 100, 44},
+    // The mail form's switches. The currency switch slides its two sides under a clear rim (the mask),
+    // the thumb between the side's word (16 high, two characters) and the end; a mail-kind toggle shows
+    // one side alone, left of its caption 30 right of its middle.
+    {"switch-thumb", Look::Toggle, 16, 24},
+    {"switch-", Look::Toggle, 54, 24},
     {"pro_340_bg", Look::Trough, 344, 24},
     {"pro_340_", Look::Bar, 340, 20},
     {"pro_280_bg", Look::Trough, 284, 24},
@@ -268,6 +272,10 @@ const Rule kRules[] = {
     {"add", Look::Symbol, 60, 60},
     {"subtract", Look::Symbol, 60, 60},
     {"minus", Look::Symbol, 60, 60},
+    // The text buttons of the friend requests and of the mail pages, stretched to 80 x 80 and 100 x 50:
+    // a plain plate on which their white captions read.
+    {"friend_search_normal", Look::Button, 100, 50},
+    {"friend_search_press", Look::Button, 100, 50},
     {"search", Look::Symbol, 60, 60},
     {"xinxi", Look::Symbol, 56, 56},
     {"btn_icon_", Look::Symbol, 60, 60},
@@ -331,7 +339,7 @@ const Size kSizes[] = {
     {"com_zhongzhanli.png", 36, 36}, {"dialog_bg.png", 300, 200}, {"digits.png", 200, 26}, {"em_106.png", 50, 50},
     {"fashion_bg.png", 170, 230}, {"fashion_item.png", 130, 110}, {"fashion_s.png", 136, 116}, {"fire.png", 32, 32},
     {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},
-    {"friend_icon1.png", 30, 30}, {"friend_search_normal.png", 20, 20}, {"friends_readdata_normal.png", 200, 60},
+    {"friend_icon1.png", 30, 30}, {"friends_readdata_normal.png", 200, 60},
     {"friends_readdata_press.png", 200, 60}, {"funcbtn_0.png", 80, 80}, {"funcbtn_5000.png", 80, 80},
     {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 540, 110}, {"ico_jiehun.png", 70, 70},
     {"ico_zhan_up.png", 16, 24}, {"icon_arrowleft.png", 30, 60}, {"icon_arrowright.png", 30, 60},
@@ -498,6 +506,36 @@ void drawSign(Painter& p, const std::string& name, double w, double h, Color4 c)
     } else {
         p.circle(cx, cy, s * 0.5, c);
     }
+}
+
+// The parts of the mail form's switches, all as high as the switch and square-cornered, so that the
+// sides sliding under the switch's rectangular clip leave no corner of the other side showing: the
+// mask is a rim only (the switch draws it over its sides); the thumb an ivory block, behind which
+// the other side's end slides; a side is a dark green ("-on") or grey plate with the block at the
+// end where the thumb stops, so that a side alone shows the choice and a white word on it reads.
+void drawMailSwitch(Canvas& canvas, const Frame& f, Painter& p, const std::string& name, bool on) {
+    const double w = f.w, h = f.h;
+    const Color4 rim(150, 115, 70, 255);
+    auto knob = [&p, h](double x, double width) {
+        p.box(x, 0, width, h, Color4(120, 105, 80, 255));
+        p.roundBox(x + 1, 1, width - 2, h - 2, 2, kIvory, Color4(230, 210, 170, 255));
+    };
+    if (has(name, "mask")) {
+        p.box(0, 0, w, h, rim);
+        for (int y = 2; y < f.h - 2; ++y)
+            for (int x = 2; x < f.w - 2; ++x)
+                canvas.set(f.x + x, f.y + y, Color4(0, 0, 0, 0));
+        return;
+    }
+    if (has(name, "thumb")) {
+        knob(0, w);
+        return;
+    }
+    int thumbW = 0, thumbH = 0;
+    pictureSize("switch-thumb.png", thumbW, thumbH);
+    p.roundBox(0, 0, w, h, 0, on ? Color4(40, 125, 40, 255) : Color4(95, 95, 95, 255),
+               on ? Color4(25, 90, 25, 255) : Color4(60, 60, 60, 255));
+    knob(on ? w - thumbW : 0, thumbW);
 }
 
 // Draws the named picture over the frame's rectangle of the canvas.
@@ -691,6 +729,10 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Toggle: {
         const bool on = state == State::Pressed || has(name, "thumb");
+        if (has(name, "switch-")) {
+            drawMailSwitch(canvas, f, p, name, on);
+            break;
+        }
         if (has(name, "thumb")) {
             p.circle(w / 2, h / 2, std::min(w, h) / 2 - 1, kIvory);
             break;
