@@ -281,7 +281,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "mystic"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -290,7 +290,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"rank_info_bg.png", 300.f, 230.f},  {"rank_btn_1_n.png", 460.f, 64.f},
                   {"rank_btn_4_s.png", 460.f, 64.f},   {"arenaNew_award_bg.png", 400.f, 100.f},
                   {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 440.f, 100.f},
-                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f}};
+                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
+                  // The shop cards of two columns 460 apart, their title bars and stock boxes inside them.
+                  {"tableview_cell_bg_n.png", 450.f, 120.f}, {"title_bg.png", 300.f, 40.f},
+                  {"mystic_num_bg.png", 72.f, 60.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

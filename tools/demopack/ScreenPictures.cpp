@@ -147,7 +147,9 @@ const Rule kRules[] = {
     {"settingBase_progress_n", Look::Bar, 400, 24},
     {"settingBase_progress_head", Look::Round, 30, 30},
     {"settingBase_head", Look::Round, 44, 44},
-    {"mystic_num_bg", Look::Field, 120, 40},
+    // The stock box of a shop card: its number stands in the lower right, 10 right of the middle and
+    // 20 below it, inside the box.
+    {"mystic_num_bg", Look::Field, 72, 60},
     {"title_bg", Look::Banner, 400, 60},
     {"zhenxing_bg", Look::Panel, 500, 260},
     {"zhenxing_pos_", Look::Slot, 120, 120},
@@ -356,9 +358,10 @@ const Size kSizes[] = {
     {"person_head_bg.png", 96, 96}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
     {"pet_horse_background_LeftBottom.png", 600, 200}, {"pet_info_petbg.png", 400, 340}, {"pro_340_bg.png", 340, 22},
     {"pro_340_blu.png", 340, 20}, {"pro_340_red.png", 340, 20}, {"pro_340_yel.png", 340, 20},
-    {"tableview_cell_bg_n.png", 460, 120}, {"tableview_cell_bg_s.png", 460, 120}, {"taskPanl_progress.png", 800, 12},
+    {"tableview_cell_bg_n.png", 450, 120}, {"tableview_cell_bg_s.png", 450, 120}, {"taskPanl_progress.png", 800, 12},
     {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},
     {"taskPanl_rightbutton_n.png", 80, 86}, {"tipbtn_bg.png", 80, 80}, {"tipbtn_ico_mail.png", 50, 50},
+    {"title_bg.png", 300, 40},
     {"zl_num_small.png", 100, 52}, {"zuan.png", 24, 24}, {"zx_box_2.png", 100, 60},
 };
 
