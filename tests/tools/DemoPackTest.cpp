@@ -281,7 +281,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "mystic"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "mystic", "zhenxing"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -293,7 +293,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
                   // The shop cards of two columns 460 apart, their title bars and stock boxes inside them.
                   {"tableview_cell_bg_n.png", 450.f, 120.f}, {"title_bg.png", 300.f, 40.f},
-                  {"mystic_num_bg.png", 72.f, 60.f}};
+                  {"mystic_num_bg.png", 72.f, 60.f},
+                  // The formation's panel at twice its size and its cells, 180 apart in a row, 110 a row.
+                  {"zhenxing_bg.png", 500.f, 280.f},   {"zhenxing_pos_2_1.png", 150.f, 80.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

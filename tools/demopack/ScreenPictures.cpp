@@ -50,6 +50,7 @@ enum class Look {
     Creature,  // a pet or a mount
     Stamp,     // a stamped word ("已领取", "战", ...)
     Toggle,    // an on/off switch
+    Tile,      // a floor tile seen from above at a slant: a flat diamond
     Coin,      // a currency coin with its character
     Cell,      // a table row
     Mark,      // a small mark: a tick, a cross, a dot
@@ -151,8 +152,12 @@ const Rule kRules[] = {
     // 20 below it, inside the box.
     {"mystic_num_bg", Look::Field, 72, 60},
     {"title_bg", Look::Banner, 400, 60},
-    {"zhenxing_bg", Look::Panel, 500, 260},
-    {"zhenxing_pos_", Look::Slot, 120, 120},
+    // Drawn at twice its size, as large as the page's bottom panel: the nine cells and the hint at
+    // the lower left lie inside its rim.
+    {"zhenxing_bg", Look::Panel, 500, 280},
+    // The formation's cells, 180 apart along a row and 110 from row to row: flat tiles that neither
+    // touch each other nor leave the panel.
+    {"zhenxing_pos_", Look::Tile, 150, 80},
     {"zx_box", Look::Slot, 120, 120},
     {"zhongji_circle", Look::Halo, 140, 140},
     // The goal chips carry their number in their lower part (8 left of the middle to 35 below it).
@@ -743,6 +748,15 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
         p.roundBox(0, 0, w, h, h / 2, on ? Color4(80, 180, 70, 255) : Color4(90, 90, 90, 255),
                    on ? Color4(50, 130, 40, 255) : Color4(60, 60, 60, 255));
         p.circle(on ? w - h / 2 : h / 2, h / 2, h / 2 - 4, kIvory);
+        break;
+    }
+    case Look::Tile: {
+        // A free cell is dark with a gold rim, a taken one (name ending in "_0") lit.
+        const bool taken = has(name, "_0.");
+        const std::vector<std::pair<double, double>> outer{{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+        const std::vector<std::pair<double, double>> inner{{w / 2, 3}, {w - 6, h / 2}, {w / 2, h - 3}, {6, h / 2}};
+        p.polygon(outer, taken ? kGold : Color4(160, 120, 70, 255));
+        p.polygon(inner, taken ? Color4(150, 105, 50, 255) : Color4(55, 38, 28, 255));
         break;
     }
     case Look::Coin: {
