@@ -61,6 +61,10 @@ const Item kItems[] = {
     {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
     {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
     {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+    // The three marriage rings; the demo role's partner wears the second.
+    {46441, "同心戒", 260, 1, 2, 0, 0, "成婚时交换的戒指。", 0},
+    {46442, "比翼戒", 260, 1, 3, 0, 0, "成婚时交换的戒指。", 0},
+    {46443, "鸳鸯戒", 260, 1, 4, 0, 0, "成婚时交换的戒指。", 0},
 };
 
 Table itemTable() {
@@ -124,6 +128,15 @@ Table attributeTable() {
     for (int i = 0; i < 9; ++i)
         rows.push_back({{"a", i + 1}, {"b", names[i]}, {"c", i == 8 ? 2 : 1}});
     return table("attribute", 3, {"b"}, rows);
+}
+
+// Marriage levels in order: a level, b the intimacy it needs, c the intimacy it holds below (-1 for
+// the top level), d / e / f the bonuses of the three rings ("attribute_value,...").
+Table marriageTable() {
+    return table("marriage", 6, {"d", "e", "f"},
+                 {{{"a", 1}, {"b", 0}, {"c", 100}, {"d", "1_20,3_100"}, {"e", "1_30,3_150"}, {"f", "1_40,3_200"}},
+                  {{"a", 2}, {"b", 100}, {"c", 500}, {"d", "1_40,3_200"}, {"e", "1_60,3_300"}, {"f", "1_80,3_400"}},
+                  {{"a", 3}, {"b", 500}, {"c", -1}, {"d", "1_80,3_400"}, {"e", "1_120,3_600"}, {"f", "1_160,3_800"}}});
 }
 
 // Titles: a id, b name, c quality, d the achievement points the next title needs.
@@ -244,7 +257,8 @@ std::vector<Table> screenTables() {
     std::vector<Table> tables = {itemTable(),          equipmentTable(),   attributeTable(),
                                  titleTable(),         levelTable(),       guildLevelTable(),
                                  arenaRewardTable(),   assistantTaskTable(), activenessTable(),
-                                 activenessRewardTable(), guildTaskRewardTable(), masterTrialTable()};
+                                 activenessRewardTable(), guildTaskRewardTable(), masterTrialTable(),
+                                 marriageTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's

@@ -680,7 +680,7 @@ TextList screenTexts() {
         {"MailLayer_10", "%s (%d)"},
         {"MarriedRankTipLayer_1", "夫人:%s"},
         {"MarriedRankTipLayer_2", "夫君:%s"},
-        {"MarriedRankTipLayer_3", "婚戒等级 %d"},
+        {"MarriedRankTipLayer_3", "Lv%d"},
         {"NearPersonLayer_1", "附近没有其他玩家"},
         // The guild's tasks.
         {"BangTask_1", "今日剩余:"},
