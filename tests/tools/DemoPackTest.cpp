@@ -312,7 +312,11 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                  // The mail form's switch fits its word beside the thumb and stays left of the caption
                  // 30 right of its middle.
                  {"ui/func/mail/switch-on.png", 54.f, 24.f}, {"ui/func/mail/switch-mask.png", 54.f, 24.f},
-                 {"ui/func/mail/switch-thumb.png", 16.f, 24.f}};
+                 {"ui/func/mail/switch-thumb.png", 16.f, 24.f},
+                 // A mail row's plate clear of the left tabs, the power's sign clear of the power
+                 // 70 right of it, the badge inside the row.
+                 {"ui/func/friends/friend_cell_normal.png", 440.f, 120.f},
+                 {"ui/func/friends/friend_attack.png", 44.f, 44.f}, {"ui/func/friends/friend_icon.png", 40.f, 40.f}};
     for (const auto& f : files) {
         engine::Sprite* picture = textures.getSpriteFromFile(f.file);
         ASSERT_NE(picture, nullptr) << f.file;

@@ -226,7 +226,10 @@ const Rule kRules[] = {
     // frame drawn over every row, faint and lit when the row is chosen.
     {"rank_btn_4", Look::Highlight, 460, 64},
     {"rank_btn_", Look::Cell, 460, 64},
-    {"friend_cell", Look::Cell, 440, 90},
+    // The mail pages' rows (500 x 140, the plate's middle at 265): the head, the name and the power and
+    // the texts of a mail stand on it, the badge at (470, 120) on its corner; its left end clear of
+    // the page's left tabs.
+    {"friend_cell", Look::Cell, 440, 120},
     {"toggle_", Look::Toggle, 100, 44},
     // The mail form's switches. The currency switch slides its two sides under a clear rim (the mask),
     // the thumb between the side's word (16 high, two characters) and the end; a mail-kind toggle shows
@@ -282,6 +285,8 @@ const Rule kRules[] = {
     // The text buttons of the friend requests and of the mail pages, stretched to 80 x 80 and 100 x 50:
     // a plain plate on which their white captions read.
     {"friend_search_normal", Look::Button, 100, 50},
+    // The head on a mail form's friend row.
+    {"friend_head.", Look::Portrait, 80, 80},
     {"friend_search_press", Look::Button, 100, 50},
     {"search", Look::Symbol, 60, 60},
     {"xinxi", Look::Symbol, 56, 56},
@@ -347,6 +352,7 @@ const Size kSizes[] = {
     {"fashion_bg.png", 170, 230}, {"fashion_item.png", 130, 110}, {"fashion_s.png", 136, 116}, {"fire.png", 32, 32},
     {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},
     {"friend_icon1.png", 30, 30}, {"friends_readdata_normal.png", 200, 60},
+    {"friend_attack.png", 44, 44}, {"friend_icon.png", 40, 40},
     {"friends_readdata_press.png", 200, 60}, {"funcbtn_0.png", 80, 80}, {"funcbtn_5000.png", 80, 80},
     {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 540, 110}, {"ico_jiehun.png", 70, 70},
     {"ico_zhan_up.png", 16, 24}, {"icon_arrowleft.png", 30, 60}, {"icon_arrowright.png", 30, 60},
