@@ -82,7 +82,8 @@ bool GangListLayer::init() {
     screenkit::textButton(this, texts::get("GangList_1"), kCreateAt, kCreateTag, this, &GangListLayer::menuCallBack,
                           kButtonPriority);
     if (XColorText* note = XColorText::create(texts::get("GangList_4"), 24, 220)) {
-        note->setPosition(-530.f, -100.f);
+        // Centred in the left column, between the panel's edge (-510) and the list (-250).
+        note->setPosition(-380.f, -100.f);
         addChild(note);
     }
 
