@@ -250,6 +250,50 @@ TEST_F(ShopPageTest, QuantityTotalConfirmationAndOnePurchase) {
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BaseTipLayer>(scene()));
 }
 
+// A quantity of 0 typed on the keypad: the confirmed buy sends nothing, and the log says why.
+TEST_F(ShopPageTest, AQuantityOfZeroBuysNothing) {
+    connect();
+    ShopItemLayer* popup = openItem(3120, {7, kPotion, 30, 20});
+    ASSERT_NE(popup, nullptr);
+    tap(popup->numberField());
+    auto* pad = testsupport::firstNodeOfType<XNumberInputLayer>(scene());
+    ASSERT_NE(pad, nullptr);
+    tap(pad->keyNode()->childByTag(XNumberInputLayer::kKeyTagBase + 12)); // deletes the 1
+    tap(pad->keyNode()->childByTag(XNumberInputLayer::kKeyTagBase + 10)); // the digit 0
+    EXPECT_EQ("0", popup->numberField()->getString());
+    EXPECT_EQ(0, popup->quantity());
+    EXPECT_EQ("0", popup->totalLabel()->string());
+    // A touch outside the keys closes the keypad (and goes no further); the next one buys.
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    ASSERT_EQ(nullptr, testsupport::firstNodeOfType<XNumberInputLayer>(scene()));
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    confirm();
+    EXPECT_TRUE(sent(130, 2).empty());
+    EXPECT_FALSE(popup->purchasePending());
+    EXPECT_EQ(1u, log.count("ShopItemLayer: no quantity to buy of good 40001"));
+    EXPECT_EQ(popup, itemPopup());
+}
+
+// Once the loading box has gone, a press with the confirmation on asks nothing and sends nothing
+// until the purchase's answer; after it, the next press asks again.
+TEST_F(ShopPageTest, APressPastTheLoadingBoxAsksNothingUntilTheAnswer) {
+    connect();
+    ShopItemLayer* popup = openItem(3120, {7, kPotion, 30, 20});
+    ASSERT_NE(popup, nullptr);
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    confirm();
+    testsupport::outlastLoadingBox(driver, scene());
+    ASSERT_EQ(nullptr, dialog());
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    EXPECT_EQ(nullptr, dialog());
+    EXPECT_EQ(1u, sent(130, 2).size());
+
+    reply(2, 1, testsupport::refusalNotice(130, 2));
+    ASSERT_EQ(popup, itemPopup());
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    EXPECT_NE(nullptr, dialog());
+}
+
 // The purchase waits for its answer past the loading box; a refusal without a reply leaves the popup
 // open and lets the player buy again, the refused reply closes it.
 TEST_F(ShopPageTest, APurchaseWaitsForItsAnswerWhateverTheLoadingBoxDoes) {

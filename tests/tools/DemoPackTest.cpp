@@ -275,13 +275,18 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // Pictures drawn at the size their screens lay them out for: a text button's picture as wide as the
 // rectangle the button stretches (110 x 60), the report form's frame that its scale stretches to
 // exactly 790 x 350, plates as wide and as high as the texts the screens place on them, and the
-// ranking rows' plate wider than the corners a nine-slice of it keeps (400 x 52).
+// ranking rows' plate wider than the corners a nine-slice of it keeps (400 x 52); the header bar of
+// the seat and cart lists reaching past their outer column titles, the rows' plate that their texts
+// stand on (twice its size: 1000 x 76), the share targets' plate between the page list and the
+// backdrop's edge, the diamond tabs' backdrop ending inside the frame, the pavilion's free-count plate
+// above the screen's bottom edge and the activeness reward plate inside its panel.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "mystic", "zhenxing"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
+                              "mystic", "zhenxing"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -291,6 +296,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"rank_btn_4_s.png", 460.f, 64.f},   {"arenaNew_award_bg.png", 400.f, 100.f},
                   {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 440.f, 100.f},
                   {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
+                  {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
+                  {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
+                  {"CJG_tips_bg.png", 300.f, 110.f},
                   // The shop cards of two columns 460 apart, their title bars and stock boxes inside them.
                   {"tableview_cell_bg_n.png", 450.f, 120.f}, {"title_bg.png", 300.f, 40.f},
                   {"mystic_num_bg.png", 72.f, 60.f},
@@ -323,6 +331,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
         EXPECT_EQ(picture->contentSize().width, f.width) << f.file;
         EXPECT_EQ(picture->contentSize().height, f.height) << f.file;
     }
+    engine::Sprite* rewardPlate = textures.getSpriteFromFile("ui/assistant/active_bg.png");
+    ASSERT_NE(rewardPlate, nullptr);
+    EXPECT_EQ(rewardPlate->contentSize().width, 440.f);
+    EXPECT_EQ(rewardPlate->contentSize().height, 440.f);
     cache.removeAllFrames();
 }
 

@@ -20,9 +20,10 @@ std::vector<configwriter::Table> activityTables() {
                             {107, 2, 9200, 10, "钓鱼大赛,今日开放。", "", 0, "", 0},
                             {108, 3, 7801, 10, "藏经阁试炼。", "", 0, "", 0},
                             {110, 2, 8700, 10, "黑市开张,限量好货。", "", 0, "", 0}}));
-    // Daily activeness entries (c icon, d times) and rewards (b points, d f h items).
+    // Daily activeness entries (c icon, d times; the pages' fixed done counts, up to 7, stay within d)
+    // and rewards (b points, d f h items).
     tables.push_back(letteredTable("助手_活跃度值表", "acd", "",
-                           {{1, 1, 3}, {2, 2, 5}, {3, 3, 1}, {4, 4, 2}, {5, 5, 10}, {6, 6, 4}}));
+                           {{1, 1, 5}, {2, 2, 5}, {3, 3, 10}, {4, 4, 10}, {5, 5, 10}, {6, 6, 8}}));
     std::vector<std::vector<configwriter::Cell>> rewards;
     for (int i = 0; i < 11; ++i)
         rewards.push_back({i + 1, 20 + 10 * i, 46001 + i % 3, 46002 + i % 3, 46004});

@@ -268,15 +268,10 @@ std::vector<AtlasPlan> dungeonAtlases() {
         atlases.push_back(picture("ui/moneyicon", name, ".png", 40, 40, [name](Canvas& canvas) {
             drawNamedPicture(canvas, std::string("ui/moneyicon/") + name + ".png");
         }));
-    for (int item : {46257, 46221})
+    // 46251 is the experience pill of the shops and the reward lists: drawn as a good, not as silver.
+    for (int item : {46257, 46221, 46251})
         atlases.push_back(picture("ui/item", std::to_string(item), ".png", 72, 72,
                                   [item](Canvas& canvas) { drawItemPicture(canvas, item); }));
-    atlases.push_back(picture("ui/item", "46251", ".png", 72, 72, [](Canvas& canvas) {
-        Painter p(canvas, 0, 0, 72, 72);
-        p.ellipse(36, 40, 30, 20, Color4(200, 200, 210, 255));
-        p.ellipse(36, 34, 20, 12, Color4(235, 235, 245, 255));
-        p.text("银", 36, 38, 24.f, kInk);
-    }));
     return atlases;
 }
 

@@ -157,7 +157,10 @@ std::vector<Icon> functionIcons() {
             {4900, Glyph::Coin, purple}, {4950, Glyph::Star, purple},   {5000, Glyph::Bubble, teal},
             {14000, Glyph::Pouch, blue}, {14001, Glyph::Plus, green}, {2100, Glyph::Gourd, teal},
             {4210, Glyph::Sword, red},   {4220, Glyph::Flag, green},    {4230, Glyph::Gem, gold},
-            {4240, Glyph::Shield, purple}};
+            {4240, Glyph::Shield, purple},
+            // The shop window's function bar: its yuanbao, escort, ticket, gold and prestige pages.
+            {3120, Glyph::Coin, gold},   {3130, Glyph::Flag, red},      {3140, Glyph::Gift, red},
+            {3150, Glyph::Gem, gold},    {3160, Glyph::Star, blue}};
 }
 
 // The interface atlas of the game scene (listed in its resource table).

@@ -174,9 +174,11 @@ std::vector<Drawn> diamondSheet() {
     std::vector<Drawn> pictures = {
         {"diamond_tab_n.png", 170, 120, [](Painter& p) { plate(p, Color4(70, 48, 32, 240), Color4(42, 28, 18, 240)); }},
         {"diamond_tab_s.png", 170, 120, [](Painter& p) { plate(p, Color4(150, 90, 40, 250), Color4(100, 55, 20, 250)); }},
-        {"diamond_tequan_bg.png", 400, 290, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
-        {"diamond_shengji_bg.png", 400, 290, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
-        {"diamond_xinshou_bg.png", 400, 290, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
+        // The tabs' backdrops, drawn twice their size 20 below the middle: 528 high, they end inside the
+        // frame's bottom edge.
+        {"diamond_tequan_bg.png", 400, 264, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
+        {"diamond_shengji_bg.png", 400, 264, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
+        {"diamond_xinshou_bg.png", 400, 264, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
         {"diamond_item_shengji.png", 760, 72, [](Painter& p) { plate(p, Color4(80, 56, 38, 230), Color4(50, 34, 24, 230), 10); }},
         {"diamond_chongwu2.png", 160, 160, [](Painter& p) {
              p.ellipse(80, 100, 60, 45, Color4(240, 160, 60, 255));
@@ -215,9 +217,15 @@ std::vector<AtlasPlan> lotteryAtlases() {
     atlases.push_back(sheet("vip", 2048, 1024, vipSheet()));
     atlases.push_back(sheet("shouchong", 1024, 1024, shouchongSheet()));
     atlases.push_back(sheet("diamond", 2048, 1024, diamondSheet()));
-    atlases.push_back(sheet("openDiamond", 1024, 512, {{"openDiamond_bg.png", 800, 420, [](Painter& p) {
+    // The offer's picture, 50 left of the middle: its close button (450 right of the middle) sits on
+    // its right edge; the privileges it offers are written on it.
+    atlases.push_back(sheet("openDiamond", 1024, 512, {{"openDiamond_bg.png", 960, 420, [](Painter& p) {
                                                             plate(p, Color4(60, 40, 100, 245), Color4(30, 18, 60, 245), 20);
-                                                            p.text("开通钻石特权", 400, 80, 48, kGold, true, 3, kInk);
+                                                            p.text("开通钻石特权", 480, 80, 48, kGold, true, 3, kInk);
+                                                            const char* lines[] = {"每日领取武魂礼包", "升级即得升级礼包",
+                                                                                   "专属宠物伴你闯荡江湖"};
+                                                            for (int i = 0; i < 3; ++i)
+                                                                p.text(lines[i], 480, 170 + 65 * i, 30, kIvory, true, 2, kInk);
                                                         }}}));
     atlases.push_back(picture("fonts", "vip_number", ".png", 290, 40, drawVipDigits));
     return atlases;

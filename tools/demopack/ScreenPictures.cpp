@@ -348,6 +348,12 @@ const Size kSizes[] = {
     {"com_friendsFight_n.png", 56, 56}, {"com_friendsFight_s.png", 56, 56}, {"com_left_bg.png", 470, 560},
     {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 300}, {"com_tab_right_n.png", 56, 90},
     {"com_tab_right_s.png", 56, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
+    // The header bar of the seat, cart and market lists: their column titles stand on it from 410 left
+    // of its middle to 380 right of it, clear of its end knobs.
+    {"com_title_bg_long.png", 960, 56},
+    // The scripture pavilion's free-count plate stands 350 (scaled to the screen's height) below the
+    // middle: low enough to end above the bottom edge.
+    {"CJG_tips_bg.png", 300, 110},
     {"com_zhongzhanli.png", 36, 36}, {"dialog_bg.png", 300, 200}, {"digits.png", 200, 26}, {"em_106.png", 50, 50},
     {"fashion_bg.png", 170, 230}, {"fashion_item.png", 130, 110}, {"fashion_s.png", 136, 116}, {"fire.png", 32, 32},
     {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},

@@ -179,26 +179,28 @@ Table arenaRewardTable() {
 }
 
 // The assistant's tasks: a order, b icon (and kind), c target, e description, f / h captions,
-// g / i stars, k the script function of its button (none here), n name.
+// g / i stars, k the script function of its button (none here), n name. The activity lists read the
+// same table and show the rows of their kind (0 to 3): these rows' icons are of no list's kind.
 Table assistantTaskTable() {
     return table("as_activeTask", 14, {"e", "f", "h", "k", "n"},
-                 {{{"a", 1}, {"b", 3}, {"c", 1}, {"e", "完成主线任务获得经验"}, {"f", "经验"}, {"g", 5},
+                 {{{"a", 1}, {"b", 4}, {"c", 1}, {"e", "完成主线任务获得经验"}, {"f", "经验"}, {"g", 5},
                    {"h", "银两"}, {"i", 3}, {"n", "主线任务"}},
-                  {{"a", 2}, {"b", 3}, {"c", 2}, {"e", "挑战竞技场的对手"}, {"f", "声望"}, {"g", 4}, {"h", "银两"},
+                  {{"a", 2}, {"b", 6}, {"c", 2}, {"e", "挑战竞技场的对手"}, {"f", "声望"}, {"g", 4}, {"h", "银两"},
                    {"i", 2}, {"n", "竞技场"}},
-                  {{"a", 3}, {"b", 0}, {"c", 3}, {"e", "完成帮派的委托"}, {"f", "帮贡"}, {"g", 4}, {"h", "经验"},
+                  {{"a", 3}, {"b", 7}, {"c", 3}, {"e", "完成帮派的委托"}, {"f", "帮贡"}, {"g", 4}, {"h", "经验"},
                    {"i", 3}, {"n", "帮派任务"}}});
 }
 
-// Activeness values: a order, b name, c link, d times a day, e points, f opening level.
+// Activeness values: a order, b name, c link, d times a day, e points, f opening level. The activeness
+// pages of the activity menu show their own fixed done counts (up to 7) against d: no d is below them.
 Table activenessTable() {
     return table("助手_活跃度值表", 6, {"b"},
                  {{{"a", 1}, {"b", "主线"}, {"c", 1}, {"d", 5}, {"e", 10}, {"f", 1}},
                   {{"a", 2}, {"b", "竞技场"}, {"c", 7000}, {"d", 5}, {"e", 10}, {"f", 10}},
                   {{"a", 3}, {"b", "帮派任务"}, {"c", 15101}, {"d", 10}, {"e", 5}, {"f", 15}},
-                  {{"a", 4}, {"b", "通天塔"}, {"c", 7200}, {"d", 2}, {"e", 20}, {"f", 20}},
+                  {{"a", 4}, {"b", "通天塔"}, {"c", 7200}, {"d", 10}, {"e", 20}, {"f", 20}},
                   {{"a", 5}, {"b", "钓鱼"}, {"c", 5}, {"d", 10}, {"e", 5}, {"f", 1}},
-                  {{"a", 6}, {"b", "押镖"}, {"c", 6}, {"d", 4}, {"e", 10}, {"f", 1}}});
+                  {{"a", 6}, {"b", "押镖"}, {"c", 6}, {"d", 8}, {"e", 10}, {"f", 1}}});
 }
 
 // Activeness rewards: a tier, b the points it needs, e its rewards ("id_count,...").
