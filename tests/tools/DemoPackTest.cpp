@@ -286,7 +286,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
-                              "mystic", "zhenxing"})
+                              "mystic", "zhenxing", "gang", "gang_infor"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -303,7 +303,11 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"tableview_cell_bg_n.png", 450.f, 120.f}, {"title_bg.png", 300.f, 40.f},
                   {"mystic_num_bg.png", 72.f, 60.f},
                   // The formation's panel at twice its size and its cells, 180 apart in a row, 110 a row.
-                  {"zhenxing_bg.png", 500.f, 280.f},   {"zhenxing_pos_2_1.png", 150.f, 80.f}};
+                  {"zhenxing_bg.png", 500.f, 280.f},   {"zhenxing_pos_2_1.png", 150.f, 80.f},
+                  // The guild info page's columns side by side in its 1020 (the activity circles four in
+                  // a row 140 apart), and the guild list's beast inside its panel.
+                  {"gang_infor_left_bg.png", 420.f, 330.f}, {"gang_infor_right_bg.png", 520.f, 330.f},
+                  {"gang_infor_xuanyan.png", 560.f, 110.f}, {"gang_pic.png", 260.f, 260.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

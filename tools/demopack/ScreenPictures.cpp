@@ -88,8 +88,12 @@ const Rule kRules[] = {
     // The rings of the pet's aptitude and growth: the caption and the value stand inside.
     {"rank_pet_", Look::Ring, 90, 90},
     {"team_infobg", Look::Panel, 420, 120},
-    {"gang_infor_left_bg", Look::Panel, 460, 520},
-    {"gang_infor_right_bg", Look::Panel, 460, 520},
+    // The guild info page's two columns over its declaration: the six values (420 wide) and the eight
+    // activity circles, four in a row 140 apart (520 wide).
+    {"gang_infor_left_bg", Look::Panel, 420, 330},
+    {"gang_infor_right_bg", Look::Panel, 520, 330},
+    // The activity circle of cultivation: a round sign on its circle, like the other activities'.
+    {"gang_infor_btn_xiulian", Look::Icon, 80, 80},
     {"gang_infor_xuanyan", Look::Field, 560, 110},
     // The donation log's box, holding eight lines 50 points apart under the level caption.
     {"gang_donate_bg", Look::Panel, 400, 460},
@@ -173,7 +177,8 @@ const Rule kRules[] = {
     {"gang_build_select", Look::Highlight, 110, 110},
     {"gang_build_", Look::Icon, 100, 100},
     {"gang_donate_", Look::Icon, 120, 120},
-    {"gang_pic", Look::Creature, 300, 300},
+    // The guild list's emblem beast, 420 left of the middle: it stands inside the panel's edge (510).
+    {"gang_pic", Look::Creature, 260, 260},
     {"gang_manyhero_head", Look::Ring, 110, 110},
     {"gang_infor_input", Look::Field, 240, 44},
     {"gang_infor_circle", Look::Round, 90, 90},
@@ -360,7 +365,7 @@ const Size kSizes[] = {
     {"friend_icon1.png", 30, 30}, {"friends_readdata_normal.png", 200, 60},
     {"friend_attack.png", 44, 44}, {"friend_icon.png", 40, 40},
     {"friends_readdata_press.png", 200, 60}, {"funcbtn_0.png", 80, 80}, {"funcbtn_5000.png", 80, 80},
-    {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 540, 110}, {"ico_jiehun.png", 70, 70},
+    {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 560, 110}, {"ico_jiehun.png", 70, 70},
     {"ico_zhan_up.png", 16, 24}, {"icon_arrowleft.png", 30, 60}, {"icon_arrowright.png", 30, 60},
     {"icon_fanye_n.png", 14, 14}, {"icon_fanye_s.png", 14, 14}, {"icon_star_n.png", 24, 24},
     {"icon_star_s.png", 24, 24}, {"icon_taozhuang.png", 70, 70}, {"icon_yinliang.png", 30, 30},

@@ -573,7 +573,7 @@ TextList screenTexts() {
         {"GangInfo_3", "帮派等级"},
         {"GangInfo_4", "帮派人数"},
         {"GangInfo_5", "帮派资金"},
-        {"GangInfo_7", "帮派排名"},
+        {"GangInfo_7", "个人帮贡"},
         {"GangInfo_8", "点击编辑帮派宣言"},
         {"GangInfo_9", "退出帮派"},
         {"GangInfo_10", "你已离开帮派%s"},
