@@ -286,7 +286,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
-                              "mystic", "zhenxing", "gang", "gang_infor"})
+                              "mystic", "zhenxing", "gang", "gang_infor", "gang_donate"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -307,7 +307,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The guild info page's columns side by side in its 1020 (the activity circles four in
                   // a row 140 apart), and the guild list's beast inside its panel.
                   {"gang_infor_left_bg.png", 420.f, 330.f}, {"gang_infor_right_bg.png", 520.f, 330.f},
-                  {"gang_infor_xuanyan.png", 560.f, 110.f}, {"gang_pic.png", 260.f, 260.f}};
+                  {"gang_infor_xuanyan.png", 560.f, 110.f}, {"gang_pic.png", 260.f, 260.f},
+                  // The donation log's box below the level caption.
+                  {"gang_donate_bg.png", 400.f, 440.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

@@ -95,8 +95,9 @@ const Rule kRules[] = {
     // The activity circle of cultivation: a round sign on its circle, like the other activities'.
     {"gang_infor_btn_xiulian", Look::Icon, 80, 80},
     {"gang_infor_xuanyan", Look::Field, 560, 110},
-    // The donation log's box, holding eight lines 50 points apart under the level caption.
-    {"gang_donate_bg", Look::Panel, 400, 460},
+    // The donation log's box, holding eight lines 50 points apart; its top below the level caption
+    // (240 above the middle).
+    {"gang_donate_bg", Look::Panel, 400, 440},
     {"gang_manyhero_bg", Look::Panel, 960, 520},
     {"gang_build_bg", Look::Panel, 960, 300},
     {"person_tianming_L_bg", Look::Panel, 460, 520},
