@@ -181,7 +181,9 @@ const Rule kRules[] = {
     // The guild list's emblem beast, 420 left of the middle: it stands inside the panel's edge (510).
     {"gang_pic", Look::Creature, 260, 260},
     {"gang_manyhero_head", Look::Ring, 110, 110},
-    {"gang_infor_input", Look::Field, 240, 44},
+    // The guild award's amount box, stretched 1.3 times from 158 left of the left panel's middle:
+    // it ends inside the panel.
+    {"gang_infor_input", Look::Field, 230, 44},
     {"gang_infor_circle", Look::Round, 90, 90},
     // The destiny-points sign just left of the points number of the ring's top row.
     {"person_tm_MingShu", Look::Icon, 40, 40},
