@@ -220,6 +220,14 @@ Table guildTaskRewardTable() {
     return table("帮派任务奖励表", 3, {"c"}, rows);
 }
 
+// The guild task's targets: a the target, b its kind and what it names ("2_item" collects the item;
+// 11 strengthens, 30 offers incense, 71 blesses a friend), d what its NPC says.
+Table guildTaskTargetTable() {
+    return table("帮派任务目标表", 6, {"b", "d"},
+                 {{{"a", 1}, {"b", "2_46071"}}, {{"a", 2}, {"b", "30"}}, {{"a", 3}, {"b", "11"}},
+                  {{"a", 4}, {"b", "71"}}});
+}
+
 // The master's trial: a floor, b the guarding NPC, c reward, d recommended power, e first-pass
 // bonus, f the floor's name.
 Table masterTrialTable() {
@@ -260,7 +268,7 @@ std::vector<Table> screenTables() {
                                  titleTable(),         levelTable(),       guildLevelTable(),
                                  arenaRewardTable(),   assistantTaskTable(), activenessTable(),
                                  activenessRewardTable(), guildTaskRewardTable(), masterTrialTable(),
-                                 marriageTable()};
+                                 marriageTable(), guildTaskTargetTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
