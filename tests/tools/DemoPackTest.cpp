@@ -286,7 +286,8 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
-                              "mystic", "zhenxing", "gang", "gang_infor", "gang_donate"})
+                              "mystic", "zhenxing", "gang", "gang_infor", "gang_donate",
+                              "gang_manyhero"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -309,7 +310,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"gang_infor_left_bg.png", 420.f, 330.f}, {"gang_infor_right_bg.png", 520.f, 330.f},
                   {"gang_infor_xuanyan.png", 560.f, 110.f}, {"gang_pic.png", 260.f, 260.f},
                   // The donation log's box below the level caption.
-                  {"gang_donate_bg.png", 400.f, 440.f}};
+                  {"gang_donate_bg.png", 400.f, 440.f},
+                  // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
+                  // buttons leave a gap between them.
+                  {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

@@ -180,7 +180,11 @@ const Rule kRules[] = {
     {"gang_donate_", Look::Icon, 120, 120},
     // The guild list's emblem beast, 420 left of the middle: it stands inside the panel's edge (510).
     {"gang_pic", Look::Creature, 260, 260},
-    {"gang_manyhero_head", Look::Ring, 110, 110},
+    // The many heroes' seats, 150 apart: a seated member's ring holds the avatar above its middle and
+    // the name 45 below it; an empty seat's join or call button leaves a gap to the next one.
+    {"gang_manyhero_head", Look::Ring, 130, 130},
+    {"gang_manyhero_join", Look::Button, 130, 56},
+    {"gang_manyhero_call", Look::Button, 130, 56},
     // The guild award's amount box, stretched 1.3 times from 158 left of the left panel's middle:
     // it ends inside the panel.
     {"gang_infor_input", Look::Field, 230, 44},
@@ -376,7 +380,7 @@ const Size kSizes[] = {
     {"item_lock.png", 24, 24}, {"item_selected.png", 100, 100}, {"lianhun_act_12_0.png", 80, 80},
     {"lianlu.png", 200, 200}, {"lingqi_item_bar.png", 420, 110}, {"lingqi_item_bar_s.png", 420, 110},
     {"minipop.png", 300, 120}, {"moneyicon_21.png", 24, 24}, {"moneyicon_3.png", 24, 24},
-    {"moneyicon_9.png", 20, 20}, {"mui_btn_plus_n.png", 40, 40}, {"mui_cz_n.png", 60, 60},
+    {"moneyicon_9.png", 30, 30}, {"mui_btn_plus_n.png", 40, 40}, {"mui_cz_n.png", 60, 60},
     {"mui_head_bg1.png", 300, 140}, {"mui_pro_hp.png", 160, 16}, {"mui_pro_tili.png", 160, 16},
     {"mui_role_ava_3_1.png", 90, 90}, {"mui_vip_n_0.png", 70, 36}, {"mui_zhan_bg.png", 150, 30},
     {"number.png", 260, 26}, {"number_green.png", 64, 64}, {"person_head_2_1.png", 80, 80},
