@@ -228,6 +228,19 @@ Table guildTaskTargetTable() {
                   {{"a", 4}, {"b", "71"}}});
 }
 
+// The guild's posts (a: 1 master, 2 vice master, 3 war god, 4 member, 5 elder): d the permissions
+// ("permission_1,...": 1 move funds, 2 notify, 3 announce, 4 expel, 5 declaration, 6 silence, 7 take
+// applications, 8 dissolve, 9 build, 10 weekly awards, 11 fight the beast, 12 appoint), f the post
+// buttons a member's card offers (1 hand over, 2 vice, 3 elder, 4 war god, 5 member, 6 expel; 0 none).
+Table guildPostTable() {
+    return table("帮会职位权限表", 6, {"d", "f"},
+                 {{{"a", 1}, {"d", "1_1,2_1,3_1,4_1,5_1,6_1,7_1,8_1,9_1,10_1,11_1,12_1"}, {"f", "1,2,3,4,5,6"}},
+                  {{"a", 2}, {"d", "2_1,3_1,4_1,5_1,6_1,7_1,9_1,11_1"}, {"f", "3,4,5,6"}},
+                  {{"a", 3}, {"d", "11_1"}, {"f", "0"}},
+                  {{"a", 4}, {"d", ""}, {"f", "0"}},
+                  {{"a", 5}, {"d", "6_1,7_1,11_1"}, {"f", "0"}}});
+}
+
 // The master's trial: a floor, b the guarding NPC, c reward, d recommended power, e first-pass
 // bonus, f the floor's name.
 Table masterTrialTable() {
@@ -268,7 +281,7 @@ std::vector<Table> screenTables() {
                                  titleTable(),         levelTable(),       guildLevelTable(),
                                  arenaRewardTable(),   assistantTaskTable(), activenessTable(),
                                  activenessRewardTable(), guildTaskRewardTable(), masterTrialTable(),
-                                 marriageTable(), guildTaskTargetTable()};
+                                 marriageTable(), guildTaskTargetTable(), guildPostTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
