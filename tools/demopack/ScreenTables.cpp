@@ -61,6 +61,11 @@ const Item kItems[] = {
     {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
     {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
     {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+    // The guild spirit's four tokens, from the plainest to the finest.
+    {46252, "铜灵令", 380, 1, 1, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    {46253, "银灵令", 380, 1, 2, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    {46254, "金灵令", 380, 1, 3, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    {46255, "玉灵令", 380, 1, 4, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
     // The three marriage rings; the demo role's partner wears the second.
     {46441, "同心戒", 260, 1, 2, 0, 0, "成婚时交换的戒指。", 0},
     {46442, "比翼戒", 260, 1, 3, 0, 0, "成婚时交换的戒指。", 0},
@@ -228,6 +233,15 @@ Table guildTaskTargetTable() {
                   {{"a", 4}, {"b", "71"}}});
 }
 
+// The guild spirit's payout by the role's level: a level, b / c / d the spirit a token gives with
+// three or more, two, and one or no hand-ins left today.
+Table spiritPayoutTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 100; ++level)
+        rows.push_back({{"a", level}, {"b", 40 + 4 * level}, {"c", 30 + 3 * level}, {"d", 20 + 2 * level}});
+    return table("312灵气武魂表", 4, {}, rows);
+}
+
 // The guild's posts (a: 1 master, 2 vice master, 3 war god, 4 member, 5 elder): d the permissions
 // ("permission_1,...": 1 move funds, 2 notify, 3 announce, 4 expel, 5 declaration, 6 silence, 7 take
 // applications, 8 dissolve, 9 build, 10 weekly awards, 11 fight the beast, 12 appoint), f the post
@@ -281,7 +295,7 @@ std::vector<Table> screenTables() {
                                  titleTable(),         levelTable(),       guildLevelTable(),
                                  arenaRewardTable(),   assistantTaskTable(), activenessTable(),
                                  activenessRewardTable(), guildTaskRewardTable(), masterTrialTable(),
-                                 marriageTable(), guildTaskTargetTable(), guildPostTable()};
+                                 marriageTable(), guildTaskTargetTable(), guildPostTable(), spiritPayoutTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
