@@ -300,8 +300,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
                   {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
                   {"CJG_tips_bg.png", 300.f, 110.f},
-                  // The shop cards of two columns 460 apart, their title bars and stock boxes inside them.
-                  {"tableview_cell_bg_n.png", 450.f, 120.f}, {"title_bg.png", 300.f, 40.f},
+                  // The cards of two columns 460 apart (and of the lists 438 wide), their title bars and
+                  // stock boxes inside them.
+                  {"tableview_cell_bg_n.png", 436.f, 120.f}, {"title_bg.png", 300.f, 40.f},
                   {"mystic_num_bg.png", 72.f, 60.f},
                   // The formation's panel at twice its size and its cells, 180 apart in a row, 110 a row.
                   {"zhenxing_bg.png", 500.f, 280.f},   {"zhenxing_pos_2_1.png", 150.f, 80.f},
@@ -326,7 +327,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     } files[] = {{"ui/com/btn_n.png", 110.f, 60.f}, {"ui/com/btn_s.png", 110.f, 60.f}, {"ui/com/btn_red_n.png", 110.f, 60.f},
                  {"ui/com/btn_red_s.png", 110.f, 60.f}, {"ui/com/btn_gray_n.png", 110.f, 60.f},
                  // The friend request rows' bar holds the row's text and both answer buttons (to 940).
-                 {"ui/func/chat/chat_input_bg.png", 900.f, 60.f},
+                 {"ui/func/chat/chat_input_bg.png", 900.f, 84.f},
                  // The mail form's switch fits its word beside the thumb and stays left of the caption
                  // 30 right of its middle.
                  {"ui/func/mail/switch-on.png", 54.f, 24.f}, {"ui/func/mail/switch-mask.png", 54.f, 24.f},

@@ -188,6 +188,8 @@ const Rule kRules[] = {
     // The guild award's amount box, stretched 1.3 times from 158 left of the left panel's middle:
     // it ends inside the panel.
     {"gang_infor_input", Look::Field, 230, 44},
+    // A locked activity place: a lock on the plain circle.
+    {"gang_infor_circle_lock", Look::Symbol, 90, 90},
     {"gang_infor_circle", Look::Round, 90, 90},
     // The destiny-points sign just left of the points number of the ring's top row.
     {"person_tm_MingShu", Look::Icon, 40, 40},
@@ -196,9 +198,9 @@ const Rule kRules[] = {
     {"banner_bg", Look::Banner, 700, 50},
     {"numInput_num", Look::Button, 90, 70},
     {"numInput_del", Look::Symbol, 90, 70},
-    // The friend request rows' bar: the row's text (from 100) and its answer buttons lie on it. (The
-    // chat window's input bar of the same name is a frame of the chat atlas.)
-    {"chat_input_bg", Look::Field, 900, 60},
+    // The friend request rows' bar: the row's text (from 100) and its answer buttons (80 x 80, to 940)
+    // lie on it. (The chat window's input bar of the same name is a frame of the chat atlas.)
+    {"chat_input_bg", Look::Field, 900, 84},
     {"chat_em_bg", Look::Slot, 60, 60},
     {"inputbg", Look::Field, 320, 50},
     {"input_bg", Look::Field, 320, 50},
@@ -387,7 +389,7 @@ const Size kSizes[] = {
     {"person_head_bg.png", 96, 96}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
     {"pet_horse_background_LeftBottom.png", 600, 200}, {"pet_info_petbg.png", 400, 340}, {"pro_340_bg.png", 340, 22},
     {"pro_340_blu.png", 340, 20}, {"pro_340_red.png", 340, 20}, {"pro_340_yel.png", 340, 20},
-    {"tableview_cell_bg_n.png", 450, 120}, {"tableview_cell_bg_s.png", 450, 120}, {"taskPanl_progress.png", 800, 12},
+    {"tableview_cell_bg_n.png", 436, 120}, {"tableview_cell_bg_s.png", 436, 120}, {"taskPanl_progress.png", 800, 12},
     {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},
     {"taskPanl_rightbutton_n.png", 80, 86}, {"tipbtn_bg.png", 80, 80}, {"tipbtn_ico_mail.png", 50, 50},
     {"title_bg.png", 300, 40},
