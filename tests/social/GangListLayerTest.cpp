@@ -184,6 +184,14 @@ TEST_F(GangListLayerTest, TheNoteStandsOnThePanelLeftOfTheList) {
     EXPECT_LE(text.maxX(), onScreen(list->table()).minX());
     EXPECT_GE(text.minY(), plate.minY());
     EXPECT_LE(text.maxY(), plate.maxY());
+
+    // The paging bar's buttons, of the package's 60 points, stand on the panel too.
+    for (int tag : {GangListLayer::kPreviousTag, GangListLayer::kNextTag}) {
+        engine::MenuItem* button = pagingButton(tag);
+        ASSERT_NE(nullptr, button) << tag;
+        const engine::Point centre = button->localToWorld({button->contentSize().width / 2.f, button->contentSize().height / 2.f});
+        EXPECT_GE(centre.y - 30.f, plate.minY()) << tag;
+    }
 }
 
 TEST_F(GangListLayerTest, RowButtonFollowsTheJoinState) {
