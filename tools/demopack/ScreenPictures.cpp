@@ -429,7 +429,7 @@ const Word kWords[] = {
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
     {"gang_manyhero_call", "召集"},
     {"pet_neidan_level_", "丹"},  {"person_tm_MingShu", "数"},
-    {"friend_heart", "亲"},      {"icon_assess", "评"},        {"assistant_guide_", "引"},
+    {"icon_assess", "评"},        {"assistant_guide_", "引"},
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
@@ -654,6 +654,14 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Icon: {
         const double r = std::min(w, h) / 2 - 2;
+        if (has(name, "heart")) {
+            // A plain heart: the intimacy is written on it in white.
+            const Color4 red(190, 45, 70, 255);
+            p.circle(w * 0.33, h * 0.38, w * 0.2, red);
+            p.circle(w * 0.67, h * 0.38, w * 0.2, red);
+            p.polygon({{w * 0.14, h * 0.45}, {w * 0.86, h * 0.45}, {w / 2, h * 0.9}}, red);
+            break;
+        }
         p.circle(w / 2, h / 2, r, kGold);
         p.circle(w / 2, h / 2, r - 3, state == State::Disabled ? Color4(90, 90, 90, 255) : hue);
         p.circle(w / 2 - r * 0.3, h / 2 - r * 0.35, r * 0.3, alpha(Color4(255, 255, 255, 255), 70));
