@@ -469,6 +469,42 @@ TEST_F(DiamondTest, TheGiftTextsEndBeforeTheirClaims) {
     }
 }
 
+// On the privilege tab each section's title stands clear of its description, of one line or two, and
+// the pet's picture of the buttons of the claim column and of the recharge button below it.
+TEST_F(DiamondTest, PrivilegeTitlesAndThePetStandClearOfTheirNeighbours) {
+    texts({{"Diamond_5", "新手礼包"}, {"Diamond_6", "成为%s即可领取%s新手礼包,内含大量资源"}, {"Diamond_8", "每日礼包"},
+           {"Diamond_9", "%s每日可领取礼包"}, {"Diamond_10", "升级礼包"}, {"Diamond_11", "等级达到要求即可领取升级礼包"},
+           {"Diamond_12", "特权宠物"}});
+    frames({"diamond_chongwu2.png"}, 160, 160);
+    connect();
+    screenkit::role()->vipLevel = 3;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    reply(360, 2, gifts(19, [](int) { return 3; }, 2));
+    const auto descriptions = testsupport::nodesOfType<XColorText>(screen->tabRoot());
+    ASSERT_EQ(3u, descriptions.size());
+    int index = 0;
+    for (const char* title : {"新手礼包", "每日礼包", "升级礼包"}) {
+        engine::Node* label = byText(title, screen);
+        ASSERT_NE(nullptr, label) << title;
+        XColorText* text = descriptions[std::size_t(index++)];
+        const engine::Point middle = text->transformToWorld().apply(engine::Point(0.f, 0.f));
+        const float height = float(text->getFactHeight());
+        // The rich text is centred on its origin: its top line ends this far above the middle.
+        EXPECT_GT(drawnRect(label).minY(), middle.y + height / 2.f) << title;
+    }
+    engine::Node* pet = nullptr;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(screen->tabRoot()))
+        if (sprite->contentSize().width == 160.f && sprite->contentSize().height == 160.f)
+            pet = sprite;
+    ASSERT_NE(nullptr, pet);
+    for (int tag : {104, 105, 108, 109, 120}) {
+        engine::Node* menu = byTag(tag, screen->tabRoot());
+        ASSERT_NE(nullptr, menu) << tag;
+        EXPECT_FALSE(drawnOver(drawnRect(pet), drawnRect(menu->childByTag(tag)))) << tag;
+    }
+}
+
 TEST_F(DiamondTest, FewerThanTwelveGiftsShowNoLevelStates) {
     connect();
     screenkit::role()->vipLevel = 1;
