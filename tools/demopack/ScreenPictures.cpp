@@ -71,6 +71,13 @@ const Rule kRules[] = {
     {"com_layer_bg", Look::Panel, 1020, 640},
     // The tower's sweep button: round, on the 100-point function backing it is centred on.
     {"com_btn_qingjiao", Look::Icon, 90, 90},
+    // The boss map's ranking toggle, centred 29 px in from the right edge (an arrow out and back in),
+    // its auto-fight toggle 60 px in, and its bonus buttons, which carry an item icon at their middle.
+    {"com_btn_hide", Look::Symbol, 50, 50},
+    {"com_btn_show", Look::Symbol, 50, 50},
+    {"com_btn_tuoguan", Look::Button, 110, 56},
+    {"com_btn_quxiao", Look::Button, 110, 56},
+    {"funcbtn_btn_sm", Look::Round, 70, 70},
     {"dialog", Look::Panel, 560, 320},
     {"minipop", Look::Panel, 460, 300},
     {"quick_tip_bg", Look::Panel, 520, 260},
@@ -398,6 +405,7 @@ const Word kWords[] = {
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
     {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
+    {"com_btn_tuoguan", "托管"}, {"com_btn_quxiao", "取消"},
 };
 
 const char* wordFor(const std::string& name) {
@@ -481,9 +489,9 @@ void drawSign(Painter& p, const std::string& name, double w, double h, Color4 c)
         p.line(cx, cy - s, cx, cy + s, t, c);
     } else if (has(name, "subtract") || has(name, "minus") || has(name, "del")) {
         p.line(cx - s, cy, cx + s, cy, t, c);
-    } else if (has(name, "left") || has(name, "fanye_n")) {
+    } else if (has(name, "left") || has(name, "fanye_n") || has(name, "btn_show")) {
         p.polygon({{cx - s, cy}, {cx + s * 0.7, cy - s}, {cx + s * 0.7, cy + s}}, c);
-    } else if (has(name, "right") || has(name, "fanye_s")) {
+    } else if (has(name, "right") || has(name, "fanye_s") || has(name, "btn_hide")) {
         p.polygon({{cx + s, cy}, {cx - s * 0.7, cy - s}, {cx - s * 0.7, cy + s}}, c);
     } else if (has(name, "Up") || has(name, "up")) {
         p.polygon({{cx, cy - s}, {cx - s, cy + s * 0.7}, {cx + s, cy + s * 0.7}}, c);
