@@ -317,6 +317,11 @@ std::vector<AtlasPlan> activityAtlases() {
     for (int i = 0; i < 6; ++i)
         atlases.push_back(file("ui/item", std::to_string(46001 + i), ".png", 72, 72,
                                [i, w = std::string(goodsWords[i])](Painter& p) { icon(p, kIconColours[i], w); }));
+    // The pieces of the divine weapons, the ultimate goals' rewards, and the first profession's weapon.
+    for (int job = 1; job <= 3; ++job)
+        atlases.push_back(file("ui/item", std::to_string(44000 + job), ".png", 72, 72,
+                               [](Painter& p) { icon(p, kIconColours[4], "碎"); }));
+    atlases.push_back(file("ui/item", "90151", ".png", 72, 72, [](Painter& p) { icon(p, kIconColours[4], "剑"); }));
     return atlases;
 }
 

@@ -164,7 +164,8 @@ const Rule kRules[] = {
     {"zhongji_chip_lock", Look::Symbol, 76, 76},
     {"zhongji_chip", Look::Icon, 76, 76},
     {"zhongji_line", Look::Line, 6, 80},
-    {"zhongji_arms", Look::Icon, 120, 120},
+    // The divine weapon's seal: a ring round the second goal's chip at its middle.
+    {"zhongji_arms", Look::Ring, 170, 170},
     {"person_head_bg", Look::Ring, 120, 120},
     {"fashion_bg", Look::Panel, 460, 520},
     {"fashion_item", Look::Slot, 150, 220},
