@@ -396,6 +396,10 @@ const Word kWords[] = {
     {"person_neigong_sp_", "功"}, {"zhongji_arms", "兵"},      {"pve_TTFLayer", "通天塔"},
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
     {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
+    // The assistant's daily tasks, by their icon numbers.
+    {"funcbtn_4.", "武"},        {"funcbtn_6.", "赏"},         {"funcbtn_7.", "灵"},
+    {"funcbtn_8.", "塔"},        {"funcbtn_9.", "掌"},         {"funcbtn_10.", "钓"},
+    {"funcbtn_11.", "镖"},       {"funcbtn_12.", "险"},        {"funcbtn_13.", "经"},
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
     {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
