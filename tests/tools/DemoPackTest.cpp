@@ -277,13 +277,15 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // the seat and cart lists reaching past their outer column titles, the rows' plate that their texts
 // stand on (twice its size: 1000 x 76), the share targets' plate between the page list and the
 // backdrop's edge, the diamond tabs' backdrop ending inside the frame, the pavilion's free-count plate
-// above the screen's bottom edge and the activeness reward plate inside its panel.
+// above the screen's bottom edge and the activeness reward plate inside its panel; the first-recharge
+// backdrop holding its recharge button, and the boss map's toggles inside the screen's right edge.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
+                              "shouchong", "boss_ui"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -295,7 +297,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
                   {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
                   {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
-                  {"CJG_tips_bg.png", 300.f, 110.f}};
+                  {"CJG_tips_bg.png", 300.f, 110.f},     {"shouchong_bg.png", 1020.f, 460.f},
+                  {"shouchong_cz_n.png", 130.f, 70.f},   {"com_btn_hide.png", 50.f, 50.f},
+                  {"com_btn_tuoguan.png", 110.f, 56.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

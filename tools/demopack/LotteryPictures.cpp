@@ -156,17 +156,20 @@ std::vector<Drawn> vipSheet() {
     return pictures;
 }
 
+// The first-recharge screen's backdrop, 100 left of the middle: wide enough that the recharge or claim
+// button (340 right of the middle) stands inside it and the close button (400 right, 160 up) on its
+// right edge; its title and line above the gifts.
 std::vector<Drawn> shouchongSheet() {
     return {
-        {"shouchong_bg.png", 900, 460, [](Painter& p) {
+        {"shouchong_bg.png", 1020, 460, [](Painter& p) {
              plate(p, Color4(120, 40, 30, 245), Color4(60, 18, 14, 245), 20);
-             p.text("首充大礼", 450, 70, 60, kGold, true, 3, kInk);
-             p.text("首次充值任意金额即可领取", 450, 140, 28, kIvory, true, 1, kInk);
+             p.text("首充大礼", 560, 70, 60, kGold, true, 3, kInk);
+             p.text("首次充值任意金额即可领取", 560, 140, 28, kIvory, true, 1, kInk);
          }},
-        button("shouchong_cz_n.png", 200, 80, kRed, "去充值", false),
-        button("shouchong_cz_s.png", 200, 80, kRed, "去充值", true),
-        button("shouchong_lq_n.png", 200, 80, kGreen, "领取", false),
-        button("shouchong_lq_s.png", 200, 80, kGreen, "领取", true),
+        button("shouchong_cz_n.png", 130, 70, kRed, "去充值", false),
+        button("shouchong_cz_s.png", 130, 70, kRed, "去充值", true),
+        button("shouchong_lq_n.png", 130, 70, kGreen, "领取", false),
+        button("shouchong_lq_s.png", 130, 70, kGreen, "领取", true),
     };
 }
 

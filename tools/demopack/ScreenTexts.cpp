@@ -964,10 +964,11 @@ TextList screenTexts() {
         {"AssistantGui_9", "挑战副本可以获得装备。"},
         {"AssistantGui_10", "培养宠物可以增加属性。"},
         // Downloading the maps and figures.
-        {"MapModelDownloadLayer_1", "地图资源"},
+        // The captions are centred 70 px right of their icons: two characters clear the icon's edge.
+        {"MapModelDownloadLayer_1", "地图"},
         {"MapModelDownloadLayer_2", "未下载"},
         {"MapModelDownloadLayer_3", "下载"},
-        {"MapModelDownloadLayer_4", "人物资源"},
+        {"MapModelDownloadLayer_4", "人物"},
         {"MapModelDownloadLayer_5", "地图资源已下载"},
         {"MapModelDownloadLayer_6", "人物资源已下载"},
         {"MapModelDownloadLayer_7", "%dK"},
