@@ -249,26 +249,31 @@ TEST_F(GalleryRunTest, MissingTextsAndPicturesAreListedAndFailOnlyWhenStrict) {
 }
 
 // The layout check at each screenshot: its count per rule in gallery.tsv, its rows in layout.tsv;
-// a finding fails the gallery only with the switch on and when the exception list does not name it.
+// a finding fails the gallery only when the switch names its rule and the exception list does not
+// name the finding.
 TEST_F(GalleryRunTest, LayoutFindingsAreTabledAndFailOnlyWhenStrictAndNotListed) {
     frames({"cover_box.png"}, 80, 60);
     registerWindow<CoveredTextWindow>(9020);
     const std::string exceptions = folder.path() + "layout-exceptions.tsv";
     std::ofstream(exceptions) << "entry\trule\tmatch\treason\n9020\th\tCoveredTextWindow\tthe box is the text's lid\n";
     struct {
-        bool strict;
+        const char* strict;
         std::string list;
         bool ok;
         const char* listedAs;
     } const table[] = {
-        {false, "", true, ""},
-        {true, "", false, ""},
-        {true, exceptions, true, "the box is the text's lid"},
+        {"none", "", true, ""},
+        {"all", "", false, ""},
+        {"a-h", "", false, ""},
+        // The rule of the finding is not among the strict ones.
+        {"a-g,i-r", "", true, ""},
+        {"all", exceptions, true, "the box is the text's lid"},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(row.strict ? "strict, list " + row.list : "not strict");
+        SCOPED_TRACE(std::string("strict ") + row.strict + ", list " + row.list);
         host::GalleryRun::Options options;
-        options.layoutIsFault = row.strict;
+        std::string error;
+        ASSERT_TRUE(host::LayoutCheck::readRules(row.strict, options.strictRules, error)) << error;
         options.layoutExceptions = row.list;
         bool ok = !row.ok;
         const host::GalleryRun::Visit visit = run(options, &ok)[9020];
@@ -281,9 +286,11 @@ TEST_F(GalleryRunTest, LayoutFindingsAreTabledAndFailOnlyWhenStrictAndNotListed)
         std::string header, line;
         std::getline(table, header);
         std::getline(table, line);
-        EXPECT_NE(std::string::npos, header.find("\th_text_covered")) << header;
-        // The last columns count the findings of rules a to h.
-        EXPECT_EQ(line.size() - 16, line.rfind("\t0\t0\t0\t0\t0\t0\t0\t1")) << line;
+        EXPECT_NE(std::string::npos, header.find("\th_text_covered\ti_text_hidden")) << header;
+        EXPECT_EQ(header.size() - std::string("\tr_date_1970").size(), header.rfind("\tr_date_1970")) << header;
+        // The last columns count the findings of rules a to r.
+        const std::string counts = "\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0";
+        EXPECT_EQ(line.size() - counts.size(), line.rfind(counts)) << line;
         std::ifstream rows(folder.path() + "layout.tsv");
         std::getline(rows, header);
         std::getline(rows, line);
@@ -292,7 +299,7 @@ TEST_F(GalleryRunTest, LayoutFindingsAreTabledAndFailOnlyWhenStrictAndNotListed)
         EXPECT_EQ(line.size() - std::string(row.listedAs).size(), line.rfind(row.listedAs)) << line;
     }
     // A list that does not read fails the gallery whatever the switch.
-    std::ofstream(exceptions) << "9020\tq\t*\tno such rule\n";
+    std::ofstream(exceptions) << "9020\tz\t*\tno such rule\n";
     host::GalleryRun::Options options;
     options.layoutExceptions = exceptions;
     bool ok = true;
