@@ -171,6 +171,37 @@ TEST_F(VipTest, ThePlatesStayOnTheSurface) {
     }
 }
 
+// The activation button stands inside the bottom plate, clear of the tier rows and the tier info.
+TEST_F(VipTest, TheActivationStandsInsideTheBottomPlate) {
+    texts({{"VipMainLayer_16", "激活"}, {"VipMainLayer_18", "激活</c%s%s>得</c%s%d>天"}, {"VipMainLayer_1", "七日武魂"}});
+    frames({"com_bottom_bg.png"}, 1020, 560);
+    frames({"vip_wuhun_item_bg.png"}, 400, 115);
+    levels(10);
+    screenkit::role()->vipLevel = 3;
+    auto* vip = open<VipMainLayer>();
+    ASSERT_NE(nullptr, vip);
+    engine::Sprite* bottom = nullptr;
+    for (engine::Sprite* plate : testsupport::nodesOfType<engine::Sprite>(vip))
+        if (plate->contentSize().width == 1020.f)
+            bottom = plate;
+    ASSERT_NE(nullptr, bottom);
+    const engine::Rect plate = drawnRect(bottom);
+    engine::Node* menu = byTag(VipMainLayer::kActivateTag, vip);
+    ASSERT_NE(nullptr, menu);
+    const engine::Rect button = drawnRect(menu->childByTag(VipMainLayer::kActivateTag));
+    EXPECT_GE(button.minY(), plate.minY() - 4.f);
+    EXPECT_LE(button.maxY(), plate.maxY() + 4.f);
+    for (int t = 0; t < 3; ++t) {
+        engine::Node* row = byTag(VipMainLayer::kTierTagBase + t, vip);
+        ASSERT_NE(nullptr, row);
+        EXPECT_FALSE(drawnOver(button, drawnRect(row->childByTag(VipMainLayer::kTierTagBase + t)))) << t;
+    }
+    auto* info = dynamic_cast<XColorText*>(vip->childByTag(VipMainLayer::kTierInfoTag));
+    ASSERT_NE(nullptr, info);
+    const engine::Point middle = info->transformToWorld().apply(engine::Point(0.f, 0.f));
+    EXPECT_LT(button.maxY(), middle.y - float(info->getFactHeight()) / 2.f);
+}
+
 // The expiry label under the VIP icon stays clear of the tier rows, and the tier info text starts
 // on the right panel.
 TEST_F(VipTest, TheExpiryLabelAndTheTierInfoStandClearOfTheRows) {
