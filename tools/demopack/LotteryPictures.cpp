@@ -92,7 +92,8 @@ std::vector<Drawn> lotterySheet() {
         button("lottery_btn_cz_s.png", 160, 64, kRed, "去充值", true),
         button("lottery_btn_xf_s.png", 160, 64, kBlue, "去消费", false),
         bar("lottery_pro_bg.png", 420, 30, kInk, Color4(20, 12, 8, 255)),
-        bar("lottery_pro_bar.png", 412, 22, Color4(250, 210, 80, 255), Color4(210, 120, 30, 255)),
+        // A deep amber, so that the white count over it reads at better than 3:1.
+        bar("lottery_pro_bar.png", 412, 22, Color4(190, 110, 30, 255), Color4(140, 70, 20, 255)),
     };
 }
 
@@ -124,7 +125,7 @@ std::vector<Drawn> vipSheet() {
              p.text("VIP", 45, 30, 30, kIvory, true, 2, kInk);
          }},
         bar("vip_progressbar_bg.png", 460, 30, kInk, Color4(20, 12, 8, 255)),
-        bar("vip_progressbar.png", 452, 22, Color4(255, 220, 90, 255), Color4(220, 140, 30, 255)),
+        bar("vip_progressbar.png", 452, 22, Color4(190, 110, 30, 255), Color4(140, 70, 20, 255)),
         {"vip_wuhun_item_bg.png", 400, 115, [](Painter& p) { plate(p, Color4(70, 48, 32, 240), Color4(42, 28, 18, 240)); }},
         {"vip_wuhun_bg.png", 96, 96, [](Painter& p) {
              p.circle(48, 48, 46, kGoldDark);

@@ -117,7 +117,9 @@ const Rule kRules[] = {
     {"pet_info_petbg", Look::Panel, 420, 300},
     {"pet_horse_background_LeftBottom", Look::Panel, 460, 160},
     {"pet_horse_background", Look::Panel, 460, 520},
-    {"assistant_item_bg", Look::Cell, 640, 100},
+    // The assistant's task and activeness rows: inside their 450 and 460 wide cells (centred 200 and
+    // 210 in), no higher than the activeness rows' pitch.
+    {"assistant_item_bg", Look::Cell, 400, 70},
     // The guide topics' rows: the topic's icon, title and subtitle stand on the plate.
     {"assistant_guide_n", Look::Cell, 440, 100},
     {"assistant_guide_s", Look::Highlight, 440, 100},

@@ -194,7 +194,9 @@ std::vector<AtlasPlan> talkAtlases() {
                    {"btn_s", Color4(30, 50, 100, 255), Color4(70, 110, 170, 255)},
                    {"btn_red_n", Color4(200, 60, 45, 255), Color4(120, 25, 20, 255)},
                    {"btn_red_s", Color4(120, 25, 20, 255), Color4(200, 60, 45, 255)},
-                   {"btn_gray_n", Color4(130, 130, 130, 255), Color4(80, 80, 80, 255)}};
+                   // Dark enough that a disabled button's grey caption (150, 150, 150) reads on it at
+                   // better than 3:1.
+                   {"btn_gray_n", Color4(66, 66, 66, 255), Color4(40, 40, 40, 255)}};
     for (const auto& b : buttons) {
         const Color4 top = b.top, bottom = b.bottom;
         atlases.push_back(
