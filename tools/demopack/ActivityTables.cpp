@@ -37,13 +37,13 @@ std::vector<configwriter::Table> activityTables() {
                             {46005, 46005, "经验丹", 2},
                             {46006, 46006, "宝箱", 5}}));
     tables.push_back(letteredTable("attribute", "ab", "b", {{3, "银两"}, {5, "声望"}, {20, "经验"}}));
-    // Sign-in stages: d days needed, e goods.
+    // Sign-in stages: d days needed, e goods (three for every stage, the row's three places).
     tables.push_back(letteredTable("每日签到_次数奖励及规划表", "ade", "e",
-                           {{1, 2, "1_46001_0_0_2"},
-                            {2, 5, "1_46002_0_0_2,1_46004_0_0_1"},
-                            {3, 10, "1_46003_0_0_3"},
+                           {{1, 2, "1_46001_0_0_2,1_46002_0_0_1,1_46004_0_0_1"},
+                            {2, 5, "1_46002_0_0_2,1_46004_0_0_1,1_46003_0_0_1"},
+                            {3, 10, "1_46003_0_0_3,1_46001_0_0_5,1_46004_0_0_2"},
                             {4, 15, "1_46005_0_0_5,1_46004_0_0_2,1_46006_0_0_1"},
-                            {5, 25, "1_46006_0_0_2"}}));
+                            {5, 25, "1_46006_0_0_2,1_46005_0_0_5,1_46004_0_0_5"}}));
     // Cumulative login: b goods (five fields for everyone, six for one profession), c description.
     tables.push_back(letteredTable("累积登陆7天", "abc", "bc",
                            {{1, "1_46001_0_0_5", "登录第一天的回春丹"},

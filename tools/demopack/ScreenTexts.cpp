@@ -921,7 +921,8 @@ TextList screenTexts() {
         {"ZhangmenrenLayer_29", "获得%s%s x%d"},
         {"ZhangmenrenLayer_30", "重置成功"},
         // The assistant.
-        {"AssistantAct_1", "已完成"},
+        // Centred 370 into a task row whose plate ends at 400: two characters end on it.
+        {"AssistantAct_1", "完成"},
         {"AssistantAct_3", "活跃度不足,还不能领取"},
         {"AssistantAct_4", "活跃奖励"},
         {"AssistantAct_5", "今日活跃度"},
@@ -933,7 +934,8 @@ TextList screenTexts() {
         {"AssistantFun_4", "%d级开启"},
         {"AssistantFun_5", "%d级开启(已开启)"},
         {"AssistantFun_6", "前往"},
-        {"AssistantGui_11", "暂时没有可以提升的项目"},
+        // Also the empty cart list's notice, centred 125 right of its picture: short enough to clear it.
+        {"AssistantGui_11", "暂无内容"},
         {"AssWorldExp_1", "世界经验"},
         {"AssWorldExp_2", "离线经验"},
         {"AssWorldExp_3", "30级后开放"},
