@@ -278,14 +278,16 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // stand on (twice its size: 1000 x 76), the share targets' plate between the page list and the
 // backdrop's edge, the diamond tabs' backdrop ending inside the frame, the pavilion's free-count plate
 // above the screen's bottom edge and the activeness reward plate inside its panel; the first-recharge
-// backdrop holding its recharge button, and the boss map's toggles inside the screen's right edge.
+// backdrop holding its recharge button, the boss map's toggles inside the screen's right edge, the
+// bounty board's plate keeping its corner help button inside the frame, the mystery shop's right panel
+// as wide as its separators, and the assistant's and activeness rows inside their cells.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
-                              "shouchong", "boss_ui"})
+                              "shouchong", "boss_ui", "rewardtask"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -299,7 +301,8 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
                   {"CJG_tips_bg.png", 300.f, 110.f},     {"shouchong_bg.png", 1020.f, 460.f},
                   {"shouchong_cz_n.png", 130.f, 70.f},   {"com_btn_hide.png", 50.f, 50.f},
-                  {"com_btn_tuoguan.png", 110.f, 56.f}};
+                  {"com_btn_tuoguan.png", 110.f, 56.f},  {"rewardtask_bg.png", 970.f, 540.f},
+                  {"mystic_right_bg.png", 412.f, 520.f}, {"assistant_item_bg.png", 400.f, 70.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
@@ -313,6 +316,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
         EXPECT_EQ(button->contentSize().width, 110.f) << file;
         EXPECT_EQ(button->contentSize().height, 60.f) << file;
     }
+    engine::Sprite* activenessRow = textures.getSpriteFromFile("ui/assistant/active_item_bg.png");
+    ASSERT_NE(activenessRow, nullptr);
+    EXPECT_EQ(activenessRow->contentSize().width, 400.f);
+    EXPECT_EQ(activenessRow->contentSize().height, 70.f);
     engine::Sprite* rewardPlate = textures.getSpriteFromFile("ui/assistant/active_bg.png");
     ASSERT_NE(rewardPlate, nullptr);
     EXPECT_EQ(rewardPlate->contentSize().width, 440.f);
