@@ -24,11 +24,14 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/TextureHelper.h"
+#include "world/BaseMapLayer.h"
 #include "world/BaseRole.h"
+#include "world/MapData.h"
 #include "world/NPCRole.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -289,6 +292,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
+    ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
         const char* name;
         float width, height;
@@ -302,7 +306,13 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"CJG_tips_bg.png", 300.f, 110.f},     {"shouchong_bg.png", 1020.f, 460.f},
                   {"shouchong_cz_n.png", 130.f, 70.f},   {"com_btn_hide.png", 50.f, 50.f},
                   {"com_btn_tuoguan.png", 110.f, 56.f},  {"rewardtask_bg.png", 970.f, 540.f},
-                  {"mystic_right_bg.png", 412.f, 520.f}, {"assistant_item_bg.png", 400.f, 70.f}};
+                  {"mystic_right_bg.png", 412.f, 520.f}, {"assistant_item_bg.png", 400.f, 70.f},
+                  // The chosen row's glow over the rows' plate, both scaled by 2 to 1000 x 76; the
+                  // input box between two buttons.
+                  {"item_bg_1_s.png", 500.f, 38.f},      {"com_input_bg.png", 116.f, 50.f},
+                  // The quest button's dungeon face, scaled by 1.8 50 points from the screen's edge;
+                  // a window's title bar, which the stage select puts 335 above the screen's middle.
+                  {"taskBtn_fuben_n.png", 70.f, 70.f},   {"com_layer_bg_title.png", 400.f, 50.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
@@ -412,6 +422,43 @@ TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
 
 // A figure stands with its feet on its position: the frames are trimmed pictures moved up by half
 // their height, so a wrong offset shows as a figure floating over or sunk into the ground.
+// A dungeon stage is played on its map picture laid out as the dungeon map lays it: tiles 1280 x
+// 960 apart, scaled by 2 unless the map's tiles are full size, the last row and column ending at
+// the map's bottom and right edges. Every stage's tiles are there and cover the map without a gap.
+TEST_F(DemoPackTest, EveryStageIsDrawnOnTilesThatCoverItsMap) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    config->resetForTests();
+    const int count = config->startOpenConfigFile();
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+    constexpr int kTileWidth = 1280, kTileHeight = 960;
+    int stages = 0;
+    for (XDataDictionary* row : design::rows("CopyMap")) {
+        if (design::cellInt(row, "t") != 1)
+            continue;
+        ++stages;
+        const int picture = design::cellInt(row, "b");
+        const MapData map(picture);
+        ASSERT_GT(map.width, 0) << picture;
+        ASSERT_GT(map.height, 0) << picture;
+        const float scale = BaseMapLayer::isFullSizeTileMap(picture) ? 1.f : 2.f;
+        const int columns = (map.width + kTileWidth - 1) / kTileWidth, rows = (map.height + kTileHeight - 1) / kTileHeight;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const std::string file = "map/" + std::to_string(picture) + "/" + std::to_string(r) + "_" +
+                                         std::to_string(c) + ".jpg";
+                engine::Sprite* tile = TextureHelper::shared()->getSpriteFromFile(file.c_str());
+                ASSERT_NE(tile, nullptr) << file;
+                EXPECT_EQ(tile->contentSize().width * scale, float(std::min(kTileWidth, map.width - c * kTileWidth)))
+                    << file;
+                EXPECT_EQ(tile->contentSize().height * scale, float(std::min(kTileHeight, map.height))) << file;
+            }
+    }
+    EXPECT_GE(stages, 8);
+    config->resetForTests();
+}
+
 TEST_F(DemoPackTest, FigureStandsOnItsPosition) {
     BaseRole* body = BaseRole::create(BaseRoleDataSource::create(kBaseRoleMapBody, 0, 1, 1, 0));
     ASSERT_NE(body, nullptr);

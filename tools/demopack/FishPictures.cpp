@@ -175,8 +175,6 @@ void drawFishCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
     const std::vector<Drawn> common = {
         {"btn_icon_speed.png", 50, 50, [](Painter& p) { roundButton(p, Color4(60, 120, 190, 255), "速"); }},
         {"btn_icon_close.png", 50, 50, [](Painter& p) { roundButton(p, kRed, "弃"); }},
-        {"item_bg_1_s.png", 230, 40,
-         [](Painter& p) { p.roundBox(0, 0, 230, 40, 8, Color4(255, 220, 90, 90), Color4(255, 200, 60, 90)); }},
         {"com_dialog_bg.png", 500, 320, [](Painter& p) { panel(p); }},
     };
     std::vector<Drawn> all = common;

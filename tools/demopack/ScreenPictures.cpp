@@ -321,6 +321,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
+    // The input box holds a page number or a short text centred at (58, 25), between the buttons
+    // beside it.
+    {"com_input_bg.png", 116, 50},
     {"1.png", 80, 80}, {"123.png", 64, 64}, {"2.png", 80, 80}, {"3.png", 80, 80}, {"4.png", 80, 80},
     {"41001.png", 80, 80}, {"46001.png", 64, 64}, {"46051.png", 80, 80}, {"46310.png", 90, 90},
     {"46413.png", 90, 90}, {"5.png", 80, 80}, {"500000.png", 80, 80}, {"502.png", 60, 60}, {"6.png", 80, 80},
@@ -596,8 +599,12 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Tab: {
         const bool on = state == State::Pressed;
-        const Color4 top = on ? Color4(200, 150, 70, 255) : Color4(90, 60, 40, 255);
-        const Color4 bottom = on ? Color4(140, 90, 40, 255) : Color4(55, 35, 25, 255);
+        // The upright tabs on a grid's right edge carry black captions: their faces are light.
+        const bool light = has(name, "tab_right");
+        const Color4 top = on ? (light ? Color4(250, 215, 120, 255) : Color4(200, 150, 70, 255))
+                              : (light ? Color4(205, 190, 155, 255) : Color4(90, 60, 40, 255));
+        const Color4 bottom = on ? (light ? Color4(215, 170, 80, 255) : Color4(140, 90, 40, 255))
+                                 : (light ? Color4(165, 145, 110, 255) : Color4(55, 35, 25, 255));
         plate(p, 0, 0, w, h + 12, 12, top, bottom, on ? kGold : Color4(150, 110, 60, 255), 2);
         break;
     }

@@ -1077,7 +1077,8 @@ TextList screenTexts() {
         {"LeftTab_11", "信息"},
         {"LeftTab_12", "内丹"},
         {"LeftTab_13", "进阶"},
-        {"LeftTab_14", "收件箱"},
+        // The first tab of both the mail (all mails) and the market (every category) strips.
+        {"LeftTab_14", "全部"},
         {"LeftTab_15", "系统"},
         {"LeftTab_16", "已发送"},
         {"LeftTab_17", "写信"},

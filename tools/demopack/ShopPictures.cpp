@@ -57,8 +57,13 @@ void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
              p.roundBox(0, 0, 250, 100, 12, kGold, kGoldDark);
              p.roundBox(4, 4, 242, 92, 10, Color4(120, 80, 160, 160), Color4(70, 40, 100, 160));
          }},
-        {"item_bg_1_s.png", 500, 76,
-         [](Painter& p) { p.roundBox(0, 0, 500, 76, 10, Color4(150, 110, 50, 200), Color4(100, 70, 30, 200)); }},
+        // The chosen row's glow in place of the rows' plate (the rows scale both by 2 to 1000 x 76),
+        // its texts showing through.
+        {"item_bg_1_s.png", 500, 38,
+         [](Painter& p) {
+             p.roundBox(0, 0, 500, 38, 8, Color4(255, 210, 100, 150), Color4(255, 210, 100, 150));
+             p.roundBox(2, 1, 496, 36, 7, Color4(200, 140, 50, 90), Color4(150, 100, 30, 90));
+         }},
     };
     for (Frame& f : drawAll(atlas, shelf, common))
         frames.push_back(f);
