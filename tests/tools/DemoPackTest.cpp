@@ -281,15 +281,18 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // the seat and cart lists reaching past their outer column titles, the rows' plate that their texts
 // stand on (twice its size: 1000 x 76), the share targets' plate between the page list and the
 // backdrop's edge, the diamond tabs' backdrop ending inside the frame, the pavilion's free-count plate
-// above the screen's bottom edge and the activeness reward plate inside its panel.
+// above the screen's bottom edge and the activeness reward plate inside its panel; the first-recharge
+// backdrop holding its recharge button, the boss map's toggles inside the screen's right edge, the
+// bounty board's plate keeping its corner help button inside the frame, the mystery shop's right panel
+// as wide as its separators, and the assistant's and activeness rows inside their cells.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
-                              "mystic", "zhenxing", "gang", "gang_infor", "gang_donate",
-                              "gang_manyhero"})
+                              "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
+                              "gang_donate", "gang_manyhero"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -302,7 +305,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
                   {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
                   {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
-                  {"CJG_tips_bg.png", 300.f, 110.f},
+                  {"CJG_tips_bg.png", 300.f, 110.f},     {"shouchong_bg.png", 1020.f, 460.f},
+                  {"shouchong_cz_n.png", 130.f, 70.f},   {"com_btn_hide.png", 50.f, 50.f},
+                  {"com_btn_tuoguan.png", 110.f, 56.f},  {"rewardtask_bg.png", 970.f, 540.f},
+                  {"mystic_right_bg.png", 412.f, 520.f}, {"assistant_item_bg.png", 400.f, 70.f},
                   // The chosen row's glow over the rows' plate, both scaled by 2 to 1000 x 76; the
                   // input box between two buttons.
                   {"item_bg_1_s.png", 500.f, 38.f},      {"com_input_bg.png", 116.f, 50.f},
@@ -351,6 +357,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
         EXPECT_EQ(picture->contentSize().width, f.width) << f.file;
         EXPECT_EQ(picture->contentSize().height, f.height) << f.file;
     }
+    engine::Sprite* activenessRow = textures.getSpriteFromFile("ui/assistant/active_item_bg.png");
+    ASSERT_NE(activenessRow, nullptr);
+    EXPECT_EQ(activenessRow->contentSize().width, 400.f);
+    EXPECT_EQ(activenessRow->contentSize().height, 70.f);
     engine::Sprite* rewardPlate = textures.getSpriteFromFile("ui/assistant/active_bg.png");
     ASSERT_NE(rewardPlate, nullptr);
     EXPECT_EQ(rewardPlate->contentSize().width, 440.f);

@@ -72,6 +72,13 @@ const Rule kRules[] = {
     {"com_layer_bg", Look::Panel, 1020, 640},
     // The tower's sweep button: round, on the 100-point function backing it is centred on.
     {"com_btn_qingjiao", Look::Icon, 90, 90},
+    // The boss map's ranking toggle, centred 29 px in from the right edge (an arrow out and back in),
+    // its auto-fight toggle 60 px in, and its bonus buttons, which carry an item icon at their middle.
+    {"com_btn_hide", Look::Symbol, 50, 50},
+    {"com_btn_show", Look::Symbol, 50, 50},
+    {"com_btn_tuoguan", Look::Button, 110, 56},
+    {"com_btn_quxiao", Look::Button, 110, 56},
+    {"funcbtn_btn_sm", Look::Round, 70, 70},
     {"dialog", Look::Panel, 560, 320},
     {"minipop", Look::Panel, 460, 300},
     {"quick_tip_bg", Look::Panel, 520, 260},
@@ -116,7 +123,9 @@ const Rule kRules[] = {
     {"pet_info_petbg", Look::Panel, 420, 300},
     {"pet_horse_background_LeftBottom", Look::Panel, 460, 160},
     {"pet_horse_background", Look::Panel, 460, 520},
-    {"assistant_item_bg", Look::Cell, 640, 100},
+    // The assistant's task and activeness rows: inside their 450 and 460 wide cells (centred 200 and
+    // 210 in), no higher than the activeness rows' pitch.
+    {"assistant_item_bg", Look::Cell, 400, 70},
     // The guide topics' rows: the topic's icon, title and subtitle stand on the plate.
     {"assistant_guide_n", Look::Cell, 440, 100},
     {"assistant_guide_s", Look::Highlight, 440, 100},
@@ -169,7 +178,8 @@ const Rule kRules[] = {
     {"zhongji_chip_lock", Look::Symbol, 76, 76},
     {"zhongji_chip", Look::Icon, 76, 76},
     {"zhongji_line", Look::Line, 6, 80},
-    {"zhongji_arms", Look::Icon, 120, 120},
+    // The divine weapon's seal: a ring round the second goal's chip at its middle.
+    {"zhongji_arms", Look::Ring, 170, 170},
     {"person_head_bg", Look::Ring, 120, 120},
     {"fashion_bg", Look::Panel, 460, 520},
     {"fashion_item", Look::Slot, 150, 220},
@@ -427,6 +437,10 @@ const Word kWords[] = {
     {"person_neigong_sp_", "功"}, {"zhongji_arms", "兵"},      {"pve_TTFLayer", "通天塔"},
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
     {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
+    // The assistant's daily tasks, by their icon numbers.
+    {"funcbtn_4.", "武"},        {"funcbtn_6.", "赏"},         {"funcbtn_7.", "灵"},
+    {"funcbtn_8.", "塔"},        {"funcbtn_9.", "掌"},         {"funcbtn_10.", "钓"},
+    {"funcbtn_11.", "镖"},       {"funcbtn_12.", "险"},        {"funcbtn_13.", "经"},
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
     {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
@@ -437,6 +451,7 @@ const Word kWords[] = {
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
     {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
+    {"com_btn_tuoguan", "托管"}, {"com_btn_quxiao", "取消"},
 };
 
 const char* wordFor(const std::string& name) {
@@ -520,9 +535,9 @@ void drawSign(Painter& p, const std::string& name, double w, double h, Color4 c)
         p.line(cx, cy - s, cx, cy + s, t, c);
     } else if (has(name, "subtract") || has(name, "minus") || has(name, "del")) {
         p.line(cx - s, cy, cx + s, cy, t, c);
-    } else if (has(name, "left") || has(name, "fanye_n")) {
+    } else if (has(name, "left") || has(name, "fanye_n") || has(name, "btn_show")) {
         p.polygon({{cx - s, cy}, {cx + s * 0.7, cy - s}, {cx + s * 0.7, cy + s}}, c);
-    } else if (has(name, "right") || has(name, "fanye_s")) {
+    } else if (has(name, "right") || has(name, "fanye_s") || has(name, "btn_hide")) {
         p.polygon({{cx + s, cy}, {cx - s * 0.7, cy - s}, {cx - s * 0.7, cy + s}}, c);
     } else if (has(name, "Up") || has(name, "up")) {
         p.polygon({{cx, cy - s}, {cx - s, cy + s * 0.7}, {cx + s, cy + s * 0.7}}, c);

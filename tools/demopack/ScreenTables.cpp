@@ -184,16 +184,47 @@ Table arenaRewardTable() {
 }
 
 // The assistant's tasks: a order, b icon (and kind), c target, e description, f / h captions,
-// g / i stars, k the script function of its button (none here), n name. The activity lists read the
-// same table and show the rows of their kind (0 to 3): these rows' icons are of no list's kind.
+// g / i stars, j to m reward goods, k the script function of its button (none here), n name. The
+// page's go buttons open, by the row's place, the arena, the bounty board, the guild's spirit, the
+// tower, the master, fishing, the escort, the adventures and the pavilion: the nine rows are those
+// tasks, in that order. The activity lists read the same table and show the rows of their kind (0 to
+// 3): these rows' icons are of no list's kind.
 Table assistantTaskTable() {
-    return table("as_activeTask", 14, {"e", "f", "h", "k", "n"},
-                 {{{"a", 1}, {"b", 4}, {"c", 1}, {"e", "完成主线任务获得经验"}, {"f", "经验"}, {"g", 5},
-                   {"h", "银两"}, {"i", 3}, {"n", "主线任务"}},
-                  {{"a", 2}, {"b", 6}, {"c", 2}, {"e", "挑战竞技场的对手"}, {"f", "声望"}, {"g", 4}, {"h", "银两"},
-                   {"i", 2}, {"n", "竞技场"}},
-                  {{"a", 3}, {"b", 7}, {"c", 3}, {"e", "完成帮派的委托"}, {"f", "帮贡"}, {"g", 4}, {"h", "经验"},
-                   {"i", 3}, {"n", "帮派任务"}}});
+    struct Task {
+        int icon, target;
+        const char* description;
+        const char* first;
+        int firstStars;
+        const char* second;
+        int secondStars;
+        int reward;
+        const char* name;
+    };
+    const Task tasks[] = {
+        {4, 5, "挑战竞技场的对手,赢取声望", "声望", 4, "银两", 2, 46002, "竞技场"},
+        {6, 4, "接受悬赏榜上的任务并完成", "经验", 4, "银两", 3, 46005, "悬赏任务"},
+        {7, 3, "为帮派贡献灵气,提升帮派等级", "帮贡", 4, "经验", 2, 46003, "灵气贡献"},
+        {8, 3, "挑战通天塔,层层有奖", "经验", 3, "银两", 3, 46004, "通天塔"},
+        {9, 1, "挑战掌门人,登上掌门之位", "声望", 5, "银两", 2, 46006, "掌门人"},
+        {10, 1, "参加钓鱼大赛,钓起各色鱼儿", "经验", 4, "银两", 1, 46001, "钓鱼"},
+        {11, 2, "护送镖车平安抵达", "经验", 3, "银两", 4, 46004, "运镖"},
+        {12, 1, "闯荡江湖,历险寻宝", "经验", 3, "银两", 3, 46003, "江湖历险"},
+        {13, 3, "挑战藏经阁的守卫,得经书", "经验", 4, "声望", 2, 46002, "藏经阁"},
+    };
+    std::vector<Cells> rows;
+    int order = 0;
+    for (const Task& t : tasks)
+        rows.push_back({{"a", ++order},
+                        {"b", t.icon},
+                        {"c", t.target},
+                        {"e", t.description},
+                        {"f", t.first},
+                        {"g", t.firstStars},
+                        {"h", t.second},
+                        {"i", t.secondStars},
+                        {"j", t.reward},
+                        {"n", t.name}});
+    return table("as_activeTask", 14, {"e", "f", "h", "k", "n"}, rows);
 }
 
 // Activeness values: a order, b name, c link, d times a day, e points, f opening level. The activeness

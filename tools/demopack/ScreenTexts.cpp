@@ -921,7 +921,8 @@ TextList screenTexts() {
         {"ZhangmenrenLayer_29", "获得%s%s x%d"},
         {"ZhangmenrenLayer_30", "重置成功"},
         // The assistant.
-        {"AssistantAct_1", "已完成"},
+        // Centred 370 into a task row whose plate ends at 400: two characters end on it.
+        {"AssistantAct_1", "完成"},
         {"AssistantAct_3", "活跃度不足,还不能领取"},
         {"AssistantAct_4", "活跃奖励"},
         {"AssistantAct_5", "今日活跃度"},
@@ -933,7 +934,8 @@ TextList screenTexts() {
         {"AssistantFun_4", "%d级开启"},
         {"AssistantFun_5", "%d级开启(已开启)"},
         {"AssistantFun_6", "前往"},
-        {"AssistantGui_11", "暂时没有可以提升的项目"},
+        // Also the empty cart list's notice, centred 125 right of its picture: short enough to clear it.
+        {"AssistantGui_11", "暂无内容"},
         {"AssWorldExp_1", "世界经验"},
         {"AssWorldExp_2", "离线经验"},
         {"AssWorldExp_3", "30级后开放"},
@@ -964,10 +966,11 @@ TextList screenTexts() {
         {"AssistantGui_9", "挑战副本可以获得装备。"},
         {"AssistantGui_10", "培养宠物可以增加属性。"},
         // Downloading the maps and figures.
-        {"MapModelDownloadLayer_1", "地图资源"},
+        // The captions are centred 70 px right of their icons: two characters clear the icon's edge.
+        {"MapModelDownloadLayer_1", "地图"},
         {"MapModelDownloadLayer_2", "未下载"},
         {"MapModelDownloadLayer_3", "下载"},
-        {"MapModelDownloadLayer_4", "人物资源"},
+        {"MapModelDownloadLayer_4", "人物"},
         {"MapModelDownloadLayer_5", "地图资源已下载"},
         {"MapModelDownloadLayer_6", "人物资源已下载"},
         {"MapModelDownloadLayer_7", "%dK"},
