@@ -216,7 +216,8 @@ std::vector<AtlasPlan> dungeonAtlases() {
                            Frame leader = shelf.take(atlas, "boss_leader_bg.png", 440, 300);
                            Painter pl(atlas, leader);
                            pl.roundBox(0, 0, 440, 300, 16, Color4(30, 20, 40, 210), Color4(18, 12, 26, 210));
-                           pl.box(20, 58, 400, 2, kGoldDark);
+                           // Between the five ranking rows and the player's own line at the bottom.
+                           pl.box(20, 240, 400, 2, kGoldDark);
                            frames.push_back(leader);
                            return frames;
                        }});

@@ -41,8 +41,9 @@ std::vector<configwriter::Table> dungeonTables() {
         row[19] = 1;
         copyMap.rows.push_back(row);
     }
-    // The world boss's map (kind 2, the boss map) on the city's ground: the boss on the square, the
-    // portal that comes up once it falls at the square's west end.
+    // The world boss's map (kind 2, the boss map) on the city's ground: the boss on the square south-east
+    // of where the players come in (700, 900), below the ranking panel in the screen's top right corner;
+    // the portal that comes up once it falls at the square's west end.
     {
         std::vector<configwriter::Cell> row;
         for (signed char type : copyMap.columnTypes)
@@ -51,7 +52,7 @@ std::vector<configwriter::Table> dungeonTables() {
         row[1] = DemoCity::kMapId;
         row[2] = std::string("论剑台");
         row[13] = std::string("0_0_700_900");
-        row[16] = std::string("1_") + std::to_string(kWorldBossNpc) + "_1200_860";
+        row[16] = std::string("1_") + std::to_string(kWorldBossNpc) + "_1110_1105";
         row[19] = 2;
         copyMap.rows.push_back(row);
     }

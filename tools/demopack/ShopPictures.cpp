@@ -47,7 +47,8 @@ void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
              p.roundBox(0, 0, 56, 28, 8, kRed, Color4(140, 25, 20, 255));
              p.text("热卖", 28, 14, 16, kIvory, true, 1, kInk);
          }},
-        {"mystic_right_bg.png", 350, 520, [](Painter& p) { plate(p, Color4(50, 36, 70, 235), Color4(26, 18, 40, 235)); }},
+        // Wide enough for its two separators (420), between the goods and the window's edge.
+        {"mystic_right_bg.png", 412, 520, [](Painter& p) { plate(p, Color4(50, 36, 70, 235), Color4(26, 18, 40, 235)); }},
         {"mystic_btn_bg.png", 260, 110, [](Painter& p) { plate(p, Color4(70, 46, 32, 240), Color4(38, 24, 16, 240)); }},
         {"mystic_btn_mijing_n.png", 250, 100,
          [](Painter& p) { p.roundBox(0, 0, 250, 100, 12, Color4(90, 60, 120, 90), Color4(50, 30, 70, 90)); }},
