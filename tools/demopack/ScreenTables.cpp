@@ -340,6 +340,66 @@ std::vector<Table> forgeTables() {
             table("903强化属性表", 16, {"b", "o", "p"}, strength)};
 }
 
+// The forge's making and refining: the scroll of the bracers (a the scroll, c 1 for a scroll the
+// making page lists, d the gold and e the silver a making costs, f the materials "item_count,...");
+// the refining steps in order (the row at position n refines from level n: a the level, b the lowest
+// equipment level it is open to, e the refining stones it takes, g the silver shown, h to p the
+// bonus it grants, "attribute_value", by body part: h 1, j 2, m 3, p 4, i 5, l 6, o 7, k 8, n 9).
+std::vector<Table> forgeMakingTables() {
+    std::vector<Cells> steps;
+    const char* const parts[] = {"h", "j", "m", "p", "i", "l", "o", "k", "n"};
+    for (int level = 0; level <= 10; ++level) {
+        Cells cells{{"a", level}, {"b", level <= 5 ? 30 : 50}, {"e", 1 + level}, {"g", 1000 * (level + 1)}};
+        for (int part = 0; part < 9; ++part)
+            cells.emplace_back(parts[part], std::to_string(part % 3 + 1) + "_" + std::to_string(20 * level));
+        steps.push_back(cells);
+    }
+    return {table("makeItem", 6, {"f"}, {{{"a", 47001}, {"c", 1}, {"d", 30}, {"e", 2000}, {"f", "46011_3,41001_2"}}}),
+            table("jinglian", 16, {"h", "i", "j", "k", "l", "m", "n", "o", "p"}, steps)};
+}
+
+// The destiny stars (a the star, c its quality, d its name, e the attribute it raises, f the value a
+// level adds, g 1 an attribute star), one for each of the twelve star pictures.
+Table destinyStarTable() {
+    // Names of two characters: a star's name and level ("贪狼Lv2") fit its cell of the bag.
+    const char* const names[] = {"贪狼", "巨门", "禄存", "文曲", "廉贞", "武曲", "破军", "天机", "天梁", "七杀", "天府", "太阴"};
+    std::vector<Cells> rows;
+    for (int star = 1; star <= 12; ++star)
+        rows.push_back({{"a", star}, {"c", (star - 1) / 3 + 2}, {"d", names[star - 1]}, {"e", (star - 1) % 3 + 1},
+                        {"f", 10 + 5 * ((star - 1) / 3)}, {"g", 1}});
+    return table("tianming", 7, {"d"}, rows);
+}
+
+// The pet's skills (a the skill, b the job it belongs to, 0 the pets', c its name, r its icon, v what
+// it does, y its quality) and its growth levels, its understanding (b the experience a level takes, d
+// its stage, f the breakthrough item "item_count", "0_0" for none, h the stage's name, i what the
+// stage opens).
+std::vector<Table> petSkillTables() {
+    std::vector<Cells> skills = {
+        {{"a", 27001}, {"c", "撕咬"}, {"r", 27001}, {"v", "扑向敌人撕咬,造成物理伤害。"}, {"y", 1}},
+        {{"a", 27002}, {"c", "疾风爪"}, {"r", 27002}, {"v", "连出两爪,伤害前排敌人。"}, {"y", 2}},
+        {{"a", 27003}, {"c", "啸月"}, {"r", 27003}, {"v", "仰天长啸,提升主人攻击。"}, {"y", 3}}};
+    const char* const stages[] = {"初悟", "小悟", "大悟", "通悟"};
+    const char* const opens[] = {"开启第一个技能格", "开启第二个技能格", "开启第三个技能格", "开启第四个技能格"};
+    std::vector<Cells> growth;
+    for (int level = 1; level <= 12; ++level) {
+        const int stage = (level - 1) / 3;
+        growth.push_back({{"a", level}, {"b", 100 * level}, {"d", stage + 1},
+                          {"f", level % 3 == 0 && level < 12 ? "46316_1" : "0_0"}, {"h", stages[stage]},
+                          {"i", opens[stage]}});
+    }
+    return {table("Skill技能表", 25, {"c", "v"}, skills), table("210宠物成长升级表", 9, {"f", "h", "i"}, growth)};
+}
+
+// The fashions (a the fashion, e its name, f its light-up bonuses "attribute_value,...", i 0 when it
+// cannot be bought), one for each of the three fashion pictures.
+Table fashionTable() {
+    return table("fashionInfo", 9, {"e", "f"},
+                 {{{"a", 1}, {"e", "青衫"}, {"f", "1_30,3_150"}, {"i", 1}},
+                  {{"a", 2}, {"e", "锦袍"}, {"f", "2_40,3_200"}, {"i", 1}},
+                  {{"a", 3}, {"e", "战甲"}, {"f", "1_60,2_60"}, {"i", 0}}});
+}
+
 // The inner arts: a the art's entry id ((kind + 1) x 100 + level), b the level, c the silver one
 // cultivation costs, e the bonus of that level (kind 3 a percentage).
 Table innerArtsTable() {
@@ -492,6 +552,12 @@ std::vector<Table> screenTables() {
                                  marriageTable(), guildTaskTargetTable(), guildPostTable(), spiritPayoutTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
+    for (Table& forge : forgeMakingTables())
+        tables.push_back(std::move(forge));
+    tables.push_back(destinyStarTable());
+    for (Table& pet : petSkillTables())
+        tables.push_back(std::move(pet));
+    tables.push_back(fashionTable());
     tables.push_back(innerArtsTable());
     tables.push_back(meridianPointTable());
     tables.push_back(functionListTable());

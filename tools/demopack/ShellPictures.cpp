@@ -281,11 +281,13 @@ std::vector<Frame> drawSkillIcons(Canvas& atlas) {
     return {sword, club};
 }
 
-// The pet's skill icon.
+// The pet's skill icons: its bite, its claws and its howl.
 std::vector<Frame> drawPetSkillIcons(Canvas& atlas) {
-    const Frame bite{"27001.png", 0, 0, 80, 80};
+    const Frame bite{"27001.png", 0, 0, 80, 80}, claws{"27002.png", 82, 0, 80, 80}, howl{"27003.png", 164, 0, 80, 80};
     drawSkillIcon(atlas, bite, engine::Color4(60, 150, 80, 255));
-    return {bite};
+    drawSkillIcon(atlas, claws, engine::Color4(60, 120, 200, 255));
+    drawSkillIcon(atlas, howl, engine::Color4(190, 60, 50, 255));
+    return {bite, claws, howl};
 }
 
 } // namespace
@@ -301,7 +303,7 @@ std::vector<AtlasPlan> shellAtlases() {
         {"com_ui", 1024, 1024, drawCommonAtlas},
         {"com_ui2", 1024, 1024, drawTitleGlyphs},
         {"skills", 256, 128, drawSkillIcons, "ui/com", ".png"},
-        {"pet_skill_icon", 128, 128, drawPetSkillIcons},
+        {"pet_skill_icon", 256, 128, drawPetSkillIcons},
     };
 }
 

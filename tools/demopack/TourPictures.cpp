@@ -153,7 +153,7 @@ void drawMoneyIcon(Canvas& c, int type) {
 }
 
 // The demo world's items and equipment, each on a square of its quality's colour.
-enum class ItemShape { Sword, Helmet, Robe, Bracer, Pill, Stone, Gem };
+enum class ItemShape { Sword, Helmet, Robe, Bracer, Pill, Stone, Gem, Scroll, Book };
 
 void drawItem(Canvas& c, ItemShape shape, const Color4& colour) {
     Painter p(c, 0, 0, c.width, c.height);
@@ -195,6 +195,20 @@ void drawItem(Canvas& c, ItemShape shape, const Color4& colour) {
         p.polygon({{w * 0.2, h * 0.42}, {w * 0.35, h * 0.25}, {w * 0.65, h * 0.25}, {w * 0.8, h * 0.42}, {w * 0.5, h * 0.8}},
                   shade(colour, 0.5));
         p.line(w * 0.2, h * 0.42, w * 0.8, h * 0.42, w * 0.03, Color4(255, 255, 255, 200));
+        break;
+    case ItemShape::Scroll:
+        // A rolled-out scroll between its two rods, lines of writing on it.
+        p.box(w * 0.28, h * 0.22, w * 0.44, h * 0.56, Color4(235, 215, 170, 255));
+        p.line(w * 0.22, h * 0.22, w * 0.78, h * 0.22, w * 0.07, Color4(120, 70, 35, 255));
+        p.line(w * 0.22, h * 0.78, w * 0.78, h * 0.78, w * 0.07, Color4(120, 70, 35, 255));
+        for (int i = 0; i < 3; ++i)
+            p.line(w * 0.36, h * (0.36 + 0.12 * i), w * 0.64, h * (0.36 + 0.12 * i), w * 0.025, dark);
+        break;
+    case ItemShape::Book:
+        // A bound book, its spine on the left and a title strip on its cover.
+        p.roundBox(w * 0.26, h * 0.18, w * 0.5, h * 0.64, 4, shade(colour, 0.35), shade(colour, -0.1));
+        p.box(w * 0.26, h * 0.18, w * 0.08, h * 0.64, dark);
+        p.box(w * 0.44, h * 0.28, w * 0.2, h * 0.3, Color4(240, 230, 200, 255));
         break;
     }
 }
@@ -388,12 +402,18 @@ std::vector<AtlasPlan> tourAtlases() {
         ItemShape shape;
         Color4 colour;
     };
-    const Color4 white(150, 150, 150, 255), green(60, 150, 70, 255), blue(60, 100, 190, 255);
+    const Color4 white(150, 150, 150, 255), green(60, 150, 70, 255), blue(60, 100, 190, 255),
+        purple(140, 70, 180, 255), orange(220, 120, 30, 255);
     for (const Item& item : {Item{90101, ItemShape::Sword, blue}, Item{90201, ItemShape::Helmet, green},
                              Item{90301, ItemShape::Robe, white}, Item{90401, ItemShape::Bracer, green},
                              Item{41001, ItemShape::Pill, white}, Item{46011, ItemShape::Stone, green},
                              Item{42001, ItemShape::Gem, Color4(200, 50, 40, 255)},
-                             Item{42002, ItemShape::Gem, Color4(40, 140, 200, 255)}})
+                             Item{42002, ItemShape::Gem, Color4(40, 140, 200, 255)},
+                             // The bag's orange sword, the fine stone composed of five, the scroll
+                             // of the bracers and the skill books the pet is fed.
+                             Item{90105, ItemShape::Sword, orange}, Item{46012, ItemShape::Stone, blue},
+                             Item{47001, ItemShape::Scroll, blue}, Item{46315, ItemShape::Book, green},
+                             Item{46316, ItemShape::Book, blue}, Item{46317, ItemShape::Book, purple}})
         atlases.push_back(picture("ui/item", std::to_string(item.id), ".png", 80, 80,
                                   [item](Canvas& c) { drawItem(c, item.shape, item.colour); }));
     return atlases;

@@ -44,29 +44,33 @@ std::vector<configwriter::Cell> row(int count, const std::vector<std::pair<int, 
     return out;
 }
 
-constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, H = 7, I = 8, J = 9, L = 11, M = 12, N = 13, O = 14, P = 15,
-              T = 19, AC = 28;
+constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, H = 7, I = 8, J = 9, K = 10, L = 11, M = 12, N = 13, O = 14,
+              P = 15, T = 19, V = 21, AC = 28;
 
 // The demo world's equipment: a the id, b the icon, c the name, d the level, e the job (5 any),
-// f the slot type, h the base attributes, i sellable, j the quality, l the price, p the
-// strengthening kind, t the strength shown.
+// f the slot type, h the base attributes, i sellable, j the quality, k the advanced form, l the
+// price, p the strengthening kind, t the strength shown.
 configwriter::Table equipmentTable() {
     const int width = 20;
     const std::vector<int> text{C, H};
-    auto piece = [&](int id, const char* name, int level, int type, int quality, int strength) {
+    auto piece = [&](int id, const char* name, int level, int type, int quality, int strength, int advanced) {
         return row(width, {{A, id}, {B, id}, {C, name}, {D, level}, {E, 5}, {F, type}, {H, ""}, {I, 1}, {J, quality},
-                           {L, 200}, {P, 1}, {T, strength}},
+                           {K, advanced}, {L, 200}, {P, 1}, {T, strength}},
                    text);
     };
+    // The orange sword of level 30 in the bag, which the player cannot wear yet, is what the forge's
+    // refining, skill-wash and advancing pages work on.
     return {"901Equipment",
             columnsWithText(width, text),
-            {piece(90101, "青锋剑", 10, 5, 3, 320), piece(90201, "镔铁盔", 8, 2, 2, 210),
-             piece(90301, "粗布衣", 5, 3, 1, 180), piece(90401, "牛皮护腕", 10, 4, 2, 150)}};
+            {piece(90101, "青锋剑", 10, 5, 3, 320, 0), piece(90201, "镔铁盔", 8, 2, 2, 210, 0),
+             piece(90301, "粗布衣", 5, 3, 1, 180, 0), piece(90401, "牛皮护腕", 10, 4, 2, 150, 0),
+             piece(90105, "龙吟剑", 30, 5, 5, 860, 90106)}};
 }
 
-// The demo world's items: a the id, b the icon, c the name, d the kind, e the attribute and f the
-// value of a gem, g the selling price in silver, h the level, l sellable, m usable, n the quality,
-// o a gem's level, s the description, x where it is got, ac the price in ingots.
+// The demo world's items: a the id, b the icon, c the name, d the kind (1 a gem), e the attribute
+// and f the value of a gem, g the selling price in silver, h the level, j how many make one of k by
+// composition, l sellable, m usable, n the quality, o a gem's level, s the description, v the silver
+// one composition costs, x where it is got, ac the price in ingots.
 configwriter::Table itemTable() {
     const int width = 32;
     constexpr int G = 6, S = 18, X = 23;
@@ -78,12 +82,29 @@ configwriter::Table itemTable() {
                            {S, description}, {X, source}, {AC, 10}},
                    text);
     };
-    return {"401Item",
-            columnsWithText(width, text),
-            {item(41001, "小还丹", 6, 1, 1, 0, 1, "服用后恢复少量生命。", "商城购买", 20),
-             item(46011, "强化石", 101, 0, 2, 0, 1, "强化装备所需的材料。", "商城购买、副本掉落", 50),
-             item(42001, "赤焰石", 190, 0, 2, 1, 10, "镶嵌后增加攻击。", "商城购买", 200),
-             item(42002, "碧水石", 190, 0, 3, 2, 20, "镶嵌后增加防御。", "商城购买", 400)}};
+    // Five strengthening stones compose one fine stone; the red gem adds attack (attribute 1), the
+    // blue one defence (2).
+    configwriter::Table table{"401Item",
+                              columnsWithText(width, text),
+                              {item(41001, "小还丹", 6, 1, 1, 0, 1, "服用后恢复少量生命。", "商城购买", 20),
+                               item(46011, "强化石", 101, 0, 2, 0, 1, "强化装备所需的材料。", "商城购买、副本掉落", 50),
+                               item(46012, "精炼强化石", 101, 0, 3, 0, 20, "高阶装备强化所需的材料。", "强化石合成", 200),
+                               item(42001, "赤焰石", 1, 0, 2, 1, 10, "镶嵌后增加攻击。", "商城购买", 200),
+                               item(42002, "碧水石", 1, 0, 3, 2, 20, "镶嵌后增加防御。", "商城购买", 400),
+                               // The forge's making page lists the bag's scrolls.
+                               item(47001, "护腕图谱", 150, 0, 3, 0, 10, "记载牛皮护腕的打造之法。", "副本掉落", 100),
+                               // The skill books the pet's skill page feeds it to raise its understanding
+                               // (its growth).
+                               item(46315, "初级技能书", 190, 0, 2, 0, 1, "喂养宠物可提升悟性。", "商城购买", 30),
+                               item(46316, "中级技能书", 190, 0, 3, 0, 20, "喂养宠物可大幅提升悟性。", "商城购买", 60),
+                               item(46317, "高级技能书", 190, 0, 4, 0, 40, "喂养宠物可极大提升悟性。", "商城购买", 120)}};
+    std::vector<configwriter::Cell>& stones = table.rows[1];
+    stones[std::size_t(J)] = 5;
+    stones[std::size_t(K)] = 46012;
+    stones[std::size_t(V)] = 100;
+    table.rows[3][std::size_t(E)] = 1;
+    table.rows[4][std::size_t(E)] = 2;
+    return table;
 }
 
 // Strengthening: for each level to reach (a), the chance by progress (b: progress_-_chance), the
