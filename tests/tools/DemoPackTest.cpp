@@ -293,7 +293,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
-                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info"})
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "person_tm"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -342,7 +342,16 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"gang_donate_bg.png", 400.f, 440.f},
                   // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
                   // buttons leave a gap between them.
-                  {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f}};
+                  {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f},
+                  // The re-roll page's attribute panel inside the forge's left half; the destiny page's
+                  // halves 476 apart with the bag's page arrow inside, its two buttons 140 apart side by
+                  // side, the badge on the fourth draw icon, the price strip inside the icon's box and
+                  // the stars as wide as their name and level.
+                  {"xilian_bg.png", 340.f, 320.f},          {"person_tianming_R_bg.png", 470.f, 520.f},
+                  {"person_tm_btn1_n.png", 130.f, 56.f},    {"person_tm_btnC_n.png", 72.f, 36.f},
+                  {"icon_black.png", 80.f, 22.f},           {"tm_1.png", 100.f, 100.f},
+                  // The fashion page's backdrop (at twice its size) and its cards, the name inside them.
+                  {"fashion_bg.png", 500.f, 270.f},         {"fashion_item.png", 140.f, 150.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

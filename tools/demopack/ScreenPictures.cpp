@@ -107,8 +107,14 @@ const Rule kRules[] = {
     {"gang_donate_bg", Look::Panel, 400, 440},
     {"gang_manyhero_bg", Look::Panel, 960, 520},
     {"gang_build_bg", Look::Panel, 960, 300},
-    {"person_tianming_L_bg", Look::Panel, 460, 520},
-    {"person_tianming_R_bg", Look::Panel, 460, 520},
+    // The destiny page's halves, 476 apart: the bag's page arrow 222 right of the right half's
+    // middle stands inside it.
+    {"person_tianming_L_bg", Look::Panel, 470, 520},
+    {"person_tianming_R_bg", Look::Panel, 470, 520},
+    // Its two buttons, 140 apart, side by side; the button that lights the fourth draw icon a badge
+    // on that icon's corner.
+    {"person_tm_btnC", Look::Button, 72, 36},
+    {"person_tm_btn", Look::Button, 130, 56},
     {"person_jm_bg", Look::Panel, 460, 520},
     // The inner-pill page: each pill's level picture sits on its round type button, and the
     // selection frame rings the selected button only, clear of the pill's texts to the right.
@@ -181,7 +187,9 @@ const Rule kRules[] = {
     // The divine weapon's seal: a ring round the second goal's chip at its middle.
     {"zhongji_arms", Look::Ring, 170, 170},
     {"person_head_bg", Look::Ring, 120, 120},
-    {"fashion_bg", Look::Panel, 460, 520},
+    // Drawn at twice its size behind the fashion page: the figure on the left and the strip of four
+    // cards on the right stand on it.
+    {"fashion_bg", Look::Panel, 500, 270},
     {"fashion_item", Look::Slot, 150, 220},
     {"fashion_s", Look::Highlight, 150, 220},
     {"gang_build_noopen", Look::Highlight, 110, 110},
@@ -203,7 +211,9 @@ const Rule kRules[] = {
     {"gang_infor_circle", Look::Round, 90, 90},
     // The destiny-points sign just left of the points number of the ring's top row.
     {"person_tm_MingShu", Look::Icon, 40, 40},
-    {"xilian_bg", Look::Panel, 360, 320},
+    // Behind the re-roll page's attribute lines, inside the left half's panel (470 wide, 60 right of
+    // its middle).
+    {"xilian_bg", Look::Panel, 340, 320},
     {"lianlu", Look::Ring, 200, 200},
     {"banner_bg", Look::Banner, 700, 50},
     {"numInput_num", Look::Button, 90, 70},
@@ -289,13 +299,16 @@ const Rule kRules[] = {
     {"zhenxing_leader", Look::Stamp, 56, 56},
     {"zhenxing_lock", Look::Mark, 56, 56},
     {"item_lock", Look::Mark, 30, 30},
-    // The dark strip under an icon that carries its count.
-    {"icon_black", Look::Mark, 80, 26},
+    // The dark strip under an icon that carries its count, 35 below the icon's middle: inside the
+    // icon's 84 high box.
+    {"icon_black", Look::Mark, 80, 22},
     {"lock", Look::Symbol, 60, 60},
     {"selected", Look::Highlight, 100, 100},
     {"select", Look::Highlight, 100, 100},
     {"xuanzhong", Look::Highlight, 310, 400},
     {"bag_border", Look::Highlight, 96, 96},
+    // An empty worn slot of the bag shows what its slot takes.
+    {"box_bg_equip", Look::Slot, 90, 90},
     {"box_bg", Look::Slot, 96, 96},
     // The guild member list's selected row: a glowing frame around the whole row.
     {"item_bg_2_s", Look::Highlight, 980, 77},
@@ -383,7 +396,9 @@ const Size kSizes[] = {
     // middle: low enough to end above the bottom edge.
     {"CJG_tips_bg.png", 300, 110},
     {"com_zhongzhanli.png", 36, 36}, {"dialog_bg.png", 300, 200}, {"digits.png", 200, 26}, {"em_106.png", 50, 50},
-    {"fashion_bg.png", 170, 230}, {"fashion_item.png", 130, 110}, {"fashion_s.png", 136, 116}, {"fire.png", 32, 32},
+    // A fashion's card, 150 from the next, holds its picture and, 56 below the picture's middle, its
+    // name; the selection frame rings it.
+    {"fashion_item.png", 140, 150}, {"fashion_s.png", 146, 156}, {"fire.png", 32, 32},
     {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},
     {"friend_icon1.png", 30, 30}, {"friends_readdata_normal.png", 200, 60},
     {"friend_attack.png", 44, 44}, {"friend_icon.png", 40, 40},
@@ -411,6 +426,10 @@ const Size kSizes[] = {
     {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},
     {"taskPanl_rightbutton_n.png", 80, 86}, {"tipbtn_bg.png", 80, 80}, {"tipbtn_ico_mail.png", 50, 50},
     {"title_bg.png", 300, 40},
+    // The destiny stars carry their name and level across their lower part, 50 in from the left.
+    {"tm_1.png", 100, 100}, {"tm_2.png", 100, 100}, {"tm_3.png", 100, 100}, {"tm_4.png", 100, 100},
+    {"tm_5.png", 100, 100}, {"tm_6.png", 100, 100}, {"tm_7.png", 100, 100}, {"tm_8.png", 100, 100},
+    {"tm_9.png", 100, 100}, {"tm_10.png", 100, 100}, {"tm_11.png", 100, 100}, {"tm_12.png", 100, 100},
     {"zl_num_small.png", 100, 52}, {"zuan.png", 24, 24}, {"zx_box_2.png", 100, 60},
 };
 
@@ -423,6 +442,7 @@ struct Word {
 const Word kWords[] = {
     {"com_finish", "已完成"},    {"com_kelingqu", "可领取"},   {"com_yilingqu", "已领取"},
     {"com_tongguan", "已通关"},  {"com_weijihuo", "未激活"},   {"com_yimanji", "已满级"},
+    {"com_bg_zhuangbei", "装"}, {"com_bg_baoshi", "宝"}, {"com_bg_juanzhou", "卷"}, {"com_bg_wupin", "物"},
     {"com_married", "婚"},       {"com_zhandou", "战"},        {"com_icon_ketupo", "破"},
     {"team_duizhang", "队长"},   {"zhenxing_leader", "帅"},    {"zhanli", "战"},
     {"zli_txt_zhan", "战"},      {"levelup_", "升级"},         {"moneyicon_1.", "银"},
@@ -607,9 +627,24 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     const char* word = wordFor(name);
     switch (look) {
     case Look::Panel: {
-        drawPlate(canvas, f, Color4(62, 44, 32, 255), Color4(30, 20, 14, 255));
+        // The halves of the bag and the forge carry the role's name in its job's colour (a dark red
+        // for the first job) near their top: their plate is dark enough for it to read.
+        const bool dark = has(name, "com_left_bg");
+        drawPlate(canvas, f, dark ? Color4(38, 27, 20, 255) : Color4(62, 44, 32, 255),
+                  dark ? Color4(24, 16, 11, 255) : Color4(30, 20, 14, 255));
         Painter inner(canvas, f.x + 6, f.y + 6, f.w - 12, f.h - 12);
         inner.roundBox(0, 0, f.w - 12, std::min(24.0, h / 6), 8, alpha(kGold, 40), alpha(kGold, 0));
+        if (has(name, "xilian_bg")) {
+            // The re-roll page's five attribute lines, 60 apart from 120 above the middle, each
+            // on a strip with the place of its lock at the middle.
+            for (int line = 0; line < 5; ++line) {
+                const double y = h / 2 - 120 + 60 * line;
+                p.roundBox(14, y - 24, w - 28, 48, 10, Color4(70, 50, 36, 255), Color4(52, 36, 26, 255));
+                const Color4 lock(110, 90, 65, 255);
+                p.ring(w / 2, y - 5, 7, 3, lock);
+                p.roundBox(w / 2 - 11, y - 2, 22, 15, 3, lock, lock);
+            }
+        }
         break;
     }
     case Look::Backdrop: {
@@ -628,8 +663,12 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Banner: {
         plate(p, 0, 0, w, h, h / 3, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255), kGold, 2);
-        p.circle(h / 2, h / 2, h / 6, kGold);
-        p.circle(w - h / 2, h / 2, h / 6, kGold);
+        // The short title bar of a page's half carries titles of up to nine glyphs (the making
+        // page's "请双击卸下制作卷轴"): its studs sit at its very ends.
+        const bool roomy = has(name, "com_title_bg_short");
+        const double inset = roomy ? h / 4 : h / 2, stud = roomy ? h / 8 : h / 6;
+        p.circle(inset, h / 2, stud, kGold);
+        p.circle(w - inset, h / 2, stud, kGold);
         break;
     }
     case Look::Line:
@@ -714,6 +753,9 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
         p.ring(w / 2, h / 2, r - 2, std::max(2.0, r * 0.08), kGold);
         if (has(name, "lock"))
             drawSign(p, "lock", w, h, Color4(200, 190, 170, 255));
+        // The empty slot of a forging page says what it takes: equipment, a gem, a scroll, an item.
+        if (has(name, "com_bg_") && word)
+            p.text(word, w / 2, h / 2, float(std::min(r * 0.9, 32.0)), Color4(150, 115, 70, 255), true);
         break;
     }
     case Look::Halo: {
@@ -728,18 +770,30 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
               locked ? Color4(35, 35, 35, 255) : Color4(28, 18, 12, 255), Color4(160, 120, 70, 255), 2);
         if (locked)
             drawSign(p, "lock", w, h, Color4(170, 170, 170, 255));
+        if (has(name, "box_bg_equip")) {
+            // The worn slots by equipment type: a ring, the helmet, the robe, the bracers, the
+            // weapon, the crown, the jade, the belt, the amulet, ..., the fashion.
+            static const char* const kinds[] = {"", "戒", "盔", "衣", "腕", "兵", "冠", "佩", "带", "符", "饰", "装", "翼"};
+            const std::vector<int> n = numbersIn(name);
+            const int type = n.empty() ? 0 : n.back();
+            if (type > 0 && type <= 12)
+                p.text(kinds[type], w / 2, h / 2, float(h * 0.45), Color4(125, 100, 70, 255), true);
+        }
         break;
     }
     case Look::Bar:
     case Look::Trough: {
         Color4 fill = Color4(70, 50, 40, 255);
         if (look == Look::Bar || has(name, "red") || has(name, "gre") || has(name, "yel") || has(name, "blu")) {
+            // A yellow bar is a deep amber: the white count written across it (the strengthening's
+            // chance, "90/100") reads on it.
+            const bool yellow = has(name, "yel");
             fill = has(name, "red")   ? Color4(210, 50, 40, 255)
                    : has(name, "gre") ? Color4(70, 190, 60, 255)
-                   : has(name, "yel") ? Color4(230, 190, 50, 255)
+                   : yellow           ? Color4(175, 120, 15, 255)
                    : has(name, "blu") ? Color4(60, 130, 220, 255)
                                       : Color4(230, 170, 60, 255);
-            p.roundBox(0, 0, w, h, std::min(w, h) / 2, shade(fill, 0.3), shade(fill, -0.25));
+            p.roundBox(0, 0, w, h, std::min(w, h) / 2, shade(fill, yellow ? 0.15 : 0.3), shade(fill, -0.25));
         } else {
             plate(p, 0, 0, w, h, std::min(w, h) / 2, Color4(30, 22, 18, 255), Color4(50, 38, 30, 255),
                   Color4(120, 90, 60, 255), 2);

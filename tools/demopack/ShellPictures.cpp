@@ -255,7 +255,8 @@ std::vector<Frame> drawTitleGlyphs(Canvas& atlas) {
     Shelf shelf;
     for (int style = 1; style <= 2; ++style)
         for (const std::string& glyph : charactersOf(kTitleCharacters)) {
-            const int size = style == 1 ? 48 : 32;
+            // A banner's glyphs: nine of them stand inside a page's short title bar (300 wide).
+            const int size = style == 1 ? 48 : 26;
             const Frame frame = shelf.take(atlas, glyph + std::to_string(style) + ".png", size, size);
             Painter(atlas, frame)
                 .text(glyph, size / 2.0, size / 2.0, float(size) * 0.8f, engine::Color4(255, 220, 120, 255), true, 2,

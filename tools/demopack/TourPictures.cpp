@@ -354,7 +354,8 @@ std::vector<AtlasPlan> tourAtlases() {
     atlases.push_back({"worldmap", 1024, 1024, drawWorldMap});
     atlases.push_back({"loudSpeaker", 1024, 256, drawLoudSpeaker});
     // The strengthening's flash over the forged piece (frames "forge_s_0" to "forge_s_13"): a gold
-    // ring that grows and fades.
+    // ring that grows and fades, played three times its size on the slot 140 above the left half's
+    // middle: at its largest it stays inside the half (280 high).
     AtlasPlan flash{"forge_s", 1024, 256, [](Canvas& canvas) {
                         std::vector<Frame> frames;
                         Shelf shelf;
@@ -363,7 +364,7 @@ std::vector<AtlasPlan> tourAtlases() {
                             Painter p(canvas, f);
                             const double t = i / 13.0;
                             const auto alpha = std::uint8_t(230 - 200 * t);
-                            p.ring(60, 60, 14 + 40 * t, 8 - 5 * t, Color4(255, 220, 120, alpha));
+                            p.ring(60, 60, 14 + 30 * t, 8 - 5 * t, Color4(255, 220, 120, alpha));
                             p.circle(60, 60, 10 * (1 - t) + 2, Color4(255, 250, 220, alpha));
                             frames.push_back(f);
                         }
