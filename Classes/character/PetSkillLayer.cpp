@@ -30,7 +30,11 @@ namespace {
 constexpr const char* kSheets[] = {"pet_sk", "pet_nd"};
 constexpr const char* kLockLevels[] = {"2", "5", "7", "10", "15", "20"}; // slots 2..7
 constexpr float kGridX = -400.f;
-constexpr float kGridY = 40.f;
+// The seven washable slots stand below their caption, which stands below the separator under the
+// first skill's description.
+constexpr float kGridY = -10.f;
+constexpr float kSeparatorY = 80.f;
+constexpr float kGridCaptionY = 60.f;
 constexpr float kItemsY = -60.f;
 const engine::Color3 kShort(200, 50, 50);
 const engine::Color3 kEnough(4, 255, 0);
@@ -130,12 +134,13 @@ bool PetSkillLayer::init() {
         const float nameX = helper->isYinni() ? -300.f : -330.f;
         screenkit::label(this, design::cellText(row, "c"), {nameX, 200.f},
                          {32.f, qualityColour(design::cellInt(row, "y")), screenkit::kLeft});
-        if (auto* about = screenkit::label(this, design::cellText(row, "v"), {-330.f, 150.f},
+        // The description's box (its first line at its top) below the name.
+        if (auto* about = screenkit::label(this, design::cellText(row, "v"), {-330.f, 130.f},
                                            {24.f, {255, 255, 255}, screenkit::kLeft}))
             about->setDimensions({300.f, 100.f});
     }
-    screenkit::sprite(this, "com_line_short.png", {-238.f, 100.f});
-    screenkit::label(this, texts::get("PetSkillLayer_2"), {-238.f, 90.f}, {24.f, {250, 200, 60}});
+    screenkit::sprite(this, "com_line_short.png", {-238.f, kSeparatorY});
+    screenkit::label(this, texts::get("PetSkillLayer_2"), {-238.f, kGridCaptionY}, {24.f, {250, 200, 60}});
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
         const engine::Point at = slotPoint(slot);
         boxMethod("ui/pack/box_bg_lock.png", at.x, at.y, kSlotBoxTag + slot - 1, false);
@@ -297,7 +302,9 @@ void PetSkillLayer::updateValues() {
                                                       [this](engine::MenuItem*) { menuCallBack2(); })) {
         stageMenu_ = button->parent();
         changeChildZOrder(stageMenu_, 3);
-        screenkit::sprite(button, stagePicture, {0.f, 0.f});
+        // The stage's picture is the button's face: on the middle of the button.
+        const engine::Size face = button->contentSize();
+        screenkit::sprite(button, stagePicture, {face.width / 2.f, face.height / 2.f});
     }
     if (auto* level = dynamic_cast<engine::SystemFontLabel*>(childByTag(kLevelLabelTag)))
         level->setString(texts::format("PetSkillLayer_13", {shown->growthLevel}));

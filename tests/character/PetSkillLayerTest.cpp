@@ -237,4 +237,51 @@ TEST_F(PetSkillLayerTest, StageListColoursTheReachedStages) {
     EXPECT_EQ(engine::Color3(102, 102, 102), ahead->color());
 }
 
+// What the page shows stands apart: the first skill's description below its name, the grid's
+// caption between the separator and the slots, the stage's picture on the middle of its button.
+TEST_F(PetSkillLayerTest, TheSkillsAndTheStageStandWhereTheyRead) {
+    texts({{"PetSkillLayer_2", "技能格"}});
+    frames({"com_line_short.png"}, 420, 4);
+    frames({"pet_neidan_level_1_1.png"}, 80, 80);
+    pushPet(1, 0, {5001, 7002, 0});
+    PetSkillLayer* page = openByLink();
+    ASSERT_NE(nullptr, page);
+    auto worldRect = [](const engine::Node* node) {
+        const engine::Point a = node->localToWorld({0.f, 0.f});
+        const engine::Point b = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    engine::Node* name = byText("撕咬", page);
+    engine::Node* description = byText("咬", page);
+    engine::Node* caption = byText("技能格", page);
+    ASSERT_NE(nullptr, name);
+    ASSERT_NE(nullptr, description);
+    ASSERT_NE(nullptr, caption);
+    EXPECT_FALSE(worldRect(name).intersects(worldRect(description)));
+    engine::Node* separator = nullptr;
+    for (engine::Node* child : page->children())
+        if (child->contentSize().width == 420.f && child->position().x < 0.f)
+            separator = child;
+    ASSERT_NE(nullptr, separator);
+    EXPECT_FALSE(worldRect(caption).intersects(worldRect(separator)));
+    EXPECT_GT(worldRect(separator).minY(), worldRect(caption).maxY());
+    for (int slot = 1; slot <= PetSkillLayer::kSkillSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        engine::Node* slotBox = box(PetSkillLayer::kSlotBoxTag + slot - 1, page);
+        ASSERT_NE(nullptr, slotBox);
+        EXPECT_FALSE(worldRect(caption).intersects(worldRect(slotBox)));
+        EXPECT_FALSE(worldRect(description).intersects(worldRect(slotBox)));
+    }
+    engine::Node* stage = box(PetSkillLayer::kStageTag, page);
+    ASSERT_NE(nullptr, stage);
+    engine::Node* face = nullptr;
+    for (engine::Node* child : stage->children())
+        if (child->contentSize().width == 80.f)
+            face = child;
+    ASSERT_NE(nullptr, face);
+    const engine::Rect button = worldRect(stage), picture = worldRect(face);
+    EXPECT_FLOAT_EQ(button.midX(), picture.midX());
+    EXPECT_FLOAT_EQ(button.midY(), picture.midY());
+}
+
 } // namespace
