@@ -283,7 +283,8 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
+                              "server_select"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     const struct {
         const char* name;
@@ -295,7 +296,12 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
                   {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
                   {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
-                  {"CJG_tips_bg.png", 300.f, 110.f}};
+                  {"CJG_tips_bg.png", 300.f, 110.f},
+                  // The arena's record buttons, 50 apart; the server list's buttons, two columns 320
+                  // apart with a name 100 left and a status 128 right of the middle; its group tabs,
+                  // 146 apart in their strip.
+                  {"arenaNew_win.png", 46.f, 46.f},    {"arenaNew_lost.png", 46.f, 46.f},
+                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

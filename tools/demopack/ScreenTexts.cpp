@@ -443,7 +443,8 @@ TextList screenTexts() {
         {"ChatMain_2", "</cyel[世界]>"},
         {"ChatMain_3", "</cgre[帮派]>"},
         {"ChatMain_4", "</cblu[队伍]>"},
-        {"ChatMain_5", "</cred[喇叭]>"},
+        // Orange rather than red: it reads on the chat window's dark panel.
+        {"ChatMain_5", "</cora[喇叭]>"},
         {"ChatMain_6", "世界"},
         {"ChatMain_7", "帮派"},
         {"ChatMain_8", "私聊"},
