@@ -162,6 +162,35 @@ TEST_F(ShopPageTest, ListsKnownGoodsWithPicturesTwoToARow) {
     EXPECT_EQ(0, page->rowCount());
 }
 
+// With the pictures at the demo package's sizes (a half's background 460 wide, the badge 56), a hot
+// good's badge stands on its own half's background, not across the edge the two halves share.
+TEST_F(ShopPageTest, HotBadgesStandOnTheirOwnHalf) {
+    const engine::Color4 white(255, 255, 255, 255);
+    frame("tableview_cell_bg_n.png", 460, 120, white);
+    frame("hot.png", 56, 28, white);
+    connect();
+    ShopLayer* page = openShop(3120);
+    ASSERT_NE(page, nullptr);
+    reply(130, 1, goods({{1, kPotion, 30, 20, 1}, {2, kScroll, 200, 150, 1}}));
+    engine::TableCell* cell = page->tableNode()->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    std::vector<engine::Rect> badges, halves;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(cell)) {
+        const engine::Rect drawn =
+            sprite->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), sprite->contentSize()));
+        if (sprite->contentSize().width == 56.f)
+            badges.push_back(drawn);
+        else if (sprite->tag() == ShopLayer::kLeftBackgroundTag || sprite->tag() == ShopLayer::kLeftBackgroundTag + 1)
+            halves.push_back(drawn);
+    }
+    ASSERT_EQ(2u, badges.size());
+    ASSERT_EQ(2u, halves.size());
+    for (std::size_t half = 0; half < 2; ++half) {
+        EXPECT_GE(badges[half].minX(), halves[half].minX()) << half;
+        EXPECT_LE(badges[half].maxX(), halves[half].maxX()) << half;
+    }
+}
+
 TEST_F(ShopPageTest, CurrencyAndPriceColourFollowTheKind) {
     struct Case {
         int kind;

@@ -251,8 +251,8 @@ std::vector<AtlasPlan> activityAtlases() {
     // Files of the activeness pages, the goods cells and the times badge. The reward plate stands 45
     // above the right panel's middle: 440 high, it holds the four rows of slots inside the panel.
     atlases.push_back(file("ui/assistant", "active_bg", ".png", 440, 440, [](Painter& p) { panel(p); }));
-    atlases.push_back(file("ui/assistant", "active_item_bg", ".png", 420, 70, [](Painter& p) {
-        p.roundBox(0, 0, 420, 70, 10, Color4(90, 60, 40, 230), Color4(60, 40, 25, 230));
+    atlases.push_back(file("ui/assistant", "active_item_bg", ".png", 400, 70, [](Painter& p) {
+        p.roundBox(0, 0, 400, 70, 10, Color4(90, 60, 40, 230), Color4(60, 40, 25, 230));
     }));
     atlases.push_back(file("ui/assistant", "get_bg", ".png", 110, 44, [](Painter& p) { stamp(p, kGreen, "可领"); }));
     atlases.push_back(file("ui/assistant", "btn_canyu_n", ".png", 110, 52, [](Painter& p) { button(p, "参与", false); }));
@@ -317,6 +317,11 @@ std::vector<AtlasPlan> activityAtlases() {
     for (int i = 0; i < 6; ++i)
         atlases.push_back(file("ui/item", std::to_string(46001 + i), ".png", 72, 72,
                                [i, w = std::string(goodsWords[i])](Painter& p) { icon(p, kIconColours[i], w); }));
+    // The pieces of the divine weapons, the ultimate goals' rewards, and the first profession's weapon.
+    for (int job = 1; job <= 3; ++job)
+        atlases.push_back(file("ui/item", std::to_string(44000 + job), ".png", 72, 72,
+                               [](Painter& p) { icon(p, kIconColours[4], "碎"); }));
+    atlases.push_back(file("ui/item", "90151", ".png", 72, 72, [](Painter& p) { icon(p, kIconColours[4], "剑"); }));
     return atlases;
 }
 

@@ -30,10 +30,24 @@ struct DemoCity {
     static constexpr int kStartY = 900;
 };
 
+// The ground of the dungeon stages: a map picture of its own on the city's layout and walk grid,
+// the bandits' hills, in the tiles the dungeon map lays out (1280 x 960, drawn at half size and
+// scaled by 2).
+struct DemoStageGround {
+    static constexpr int kMapId = 20100;
+    static constexpr int kTileWidth = 1280;
+    static constexpr int kTileHeight = 960;
+};
+
 // The map description file ("map/<id>/phoneConfig"): header, walk grid and the NPC placements.
 std::string cityMapFile();
 
+// The stages' ground's description file: the city's walk grid, no objects.
+std::string stageGroundFile();
+
 // Writes "map/<id>/phoneConfig" and the ground tiles "map/<id>/<row>_<column>.jpg" below `out`.
 bool writeCityMap(const std::filesystem::path& out, std::string& error);
+// The same for the stages' ground (its file has no objects).
+bool writeStageGround(const std::filesystem::path& out, std::string& error);
 
 } // namespace demopack

@@ -99,7 +99,8 @@ std::vector<Drawn> landscape() {
          }},
         {"dart_bg_floor.png", 716, 210,
          [](Painter& p) {
-             p.gradient(Color4(150, 170, 90, 255), Color4(110, 130, 60, 255));
+             // The grass under the panel's countdown and the insurance caption: dark enough for them.
+             p.gradient(Color4(70, 100, 45, 255), Color4(50, 80, 30, 255));
              p.box(0, 40, 716, 150, Color4(190, 160, 110, 255));
              for (int i = 0; i < 12; ++i)
                  p.box(i * 60 + 10, 112, 30, 4, Color4(160, 130, 85, 255));

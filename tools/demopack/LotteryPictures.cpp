@@ -92,7 +92,8 @@ std::vector<Drawn> lotterySheet() {
         button("lottery_btn_cz_s.png", 160, 64, kRed, "去充值", true),
         button("lottery_btn_xf_s.png", 160, 64, kBlue, "去消费", false),
         bar("lottery_pro_bg.png", 420, 30, kInk, Color4(20, 12, 8, 255)),
-        bar("lottery_pro_bar.png", 412, 22, Color4(250, 210, 80, 255), Color4(210, 120, 30, 255)),
+        // A deep amber, so that the white count over it reads at better than 3:1.
+        bar("lottery_pro_bar.png", 412, 22, Color4(190, 110, 30, 255), Color4(140, 70, 20, 255)),
     };
 }
 
@@ -124,7 +125,7 @@ std::vector<Drawn> vipSheet() {
              p.text("VIP", 45, 30, 30, kIvory, true, 2, kInk);
          }},
         bar("vip_progressbar_bg.png", 460, 30, kInk, Color4(20, 12, 8, 255)),
-        bar("vip_progressbar.png", 452, 22, Color4(255, 220, 90, 255), Color4(220, 140, 30, 255)),
+        bar("vip_progressbar.png", 452, 22, Color4(190, 110, 30, 255), Color4(140, 70, 20, 255)),
         {"vip_wuhun_item_bg.png", 400, 115, [](Painter& p) { plate(p, Color4(70, 48, 32, 240), Color4(42, 28, 18, 240)); }},
         {"vip_wuhun_bg.png", 96, 96, [](Painter& p) {
              p.circle(48, 48, 46, kGoldDark);
@@ -156,17 +157,20 @@ std::vector<Drawn> vipSheet() {
     return pictures;
 }
 
+// The first-recharge screen's backdrop, 100 left of the middle: wide enough that the recharge or claim
+// button (340 right of the middle) stands inside it and the close button (400 right, 160 up) on its
+// right edge; its title and line above the gifts.
 std::vector<Drawn> shouchongSheet() {
     return {
-        {"shouchong_bg.png", 900, 460, [](Painter& p) {
+        {"shouchong_bg.png", 1020, 460, [](Painter& p) {
              plate(p, Color4(120, 40, 30, 245), Color4(60, 18, 14, 245), 20);
-             p.text("首充大礼", 450, 70, 60, kGold, true, 3, kInk);
-             p.text("首次充值任意金额即可领取", 450, 140, 28, kIvory, true, 1, kInk);
+             p.text("首充大礼", 560, 70, 60, kGold, true, 3, kInk);
+             p.text("首次充值任意金额即可领取", 560, 140, 28, kIvory, true, 1, kInk);
          }},
-        button("shouchong_cz_n.png", 200, 80, kRed, "去充值", false),
-        button("shouchong_cz_s.png", 200, 80, kRed, "去充值", true),
-        button("shouchong_lq_n.png", 200, 80, kGreen, "领取", false),
-        button("shouchong_lq_s.png", 200, 80, kGreen, "领取", true),
+        button("shouchong_cz_n.png", 130, 70, kRed, "去充值", false),
+        button("shouchong_cz_s.png", 130, 70, kRed, "去充值", true),
+        button("shouchong_lq_n.png", 130, 70, kGreen, "领取", false),
+        button("shouchong_lq_s.png", 130, 70, kGreen, "领取", true),
     };
 }
 

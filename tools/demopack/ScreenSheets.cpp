@@ -22,7 +22,8 @@ using SheetNames = std::vector<std::string>;
 const SheetNames kCommonFrames = {
     // The quick buttons of the tower floor's frame (the pet, the mount and the formation).
     "funcbtn_1190.png", "funcbtn_1210.png", "funcbtn_1220.png",
-    "funcbtn_3.png", "funcbtn_1.png", "funcbtn_2.png", "funcbtn_4.png", "funcbtn_6.png", "funcbtn_7.png", "funcbtn_7700.png", "funcbtn_9000.png", "funcbtn_9700.png",
+    "funcbtn_3.png", "funcbtn_1.png", "funcbtn_2.png", "funcbtn_4.png", "funcbtn_6.png", "funcbtn_7.png", "funcbtn_8.png", "funcbtn_9.png", "funcbtn_10.png",
+    "funcbtn_11.png", "funcbtn_12.png", "funcbtn_13.png", "funcbtn_7700.png", "funcbtn_9000.png", "funcbtn_9700.png",
     "funcbtn_9900.png", "active_icon_5.png", "active_icon_6.png", "gang_pic.png",
     "ad_big2.jpg", "arenaNew_cloud1.png", "arenaNew_cloud2.png", "arenaNew_name.png", "bag_border1.png",
     "bag_border2.png", "bag_border3.png", "bag_border4.png", "bag_border5.png", "bag_border6.png", "bag_border7.png",

@@ -61,6 +61,15 @@ const Item kItems[] = {
     {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
     {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
     {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+    // The guild spirit's four tokens, from the plainest to the finest.
+    {46252, "铜灵令", 380, 1, 1, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    {46253, "银灵令", 380, 1, 2, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    {46254, "金灵令", 380, 1, 3, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    {46255, "玉灵令", 380, 1, 4, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
+    // The three marriage rings; the demo role's partner wears the second.
+    {46441, "同心戒", 260, 1, 2, 0, 0, "成婚时交换的戒指。", 0},
+    {46442, "比翼戒", 260, 1, 3, 0, 0, "成婚时交换的戒指。", 0},
+    {46443, "鸳鸯戒", 260, 1, 4, 0, 0, "成婚时交换的戒指。", 0},
 };
 
 Table itemTable() {
@@ -126,6 +135,15 @@ Table attributeTable() {
     return table("attribute", 3, {"b"}, rows);
 }
 
+// Marriage levels in order: a level, b the intimacy it needs, c the intimacy it holds below (-1 for
+// the top level), d / e / f the bonuses of the three rings ("attribute_value,...").
+Table marriageTable() {
+    return table("marriage", 6, {"d", "e", "f"},
+                 {{{"a", 1}, {"b", 0}, {"c", 100}, {"d", "1_20,3_100"}, {"e", "1_30,3_150"}, {"f", "1_40,3_200"}},
+                  {{"a", 2}, {"b", 100}, {"c", 500}, {"d", "1_40,3_200"}, {"e", "1_60,3_300"}, {"f", "1_80,3_400"}},
+                  {{"a", 3}, {"b", 500}, {"c", -1}, {"d", "1_80,3_400"}, {"e", "1_120,3_600"}, {"f", "1_160,3_800"}}});
+}
+
 // Titles: a id, b name, c quality, d the achievement points the next title needs.
 Table titleTable() {
     return table("title", 4, {"b"},
@@ -172,16 +190,47 @@ Table arenaRewardTable() {
 }
 
 // The assistant's tasks: a order, b icon (and kind), c target, e description, f / h captions,
-// g / i stars, k the script function of its button (none here), n name. The activity lists read the
-// same table and show the rows of their kind (0 to 3): these rows' icons are of no list's kind.
+// g / i stars, j to m reward goods, k the script function of its button (none here), n name. The
+// page's go buttons open, by the row's place, the arena, the bounty board, the guild's spirit, the
+// tower, the master, fishing, the escort, the adventures and the pavilion: the nine rows are those
+// tasks, in that order. The activity lists read the same table and show the rows of their kind (0 to
+// 3): these rows' icons are of no list's kind.
 Table assistantTaskTable() {
-    return table("as_activeTask", 14, {"e", "f", "h", "k", "n"},
-                 {{{"a", 1}, {"b", 4}, {"c", 1}, {"e", "完成主线任务获得经验"}, {"f", "经验"}, {"g", 5},
-                   {"h", "银两"}, {"i", 3}, {"n", "主线任务"}},
-                  {{"a", 2}, {"b", 6}, {"c", 2}, {"e", "挑战竞技场的对手"}, {"f", "声望"}, {"g", 4}, {"h", "银两"},
-                   {"i", 2}, {"n", "竞技场"}},
-                  {{"a", 3}, {"b", 7}, {"c", 3}, {"e", "完成帮派的委托"}, {"f", "帮贡"}, {"g", 4}, {"h", "经验"},
-                   {"i", 3}, {"n", "帮派任务"}}});
+    struct Task {
+        int icon, target;
+        const char* description;
+        const char* first;
+        int firstStars;
+        const char* second;
+        int secondStars;
+        int reward;
+        const char* name;
+    };
+    const Task tasks[] = {
+        {4, 5, "挑战竞技场的对手,赢取声望", "声望", 4, "银两", 2, 46002, "竞技场"},
+        {6, 4, "接受悬赏榜上的任务并完成", "经验", 4, "银两", 3, 46005, "悬赏任务"},
+        {7, 3, "为帮派贡献灵气,提升帮派等级", "帮贡", 4, "经验", 2, 46003, "灵气贡献"},
+        {8, 3, "挑战通天塔,层层有奖", "经验", 3, "银两", 3, 46004, "通天塔"},
+        {9, 1, "挑战掌门人,登上掌门之位", "声望", 5, "银两", 2, 46006, "掌门人"},
+        {10, 1, "参加钓鱼大赛,钓起各色鱼儿", "经验", 4, "银两", 1, 46001, "钓鱼"},
+        {11, 2, "护送镖车平安抵达", "经验", 3, "银两", 4, 46004, "运镖"},
+        {12, 1, "闯荡江湖,历险寻宝", "经验", 3, "银两", 3, 46003, "江湖历险"},
+        {13, 3, "挑战藏经阁的守卫,得经书", "经验", 4, "声望", 2, 46002, "藏经阁"},
+    };
+    std::vector<Cells> rows;
+    int order = 0;
+    for (const Task& t : tasks)
+        rows.push_back({{"a", ++order},
+                        {"b", t.icon},
+                        {"c", t.target},
+                        {"e", t.description},
+                        {"f", t.first},
+                        {"g", t.firstStars},
+                        {"h", t.second},
+                        {"i", t.secondStars},
+                        {"j", t.reward},
+                        {"n", t.name}});
+    return table("as_activeTask", 14, {"e", "f", "h", "k", "n"}, rows);
 }
 
 // Activeness values: a order, b name, c link, d times a day, e points, f opening level. The activeness
@@ -211,6 +260,36 @@ Table guildTaskRewardTable() {
     for (int level = 1; level <= 100; ++level)
         rows.push_back({{"a", level}, {"c", std::to_string(100 * level) + "_" + std::to_string(10 + level)}});
     return table("帮派任务奖励表", 3, {"c"}, rows);
+}
+
+// The guild task's targets: a the target, b its kind and what it names ("2_item" collects the item;
+// 11 strengthens, 30 offers incense, 71 blesses a friend), d what its NPC says.
+Table guildTaskTargetTable() {
+    return table("帮派任务目标表", 6, {"b", "d"},
+                 {{{"a", 1}, {"b", "2_46071"}}, {{"a", 2}, {"b", "30"}}, {{"a", 3}, {"b", "11"}},
+                  {{"a", 4}, {"b", "71"}}});
+}
+
+// The guild spirit's payout by the role's level: a level, b / c / d the spirit a token gives with
+// three or more, two, and one or no hand-ins left today.
+Table spiritPayoutTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 100; ++level)
+        rows.push_back({{"a", level}, {"b", 40 + 4 * level}, {"c", 30 + 3 * level}, {"d", 20 + 2 * level}});
+    return table("312灵气武魂表", 4, {}, rows);
+}
+
+// The guild's posts (a: 1 master, 2 vice master, 3 war god, 4 member, 5 elder): d the permissions
+// ("permission_1,...": 1 move funds, 2 notify, 3 announce, 4 expel, 5 declaration, 6 silence, 7 take
+// applications, 8 dissolve, 9 build, 10 weekly awards, 11 fight the beast, 12 appoint), f the post
+// buttons a member's card offers (1 hand over, 2 vice, 3 elder, 4 war god, 5 member, 6 expel; 0 none).
+Table guildPostTable() {
+    return table("帮会职位权限表", 6, {"d", "f"},
+                 {{{"a", 1}, {"d", "1_1,2_1,3_1,4_1,5_1,6_1,7_1,8_1,9_1,10_1,11_1,12_1"}, {"f", "1,2,3,4,5,6"}},
+                  {{"a", 2}, {"d", "2_1,3_1,4_1,5_1,6_1,7_1,9_1,11_1"}, {"f", "3,4,5,6"}},
+                  {{"a", 3}, {"d", "11_1"}, {"f", "0"}},
+                  {{"a", 4}, {"d", ""}, {"f", "0"}},
+                  {{"a", 5}, {"d", "6_1,7_1,11_1"}, {"f", "0"}}});
 }
 
 // The master's trial: a floor, b the guarding NPC, c reward, d recommended power, e first-pass
@@ -252,7 +331,8 @@ std::vector<Table> screenTables() {
     std::vector<Table> tables = {itemTable(),          equipmentTable(),   attributeTable(),
                                  titleTable(),         levelTable(),       guildLevelTable(),
                                  arenaRewardTable(),   assistantTaskTable(), activenessTable(),
-                                 activenessRewardTable(), guildTaskRewardTable(), masterTrialTable()};
+                                 activenessRewardTable(), guildTaskRewardTable(), masterTrialTable(),
+                                 marriageTable(), guildTaskTargetTable(), guildPostTable(), spiritPayoutTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's

@@ -116,18 +116,26 @@ void drawTextButton(Canvas& canvas, const Color4& top, const Color4& bottom) {
 std::vector<Frame> drawTaskButton(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
-    const std::pair<const char*, bool> faces[] = {{"taskBtn_bg_n1.png", false},
-                                                  {"taskBtn_bg_s1.png", true},
-                                                  {"taskBtn_fuben_n.png", false},
-                                                  {"taskBtn_fuben_s.png", true}};
+    const std::pair<const char*, bool> faces[] = {{"taskBtn_bg_n1.png", false}, {"taskBtn_bg_s1.png", true}};
     for (const auto& [name, pressed] : faces) {
         Frame f = shelf.take(atlas, name, 300, 110);
         Painter p(atlas, f);
-        const bool dungeon = std::string(name).find("fuben") != std::string::npos;
-        const Color4 top = dungeon ? Color4(70, 50, 110, 230) : Color4(60, 40, 28, 230);
+        const Color4 top(60, 40, 28, 230);
         p.roundBox(0, 0, 300, 110, 18, pressed ? shade(top, -0.3) : top, shade(top, -0.5));
         p.roundBox(0, 0, 300, 4, 2, kGold, kGold);
         p.roundBox(0, 106, 300, 4, 2, kGoldDark, kGoldDark);
+        frames.push_back(f);
+    }
+    // The dungeon face: a round button that the main interface puts 50 points from the right edge
+    // and 80 below the top on a dungeon map, where it stands scaled by 1.8 (126 points across).
+    for (const auto& [name, pressed] : {std::pair{"taskBtn_fuben_n.png", false}, std::pair{"taskBtn_fuben_s.png", true}}) {
+        Frame f = shelf.take(atlas, name, 70, 70);
+        Painter p(atlas, f);
+        const Color4 face = pressed ? Color4(60, 40, 100, 255) : Color4(96, 66, 150, 255);
+        p.circle(35, 35, 34, kGoldDark);
+        p.circle(35, 35, 31, face);
+        p.ring(35, 35, 31, 2, kGold);
+        p.text("寻路", 35, 36, 20.f, Color4(255, 240, 200, 255), true, 1, Color4(30, 20, 40, 255));
         frames.push_back(f);
     }
     for (int state = 1; state <= 3; ++state) {
@@ -195,7 +203,8 @@ std::vector<AtlasPlan> talkAtlases() {
                    {"btn_s", Color4(30, 50, 100, 255), Color4(70, 110, 170, 255)},
                    {"btn_red_n", Color4(200, 60, 45, 255), Color4(120, 25, 20, 255)},
                    {"btn_red_s", Color4(120, 25, 20, 255), Color4(200, 60, 45, 255)},
-                   {"btn_gray_n", Color4(130, 130, 130, 255), Color4(80, 80, 80, 255)}};
+                   // Dark enough for the greyed caption (150, 150, 150) of a disabled button to read.
+                   {"btn_gray_n", Color4(66, 66, 70, 255), Color4(40, 40, 44, 255)}};
     for (const auto& b : buttons) {
         const Color4 top = b.top, bottom = b.bottom;
         atlases.push_back(
