@@ -481,6 +481,11 @@ TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
     EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
     EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
     EXPECT_STRNE(texts::server("10_12"), "10_12");
+    // The chat preview names a line's channel as the chat window's tab of that channel does.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(texts::get(("MainUIChatNode_" + std::to_string(i + 1)).c_str())),
+                  "[" + std::string(texts::get(("ChatMain_" + std::to_string(6 + i)).c_str())) + "]")
+            << i;
     LocalizeUtil::resetForTests();
 }
 
