@@ -293,7 +293,8 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
-                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "person_tm"})
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select",
+                              "person_tm"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -343,6 +344,11 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
                   // buttons leave a gap between them.
                   {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f},
+                  // The arena's record buttons, 50 apart; the server list's buttons, two columns 320
+                  // apart with a name 100 left and a status 128 right of the middle; its group tabs,
+                  // 146 apart in their strip.
+                  {"arenaNew_win.png", 46.f, 46.f},    {"arenaNew_lost.png", 46.f, 46.f},
+                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f},
                   // The re-roll page's attribute panel inside the forge's left half; the destiny page's
                   // halves 476 apart with the bag's page arrow inside, its two buttons 140 apart side by
                   // side, the badge on the fourth draw icon, the price strip inside the icon's box and
@@ -485,6 +491,11 @@ TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
     EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
     EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
     EXPECT_STRNE(texts::server("10_12"), "10_12");
+    // The chat preview names a line's channel as the chat window's tab of that channel does.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(texts::get(("MainUIChatNode_" + std::to_string(i + 1)).c_str())),
+                  "[" + std::string(texts::get(("ChatMain_" + std::to_string(6 + i)).c_str())) + "]")
+            << i;
     LocalizeUtil::resetForTests();
 }
 
