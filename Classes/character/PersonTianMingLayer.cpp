@@ -42,8 +42,6 @@ const float kSlotY[PersonTianMingLayer::kRingSlots] = {197.f, 100.f, -15.f, -90.
 const char* const kPrices[PersonTianMingLayer::kIcons] = {"4000", "6000", "8000", "10000", "20000"};
 const char* const kSheets[] = {"person_tm", "pet_info"};
 constexpr const char* kGuideTexture = "ui/task/HoldAndDragLeft.pvr.gz";
-// Above the draw icons' boxes (z 1) and pictures (z 2).
-constexpr int kBuyZ = 3;
 constexpr int kHelpId = 15;
 const engine::Point kRingCaptionAt(-238.f, -30.f);
 constexpr int kPaidIconPriceId = 84;
@@ -137,11 +135,10 @@ bool PersonTianMingLayer::init() {
         right->setTag(kBagRightArrowTag);
 
     GameHelper* helper = GameHelper::sharedGameHelper();
-    // The button that lights the fourth icon lies over it: made first, it takes the touches there,
-    // and drawn above the icon's box and picture, it shows on the icon's corner.
+    // The button that lights the fourth icon lies over it: made first, it takes the touches there.
     if (engine::MenuItem* buy = helper->AddSpriteFrameMenu("person_tm_btnC_n.png", "person_tm_btnC_s.png",
                                                            kButtonPriority, this, this, pageHandler(), {30.f, -185.f},
-                                                           kBuyTag, kBuyTag, kBuyZ))
+                                                           kBuyTag, kBuyTag))
         buy->setVisible(false);
     for (int i = 0; i < kIcons; ++i) {
         const float x = -416.f + 136.f * float(i);

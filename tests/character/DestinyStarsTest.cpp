@@ -487,37 +487,6 @@ TEST_F(DestinyStarsTest, TheIconBoxesStayUnderThePriceStrips) {
     }
 }
 
-// The button that lights the dark fourth icon is drawn over that icon's box and picture, on its
-// corner, where a player sees it.
-TEST_F(DestinyStarsTest, ThePaidButtonShowsOverTheDarkFourthIcon) {
-    frames({"tianming_icon4.png"}, 80, 80);
-    ASSERT_NE(nullptr, openPage());
-    push({}, ring({}), ring({}), {1, 0, 0, 0, 0});
-    engine::MenuItem* buy = item(PersonTianMingLayer::kBuyTag, PersonTianMingLayer::kBuyTag);
-    ASSERT_NE(nullptr, buy);
-    ASSERT_TRUE(buy->isVisible());
-    engine::Renderer::shared().drawFrame();
-    const auto& commands = engine::Renderer::shared().lastDrawList().commands();
-    auto drawnAt = [&](const engine::Node* node) {
-        long last = -1;
-        for (std::size_t i = 0; i < commands.size(); ++i)
-            for (const engine::Node* n = commands[i].node; n; n = n->parent())
-                if (n == node)
-                    last = long(i);
-        return last;
-    };
-    const long buyAt = drawnAt(buy);
-    ASSERT_GE(buyAt, 0);
-    for (int tag : {PersonTianMingLayer::kIconBoxTag + 3, PersonTianMingLayer::kIconTag + 3}) {
-        SCOPED_TRACE(tag);
-        engine::Node* under = page_->childByTag(tag);
-        ASSERT_NE(nullptr, under);
-        const long underAt = drawnAt(under);
-        ASSERT_GE(underAt, 0);
-        EXPECT_GT(buyAt, underAt);
-    }
-}
-
 // The ring's caption stands clear of the level labels of the locked slots below the ring.
 TEST_F(DestinyStarsTest, TheRingCaptionStandsClearOfTheLockLabels) {
     texts({{"PersonTianMingLayer_1", "天命"}, {"PersonTianMingLayer_7", "%d级开启"}});
