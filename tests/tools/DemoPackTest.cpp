@@ -351,10 +351,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f},
                   // The re-roll page's attribute panel inside the forge's left half; the destiny page's
                   // halves 476 apart with the bag's page arrow inside, its two buttons 140 apart side by
-                  // side, the badge on the fourth draw icon, the price strip inside the icon's box and
-                  // the stars as wide as their name and level.
+                  // side, the price strip inside the icon's box and the stars as wide as their name and
+                  // level.
                   {"xilian_bg.png", 340.f, 320.f},          {"person_tianming_R_bg.png", 470.f, 520.f},
-                  {"person_tm_btn1_n.png", 130.f, 56.f},    {"person_tm_btnC_n.png", 72.f, 36.f},
+                  {"person_tm_btn1_n.png", 130.f, 56.f},    {"person_tm_btn2_n.png", 130.f, 56.f},
                   {"icon_black.png", 80.f, 22.f},           {"tm_1.png", 100.f, 100.f},
                   // The fashion page's backdrop (at twice its size) and its cards, the name inside them.
                   {"fashion_bg.png", 500.f, 270.f},         {"fashion_item.png", 140.f, 150.f}};

@@ -111,10 +111,9 @@ const Rule kRules[] = {
     // middle stands inside it.
     {"person_tianming_L_bg", Look::Panel, 470, 520},
     {"person_tianming_R_bg", Look::Panel, 470, 520},
-    // Its two buttons, 140 apart, side by side; the button that lights the fourth draw icon a badge
-    // on that icon's corner.
-    {"person_tm_btnC", Look::Button, 72, 36},
-    {"person_tm_btn", Look::Button, 130, 56},
+    // Its two buttons, 140 apart, side by side.
+    {"person_tm_btn1", Look::Button, 130, 56},
+    {"person_tm_btn2", Look::Button, 130, 56},
     {"person_jm_bg", Look::Panel, 460, 520},
     // The inner-pill page: each pill's level picture sits on its round type button, and the
     // selection frame rings the selected button only, clear of the pill's texts to the right.
