@@ -357,7 +357,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"person_tm_btn1_n.png", 130.f, 56.f},    {"person_tm_btn2_n.png", 130.f, 56.f},
                   {"icon_black.png", 80.f, 22.f},           {"tm_1.png", 100.f, 100.f},
                   // The fashion page's backdrop (at twice its size) and its cards, the name inside them.
-                  {"fashion_bg.png", 500.f, 270.f},         {"fashion_item.png", 140.f, 150.f}};
+                  {"fashion_bg.png", 500.f, 270.f},         {"fashion_item.png", 140.f, 146.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

@@ -400,8 +400,8 @@ const Size kSizes[] = {
     {"CJG_tips_bg.png", 300, 110},
     {"com_zhongzhanli.png", 36, 36}, {"dialog_bg.png", 300, 200}, {"digits.png", 200, 26}, {"em_106.png", 50, 50},
     // A fashion's card, 150 from the next, holds its picture and, 56 below the picture's middle, its
-    // name; the selection frame rings it.
-    {"fashion_item.png", 140, 150}, {"fashion_s.png", 146, 156}, {"fire.png", 32, 32},
+    // name; its bonuses stand below it, the selection frame rings it.
+    {"fashion_item.png", 140, 146}, {"fashion_s.png", 146, 152}, {"fire.png", 32, 32},
     {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},
     {"friend_icon1.png", 30, 30}, {"friends_readdata_normal.png", 200, 60},
     {"friend_attack.png", 44, 44}, {"friend_icon.png", 40, 40},
