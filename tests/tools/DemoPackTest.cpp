@@ -286,8 +286,7 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // backdrop holding its recharge button, the boss map's toggles inside the screen's right edge, the
 // bounty board's plate keeping its corner help button inside the frame, the mystery shop's right panel
 // as wide as its separators, and the assistant's and activeness rows inside their cells; the towers'
-// selection plate under the window's title and their cards holding their rewards, the arena's replay
-// buttons apart.
+// selection plate under the window's title and their cards holding their rewards.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
@@ -295,7 +294,8 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
-                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "pve"})
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select",
+                              "pve"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -345,6 +345,11 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
                   // buttons leave a gap between them.
                   {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f},
+                  // The arena's record buttons, 50 apart; the server list's buttons, two columns 320
+                  // apart with a name 100 left and a status 128 right of the middle; its group tabs,
+                  // 146 apart in their strip.
+                  {"arenaNew_win.png", 46.f, 46.f},    {"arenaNew_lost.png", 46.f, 46.f},
+                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f},
                   // The guide's chosen topic framed round its 430 wide row, both inside the 450 x 104
                   // cell (centred 215 and 222 in); a world-experience amount's strip ending at its
                   // icon's foot.
@@ -352,9 +357,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The towers' selection plate at twice its size (960 x 540, the help button on its
                   // corner); a tier's card over its rewards 165 below its middle, and its frame.
                   {"pve_bg.png", 480.f, 270.f}, {"pve_TTFLayer.png", 310.f, 416.f},
-                  {"pve_xuanzhong.png", 310.f, 424.f},
-                  // The arena's replay buttons, 50 apart.
-                  {"arenaNew_win.png", 48.f, 48.f}, {"arenaNew_lost.png", 48.f, 48.f}};
+                  {"pve_xuanzhong.png", 310.f, 424.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
@@ -528,6 +531,11 @@ TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
     EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
     EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
     EXPECT_STRNE(texts::server("10_12"), "10_12");
+    // The chat preview names a line's channel as the chat window's tab of that channel does.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(texts::get(("MainUIChatNode_" + std::to_string(i + 1)).c_str())),
+                  "[" + std::string(texts::get(("ChatMain_" + std::to_string(6 + i)).c_str())) + "]")
+            << i;
     LocalizeUtil::resetForTests();
 }
 
