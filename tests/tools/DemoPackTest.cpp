@@ -295,7 +295,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
                               "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select",
-                              "pve"})
+                              "pve", "JHLixian"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -357,7 +357,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The towers' selection plate at twice its size (960 x 540, the help button on its
                   // corner); a tier's card over its rewards 165 below its middle, and its frame.
                   {"pve_bg.png", 480.f, 270.f}, {"pve_TTFLayer.png", 310.f, 416.f},
-                  {"pve_xuanzhong.png", 310.f, 424.f}};
+                  {"pve_xuanzhong.png", 310.f, 424.f},
+                  // The card-flip adventure's cards, between the caption above them and the status bar
+                  // below, back and faces alike.
+                  {"JHLX_Ico_KP.png", 116.f, 160.f}, {"JHLX_Ico_MM8.png", 116.f, 160.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;

@@ -143,6 +143,10 @@ const Rule kRules[] = {
     // The replay buttons of the fight records, one below the other 50 apart: a won and a lost fight.
     {"arenaNew_win", Look::Icon, 46, 46},
     {"arenaNew_lost", Look::Icon, 46, 46},
+    // The card-flip adventure's cards: dealt 120 apart from the board's middle, under the caption
+    // above them and over the status bar below; the back carries an emblem, a face its value.
+    {"JHLX_Ico_KP", Look::Stamp, 116, 160},
+    {"JHLX_Ico_MM", Look::Stamp, 116, 160},
     {"JHLX_jiangli_bg", Look::Panel, 300, 200},
     {"JHLX_cishu_bg", Look::Field, 260, 50},
     {"ZMR_infolayer", Look::Panel, 540, 420},
@@ -470,6 +474,9 @@ const Word kWords[] = {
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
     {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
+    {"JHLX_Ico_KP", "侠"},       {"JHLX_Ico_MM1", "1"},        {"JHLX_Ico_MM2", "2"},
+    {"JHLX_Ico_MM3", "3"},       {"JHLX_Ico_MM4", "4"},        {"JHLX_Ico_MM5", "5"},
+    {"JHLX_Ico_MM6", "6"},       {"JHLX_Ico_MM7", "7"},        {"JHLX_Ico_MM8", "8"},
     {"com_btn_tuoguan", "托管"}, {"com_btn_quxiao", "取消"},
 };
 
