@@ -27,8 +27,13 @@ public:
 
     // The picture of `glyphs` laid out in `font`, `pixels` large, design units times `scale` being
     // pixels. Null without glyphs to show or without a font file (logged once).
+    //
+    // `signature`, when given, keeps the picture's key in the picture cache from one call to the
+    // next: an empty one is worked out and kept there, a kept one is used as it is. Whoever keeps it
+    // empties it whenever one of the arguments changes (a label, when it lays its text out again).
     std::shared_ptr<const Image> pictureFor(const Font& font, const Size& pixels, float scale,
-                                            const std::vector<PlacedGlyph>& glyphs);
+                                            const std::vector<PlacedGlyph>& glyphs,
+                                            std::string* signature = nullptr);
     void clear();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/PlacedGlyph.h"
@@ -76,6 +77,10 @@ public:
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) override;
     const Rect& visibleTextureRect() const { return visibleRect_; }
 
+    // The picture of the laid-out text (see GlyphPictures); null when it shows no glyphs. The
+    // picture's key is kept until the text is laid out again.
+    std::shared_ptr<const Image> picture();
+
 private:
     void applyVisibleRect();
 
@@ -93,6 +98,8 @@ private:
     Size pixelSize_;
     float scale_ = 1.f;
     Rect visibleRect_;
+    // The picture's key in the picture cache for this layout; empty until the picture is asked for.
+    std::string pictureSignature_;
 };
 
 } // namespace engine
