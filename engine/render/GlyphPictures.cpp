@@ -130,6 +130,7 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const S
             }
         }
     }
+    picture->findAlphaSpans();
     PictureCache::shared().store(signature, picture);
     return picture;
 }

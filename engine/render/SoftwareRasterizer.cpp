@@ -270,6 +270,10 @@ struct PreparedQuad {
     BlendFunction blend;
     uint8_t color[4] = {0, 0, 0, 0};
     const Image* picture = nullptr;
+    // The picture's rows outside whose spans every pixel is fully transparent, when the picture
+    // knows them and the blend leaves what lies below such a pixel as it is: a row is drawn only
+    // where it takes texels inside its span.
+    const std::vector<Image::AlphaSpan>* alphaSpans = nullptr;
     PixelRect bounds;
     double p0x = 0, p0y = 0;
     // The quad's own coordinates (s along the bottom edge, t up the left edge, 0..1) and the
@@ -375,6 +379,13 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     q.kind = blendKind(quad.blend);
     q.cover = (q.kind == BlendKind::StraightOver || q.kind == BlendKind::PremultipliedOver) && q.color[3] == 255 &&
               (!picture || (!quad.image && quad.texture && quad.texture->opaque()));
+    // A source alpha of 0 (whatever the colour multiplies it by) weighs the source by 0 and what lies below by 1
+    // under these two blends.
+    if (picture && !q.cover && (q.kind == BlendKind::StraightOver || q.kind == BlendKind::AdditiveAlpha)) {
+        const std::vector<Image::AlphaSpan>* spans = picture->alphaSpans();
+        if (spans && spans->size() == std::size_t(picture->height()))
+            q.alphaSpans = spans;
+    }
     q.triangle = quad.triangle;
     q.drawable = true;
     return q;
@@ -652,6 +663,18 @@ private:
                 markMask(span, writing_->data() + planeOffset(y));
                 continue;
             }
+            if (quad.alphaSpans && quad.dv == 0) {
+                // The texel row stays the same along the span: only the pixels that take texels of its span change
+                // anything.
+                const int iv = std::min(std::max(int(span.v >> 16), span.vmin), span.vmax);
+                const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(iv)];
+                if (!trimToTexels(span, shown.first, shown.end)) {
+                    lastRow = nullptr;
+                    continue;
+                }
+                xa = span.x0;
+                xb = span.x1;
+            }
             written_ += std::size_t(xb - xa);
             if (copiesRows) {
                 if (lastRow && span.u == lastU && (span.v >> 16) == (lastV >> 16)) {
@@ -689,6 +712,50 @@ private:
         int umin = 0, umax = 0, vmin = 0, vmax = 0;
         bool vectorized = true;
     };
+
+    // Narrows a span whose texel row stays the same to the pixels that take texels of columns [first, end), texels
+    // clamped to [umin, umax] as the span loop clamps them; u moves to the new first pixel. False when none is left.
+    static bool trimToTexels(Span& span, int first, int end) {
+        if (first >= end)
+            return false;
+        const int64_t n = span.x1 - span.x0, u = span.u, du = span.du;
+        // The first pixel whose texel column (rising along the span) is at least `column`.
+        auto firstAtLeast = [&](int column) -> int64_t {
+            if (span.umin >= column)
+                return 0;
+            if (span.umax < column)
+                return n;
+            const int64_t need = (int64_t(column) << 16) - u;
+            return need <= 0 ? 0 : std::min(n, (need + du - 1) / du);
+        };
+        // The first pixel whose texel column (falling along the span) is below `column`.
+        auto firstBelow = [&](int column) -> int64_t {
+            if (span.umax < column)
+                return 0;
+            if (span.umin >= column)
+                return n;
+            const int64_t over = u - (int64_t(column) << 16);
+            return over < 0 ? 0 : std::min(n, over / -du + 1);
+        };
+        int64_t from = 0, to = n;
+        if (du > 0) {
+            from = firstAtLeast(first);
+            to = firstAtLeast(end);
+        } else if (du < 0) {
+            from = firstBelow(end);
+            to = firstBelow(first);
+        } else {
+            const int column = std::min(std::max(int(u >> 16), span.umin), span.umax);
+            if (column < first || column >= end)
+                to = 0;
+        }
+        if (from >= to)
+            return false;
+        span.x1 = span.x0 + int(to);
+        span.x0 += int(from);
+        span.u = u + from * du;
+        return true;
+    }
 
     // The source pixel at the span's current position (the picture pixel times the colour, or the
     // colour alone).
