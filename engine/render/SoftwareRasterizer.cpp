@@ -16,6 +16,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors of the x86-64 kind that have AVX2 blend runs of one picture pixel per frame pixel eight at a time; the
+// code for them is chosen when the program runs.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RASTER_EIGHT_AT_ONCE 1
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -227,6 +233,88 @@ inline __m128i modulateFour(__m128i s, __m128i color16) {
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero)), half(_mm_unpackhi_epi8(s, zero)));
+}
+
+// Up to three pixels through the four-pixel blend: copied out with the last one repeated, blended, copied back.
+template <class Blend, bool Opaque, bool Modulate>
+inline void blendFewer(const uint8_t* from, uint8_t* d, std::size_t pixels, __m128i color16) {
+    uint32_t source[4], target[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t at = std::min(i, pixels - 1) * 4;
+        source[i] = load(from + at);
+        target[i] = load(d + at);
+    }
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    if (Modulate)
+        s = modulateFour(s, color16);
+    blendFour<Blend, Opaque>(s, reinterpret_cast<uint8_t*>(target));
+    for (std::size_t i = 0; i < pixels; ++i)
+        store(d + i * 4, target[i]);
+}
+#endif
+
+#if defined(RASTER_EIGHT_AT_ONCE)
+bool eightAtOnce() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
+// The eight-pixel forms of alphaFactors, modulateFour and blendFour, with the same arithmetic.
+__attribute__((target("avx2"))) inline __m256i alphaFactorsEight(__m256i pixels16) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                             _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+}
+
+__attribute__((target("avx2"))) inline __m256i modulateEight(__m256i s, __m256i color16) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i rounding = _mm256_set1_epi16(128);
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), color16), rounding);
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), color16), rounding);
+    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8),
+                               _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8));
+}
+
+template <class Blend, bool Opaque> __attribute__((target("avx2"))) inline __m256i blendHalvesEight(__m256i s16,
+                                                                                                    __m256i d16) {
+    const __m256i a = alphaFactorsEight(s16);
+    const __m256i k = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
+    if constexpr (std::is_same<Blend, PremultipliedOver>::value)
+        return _mm256_add_epi16(s16, _mm256_srli_epi16(_mm256_mullo_epi16(d16, k), 8));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, k)), 8);
+}
+
+// Blends the run of pixels from `d` on, eight at a time while eight are left, taking one picture pixel per frame
+// pixel from `from` (both move past what was drawn). The over blends only; other blends draw nothing here.
+template <class Blend, bool Opaque, bool Modulate>
+__attribute__((target("avx2"))) void blendRunEight(const uint8_t*& from, uint8_t*& d, const uint8_t* end,
+                                                   const uint8_t* color) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(Opaque ? int(kAlphaBits) : 0);
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i color16 = _mm256_setr_epi16(color[0], color[1], color[2], color[3], color[0], color[1], color[2],
+                                              color[3], color[0], color[1], color[2], color[3], color[0], color[1],
+                                              color[2], color[3]);
+    for (; end - d >= 32; d += 32, from += 32) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        if (Modulate)
+            s = modulateEight(s, color16);
+        __m256i* const at = reinterpret_cast<__m256i*>(d);
+        const __m256i sourceAlpha = _mm256_srli_epi32(s, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, full)) == -1) {
+            _mm256_storeu_si256(at, s);
+            continue;
+        }
+        if constexpr (std::is_same<Blend, StraightOver>::value) {
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, zero)) == -1)
+                continue;
+        }
+        const __m256i below = _mm256_loadu_si256(at);
+        const __m256i low = blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i high =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
+        _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
+    }
 }
 #endif
 
@@ -726,7 +814,10 @@ private:
             if (span.umax < column)
                 return n;
             const int64_t need = (int64_t(column) << 16) - u;
-            return need <= 0 ? 0 : std::min(n, (need + du - 1) / du);
+            if (need <= 0)
+                return 0;
+            // One picture pixel per frame pixel, the common case, needs no division.
+            return std::min(n, du == 65536 ? (need + 65535) >> 16 : (need + du - 1) / du);
         };
         // The first pixel whose texel column (falling along the span) is below `column`.
         auto firstBelow = [&](int column) -> int64_t {
@@ -735,7 +826,9 @@ private:
             if (span.umin >= column)
                 return n;
             const int64_t over = u - (int64_t(column) << 16);
-            return over < 0 ? 0 : std::min(n, over / -du + 1);
+            if (over < 0)
+                return 0;
+            return std::min(n, (du == -65536 ? over >> 16 : over / -du) + 1);
         };
         int64_t from = 0, to = n;
         if (du > 0) {
@@ -830,14 +923,23 @@ private:
             const uint8_t* texels = pixels + std::size_t(v >> 16) * stride;
 #if defined(__SSE2__)
             if (four && du == 65536) {
-                // One picture pixel per frame pixel (no scale, no turn).
+                // One picture pixel per frame pixel (no scale, no turn); the last pixels of the run as four too.
                 const uint8_t* from = texels + std::size_t(u >> 16) * 4;
-                for (; end - d >= 16; d += 16, from += 16, u += 4 * du) {
+#if defined(RASTER_EIGHT_AT_ONCE)
+                if constexpr (std::is_same<Blend, StraightOver>::value ||
+                              std::is_same<Blend, PremultipliedOver>::value)
+                    if (end - d >= 32 && eightAtOnce())
+                        blendRunEight<Blend, Opaque, Modulate>(from, d, end, color);
+#endif
+                for (; end - d >= 16; d += 16, from += 16) {
                     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
                     if (Modulate)
                         s = modulateFour(s, color16);
                     blendFour<Blend, Opaque>(s, d);
                 }
+                if (d < end)
+                    blendFewer<Blend, Opaque, Modulate>(from, d, std::size_t(end - d) / 4, color16);
+                return;
             } else if (four && du == 32768) {
                 // Two frame pixels per picture pixel (a picture shown at twice its size): a first
                 // pixel alone when it takes the second half of its picture pixel, then pairs.
