@@ -67,8 +67,7 @@ const GlyphPictures::Bitmap& GlyphPictures::glyph(const FontFace& face, float pi
 }
 
 std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const Size& pixels, float scale,
-                                                       const std::vector<PlacedGlyph>& glyphs,
-                                                       std::string* keptSignature) {
+                                                       const std::vector<PlacedGlyph>& glyphs, Kept* kept) {
     const FontFace* face = font.face();
     const int width = int(pixels.width), height = int(pixels.height);
     if (glyphs.empty() || width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
@@ -79,8 +78,8 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const S
         noFontLogged_ = true;
         return nullptr;
     }
-    std::string ownSignature;
-    std::string& signature = keptSignature ? *keptSignature : ownSignature;
+    Kept own;
+    std::string& signature = kept ? kept->signature : own.signature;
     if (signature.empty()) {
         // Everything the picture depends on.
         signature.reserve(5 + face->path().size() + 28 + glyphs.size() * 12);
@@ -98,7 +97,7 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const S
             appendRaw(signature, g.origin.y);
         }
     }
-    if (auto cached = PictureCache::shared().find(signature))
+    if (auto cached = PictureCache::shared().find(signature, kept ? kept->place : own.place))
         return cached;
 
     auto picture = std::make_shared<Image>(width, height);

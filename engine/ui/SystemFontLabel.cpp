@@ -99,7 +99,7 @@ void SystemFontLabel::setWrapMode(WrapMode mode) {
 }
 
 void SystemFontLabel::relayout() {
-    pictureSignature_.clear();
+    picture_ = GlyphPictures::Kept();
     const float factor = Director::shared().contentScaleFactor();
     scale_ = factor > 0.f ? factor : 1.f;
     font_ = FontLibrary::shared().font(fontName_, fontSize_ * scale_);
@@ -169,7 +169,7 @@ void SystemFontLabel::applyVisibleRect() {
 }
 
 std::shared_ptr<const Image> SystemFontLabel::picture() {
-    return GlyphPictures::shared().pictureFor(*font_, pixelSize_, scale_, glyphs_, &pictureSignature_);
+    return GlyphPictures::shared().pictureFor(*font_, pixelSize_, scale_, glyphs_, &picture_);
 }
 
 namespace {

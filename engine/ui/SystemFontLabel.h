@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/Image.h"
+#include "engine/render/GlyphPictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/PlacedGlyph.h"
@@ -78,7 +79,8 @@ public:
     const Rect& visibleTextureRect() const { return visibleRect_; }
 
     // The picture of the laid-out text (see GlyphPictures); null when it shows no glyphs. The
-    // picture's key is kept until the text is laid out again.
+    // picture's key, and where the picture cache holds it, are kept until the text is laid out
+    // again.
     std::shared_ptr<const Image> picture();
 
 private:
@@ -98,8 +100,9 @@ private:
     Size pixelSize_;
     float scale_ = 1.f;
     Rect visibleRect_;
-    // The picture's key in the picture cache for this layout; empty until the picture is asked for.
-    std::string pictureSignature_;
+    // The picture's key in the picture cache for this layout and where the cache holds it; empty
+    // until the picture is asked for.
+    GlyphPictures::Kept picture_;
 };
 
 } // namespace engine
