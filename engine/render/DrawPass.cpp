@@ -4,6 +4,7 @@
 #include "engine/render/StandardDrawers.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <typeinfo>
 
 namespace engine {
@@ -33,13 +34,15 @@ DrawPass::DrawPass() {
 void DrawPass::registerDrawer(std::function<bool(Node&)> accepts, NodeDrawer drawer) {
     registrations_.push_back(Registration{std::move(accepts), std::move(drawer)});
     types_.clear();
-    lastType_ = nullptr;
+    for (Recent& slot : recent_)
+        slot = Recent();
 }
 
 DrawPass::TypeInfo DrawPass::typeInfo(Node& node) {
     const std::type_info* type = &typeid(node);
-    if (type == lastType_)
-        return lastInfo_;
+    Recent& slot = recent_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kRecentSlots];
+    if (slot.type == type)
+        return slot.info;
     auto found = types_.find(type);
     if (found == types_.end()) {
         TypeInfo info;
@@ -51,9 +54,9 @@ DrawPass::TypeInfo DrawPass::typeInfo(Node& node) {
             }
         found = types_.emplace(type, info).first;
     }
-    lastType_ = type;
-    lastInfo_ = found->second;
-    return lastInfo_;
+    slot.type = type;
+    slot.info = found->second;
+    return slot.info;
 }
 
 void DrawPass::collect(Node* root, DrawList& out, const AffineTransform& parentToWorld) {

@@ -87,9 +87,14 @@ private:
     // What each type draws with, by the address of its type_info: looking it up costs no hashing of the type's
     // name. A type that has two type_info objects (one per shared object) gets two entries with the same answer.
     std::unordered_map<const std::type_info*, TypeInfo> types_;
-    // The type looked up last: a node's children are often of one type.
-    const std::type_info* lastType_ = nullptr;
-    TypeInfo lastInfo_;
+    // The types looked up lately, each in the slot its address picks (the last one in a slot stays there): most
+    // lookups end here.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        TypeInfo info;
+    };
+    static constexpr std::size_t kRecentSlots = 64;
+    Recent recent_[kRecentSlots];
 };
 
 } // namespace engine
