@@ -284,10 +284,11 @@ template <class Blend, bool Opaque> __attribute__((target("avx2"))) inline __m25
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, k)), 8);
 }
 
-// Blends the run of pixels from `d` on, eight at a time while eight are left, taking one picture pixel per frame
-// pixel from `from` (both move past what was drawn). The over blends only; other blends draw nothing here.
+// Blends the run of pixels from `d` to `end`, eight at a time and the last one to seven together (their pictures
+// pixels read and their frame pixels written alone), taking one picture pixel per frame pixel from `from`. The over
+// blends only; other blends draw nothing here.
 template <class Blend, bool Opaque, bool Modulate>
-__attribute__((target("avx2"))) void blendRunEight(const uint8_t*& from, uint8_t*& d, const uint8_t* end,
+__attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t* d, const uint8_t* end,
                                                    const uint8_t* color) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(Opaque ? int(kAlphaBits) : 0);
@@ -314,6 +315,20 @@ __attribute__((target("avx2"))) void blendRunEight(const uint8_t*& from, uint8_t
         const __m256i high =
             blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
         _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
+    }
+    if (d < end) {
+        // The lanes past the run read nothing and are not written.
+        const int left = int(end - d) / 4;
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(from), lanes);
+        if (Modulate)
+            s = modulateEight(s, color16);
+        int* const at = reinterpret_cast<int*>(d);
+        const __m256i below = _mm256_maskload_epi32(at, lanes);
+        const __m256i low = blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i high =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
+        _mm256_maskstore_epi32(at, lanes, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
     }
 }
 #endif
@@ -928,8 +943,10 @@ private:
 #if defined(RASTER_EIGHT_AT_ONCE)
                 if constexpr (std::is_same<Blend, StraightOver>::value ||
                               std::is_same<Blend, PremultipliedOver>::value)
-                    if (end - d >= 32 && eightAtOnce())
+                    if (eightAtOnce()) {
                         blendRunEight<Blend, Opaque, Modulate>(from, d, end, color);
+                        return;
+                    }
 #endif
                 for (; end - d >= 16; d += 16, from += 16) {
                     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
