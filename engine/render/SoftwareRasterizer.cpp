@@ -714,6 +714,13 @@ private:
         const uint8_t* lastRow = nullptr;
         int64_t lastU = 0, lastV = 0;
         const bool copiesRows = std::is_same<Blend, Copy>::value && rows.axisAligned && !mask_ && quad.dv == 0;
+        // The shorter way of fillUpright is one of the ways that vectorized drawing takes; drawing pixel by pixel
+        // stays the plain way the others are held to.
+        if (vectorized_ && picture && rows.axisAligned && rows.sAlongRow && quad.dv == 0 && quad.du2 == 0 && !mask_ &&
+            !writing_) {
+            fillUpright<Blend, Opaque>(quad, area, rows, span);
+            return;
+        }
 
         for (int y = area.y0; y < area.y1; ++y) {
             double sRow, tRow;
@@ -815,6 +822,62 @@ private:
         int umin = 0, umax = 0, vmin = 0, vmax = 0;
         bool vectorized = true;
     };
+
+    // The rows of a picture shown unturned on a parallelogram whose sides follow the axes, with its columns along the
+    // rows (labels, most sprites, map tiles): every row covers the same pixels from the same picture column, so that
+    // only the picture row is worked out row by row, as fill works it out. `span` holds the quad's picture.
+    template <class Blend, bool Opaque>
+    void fillUpright(const PreparedQuad& quad, const PixelRect& area, const AxisRows& rows, Span& span) {
+        // s, along the rows, is the same on every row (it does not change from row to row), and so is the picture
+        // column, which does not change with t.
+        double sRow = 0.0, tRow = 0.0;
+        rowStart(quad, area, area.y0, sRow, tRow);
+        const double cx0 = area.x0 + 0.5 - quad.p0x;
+        const double k = rows.xa - area.x0;
+        const double s = sRow + k * quad.dsdx;
+        const int64_t u =
+            roundToInt64(clampPosition(quad.u0 + s * quad.du1 + (tRow + k * quad.dtdx) * quad.du2) * 65536.0);
+        const uint8_t* lastRow = nullptr;
+        int64_t lastV = 0;
+        for (int y = area.y0; y < area.y1; ++y) {
+            const double t = cx0 * quad.dtdx + (y + 0.5 - quad.p0y) * quad.dtdy;
+            if (!(t >= 0.0 && t < 1.0)) {
+                lastRow = nullptr;
+                continue;
+            }
+            span.x0 = rows.xa;
+            span.x1 = rows.xb;
+            span.u = u;
+            span.v = roundToInt64(clampPosition(quad.v0 + s * quad.dv1 + (t + k * quad.dtdx) * quad.dv2) * 65536.0);
+            span.row = target_.row(y);
+            span.mask = nullptr;
+            if (quad.alphaSpans) {
+                const int iv = std::min(std::max(int(span.v >> 16), span.vmin), span.vmax);
+                const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(iv)];
+                if (!trimToTexels(span, shown.first, shown.end)) {
+                    lastRow = nullptr;
+                    continue;
+                }
+            }
+            written_ += std::size_t(span.x1 - span.x0);
+            if constexpr (std::is_same<Blend, Copy>::value) {
+                // A row that takes the same picture pixels as the row above it (a picture shown larger than it is)
+                // is a copy of that row.
+                if (lastRow && (span.v >> 16) == (lastV >> 16)) {
+                    std::memcpy(span.row + std::size_t(span.x0) * 4, lastRow + std::size_t(span.x0) * 4,
+                                std::size_t(span.x1 - span.x0) * 4);
+                    lastRow = span.row;
+                    continue;
+                }
+                lastRow = span.row;
+                lastV = span.v;
+            }
+            if (quad.plainColor)
+                spanLoop<Blend, Opaque, true, false, false>(span);
+            else
+                spanLoop<Blend, Opaque, true, true, false>(span);
+        }
+    }
 
     // Narrows a span whose texel row stays the same to the pixels that take texels of columns [first, end), texels
     // clamped to [umin, umax] as the span loop clamps them; u moves to the new first pixel. False when none is left.
