@@ -261,8 +261,8 @@ bool eightAtOnce() {
 
 // The eight-pixel forms of alphaFactors, modulateFour and blendFour, with the same arithmetic.
 __attribute__((target("avx2"))) inline __m256i alphaFactorsEight(__m256i pixels16) {
-    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)),
-                                             _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i a =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     return _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
 }
 
@@ -275,8 +275,8 @@ __attribute__((target("avx2"))) inline __m256i modulateEight(__m256i s, __m256i 
                                _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8));
 }
 
-template <class Blend, bool Opaque> __attribute__((target("avx2"))) inline __m256i blendHalvesEight(__m256i s16,
-                                                                                                    __m256i d16) {
+template <class Blend, bool Opaque>
+__attribute__((target("avx2"))) inline __m256i blendHalvesEight(__m256i s16, __m256i d16) {
     const __m256i a = alphaFactorsEight(s16);
     const __m256i k = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
     if constexpr (std::is_same<Blend, PremultipliedOver>::value)
@@ -293,9 +293,9 @@ __attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t*
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(Opaque ? int(kAlphaBits) : 0);
     const __m256i full = _mm256_set1_epi32(255);
-    const __m256i color16 = _mm256_setr_epi16(color[0], color[1], color[2], color[3], color[0], color[1], color[2],
-                                              color[3], color[0], color[1], color[2], color[3], color[0], color[1],
-                                              color[2], color[3]);
+    const __m256i color16 =
+        _mm256_setr_epi16(color[0], color[1], color[2], color[3], color[0], color[1], color[2], color[3], color[0],
+                          color[1], color[2], color[3], color[0], color[1], color[2], color[3]);
     for (; end - d >= 32; d += 32, from += 32) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
         if (Modulate)
@@ -311,7 +311,8 @@ __attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t*
                 continue;
         }
         const __m256i below = _mm256_loadu_si256(at);
-        const __m256i low = blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i low =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
         const __m256i high =
             blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
         _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
@@ -325,7 +326,8 @@ __attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t*
             s = modulateEight(s, color16);
         int* const at = reinterpret_cast<int*>(d);
         const __m256i below = _mm256_maskload_epi32(at, lanes);
-        const __m256i low = blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i low =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
         const __m256i high =
             blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
         _mm256_maskstore_epi32(at, lanes, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
@@ -788,7 +790,8 @@ private:
             written_ += std::size_t(xb - xa);
             if (copiesRows) {
                 if (lastRow && span.u == lastU && (span.v >> 16) == (lastV >> 16)) {
-                    std::memcpy(span.row + std::size_t(xa) * 4, lastRow + std::size_t(xa) * 4, std::size_t(xb - xa) * 4);
+                    std::memcpy(span.row + std::size_t(xa) * 4, lastRow + std::size_t(xa) * 4,
+                                std::size_t(xb - xa) * 4);
                     lastRow = span.row;
                     continue;
                 }
@@ -1004,8 +1007,7 @@ private:
                 // One picture pixel per frame pixel (no scale, no turn); the last pixels of the run as four too.
                 const uint8_t* from = texels + std::size_t(u >> 16) * 4;
 #if defined(RASTER_EIGHT_AT_ONCE)
-                if constexpr (std::is_same<Blend, StraightOver>::value ||
-                              std::is_same<Blend, PremultipliedOver>::value)
+                if constexpr (std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value)
                     if (eightAtOnce()) {
                         blendRunEight<Blend, Opaque, Modulate>(from, d, end, color);
                         return;
@@ -1125,8 +1127,7 @@ private:
             turned(std::true_type());
     }
 
-    template <class Blend, bool Opaque>
-    static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
+    template <class Blend, bool Opaque> static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
         if constexpr (std::is_void<Blend>::value) {
             uint8_t s[4];
             store(s, src);

@@ -161,8 +161,9 @@ TEST_F(DrawPassTest, CustomDrawingWrapsItsChildrenInItsClip) {
     EXPECT_EQ(commands[3].kind, DrawCommandKind::PopClip);
 }
 
-// Nothing of a frame is kept for the next: a sprite moved, turned, scaled, re-anchored or shown with another frame after
-// a frame, or under a parent moved or scaled after it, is drawn where a tree built that way from the start is drawn.
+// Nothing of a frame is kept for the next: a sprite moved, turned, scaled, re-anchored or shown with another frame
+// after a frame, or under a parent moved or scaled after it, is drawn where a tree built that way from the start is
+// drawn.
 TEST_F(DrawPassTest, ANodeChangedAfterAFrameIsDrawnWhereItNowIs) {
     Image picture(8, 6);
     picture.fill(Color4(255, 255, 255, 255));

@@ -275,9 +275,9 @@ TEST(RasterizerPathsTest, PicturesThatKnowTheirClearRowEndsDrawTheSameBytesWriti
         for (const RasterOptions& options : {RasterOptions{1, false}, RasterOptions{1, true}, RasterOptions{4, true}}) {
             Image drawn = background;
             engine::SoftwareRasterizer::draw(known, toPixels, drawn, options);
-            EXPECT_TRUE(samePixels(drawn, reference)) << options.threads << " threads, vectorized "
-                                                      << options.vectorized << ": first difference at "
-                                                      << firstDifference(drawn, reference);
+            EXPECT_TRUE(samePixels(drawn, reference))
+                << options.threads << " threads, vectorized " << options.vectorized << ": first difference at "
+                << firstDifference(drawn, reference);
         }
         engine::SoftwareRasterizer frameWhole, frameKnown;
         frameWhole.drawFrame(whole, engine::FrameGeometry::oneToOne(width, height));
