@@ -28,9 +28,10 @@ int centrePixel(int cell) {
 
 } // namespace
 
-// A thread's storage of searches lies here between them; a very large grid's is not kept.
+// A thread's storage of searches lies here between them; a grid of more than 256 x 256 cells keeps none (about 1.9 MB
+// at that size).
 std::unique_ptr<Astart::Storage> Astart::keptStorage(std::unique_ptr<Storage> giveBack) {
-    constexpr std::size_t kMostKeptCells = std::size_t(512) * 512;
+    constexpr std::size_t kMostKeptCells = std::size_t(256) * 256;
     thread_local std::unique_ptr<Storage> kept;
     if (giveBack) {
         if (giveBack->nodes.size() <= kMostKeptCells)
