@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
+#include "engine/script/ScriptEngine.h"
 #include "net/AndroidSDKHelper.h"
 #include "platform/DesktopHostBridge.h"
 
@@ -158,7 +159,11 @@ bool DesktopHost::startSession(ClientEntry& entry, const engine::SoftwareRasteri
         std::snprintf(limit, sizeof limit, "a limit of %.0f s", script.limitSeconds);
     engine::log("game-host: session %s, %zu milestone(s), %zu input(s), %s%s", options_.sessionFile.c_str(),
                 script.milestones.size(), script.actions.size(), limit, scripted ? "" : " (played at the window)");
-    session_ = std::make_unique<SessionRun>(std::move(script), options_.sessionShots, std::move(calls), scripted);
+    if (!options_.sessionLayout.empty())
+        sessionLayout_ = std::make_unique<SessionLayout>(options_.sessionLayout, options_.sessionLayoutExceptions,
+                                                         options_.sessionLayoutStrict);
+    session_ = std::make_unique<SessionRun>(std::move(script), options_.sessionShots, std::move(calls), scripted,
+                                            sessionLayout_.get());
     return true;
 }
 
@@ -187,7 +192,7 @@ bool DesktopHost::sessionGoesOn(int frame, const engine::SoftwareRasterizer& ras
     calls.frame = [&rasterizer] { return &rasterizer.frame(); };
     GalleryRun::Options galleryOptions;
     galleryOptions.contentIsFault = options_.galleryStrict;
-    galleryOptions.layoutIsFault = options_.galleryLayoutStrict;
+    galleryOptions.strictRules = options_.galleryLayoutStrict;
     galleryOptions.layoutExceptions = options_.galleryLayoutExceptions;
     gallery_ = std::make_unique<GalleryRun>(options_.galleryFolder, std::move(calls), galleryOptions);
     return true;
@@ -224,9 +229,13 @@ int DesktopHost::run() {
         director.end();
         director.step(0.f);
     }
+    // The scripts' state closes with the run: what the scripts still hold (the values and objects
+    // they made) is collected and freed, as at the end of any program that runs them.
+    engine::ScriptEngine::purgeSharedEngine();
     platform::HostBridge::install(nullptr);
     gallery_.reset();
     session_.reset();
+    sessionLayout_.reset();
     engine::AudioEngine::shared().setBackend(nullptr);
     engine::Renderer::shared().setBackend(nullptr);
     return code;

@@ -2,6 +2,7 @@
 
 #include "host/GalleryRun.h"
 #include "host/HostOptions.h"
+#include "host/SessionLayout.h"
 #include "host/SessionRun.h"
 
 #include <memory>
@@ -49,6 +50,8 @@ private:
     bool finishSession();
 
     HostOptions options_;
+    // The session's layout check (null: none); it outlives the session.
+    std::unique_ptr<SessionLayout> sessionLayout_;
     std::unique_ptr<SessionRun> session_;
     // The session's summary once it is over and the gallery started (-1: not yet).
     int sessionResult_ = -1;

@@ -14,10 +14,14 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
+#include "main/MainUITLHeadNode.h"
+#include "main/MainWindows.h"
 #include "net/MessageCenter.h"
 #include "net/Replies.h"
 #include "records/BagObject.h"
+#include "records/ChatObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/SceneRoleObject.h"
@@ -27,6 +31,7 @@
 #include "ui/FullScreenLayer.h"
 #include "ui/FuncFullScreenLayer.h"
 #include "ui/FunctionLayer.h"
+#include "data/RichTextHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/SubFullScreenLayer.h"
 #include "ui/TabLayer.h"
@@ -247,8 +252,13 @@ GalleryRun::~GalleryRun() {
 }
 
 void GalleryRun::onLogLine(const std::string& line) {
+    requests_.noteLogLine(line);
     std::lock_guard<std::mutex> lock(mutex_);
     lines_.push_back(line);
+}
+
+bool GalleryRun::strict(int rule) const {
+    return rule >= 0 && std::size_t(rule) < options_.strictRules.size() && options_.strictRules[std::size_t(rule)];
 }
 
 GalleryRun::Counts GalleryRun::countNow() {
@@ -343,6 +353,14 @@ void GalleryRun::open(Visit& visit) {
         }
     };
     auto* mainInterface = dynamic_cast<MainUILayer*>(manager->getMainUILayer());
+    // The city's own counterpart of a part is hidden while the part is shown, so that it is not
+    // drawn twice; close() shows it again.
+    auto putAway = [this](engine::Node* node) {
+        if (node && node->isVisible()) {
+            node->setVisible(false);
+            putAway_.emplace_back(node);
+        }
+    };
     switch (entry.kind) {
     case Kind::Window: {
         const int id = entry.id;
@@ -434,7 +452,9 @@ void GalleryRun::open(Visit& visit) {
                     frame->addChild(holder, 20);
                 }
             });
-        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer") {
+        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer" ||
+                   entry.name == "LingjiangLayer") {
+            // The claim list opens from the tip row in the plain full-screen frame, like the blessings.
             const int kind = entry.name == MainUILayer::kFriendsOnekeyAddPart ? 4 : 0;
             tryRoute("in a full-screen frame of kind " + std::to_string(kind), [&] {
                 if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
@@ -457,20 +477,45 @@ void GalleryRun::open(Visit& visit) {
                 overCity(panel);
             });
         } else if (entry.name == WindowRegistry::kChatLoudSpeaker) {
-            tryRoute("over the city where the overlay host shows it, under the top edge", [&] {
-                engine::Node* line = registry.createPart(entry.name, nullptr, 0);
-                const engine::Director& director = engine::Director::shared();
-                if (line)
-                    line->setPosition(director.visibleOrigin().x + director.visibleSize().width / 2.f,
-                                      director.visibleOrigin().y + director.visibleSize().height - 170.f);
-                overCity(line);
+            // The overlay host makes the line and queues the newest loudspeaker message on it, as the
+            // chat handler does with a player's message (the line alone shows only its stand-in text).
+            tryRoute("the overlay host's, with the newest loudspeaker message", [&] {
+                GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();
+                XDataArray* lines = store->chatInfoLoudspeakerArray;
+                const auto* last = lines && lines->count() > 0
+                                       ? dynamic_cast<ChatObject*>(lines->objectAtIndex(lines->count() - 1))
+                                       : nullptr;
+                if (last)
+                    manager->showChatLoudSpeaker("</cyel" + RichTextHelper::escapeText(last->name) + "> : " +
+                                                 RichTextHelper::escapeText(last->chatData));
+                else
+                    engine::log("game-host: gallery: no loudspeaker message to show");
             });
         } else if (entry.name == FullScreenLayer::kChatPreviewPart) {
-            tryRoute("over the city at the visible origin, where the frames place it", [&] {
-                engine::Node* chat = registry.createPart(entry.name, nullptr, 0);
-                if (chat)
-                    chat->setPosition(engine::Director::shared().visibleOrigin());
-                overCity(chat);
+            // A frame puts the main interface's own preview away and shows its own at the origin.
+            tryRoute("over the city at the visible origin, where the frames place it, the main interface's own "
+                     "put away",
+                     [&] {
+                         engine::Node* chat = registry.createPart(entry.name, nullptr, 0);
+                         if (chat)
+                             chat->setPosition(engine::Director::shared().visibleOrigin());
+                         if (chat && mainInterface)
+                             putAway(mainInterface->getMainUIChatNode());
+                         overCity(chat);
+                     });
+        } else if (entry.name == MainUILayer::kHeadPart) {
+            tryRoute("over the city, the main interface's own head panel put away", [&] {
+                engine::Node* head = registry.createPart(entry.name, nullptr, 0);
+                if (head && mainInterface)
+                    putAway(mainInterface->headNode());
+                overCity(head);
+            });
+        } else if (entry.name == MainWindows::kMainUILayerPart) {
+            tryRoute("over the city in place of the city's own main interface", [&] {
+                engine::Node* main = registry.createPart(entry.name, nullptr, 0);
+                if (main)
+                    putAway(mainInterface);
+                overCity(main);
             });
         } else {
             tryRoute("part over the city", [&] { overCity(registry.createPart(entry.name, nullptr, 0)); });
@@ -540,10 +585,19 @@ void GalleryRun::checkLayout(Visit& visit) {
     for (engine::Node* node : appeared(cityHosted_))
         if (std::find(window.begin(), window.end(), node) == window.end())
             popups.push_back(node);
-    visit.layout = LayoutCheck::check(window, popups);
+    LayoutCheck::Context context;
+    context.answered = requests_.answered();
+    visit.layout = LayoutCheck::check(window, popups, context);
     const std::vector<std::string> names{entryKey(visit.entry), visit.shot.substr(0, visit.shot.rfind('.'))};
     for (LayoutCheck::Finding& finding : visit.layout)
         if (const LayoutCheck::Exception* exception = LayoutCheck::listed(layoutExceptions_, names, finding))
+            finding.listedAs = exception->reason;
+}
+
+void GalleryRun::checkCity() {
+    cityLayout_ = LayoutCheck::check({}, {});
+    for (LayoutCheck::Finding& finding : cityLayout_)
+        if (const LayoutCheck::Exception* exception = LayoutCheck::listed(layoutExceptions_, {"city"}, finding))
             finding.listedAs = exception->reason;
 }
 
@@ -576,6 +630,10 @@ void GalleryRun::shoot(Visit& visit) {
 }
 
 bool GalleryRun::close(Visit& visit) {
+    for (const engine::WeakNodeRef& ref : putAway_)
+        if (engine::Node* node = ref.get())
+            node->setVisible(true);
+    putAway_.clear();
     // The frame's back button, as a player taps it; what has none is taken off the scene.
     for (const engine::WeakNodeRef& ref : opened_) {
         engine::Node* node = ref.get();
@@ -689,6 +747,7 @@ bool GalleryRun::afterFrame(int frame) {
         if (const engine::Image* shown = calls_.frame ? calls_.frame() : nullptr)
             city_ = *shown;
         calls_.writeFrame(folder_ + "city.png");
+        checkCity();
         phase_ = Phase::Open;
         return true;
     case Phase::Open: {
@@ -705,6 +764,8 @@ bool GalleryRun::afterFrame(int frame) {
         before_ = countNow();
         cityHosted_ = hostedNow();
         visit.visited = true;
+        // The requests the entry makes from its opening on.
+        requests_.restart();
         open(visit);
         engine::log("game-host: gallery %zu/%zu %s %s: %s", current_ + 1, visits_.size(), entryKey(visit.entry).c_str(),
                     visit.name.c_str(), visit.route.c_str());
@@ -873,18 +934,12 @@ void GalleryRun::writeTable() const {
     engine::FileUtils::shared().writeAll(folder_ + "gallery.tsv", table);
 
     // One row per layout finding, in surface pixels from the top-left corner.
-    std::string layout = "entry\trule\trule_name\tclass\ttag\tpath\tx\ty\twidth\theight\tother\texception\n";
+    std::string layout = LayoutCheck::tableHeader();
+    for (const LayoutCheck::Finding& f : cityLayout_)
+        layout += LayoutCheck::tableRow("city", f);
     for (const Visit& v : visits_)
-        for (const LayoutCheck::Finding& f : v.layout) {
-            char rect[96];
-            std::snprintf(rect, sizeof rect, "%d\t%d\t%d\t%d", int(std::lround(f.rect.minX())),
-                          int(std::lround(f.rect.minY())), int(std::lround(f.rect.size.width)),
-                          int(std::lround(f.rect.size.height)));
-            layout += v.shot.substr(0, v.shot.rfind('.')) + "\t" + LayoutCheck::letter(f.rule) + "\t" +
-                      LayoutCheck::name(f.rule) + "\t" + clean(f.nodeClass) + "\t" +
-                      (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" + clean(f.path) +
-                      "\t" + rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
-        }
+        for (const LayoutCheck::Finding& f : v.layout)
+            layout += LayoutCheck::tableRow(v.shot.substr(0, v.shot.rfind('.')), f);
     engine::FileUtils::shared().writeAll(folder_ + "layout.tsv", layout);
 
     // Every missing thing once, with the entries that missed it: the package's to-do list.
@@ -906,8 +961,8 @@ void GalleryRun::writeTable() const {
 
 bool GalleryRun::finish() {
     writeTable();
-    int opened = 0, differing = 0, layoutFindings = 0, layoutListed = 0;
-    int perRule[LayoutCheck::kRuleCount] = {};
+    int opened = 0, differing = 0;
+    std::vector<LayoutCheck::Finding> findings = cityLayout_;
     std::vector<std::string> notVisited, notOpened, scriptErrors, missing, leftBehind;
     for (const Visit& v : visits_) {
         const std::string label = entryKey(v.entry) + " " + v.name;
@@ -923,31 +978,36 @@ bool GalleryRun::finish() {
             missing.push_back(label);
         if (v.leftSomething())
             leftBehind.push_back(label);
-        for (const LayoutCheck::Finding& finding : v.layout) {
-            ++layoutFindings;
-            ++perRule[finding.rule];
-            layoutListed += finding.listedAs.empty() ? 0 : 1;
-        }
+        findings.insert(findings.end(), v.layout.begin(), v.layout.end());
     }
-    std::string rules;
+    int listed = 0, unlisted = 0, failing = 0;
+    std::string strictRules;
     for (int rule = 0; rule < LayoutCheck::kRuleCount; ++rule)
-        rules += std::string(rule ? ", " : "") + LayoutCheck::letter(rule) + " " + std::to_string(perRule[rule]);
+        if (strict(rule))
+            strictRules += LayoutCheck::letter(rule);
+    for (const LayoutCheck::Finding& finding : findings) {
+        listed += finding.listedAs.empty() ? 0 : 1;
+        unlisted += finding.listedAs.empty() ? 1 : 0;
+        failing += finding.listedAs.empty() && strict(finding.rule) ? 1 : 0;
+    }
     engine::FileUtils::shared().removeFile(folder_ + "visiting.txt");
     const bool ok = notVisited.empty() && scriptErrors.empty() && leftBehind.empty() &&
-                    (!options_.contentIsFault || missing.empty()) && exceptionErrors_.empty() &&
-                    (!options_.layoutIsFault || layoutFindings == layoutListed);
+                    (!options_.contentIsFault || missing.empty()) && exceptionErrors_.empty() && failing == 0;
     engine::log("game-host: gallery visited %zu of %zu entries, %d opened, %d differ from the city; "
                 "not visited: %s; not opened: %s; script errors: %s; missing texts or pictures: %s; "
-                "left something behind: %s; table in %sgallery.tsv; layout findings: %d (%s), %d listed as "
-                "exceptions%s, %d not listed%s, rows in %slayout.tsv",
+                "left something behind: %s; table in %sgallery.tsv; layout findings (the city's own shot and the "
+                "entries'): %s, %d listed as exceptions%s, %d not listed%s, rows in %slayout.tsv",
                 visits_.size() - notVisited.size(), visits_.size(), opened, differing,
                 notVisited.empty() ? "none" : joined(notVisited).c_str(),
                 notOpened.empty() ? "none" : joined(notOpened).c_str(),
                 scriptErrors.empty() ? "none" : joined(scriptErrors).c_str(),
                 missing.empty() ? "none" : joined(missing).c_str(),
-                leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str(), layoutFindings,
-                rules.c_str(), layoutListed, exceptionErrors_.empty() ? "" : " (the exception list does not read)",
-                layoutFindings - layoutListed, options_.layoutIsFault ? " (a fault)" : "", folder_.c_str());
+                leftBehind.empty() ? "none" : joined(leftBehind).c_str(), folder_.c_str(),
+                LayoutCheck::countsText(findings).c_str(), listed,
+                exceptionErrors_.empty() ? "" : " (the exception list does not read)", unlisted,
+                strictRules.empty() ? ""
+                                    : (" (" + std::to_string(failing) + " of rules " + strictRules + ", a fault)").c_str(),
+                folder_.c_str());
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/image/Image.h"
 #include "engine/scene/Node.h"
 #include "host/LayoutCheck.h"
+#include "host/RequestWatch.h"
 #include "data/WindowRegistry.h"
 
 #include <chrono>
@@ -48,8 +49,9 @@ public:
         double longLoadingWaitSeconds = 5.0;
         // Missing texts, pictures and design tables count as faults (else they are listed only).
         bool contentIsFault = false;
-        // Layout findings that the exception list does not name count as faults.
-        bool layoutIsFault = false;
+        // The rules whose layout findings count as faults when the exception list does not name
+        // them (by rule; empty: none).
+        std::vector<bool> strictRules;
         // The layout exception list (see LayoutCheck::readExceptions); "" = none. One that cannot be
         // read, or has rows that do not read, fails the gallery.
         std::string layoutExceptions;
@@ -107,6 +109,9 @@ public:
         std::map<std::string, long> nodeClasses;
     };
     static Counts countNow();
+    // The children of the hosts of windows (the running scene, the game scene, the main interface
+    // and its corners) now.
+    static std::vector<engine::Node*> hostedNow();
 
 private:
     enum class Phase { City, Open, Settle, Release, AfterClose, Done };
@@ -115,7 +120,6 @@ private:
     void open(Visit& visit);
     // The nodes that appeared under the hosts of windows since `before`.
     std::vector<engine::Node*> appeared(const std::vector<engine::Node*>& before) const;
-    static std::vector<engine::Node*> hostedNow();
     void shoot(Visit& visit);
     // Taps the back button of an opened frame (true), else takes the opened screens off.
     bool close(Visit& visit);
@@ -126,6 +130,9 @@ private:
     bool measure(Visit& visit, bool final);
     void writeTable() const;
     void checkLayout(Visit& visit);
+    // The layout check of the city alone, before the first entry.
+    void checkCity();
+    bool strict(int rule) const;
 
     std::string folder_;
     Calls calls_;
@@ -148,6 +155,8 @@ private:
     engine::Image city_;
     Counts before_;
     std::vector<engine::WeakNodeRef> opened_;
+    // The city's own nodes hidden while the entry's part stands in for them.
+    std::vector<engine::WeakNodeRef> putAway_;
     // The screen inside them (the first layer of the game's own), which must go with them.
     engine::WeakNodeRef screen_;
     // The windows' hosts' children before the current entry opened.
@@ -156,6 +165,9 @@ private:
     float tapX_ = 0.f, tapY_ = 0.f;
 
     std::vector<LayoutCheck::Exception> layoutExceptions_;
+    // What the city alone shows, and whether the current entry's requests were answered.
+    std::vector<LayoutCheck::Finding> cityLayout_;
+    RequestWatch requests_;
     std::vector<std::string> exceptionErrors_;
 
     mutable std::mutex mutex_;

@@ -1,5 +1,7 @@
 #include "host/HostOptions.h"
 
+#include "host/LayoutCheck.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -80,9 +82,17 @@ const char* HostOptions::usage() {
            "  --gallery-layout-exceptions FILE\n"
            "                        the layout findings the gallery accepts (rows of entry, rule,\n"
            "                        match and reason); DIR/layout.tsv lists every finding\n"
-           "  --gallery-layout-strict\n"
-           "                        a layout finding the exception list does not name fails the\n"
+           "  --gallery-layout-strict RULES\n"
+           "                        a layout finding of these rules (letters and ranges such as\n"
+           "                        a-h, or all) that the exception list does not name fails the\n"
            "                        gallery\n"
+           "  --session-layout FILE check the layout at each milestone's screenshot and write one\n"
+           "                        row per finding to FILE\n"
+           "  --session-layout-exceptions FILE\n"
+           "                        the layout findings the session accepts (as the gallery's)\n"
+           "  --session-layout-strict RULES\n"
+           "                        a finding of these rules that the exception list does not name\n"
+           "                        fails the session\n"
            "  --help                this text\n"
            "<data> is $XDG_DATA_HOME/game-client or ~/.local/share/game-client.\n";
 }
@@ -143,8 +153,23 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
             if (!value(text))
                 return false;
             galleryLayoutExceptions = absolute(text);
-        } else if (option == "--gallery-layout-strict") {
-            galleryLayoutStrict = true;
+        } else if (option == "--gallery-layout-strict" || option == "--session-layout-strict") {
+            if (!value(text))
+                return false;
+            std::string why;
+            if (!LayoutCheck::readRules(text, option == "--gallery-layout-strict" ? galleryLayoutStrict : sessionLayoutStrict,
+                                        why)) {
+                error = option + ": " + why;
+                return false;
+            }
+        } else if (option == "--session-layout") {
+            if (!value(text))
+                return false;
+            sessionLayout = absolute(text);
+        } else if (option == "--session-layout-exceptions") {
+            if (!value(text))
+                return false;
+            sessionLayoutExceptions = absolute(text);
         } else if (option == "--frames") {
             if (!value(text))
                 return false;
@@ -192,6 +217,10 @@ bool HostOptions::parse(const std::vector<std::string>& arguments, std::string& 
     }
     if (headless && frames < 0 && sessionFile.empty())
         frames = 60;
+    if (!sessionLayout.empty() && sessionFile.empty()) {
+        error = "--session-layout checks a session's milestones; it needs --session FILE";
+        return false;
+    }
     if (limitSeconds > 0 && sessionFile.empty()) {
         error = "--limit is the time limit of a session; it needs --session FILE";
         return false;

@@ -38,9 +38,15 @@ struct HostOptions {
     std::string galleryFolder;
     // Missing texts, pictures and design tables fail the gallery too.
     bool galleryStrict = false;
-    // The layout findings the gallery accepts ("" = none), and whether one not listed fails it.
+    // The layout findings the gallery accepts ("" = none), and the rules whose findings fail it when
+    // the list does not name them (none by default).
     std::string galleryLayoutExceptions;
-    bool galleryLayoutStrict = false;
+    std::vector<bool> galleryLayoutStrict;
+    // The session's layout check at each milestone's screenshot: its table ("" = no check), the
+    // findings it accepts and the rules whose findings the list does not name fail the session.
+    std::string sessionLayout;
+    std::string sessionLayoutExceptions;
+    std::vector<bool> sessionLayoutStrict;
     bool help = false;
     // Print the session script language.
     bool helpSession = false;

@@ -10,12 +10,16 @@
 #include "engine/scene/FrameAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteGroup.h"
 #include "engine/ui/BitmapFontLabel.h"
 #include "engine/ui/CharMapLabel.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/OffscreenCanvas.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableCell.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/StrokeLabel.h"
@@ -25,6 +29,7 @@
 #include "ui/XTipView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +38,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <tuple>
 #include <typeinfo>
@@ -69,10 +76,28 @@ constexpr float kMostPlateHeight = 100.f;
 constexpr float kPlateShare = 2.f / 3.f;
 // A stroke or shadow: the same text this many pixels off at most.
 constexpr float kShadowOffset = 6.f;
+// The share of a text's ink that its own nodes (or the city's pictures, for the city's texts) may
+// hide before it counts as hidden.
+constexpr float kHiddenInkShare = 0.1f;
+// The least contrast a text needs against what lies beneath it, and the share of its ink (or of
+// one letter's worth of it) that may stand below that.
+constexpr float kLeastContrast = 3.f;
+constexpr float kFaintShare = 0.5f;
+constexpr float kFaintLetterShare = 0.75f;
+// A picture no thicker than this is a line (a row's separator), no row of its own.
+constexpr float kLineThickness = 8.f;
+// A panel: a picture at least this large each way.
+constexpr float kPanelSize = 200.f;
+// Cells: siblings of one class whose drawn sizes differ by no more than this; the least cells of a
+// column or grid judged empty, and the least size of a cell.
+constexpr float kSameSize = 2.f;
+constexpr std::size_t kLeastListCells = 3;
+constexpr float kLeastCellSize = 40.f;
 
-const char* const kNames[LayoutCheck::kRuleCount] = {"text_over_text", "off_surface", "text_beyond_plate",
-                                                     "empty_title",    "waiting",     "popup_under",
-                                                     "city_above",     "text_covered"};
+const char* const kNames[LayoutCheck::kRuleCount] = {
+    "text_over_text", "off_surface", "text_beyond_plate", "empty_title",  "waiting",      "popup_under",
+    "city_above",     "text_covered", "text_hidden",     "text_faint",   "city_overlap", "plate_over_plate",
+    "cut_by_frame",   "empty_list",   "placeholder",     "count_beyond", "long_time",    "date_1970"};
 
 // The title bars of the frames: a title text or picture is drawn on them.
 const char* const kTitleBars[] = {"com_layer_bg_title.png", "com_title_bg_short.png", "com_title_bg_long.png",
@@ -125,8 +150,11 @@ struct Piece {
     Point corners[4];
     bool clipped = false;
     Rect clip;
-    // What it draws: the rectangle of its visible pixels, inside its clip.
+    // What it draws: the rectangle of its visible pixels, inside its clip, and the same before the
+    // clip; the node whose clip rectangle it is drawn in (null: none, or a mask).
     Rect shown;
+    Rect ink;
+    const Node* clipNode = nullptr;
     float alpha = 1.f;
     bool additive = false;
     int item = -1;
@@ -243,6 +271,91 @@ bool plainPlate(const Piece& piece) {
     return solid >= kColumns * kRows * 9 / 10 && widest <= kPlainRange;
 }
 
+// The relative luminance of a colour (channels 0 to 1, sRGB).
+float luminance(const float rgb[3]) {
+    float l[3];
+    for (int i = 0; i < 3; ++i)
+        l[i] = rgb[i] <= 0.03928f ? rgb[i] / 12.92f : std::pow((rgb[i] + 0.055f) / 1.055f, 2.4f);
+    return 0.2126f * l[0] + 0.7152f * l[1] + 0.0722f * l[2];
+}
+
+float contrast(const float a[3], const float b[3]) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+float blendFactor(engine::BlendFactor f, const float src[4], const float dst[3], int channel) {
+    using F = engine::BlendFactor;
+    switch (f) {
+    case F::Zero:
+        return 0.f;
+    case F::One:
+        return 1.f;
+    case F::SourceColor:
+        return src[std::min(channel, 3)];
+    case F::OneMinusSourceColor:
+        return 1.f - src[std::min(channel, 3)];
+    case F::SourceAlpha:
+        return src[3];
+    case F::OneMinusSourceAlpha:
+        return 1.f - src[3];
+    case F::DestinationColor:
+        return channel < 3 ? dst[channel] : 1.f;
+    case F::OneMinusDestinationColor:
+        return channel < 3 ? 1.f - dst[channel] : 0.f;
+    case F::DestinationAlpha:
+        return 1.f;
+    case F::OneMinusDestinationAlpha:
+        return 0.f;
+    }
+    return 1.f;
+}
+
+// The colour over `dst` after the source colour is blended on it (the surface is opaque).
+void blendOnto(float dst[3], const float src[4], const engine::BlendFunction& blend) {
+    float out[3];
+    for (int c = 0; c < 3; ++c)
+        out[c] = std::min(1.f, src[c] * blendFactor(blend.source, src, dst, c) +
+                                   dst[c] * blendFactor(blend.destination, src, dst, c));
+    std::copy(out, out + 3, dst);
+}
+
+// A text key shown as itself ("ChatMain_6"), a format pattern left in a text, or a placeholder word.
+bool placeholderText(const std::string& text) {
+    static const std::regex key("[A-Za-z][A-Za-z0-9]*_[0-9]+");
+    static const std::regex pattern("%[-+ #0]*[0-9]*(\\.[0-9]+)?(hh|h|ll|l|z)?[diouxXfFeEgGcs@]|%[0-9]+\\$[ds@]|\\{[0-9]+\\}");
+    static const std::regex word("(content|title|name|desc|text|label|test|placeholder|null|nil|undefined|todo|xxx)[0-9]*",
+                                 std::regex::icase);
+    return std::regex_match(text, key) || std::regex_search(text, pattern) || std::regex_match(text, word);
+}
+
+// A count "a/b" of the text with a greater than b.
+bool countBeyond(const std::string& text) {
+    static const std::regex count("(^|[^0-9/.:])([0-9]{1,9}) ?/ ?([0-9]{1,9})(?![0-9/])");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), count); it != std::sregex_iterator(); ++it)
+        if (std::stoll((*it)[2]) > std::stoll((*it)[3]))
+            return true;
+    return false;
+}
+
+// A clock of a time left past what its hours and minutes count: "h:mm:ss" of 24 hours or more, or
+// "h:mm" of 60 or more (which no count of minutes and seconds reaches).
+bool longTime(const std::string& text) {
+    static const std::regex clock("(^|[^0-9:])([0-9]{1,9}):([0-5][0-9])(:([0-5][0-9]))?(?![0-9:])");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), clock); it != std::sregex_iterator(); ++it) {
+        const long long hours = std::stoll((*it)[2]);
+        if ((*it)[4].matched ? hours >= 24 : hours >= 60)
+            return true;
+    }
+    return false;
+}
+
+// A date of the year 1970 (the start of the clock: a time that was never set).
+bool date1970(const std::string& text) {
+    static const std::regex year("(^|[^0-9])1970 ?(年|[-/.] ?[0-9])|[0-9] ?[-/.] ?[0-9]{1,2} ?[-/.] ?1970([^0-9]|$)");
+    return std::regex_search(text, year);
+}
+
 // The drawing of the running scene, taken apart for the rules.
 class Drawing {
 public:
@@ -287,6 +400,40 @@ public:
         return piece.alpha * float(image->row(y)[std::size_t(x) * 4 + 3]) / 255.f;
     }
 
+    // The colour the piece lays on the surface point before blending (its picture's pixel times its
+    // colour, each channel 0 to 1); false where it draws nothing.
+    bool colourAt(const Piece& piece, const Point& p, float rgba[4]) const {
+        if (piece.clipped && !piece.clip.containsPoint(p))
+            return false;
+        const Point o = piece.corners[engine::DrawQuad::BottomLeft];
+        const Point e1 = piece.corners[engine::DrawQuad::BottomRight] - o;
+        const Point e2 = piece.corners[engine::DrawQuad::TopLeft] - o;
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::fabs(det) < 1e-6f)
+            return false;
+        const Point d = p - o;
+        const float s = (d.x * e2.y - d.y * e2.x) / det;
+        const float t = (e1.x * d.y - e1.y * d.x) / det;
+        if (s < 0.f || s > 1.f || t < 0.f || t > 1.f || (piece.quad->triangle && s + t > 1.f))
+            return false;
+        const engine::Color4F& c = piece.quad->color;
+        rgba[0] = c.r;
+        rgba[1] = c.g;
+        rgba[2] = c.b;
+        rgba[3] = c.a;
+        const engine::Image* image = imageOf(*piece.quad);
+        if (!image || image->empty())
+            return true;
+        const Point* tc = piece.quad->texCoords;
+        const Point at = tc[0] + (tc[1] - tc[0]) * s + (tc[2] - tc[0]) * t;
+        const int x = std::clamp(int(std::floor(at.x)), 0, image->width() - 1);
+        const int y = std::clamp(int(std::floor(at.y)), 0, image->height() - 1);
+        const uint8_t* px = image->row(y) + std::size_t(x) * 4;
+        for (int i = 0; i < 4; ++i)
+            rgba[i] *= float(px[i]) / 255.f;
+        return true;
+    }
+
     // The points of a grid over the rectangle (about one every 3 pixels, at most 24 x 12).
     static std::vector<Point> samples(const Rect& r) {
         std::vector<Point> points;
@@ -301,9 +448,42 @@ public:
         return points;
     }
 
+    // The points of a finer grid over a text (about one every 3 pixels, at most 64 x 12) where its
+    // own pieces draw: its ink.
+    std::vector<Point> inkPoints(const Item& text) const {
+        std::vector<Point> points;
+        const Rect& r = text.shown;
+        if (isEmpty(r))
+            return points;
+        const int nx = std::clamp(int(std::ceil(r.size.width / 3.f)), 1, 64);
+        const int ny = std::clamp(int(std::ceil(r.size.height / 3.f)), 1, 12);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const Point p(r.minX() + (float(i) + 0.5f) * r.size.width / float(nx),
+                              r.minY() + (float(j) + 0.5f) * r.size.height / float(ny));
+                for (int k : text.pieces)
+                    if (pieces_[std::size_t(k)].shown.containsPoint(p) &&
+                        alphaAt(pieces_[std::size_t(k)], p) * 255.f >= float(kInkAlpha)) {
+                        points.push_back(p);
+                        break;
+                    }
+            }
+        return points;
+    }
+
+    // The rectangle from the node's origin to `size` in its own space, in surface pixels.
+    Rect designToPixels(const Node* node, const engine::Size& size) const {
+        const Point corners[4] = {toPixels_.apply(node->localToWorld(Point(0.f, 0.f))),
+                                  toPixels_.apply(node->localToWorld(Point(size.width, 0.f))),
+                                  toPixels_.apply(node->localToWorld(Point(0.f, size.height))),
+                                  toPixels_.apply(node->localToWorld(Point(size.width, size.height)))};
+        return boundsOf(corners, 4);
+    }
+
 private:
     void takeApart() {
         std::vector<Rect> clips;
+        std::vector<const Node*> clipNodes;
         bool inMask = false, maskInverted = false;
         Rect maskBounds;
         int order = 0;
@@ -316,6 +496,7 @@ private:
                     toPixels_.apply(Point(w.minX(), w.maxY())), toPixels_.apply(Point(w.maxX(), w.maxY()))};
                 const Rect r = boundsOf(corners, 4);
                 clips.push_back(clips.empty() ? r : intersection(clips.back(), r));
+                clipNodes.push_back(command.node);
                 break;
             }
             case engine::DrawCommandKind::BeginMask:
@@ -329,10 +510,13 @@ private:
                     clips.push_back(clips.empty() ? surface_ : clips.back());
                 else
                     clips.push_back(clips.empty() ? maskBounds : intersection(clips.back(), maskBounds));
+                clipNodes.push_back(nullptr);
                 break;
             case engine::DrawCommandKind::PopClip:
-                if (!clips.empty())
+                if (!clips.empty()) {
                     clips.pop_back();
+                    clipNodes.pop_back();
+                }
                 break;
             case engine::DrawCommandKind::Quad: {
                 const engine::DrawQuad& quad = command.quad;
@@ -353,10 +537,12 @@ private:
                 piece.alpha = quad.color.a;
                 piece.additive = quad.blend.destination == engine::BlendFactor::One;
                 piece.clipped = !clips.empty();
-                if (piece.clipped)
+                if (piece.clipped) {
                     piece.clip = clips.back();
-                const Rect ink = inkOf(quad, piece.corners);
-                piece.shown = piece.clipped ? intersection(ink, piece.clip) : ink;
+                    piece.clipNode = clipNodes.back();
+                }
+                piece.ink = inkOf(quad, piece.corners);
+                piece.shown = piece.clipped ? intersection(piece.ink, piece.clip) : piece.ink;
                 if (isEmpty(piece.shown))
                     break;
                 piece.item = itemOf(quad.node);
@@ -547,6 +733,13 @@ std::string pathOf(const Node* node) {
     return path;
 }
 
+std::string rectText(const Rect& r) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%d,%d %dx%d", int(std::lround(r.minX())), int(std::lround(r.minY())),
+                  int(std::lround(r.size.width)), int(std::lround(r.size.height)));
+    return text;
+}
+
 // The other node of a finding: its class and tag, its text, and where it is drawn.
 std::string describe(const Item* item) {
     if (!item)
@@ -612,6 +805,73 @@ std::string LayoutCheck::className(const engine::Node* node) {
     return name;
 }
 
+bool LayoutCheck::readRules(const std::string& text, std::vector<bool>& rules, std::string& error) {
+    std::vector<bool> read(kRuleCount, false);
+    const std::string all = trimmed(text);
+    if (all == "all") {
+        read.assign(kRuleCount, true);
+    } else if (all != "none") {
+        std::size_t start = 0;
+        const std::string last(1, letter(kRuleCount - 1));
+        for (;;) {
+            const std::size_t comma = all.find(',', start);
+            const std::string part = trimmed(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            auto ruleOf = [](char c) { return c >= 'a' && c < char('a' + kRuleCount) ? c - 'a' : -1; };
+            bool ok = !part.empty();
+            if (ok && part.size() == 3 && part[1] == '-') {
+                const int from = ruleOf(part[0]), to = ruleOf(part[2]);
+                ok = from >= 0 && to >= from;
+                for (int rule = from; ok && rule <= to; ++rule)
+                    read[std::size_t(rule)] = true;
+            } else {
+                for (char c : part)
+                    ok = ok && ruleOf(c) >= 0;
+                for (char c : part)
+                    if (ok)
+                        read[std::size_t(ruleOf(c))] = true;
+            }
+            if (!ok) {
+                error = "\"" + part + "\" names no rules (letters a to " + last + ", ranges such as a-h, all or none)";
+                return false;
+            }
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    rules = read;
+    return true;
+}
+
+std::string LayoutCheck::tableHeader() {
+    return "entry\trule\trule_name\tclass\ttag\tpath\tx\ty\twidth\theight\tother\texception\n";
+}
+
+std::string LayoutCheck::tableRow(const std::string& entry, const Finding& f) {
+    auto clean = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    char rect[96];
+    std::snprintf(rect, sizeof rect, "%d\t%d\t%d\t%d", int(std::lround(f.rect.minX())), int(std::lround(f.rect.minY())),
+                  int(std::lround(f.rect.size.width)), int(std::lround(f.rect.size.height)));
+    return clean(entry) + "\t" + letter(f.rule) + "\t" + name(f.rule) + "\t" + clean(f.nodeClass) + "\t" +
+           (f.tag == engine::Node::kNoTag ? std::string() : std::to_string(f.tag)) + "\t" + clean(f.path) + "\t" +
+           rect + "\t" + clean(f.other) + "\t" + clean(f.listedAs) + "\n";
+}
+
+std::string LayoutCheck::countsText(const std::vector<Finding>& findings) {
+    int perRule[kRuleCount] = {};
+    for (const Finding& finding : findings)
+        if (finding.rule >= 0 && finding.rule < kRuleCount)
+            ++perRule[finding.rule];
+    std::string text = std::to_string(findings.size()) + " (";
+    for (int rule = 0; rule < kRuleCount; ++rule)
+        text += std::string(rule ? ", " : "") + letter(rule) + " " + std::to_string(perRule[rule]);
+    return text + ")";
+}
+
 std::vector<LayoutCheck::Exception> LayoutCheck::readExceptions(const std::string& text,
                                                                 std::vector<std::string>& errors) {
     std::vector<Exception> exceptions;
@@ -637,8 +897,8 @@ std::vector<LayoutCheck::Exception> LayoutCheck::readExceptions(const std::strin
         }
         if (cells.size() < 4 || exception.entry.empty() || exception.rule < 0 || exception.match.empty() ||
             exception.reason.empty()) {
-            errors.push_back("line " + std::to_string(number) + ": \"" + line +
-                             "\" (entry, rule a to h, match and reason, separated by tabs)");
+            errors.push_back("line " + std::to_string(number) + ": \"" + line + "\" (entry, rule a to " +
+                             std::string(1, letter(kRuleCount - 1)) + ", match and reason, separated by tabs)");
             continue;
         }
         exceptions.push_back(std::move(exception));
@@ -660,6 +920,12 @@ const LayoutCheck::Exception* LayoutCheck::listed(const std::vector<Exception>& 
 
 std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::Node*>& window,
                                                      const std::vector<engine::Node*>& popups) {
+    return check(window, popups, Context());
+}
+
+std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::Node*>& window,
+                                                     const std::vector<engine::Node*>& popups,
+                                                     const Context& context) {
     std::vector<Finding> findings;
     Node* scene = engine::Director::shared().runningScene();
     if (!scene)
@@ -927,6 +1193,503 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
             &cover);
         if (hidden > kCoveredShare)
             findings.push_back(findingOf(kTextCovered, text.node, text.shown, itemAt(cover)));
+    }
+
+    // The ink of each text, and the share of it that opaque pieces accepted by `covers`, drawn
+    // after the text, hide.
+    std::map<int, std::vector<Point>> inks;
+    auto inkOfText = [&](int t) -> const std::vector<Point>& {
+        auto found = inks.find(t);
+        if (found == inks.end())
+            found = inks.emplace(t, drawing.inkPoints(items[std::size_t(t)])).first;
+        return found->second;
+    };
+    auto ownCover = [&](const Item& text, const Piece& piece) {
+        const Item& by = items[std::size_t(piece.item)];
+        return by.kind != Kind::Text && !strokeOf(by, text) &&
+               (related(by.node, text.node) || related(piece.quad->node, text.node));
+    };
+
+    // i: text hidden under its own nodes' pictures (what h leaves to its own nodes).
+    for (int t : texts) {
+        const Item& text = items[std::size_t(t)];
+        int cover = -1;
+        const float hidden = hiddenShare(
+            inkOfText(t), text.last, std::numeric_limits<int>::max(),
+            [&](const Piece& piece) { return items[std::size_t(piece.item)].root == text.root && ownCover(text, piece); },
+            &cover);
+        if (hidden > kHiddenInkShare)
+            findings.push_back(findingOf(kTextHidden, text.node, text.shown, itemAt(cover)));
+    }
+
+    // j: text faint against what lies beneath its ink (its stroke or shadow, where it has one).
+    for (int t : texts) {
+        const Item& text = items[std::size_t(t)];
+        // Glyph pictures of bitmap fonts carry colours and outlines of their own.
+        if (dynamic_cast<const engine::BitmapFontLabel*>(text.node) || dynamic_cast<const engine::CharMapLabel*>(text.node))
+            continue;
+        // A shadow is not read: the text drawn over it is.
+        if (std::any_of(texts.begin(), texts.end(), [&](int u) {
+                return u != t && items[std::size_t(u)].first > text.first && ownShadow(items[std::size_t(u)], text);
+            }))
+            continue;
+        const std::vector<Point>& ink = inkOfText(t);
+        if (ink.empty())
+            continue;
+        // What is drawn beneath it: the pieces before its last one that reach it.
+        std::vector<const Piece*> beneath;
+        for (const Piece& piece : pieces)
+            if (piece.order < text.last && piece.shown.intersects(text.shown))
+                beneath.push_back(&piece);
+        // Its stroke or shadow: its own glyphs drawn before its last ones (an outlined text), a
+        // shadow of the same text, or a baked outline.
+        bool stroked = false;
+        float stroke[3] = {0.f, 0.f, 0.f};
+        for (const Piece* piece : beneath) {
+            const Item& by = items[std::size_t(piece->item)];
+            const bool own = piece->item == t && dynamic_cast<const engine::SystemFontLabel*>(piece->quad->node) &&
+                             piece->order < text.last;
+            if (!stroked && (own || (by.kind == Kind::Text && ownShadow(by, text) && by.first < text.first))) {
+                stroked = true;
+                stroke[0] = piece->quad->color.r;
+                stroke[1] = piece->quad->color.g;
+                stroke[2] = piece->quad->color.b;
+            }
+        }
+        // A baked outline around it, drawn before or after it.
+        for (const Piece& piece : pieces) {
+            if (stroked || !piece.shown.intersects(text.shown) || !strokeOf(items[std::size_t(piece.item)], text))
+                continue;
+            for (const Point& p : ink) {
+                float rgba[4];
+                if (drawing.colourAt(piece, p, rgba) && rgba[3] >= 0.5f) {
+                    stroked = true;
+                    std::copy(rgba, rgba + 3, stroke);
+                    break;
+                }
+            }
+        }
+        // Per ink point: the glyph's colour on top, and the colour of everything drawn before it.
+        std::vector<bool> faint;
+        std::vector<float> at;
+        for (const Point& p : ink) {
+            const Piece* glyph = nullptr;
+            for (int k : text.pieces) {
+                const Piece& piece = pieces[std::size_t(k)];
+                if (dynamic_cast<const engine::SystemFontLabel*>(piece.quad->node) && piece.shown.containsPoint(p) &&
+                    drawing.alphaAt(piece, p) * 255.f >= float(kInkAlpha))
+                    glyph = &piece;
+            }
+            if (!glyph)
+                continue;
+            float below[3] = {0.f, 0.f, 0.f};
+            for (const Piece* piece : beneath) {
+                float rgba[4];
+                if (piece->order < glyph->order && piece->shown.containsPoint(p) && drawing.colourAt(*piece, p, rgba))
+                    blendOnto(below, rgba, piece->quad->blend);
+            }
+            const float colour[3] = {glyph->quad->color.r, glyph->quad->color.g, glyph->quad->color.b};
+            faint.push_back(contrast(colour, below) < kLeastContrast && !(stroked && contrast(colour, stroke) >= kLeastContrast));
+            at.push_back(p.x);
+        }
+        if (faint.empty())
+            continue;
+        const long faintCount = std::count(faint.begin(), faint.end(), true);
+        bool isFaint = float(faintCount) > kFaintShare * float(faint.size());
+        // A letter's worth: a stretch as wide as the text is high.
+        const float letter = std::max(text.shown.size.height, 1.f);
+        for (float x0 = text.shown.minX(); !isFaint && x0 < text.shown.maxX(); x0 += letter / 2.f) {
+            int inLetter = 0, faintInLetter = 0;
+            for (std::size_t k = 0; k < faint.size(); ++k)
+                if (at[k] >= x0 && at[k] < x0 + letter) {
+                    ++inLetter;
+                    faintInLetter += faint[k] ? 1 : 0;
+                }
+            isFaint = inLetter >= 4 && float(faintInLetter) > kFaintLetterShare * float(inLetter);
+        }
+        if (isFaint)
+            findings.push_back(findingOf(kTextFaint, text.node, text.shown, nullptr));
+    }
+
+    // k: texts of the city over texts, and the city's texts under its pictures, where seen.
+    auto cityText = [](const Item& item) { return item.root == kCity; };
+    std::vector<int> drawnTexts;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].kind == Kind::Text && items[i].root != kIgnored)
+            drawnTexts.push_back(int(i));
+    // The share of the points hidden by anything drawn after `after`.
+    auto coveredAfter = [&](const std::vector<Point>& points, int after) {
+        return hiddenShare(points, after, std::numeric_limits<int>::max(), [](const Piece&) { return true; }, nullptr);
+    };
+    for (std::size_t i = 0; i < drawnTexts.size(); ++i)
+        for (std::size_t j = i + 1; j < drawnTexts.size(); ++j) {
+            const Item* lower = &items[std::size_t(drawnTexts[i])];
+            const Item* upper = &items[std::size_t(drawnTexts[j])];
+            if (!cityText(*lower) && !cityText(*upper))
+                continue;
+            if (upper->first < lower->first)
+                std::swap(lower, upper);
+            const Rect overlap = intersection(lower->shown, upper->shown);
+            if (overlap.size.width <= kSlack || overlap.size.height <= kSlack || ownShadow(*lower, *upper) ||
+                related(lower->node, upper->node))
+                continue;
+            const std::vector<Point> points = Drawing::samples(overlap);
+            const float between = hiddenShare(
+                points, lower->last, upper->first,
+                [&items](const Piece& piece) { return items[std::size_t(piece.item)].kind != Kind::Text; }, nullptr);
+            if (between < 0.5f && coveredAfter(points, upper->last) < 0.5f)
+                findings.push_back(findingOf(kCityOverlap, upper->node, upper->shown, lower));
+        }
+    for (int t : drawnTexts) {
+        const Item& text = items[std::size_t(t)];
+        if (!cityText(text))
+            continue;
+        const std::vector<Point>& ink = inkOfText(t);
+        int cover = -1;
+        const float hidden = hiddenShare(
+            ink, text.last, std::numeric_limits<int>::max(),
+            [&](const Piece& piece) {
+                const Item& by = items[std::size_t(piece.item)];
+                return by.root == kCity && by.kind != Kind::Text && !strokeOf(by, text);
+            },
+            &cover);
+        if (hidden <= kHiddenInkShare)
+            continue;
+        // Seen: what the entry draws over the city does not hide most of it.
+        const float underEntry = hiddenShare(
+            ink, text.last, std::numeric_limits<int>::max(),
+            [&](const Piece& piece) { return items[std::size_t(piece.item)].root >= 0; }, nullptr);
+        if (underEntry < 0.5f)
+            findings.push_back(findingOf(kCityOverlap, text.node, text.shown, itemAt(cover)));
+    }
+
+    std::unordered_map<const Node*, int> itemOfNode;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        itemOfNode[items[i].node] = int(i);
+    auto itemIndexOf = [&itemOfNode](const Node* node) -> std::optional<int> {
+        auto found = itemOfNode.find(node);
+        return found == itemOfNode.end() ? std::nullopt : std::optional<int>(found->second);
+    };
+    // The nodes' drawn rectangles (their items' and their descendants'), and where each starts.
+    std::unordered_map<const Node*, Rect> drawnRect;
+    // The same before any clip cuts it (cells a clip cuts are cells of the same size all the same).
+    std::unordered_map<const Node*, Rect> uncutRect;
+    std::unordered_map<const Node*, int> drawnFirst;
+    std::unordered_map<const Node*, int> rootOf;
+    for (const Item& item : items) {
+        if (item.root == kIgnored)
+            continue;
+        Rect uncut;
+        for (int k : item.pieces)
+            uncut = unite(uncut, pieces[std::size_t(k)].ink);
+        for (const Node* n = item.node; n; n = n->parent()) {
+            drawnRect[n] = unite(drawnRect[n], item.shown);
+            uncutRect[n] = unite(uncutRect[n], uncut);
+            auto first = drawnFirst.find(n);
+            if (first == drawnFirst.end() || item.first < first->second)
+                drawnFirst[n] = item.first;
+            rootOf[n] = item.root;
+        }
+    }
+    auto rectOf = [&drawnRect](const Node* n) {
+        auto found = drawnRect.find(n);
+        return found == drawnRect.end() ? Rect() : found->second;
+    };
+    // The cells: groups of siblings of the entry of one class and drawn size (no texts), and the
+    // cells of a table view; each with its parent.
+    struct Cells {
+        const Node* parent = nullptr;
+        std::vector<const Node*> members;
+        bool table = false;
+    };
+    std::vector<Cells> cellGroups;
+    std::vector<const Node*> parents;
+    for (const auto& [node, rect] : drawnRect)
+        if (node->parent() && rootOf[node] >= 0)
+            parents.push_back(node->parent());
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (const Node* parent : parents) {
+        // The figures of a sprite batch (a road's carts, a fight's figures) stand where they walk.
+        if (dynamic_cast<const engine::SpriteGroup*>(parent))
+            continue;
+        const bool table = dynamic_cast<const engine::TableView*>(parent->parent()) != nullptr;
+        std::vector<Cells> groups;
+        for (const Node* child : parent->children()) {
+            const Rect r = rectOf(child);
+            if (isEmpty(r) || isLabel(child) || isTextContainer(child))
+                continue;
+            if (table && dynamic_cast<const engine::TableCell*>(child)) {
+                if (groups.empty() || !groups.front().table)
+                    groups.insert(groups.begin(), Cells{parent, {}, true});
+                groups.front().members.push_back(child);
+                continue;
+            }
+            const std::string name = LayoutCheck::className(child);
+            const Rect uncut = uncutRect[child];
+            auto same = std::find_if(groups.begin(), groups.end(), [&](const Cells& g) {
+                const Rect o = uncutRect[g.members.front()];
+                return !g.table && LayoutCheck::className(g.members.front()) == name &&
+                       std::fabs(o.size.width - uncut.size.width) <= kSameSize &&
+                       std::fabs(o.size.height - uncut.size.height) <= kSameSize;
+            });
+            if (same == groups.end())
+                groups.push_back(Cells{parent, {child}, false});
+            else
+                same->members.push_back(child);
+        }
+        for (Cells& g : groups)
+            if (g.members.size() >= 2)
+                cellGroups.push_back(std::move(g));
+    }
+
+    // l: plate over plate. A card laid flat is its plate and the smaller siblings drawn after it
+    // that stand on it.
+    auto cardOf = [&](const Cells& g, const Node* member) {
+        Rect card = rectOf(member);
+        const Rect plate = card;
+        auto own = itemIndexOf(member);
+        if (!own || items[std::size_t(*own)].kind != Kind::Picture)
+            return card;
+        for (const Node* sibling : g.parent->children()) {
+            const Rect r = rectOf(sibling);
+            if (sibling == member || isEmpty(r) || std::find(g.members.begin(), g.members.end(), sibling) != g.members.end() ||
+                drawnFirst[sibling] < drawnFirst[member] || area(r) >= area(plate) || !plate.containsPoint(r.center()) ||
+                area(intersection(r, plate)) < 0.5f * area(r))
+                continue;
+            card = unite(card, r);
+        }
+        return card;
+    };
+    for (const Cells& g : cellGroups) {
+        std::vector<Rect> cards;
+        for (const Node* member : g.members)
+            cards.push_back(cardOf(g, member));
+        for (std::size_t a = 0; a < g.members.size(); ++a)
+            for (std::size_t b = a + 1; b < g.members.size(); ++b) {
+                const Rect overlap = intersection(cards[a], cards[b]);
+                const Rect ra = rectOf(g.members[a]), rb = rectOf(g.members[b]);
+                // Pictures laid one on another at one place are the layers of one cell.
+                const bool layers = std::fabs(ra.midX() - rb.midX()) <= kSlack && std::fabs(ra.midY() - rb.midY()) <= kSlack;
+                if (overlap.size.width <= kSlack || overlap.size.height <= kSlack || layers ||
+                    !ra.intersects(surface) || !rb.intersects(surface))
+                    continue;
+                const bool bLater = drawnFirst[g.members[b]] > drawnFirst[g.members[a]];
+                const Node* upper = bLater ? g.members[b] : g.members[a];
+                const Node* lower = bLater ? g.members[a] : g.members[b];
+                const auto lowerItem = itemIndexOf(lower);
+                LayoutCheck::Finding finding = findingOf(kPlateOverPlate, upper, rectOf(upper), nullptr);
+                finding.other = lowerItem ? describe(&items[std::size_t(*lowerItem)])
+                                          : LayoutCheck::className(lower) + " at " + rectText(cards[bLater ? a : b]);
+                findings.push_back(std::move(finding));
+            }
+    }
+
+    // m: a cell, tab or panel past the picture it is drawn on, or cut by a clip.
+    std::vector<const Node*> framed;
+    for (const Cells& g : cellGroups)
+        framed.insert(framed.end(), g.members.begin(), g.members.end());
+    const std::size_t cellCount = framed.size();
+    for (const Item& item : items)
+        if (inEntry(item) && item.kind == Kind::Picture && item.shown.size.width >= kPanelSize &&
+            item.shown.size.height >= kPanelSize && !spansSurface(item.shown, surface) &&
+            item.shown.size.width < surface.size.width - 2.f * kSlack)
+            framed.push_back(item.node);
+    const std::vector<const Node*> cellNodes(framed.begin(), framed.begin() + std::ptrdiff_t(cellCount));
+    std::sort(framed.begin(), framed.end());
+    framed.erase(std::unique(framed.begin(), framed.end()), framed.end());
+    // A node laid on the panel inside a button of it (a menu item or a control between them).
+    auto onButtonOf = [](const Node* panel, const Node* node) {
+        for (const Node* n = node; n && n != panel; n = n->parent())
+            if (dynamic_cast<const engine::MenuItem*>(n) || dynamic_cast<const engine::Control*>(n))
+                return true;
+        return false;
+    };
+    for (const Node* cell : framed) {
+        // A cell is judged whole; a panel is its picture and what is laid on it, its buttons aside (a
+        // help button on a plate's corner stands over the frame's rim, it does not cut the plate).
+        const bool panel = std::find(cellNodes.begin(), cellNodes.end(), cell) == cellNodes.end();
+        Rect r = rectOf(cell);
+        if (panel) {
+            r = Rect();
+            for (const Item& item : items)
+                if (item.root >= 0 && (item.node == cell || isAncestor(cell, item.node)) && !onButtonOf(cell, item.node))
+                    r = unite(r, item.shown);
+        }
+        const int root = rootOf[cell];
+        if (isEmpty(r) || root < 0)
+            continue;
+        const int first = drawnFirst[cell];
+        const std::vector<Point> points = Drawing::samples(r);
+        const Item* plate = nullptr;
+        for (const Item& picture : items) {
+            if (picture.kind == Kind::Text || picture.root != root || picture.last >= first ||
+                (plate && picture.last < plate->last) || spansSurface(picture.shown, surface) ||
+                isAncestor(cell, picture.node) || area(picture.shown) <= area(r) ||
+                area(intersection(picture.shown, r)) < 0.5f * area(r) || drawnUnder(picture, points) < kPlateShare)
+                continue;
+            plate = &picture;
+        }
+        bool cut = false;
+        if (plate) {
+            const Rect& p = plate->shown;
+            cut = std::max({p.minX() - r.minX(), r.maxX() - p.maxX(), p.minY() - r.minY(), r.maxY() - p.maxY()}) > kSlack;
+        }
+        // The clips its pieces are cut by, past the content of a scroll view.
+        const Node* clipper = nullptr;
+        for (std::size_t k = 0; !cut && k < pieces.size(); ++k) {
+            const Piece& piece = pieces[k];
+            if (!piece.clipped || !piece.clipNode || !(piece.quad->node == cell || isAncestor(cell, piece.quad->node)) ||
+                (panel && onButtonOf(cell, piece.quad->node)))
+                continue;
+            const Rect& ink = piece.ink;
+            const Rect& clip = piece.clip;
+            float past[4] = {clip.minX() - ink.minX(), ink.maxX() - clip.maxX(), clip.minY() - ink.minY(),
+                             ink.maxY() - clip.maxY()};
+            if (auto* scroll = dynamic_cast<const engine::ScrollView*>(piece.clipNode)) {
+                // Only what no scrolling brings into view: past the content's own edge.
+                const Rect content = drawing.designToPixels(scroll->container(), scroll->container()->contentSize());
+                const float beyond[4] = {content.minX() - ink.minX(), ink.maxX() - content.maxX(),
+                                         content.minY() - ink.minY(), ink.maxY() - content.maxY()};
+                for (int side = 0; side < 4; ++side)
+                    past[side] = std::min(past[side], beyond[side]);
+            }
+            if (*std::max_element(past, past + 4) > kSlack) {
+                cut = true;
+                clipper = piece.clipNode;
+            }
+        }
+        if (cut) {
+            LayoutCheck::Finding finding = findingOf(kCutByFrame, cell, r, plate);
+            if (clipper)
+                finding.other = LayoutCheck::className(clipper) + " (its clip)";
+            findings.push_back(std::move(finding));
+        }
+    }
+
+    // n: an empty list in a window whose requests were answered: a scroll view with no row drawn in
+    // it, or a column or grid of like cells with nothing on any of them. What a row shows: a text,
+    // or a solid picture that is no plain plate (an icon); a line or a frame is none.
+    // Its middle and the middles of its quarters.
+    auto middles = [](const Rect& r) {
+        return std::array<Point, 5>{r.center(), Point(r.minX() + r.size.width / 4.f, r.minY() + r.size.height / 4.f),
+                                    Point(r.maxX() - r.size.width / 4.f, r.minY() + r.size.height / 4.f),
+                                    Point(r.minX() + r.size.width / 4.f, r.maxY() - r.size.height / 4.f),
+                                    Point(r.maxX() - r.size.width / 4.f, r.maxY() - r.size.height / 4.f)};
+    };
+    auto shows = [&](const Item& item) {
+        if (item.kind == Kind::Text || dynamic_cast<const XTextImageSprite*>(item.node))
+            return true;
+        const Rect& r = item.shown;
+        if (r.size.width <= kLineThickness || r.size.height <= kLineThickness)
+            return false;
+        const auto at = middles(r);
+        for (int k : item.pieces) {
+            const Piece& piece = pieces[std::size_t(k)];
+            if (plainPlate(piece))
+                continue;
+            for (const Point& p : at)
+                if (piece.shown.containsPoint(p) && drawing.alphaAt(piece, p) >= 0.5f)
+                    return true;
+        }
+        return false;
+    };
+    // A frame clear inside (the chosen card's frame laid over it) is no panel: what it frames is
+    // drawn under it.
+    auto clearInside = [&](const Item& item) {
+        const auto at = middles(item.shown);
+        for (int k : item.pieces) {
+            const Piece& piece = pieces[std::size_t(k)];
+            for (const Point& p : at)
+                if (piece.shown.containsPoint(p) && drawing.alphaAt(piece, p) >= 0.5f)
+                    return false;
+        }
+        return true;
+    };
+    if (context.answered) {
+        for (const Root& root : roots)
+            const_cast<Node*>(root.node)->walk([&](Node* node) {
+                auto* scroll = dynamic_cast<engine::ScrollView*>(node);
+                if (!scroll || !scroll->isVisibleInTree() || !scroll->container())
+                    return;
+                const Rect view = intersection(drawing.designToPixels(scroll, scroll->viewSize()), surface);
+                if (view.size.width < kLeastCellSize || view.size.height < kLeastCellSize)
+                    return;
+                const bool rows = std::any_of(items.begin(), items.end(), [&](const Item& item) {
+                    return isAncestor(scroll->container(), item.node) && item.shown.intersects(view) && shows(item);
+                });
+                if (!rows)
+                    findings.push_back(findingOf(kEmptyList, scroll, view, nullptr));
+            });
+        for (const Cells& g : cellGroups) {
+            if (g.table || g.members.size() < kLeastListCells || rootOf[g.members.front()] < 0)
+                continue;
+            const Rect first = rectOf(g.members.front());
+            if (first.size.width < kLeastCellSize || first.size.height < kLeastCellSize)
+                continue;
+            bool filled = false;
+            Rect all;
+            for (const Node* member : g.members) {
+                const Rect r = rectOf(member);
+                all = unite(all, r);
+                for (const Item& item : items) {
+                    if (item.root != rootOf[member] || !r.containsPoint(item.shown.center()) || area(item.shown) > area(r) + 1.f)
+                        continue;
+                    if (shows(item)) {
+                        filled = true;
+                        break;
+                    }
+                }
+                if (filled)
+                    break;
+            }
+            if (!filled)
+                findings.push_back(findingOf(kEmptyList, g.parent, all, nullptr));
+        }
+        // A panel with nothing on it: no text or icon outside a button, and fewer than three buttons.
+        auto inButton = [](const Node* node) {
+            for (const Node* n = node; n; n = n->parent())
+                if (dynamic_cast<const engine::MenuItem*>(n) || dynamic_cast<const engine::Control*>(n))
+                    return true;
+            return false;
+        };
+        for (const Item& panel : items) {
+            if (!inEntry(panel) || panel.kind != Kind::Picture || panel.shown.size.width < kPanelSize ||
+                panel.shown.size.height < kPanelSize || spansSurface(panel.shown, surface) || shows(panel) ||
+                clearInside(panel))
+                continue;
+            int buttons = 0;
+            bool filled = false;
+            for (const Item& item : items) {
+                if (&item == &panel || item.root != panel.root || item.first < panel.first ||
+                    area(item.shown) >= area(panel.shown) || !panel.shown.containsPoint(item.shown.center()))
+                    continue;
+                if (item.kind == Kind::Button)
+                    ++buttons;
+                else if (!inButton(item.node) && shows(item))
+                    filled = true;
+            }
+            if (!filled && buttons < 3)
+                findings.push_back(findingOf(kEmptyList, panel.node, panel.shown, nullptr));
+        }
+    }
+
+    // o to r: what the texts say. The city's texts count on its own shot (no window), the entry's on
+    // every shot.
+    for (int t : drawnTexts) {
+        const Item& text = items[std::size_t(t)];
+        if (text.text.empty() || (cityText(text) && !roots.empty()))
+            continue;
+        if (coveredAfter(Drawing::samples(text.shown), text.last) >= 0.5f)
+            continue;
+        if (placeholderText(text.text))
+            findings.push_back(findingOf(kPlaceholder, text.node, text.shown, nullptr));
+        if (countBeyond(text.text))
+            findings.push_back(findingOf(kCountBeyond, text.node, text.shown, nullptr));
+        if (longTime(text.text))
+            findings.push_back(findingOf(kLongTime, text.node, text.shown, nullptr));
+        if (date1970(text.text))
+            findings.push_back(findingOf(kDate1970, text.node, text.shown, nullptr));
     }
     return findings;
 }

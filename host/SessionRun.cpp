@@ -16,8 +16,8 @@ engine::LogSink previousSink;
 
 } // namespace
 
-SessionRun::SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted)
-    : script_(std::move(script)), folder_(std::move(folder)), calls_(std::move(calls)), scripted_(scripted),
+SessionRun::SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted, MilestoneCheck* check)
+    : script_(std::move(script)), folder_(std::move(folder)), calls_(std::move(calls)), scripted_(scripted), check_(check),
       start_(std::chrono::steady_clock::now()), seen_(script_.milestones.size(), false),
       reachedAt_(script_.milestones.size(), -1), shot_(script_.milestones.size(), false),
       actionState_(script_.actions.size(), 0), touchAt_(script_.actions.size()),
@@ -43,6 +43,8 @@ SessionRun::~SessionRun() {
 }
 
 void SessionRun::onLogLine(const std::string& line) {
+    if (check_)
+        check_->noteLogLine(line);
     std::lock_guard<std::mutex> lock(mutex_);
     for (size_t i = 0; i < script_.milestones.size(); ++i) {
         const std::string& text = script_.milestones[i].logText;
@@ -93,6 +95,8 @@ int SessionRun::dueFrame(const SessionScript::Action& action) const {
 
 bool SessionRun::afterFrame(int frame) {
     lastFrame_ = frame;
+    if (check_)
+        check_->afterFrame(frame);
     std::vector<bool> seen;
     std::string stopLine;
     {
@@ -121,6 +125,8 @@ bool SessionRun::afterFrame(int frame) {
                 engine::log("game-host: session screenshot %s", path.c_str());
             else
                 writeFailed_ = true;
+            if (check_)
+                check_->check({script_.milestones[i].name, number + script_.milestones[i].name});
         }
     bool inputLeft = false;
     using Kind = SessionScript::Action::Kind;
@@ -200,14 +206,15 @@ bool SessionRun::finish() {
         std::string& names = reachedAt_[i] >= 0 ? reachedNames : missingNames;
         names += (names.empty() ? "" : ", ") + script_.milestones[i].name;
     }
-    engine::log("game-host: session reached %d of %zu milestones (%s)%s%s after %d frame(s)%s; screenshots in %s",
+    const std::string checked = check_ ? "; " + check_->summary() : std::string();
+    engine::log("game-host: session reached %d of %zu milestones (%s)%s%s after %d frame(s)%s; screenshots in %s%s",
                 reached(), script_.milestones.size(), reachedNames.empty() ? "none" : reachedNames.c_str(),
                 missingNames.empty() ? "" : ", not reached: ", missingNames.c_str(), lastFrame_,
                 timedOut_         ? " (time ran out)"
                 : stoppedAt_ >= 0 ? " (the client went no further)"
                                   : "",
-                folder_.c_str());
-    return !writeFailed_ && missingNames.empty();
+                folder_.c_str(), checked.c_str());
+    return !writeFailed_ && missingNames.empty() && (!check_ || check_->ok());
 }
 
 } // namespace host

@@ -10,6 +10,20 @@
 
 namespace host {
 
+// What a session checks at each milestone's screenshot besides writing it (the layout check,
+// host/SessionLayout): it reads the log (lines from any thread) and the frames, checks at each
+// screenshot and adds its words to the summary line; a check that is not ok fails the session.
+class MilestoneCheck {
+public:
+    virtual ~MilestoneCheck() = default;
+    virtual void noteLogLine(const std::string& line) = 0;
+    virtual void afterFrame(int frame) = 0;
+    // `names`: the milestone's name and its screenshot's name without ".png".
+    virtual void check(const std::vector<std::string>& names) = 0;
+    virtual std::string summary() const = 0;
+    virtual bool ok() const = 0;
+};
+
 // Plays a session script over the frames of a run: watches the log for the milestones (lines may
 // come from any thread), writes a screenshot of each milestone once it has settled, sends the
 // script's touches and back keys when they are due, and says at the end what was reached.
@@ -32,8 +46,9 @@ public:
 
     // `folder` receives "NN-NAME.png" for each milestone and "NAME.png" for each shot (it must
     // exist). `scripted`: false plays no touches or keys (a player at the window does); milestones
-    // and screenshots are the same. A script's limitSeconds of 0 or less: no time limit.
-    SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted);
+    // and screenshots are the same. A script's limitSeconds of 0 or less: no time limit. `check`
+    // (null: none) runs at each milestone's screenshot; it must outlive the run.
+    SessionRun(SessionScript script, std::string folder, Calls calls, bool scripted, MilestoneCheck* check = nullptr);
     ~SessionRun();
     SessionRun(const SessionRun&) = delete;
     SessionRun& operator=(const SessionRun&) = delete;
@@ -41,8 +56,8 @@ public:
     // Called after each frame (1 = the first). False once the session is over: every milestone was
     // reached and shown and no input is left, or its time ran out.
     bool afterFrame(int frame);
-    // Logs the one-line summary of what was reached; false when a milestone was not reached or a
-    // screenshot could not be written.
+    // Logs the one-line summary of what was reached (and the milestone check's words); false when a
+    // milestone was not reached, a screenshot could not be written or the check is not ok.
     bool finish();
 
     int reached() const;
@@ -57,6 +72,7 @@ private:
     std::string folder_;
     Calls calls_;
     bool scripted_;
+    MilestoneCheck* check_;
     std::chrono::steady_clock::time_point start_;
     bool timedOut_ = false;
     bool writeFailed_ = false;

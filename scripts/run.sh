@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # game-host's options (host/HostOptions.cpp): those that take a value, and those that do not.
 value_options=(--assets --writable --settings --size --frames --screenshot --session --session-shots --limit --gallery
-    --gallery-layout-exceptions)
-flag_options=(--headless --help-session --gallery-strict --gallery-layout-strict)
+    --gallery-layout-exceptions --gallery-layout-strict --session-layout --session-layout-exceptions
+    --session-layout-strict)
+flag_options=(--headless --help-session --gallery-strict)
 usage() {
     cat <<'TEXT'
 usage: [JOBS=N] run.sh [game-host options]

@@ -7,7 +7,7 @@
 # not reached.
 usage() {
     cat <<'TEXT'
-usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict] [--layout-strict]] [--limit SECONDS]
+usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict]] [--layout-strict RULES] [--limit SECONDS]
                   [--no-build] [--out FOLDER] [--keep N] [BUILD_FOLDER]
   --window         play the session in a window with the mouse (no scripted input; the
                    screenshots are still taken) and no time limit; headless by default, the
@@ -21,8 +21,11 @@ usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict]
                    exits 1 on an entry not visited, a crash, a script error or what a closed
                    window left behind (no quest, no tour)
   --strict         with --gallery: missing texts, pictures and design tables fail it too
-  --layout-strict  with --gallery: a layout finding (FOLDER/gallery/layout.tsv) that
-                   tools/demoserver/layout-exceptions.tsv does not list fails it too
+  --layout-strict RULES
+                   a layout finding of these rules (letters and ranges such as a-h,
+                   or all) that tools/demoserver/layout-exceptions.tsv does not list
+                   fails it too: the gallery's (FOLDER/gallery/layout.tsv) with
+                   --gallery, else the session's (FOLDER/layout.tsv)
   --limit SECONDS  the session's time limit instead (headless or at the window)
   --no-build       use the programs already built in BUILD_FOLDER
   --out FOLDER     the session's folder instead of BUILD_FOLDER/sessions/<date>-<time>-<tag>/; it
@@ -32,7 +35,8 @@ usage: [JOBS=N] session.sh [--window] [--no-tour | --tour] [--gallery [--strict]
                    are removed before a session starts there, not with --out)
   BUILD_FOLDER     the build folder (default: build)
 FOLDER is the session's folder: the screenshots go to FOLDER/shots/ (NN-NAME.png for each
-milestone, city-tip.png), the game's log to FOLDER/host.log.
+milestone, city-tip.png), the game's log to FOLDER/host.log, the layout check of each milestone's
+screenshot to FOLDER/layout.tsv.
 The session script is tools/demoserver/session.txt; build/host/game-host --help-session describes
 its language. JOBS=N limits the build's parallel jobs.
 TEXT
@@ -45,7 +49,7 @@ root=$PWD
 mode=(--headless)
 gallery=0
 strict=0
-layout_strict=0
+layout_strict=
 build_first=1
 tour=1
 build=
@@ -58,7 +62,13 @@ while [ $# -gt 0 ]; do
     --window) mode=() ;;
     --gallery) gallery=1 ;;
     --strict) strict=1 ;;
-    --layout-strict) layout_strict=1 ;;
+    --layout-strict)
+        case "${2:-}" in
+        '' | -*) echo "session: --layout-strict needs the rules it applies to (such as a-h or all)" >&2; exit 2 ;;
+        esac
+        layout_strict=$2
+        shift
+        ;;
     --no-build) build_first=0 ;;
     --limit)
         case "${2:-}" in
@@ -89,8 +99,8 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-if { [ "$strict" -eq 1 ] || [ "$layout_strict" -eq 1 ]; } && [ "$gallery" -eq 0 ]; then
-    echo "session: --strict and --layout-strict go with --gallery" >&2
+if [ "$strict" -eq 1 ] && [ "$gallery" -eq 0 ]; then
+    echo "session: --strict goes with --gallery" >&2
     exit 2
 fi
 session_script=$root/tools/demoserver/session.txt
@@ -100,8 +110,12 @@ if [ "$gallery" -eq 1 ]; then
     gallery_args=(--gallery "GALLERY")
     [ "$strict" -eq 0 ] || gallery_args+=(--gallery-strict)
     gallery_args+=(--gallery-layout-exceptions "$root/tools/demoserver/layout-exceptions.tsv")
-    [ "$layout_strict" -eq 0 ] || gallery_args+=(--gallery-layout-strict)
+    [ -z "$layout_strict" ] || gallery_args+=(--gallery-layout-strict "$layout_strict")
 fi
+# The session's own layout check at each milestone; strict when asked and the gallery does not
+# take the switch.
+layout_args=(--session-layout-exceptions "$root/tools/demoserver/layout-exceptions.tsv")
+[ -z "$layout_strict" ] || [ "$gallery" -eq 1 ] || layout_args+=(--session-layout-strict "$layout_strict")
 if [ -z "$build" ]; then
     build=$root/build
 else
@@ -231,7 +245,8 @@ code=0
 [ "$gallery" -eq 0 ] || gallery_args[1]=$demo/gallery
 "$build/host/game-host" "${mode[@]}" --assets "$demo/assets" --writable "$demo/writable" \
     --settings "$demo/settings.json" --session "$demo/session.txt" \
-    --session-shots "$demo/shots" ${limit[@]+"${limit[@]}"} "${gallery_args[@]}" 2>&1 |
+    --session-shots "$demo/shots" --session-layout "$demo/layout.tsv" "${layout_args[@]}" \
+    ${limit[@]+"${limit[@]}"} ${gallery_args[@]+"${gallery_args[@]}"} 2>&1 |
     awk -v logfile="$demo/host.log" '{ print > logfile; fflush(logfile) }
         /^game-host: session (milestone|stops) / { sub(/^game-host: session /, ""); print "session: " $0; fflush() }' ||
     code=$?

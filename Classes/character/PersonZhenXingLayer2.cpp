@@ -20,6 +20,7 @@
 #include "ui/GameHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/TextureHelper.h"
+#include "ui/XNameLabel.h"
 #include "world/MainRole.h"
 #include "world/Pet.h"
 
@@ -34,6 +35,8 @@ constexpr int kApplyMenu = 202;
 constexpr int kLockTag = 40;
 constexpr Direction kFacing = Up_Left; // facing 5
 constexpr float kFigureScale = 0.8f;
+constexpr float kLeaderGap = 4.f;
+const engine::Point kLeaderSignAlone(0.f, 160.f); // above the head of a figure without a name
 constexpr const char* kTickKey = "PersonZhenXingLayer2::tick";
 
 std::string cellFrame(int index, bool occupied) {
@@ -52,6 +55,19 @@ int memberCount(const TeamDataObject* team) {
 
 bool hasPet(const TeamRoleObject* member) {
     return member->teampet && member->teampet->model > 0;
+}
+
+// The leader's sign stands above the head at the height of the name, just right of its letters, so
+// that it covers none of them, nor the figure on the cell up to the left, the nearest one.
+void markLeader(MainRole* figure) {
+    engine::Sprite* sign = screenkit::sprite(figure, "zhenxing_leader.png", kLeaderSignAlone, 5);
+    if (!sign || !figure->nameLb)
+        return;
+    engine::Node* name = figure->nameLb->container()->childByTag(XNameLabel::kNameTag);
+    if (!name)
+        return;
+    const float right = figure->worldToLocal(name->localToWorld({name->contentSize().width, 0.f})).x;
+    sign->setPosition(right + kLeaderGap + sign->contentSize().width / 2.f, figure->nameLb->position().y);
 }
 
 } // namespace
@@ -210,7 +226,7 @@ void PersonZhenXingLayer2::updateZhenXingTeam() {
         if (figure) {
             figure->setDirection(kFacing);
             if (k == 0 && count > 1)
-                screenkit::sprite(figure, "zhenxing_leader.png", {0.f, 160.f}, 5);
+                markLeader(figure);
         }
         placeFigure(figure, member->formationLocation);
         if (hasPet(member)) {

@@ -175,23 +175,26 @@ void DiamondLayer::addDiamondMenu() {
 }
 
 void DiamondLayer::petBlock(engine::Node* parent, bool newbieTab) {
-    const Point base = newbieTab ? Point(250.f, 30.f) : screenToCentre(840.f, 330.f);
-    screenkit::sprite(parent, "diamond_chongwu2.png", base, 2);
-    screenkit::label(parent, texts::get(newbieTab ? "Diamond_18" : "Diamond_12"), {base.x, base.y + 120.f},
-                     {32.f, kGold}, 3);
+    // On the privilege tab the pet stands in the right column, above its title, lines and claim,
+    // clear of the claim column at 750 and of the recharge button below it.
+    const Point picture = newbieTab ? Point(250.f, 30.f) : screenToCentre(965.f, 600.f);
+    const Point title = newbieTab ? Point(250.f, 150.f) : screenToCentre(965.f, 490.f);
+    const float lineX = newbieTab ? 330.f : screenToCentre(920.f, 0.f).x;
+    float y = newbieTab ? 110.f : screenToCentre(0.f, 450.f).y;
+    screenkit::sprite(parent, "diamond_chongwu2.png", picture, 2);
+    screenkit::label(parent, texts::get(newbieTab ? "Diamond_18" : "Diamond_12"), title, {32.f, kGold}, 3);
     const bool yinni = GameHelper::sharedGameHelper()->isYinni();
-    float y = base.y + 80.f;
     for (const char* key : {"Diamond_13", "Diamond_14", "Diamond_15", "Diamond_16", "Diamond_17"}) {
         const bool named = std::string(key) == "Diamond_13" ? newbieTab : (std::string(key) == "Diamond_14" && !yinni);
         const std::string text = named ? texts::format(key, {diamondName()}) : std::string(texts::get(key));
         const bool gold = newbieTab || std::string(key) == "Diamond_13";
-        screenkit::label(parent, text, {base.x + 80.f, y}, {24.f, gold ? kGold : kWhite, screenkit::kLeft}, 3);
+        screenkit::label(parent, text, {lineX, y}, {24.f, gold ? kGold : kWhite, screenkit::kLeft}, 3);
         y -= 30.f;
     }
     if (!diamondData_)
         return;
     // On the privilege tab the claim stands under the five lines, not over their last two.
-    const Point at = newbieTab ? Point(400.f, 30.f) : Point(screenToCentre(1000.f, 0.f).x, base.y + 80.f - 30.f * 5.f - 30.f);
+    const Point at = newbieTab ? Point(400.f, 30.f) : screenToCentre(1000.f, 280.f);
     if (diamondData_->petStatus == DiamondDataObject::kPetClaimable)
         claimButton(parent, kPetClaimTag, at);
     else if (diamondData_->petStatus == DiamondDataObject::kPetClaimed)
@@ -205,7 +208,9 @@ void DiamondLayer::showTequanLayer() {
     auto section = [&](const char* title, const std::string& text, const Point& at) {
         screenkit::label(tabRoot_, texts::get(title), at, {32.f, kGold, screenkit::kLeft}, 3);
         if (XColorText* rich = XColorText::create(text, 24, 310)) {
-            rich->setPosition(at.x + 155.f, at.y - 40.f);
+            // Its first line starts 28 below the title's middle (the rich text is centred on its
+            // origin), so a title and its description of one or two lines do not touch.
+            rich->setPosition(at.x + 155.f, at.y - 28.f - float(rich->getFactHeight()) / 2.f);
             tabRoot_->addChild(rich, 3);
         }
     };

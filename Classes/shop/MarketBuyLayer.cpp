@@ -71,11 +71,15 @@ void MarketBuyLayer::OnUIDeal() {
         line->setVisible(false);
         addChild(line, 1, kRowTagBase + r);
         const float y = kRowY[r];
-        if (engine::Sprite* separator = screenkit::sprite(line, "com_line_short2.png", {0.f, y - 38.f}, 0, 2.f))
+        // The row's plate is half a row with its line at the bottom: scaled by 2, as the own
+        // listings' cells scale it, the separator and the row button span the row and the line
+        // parts it from the next.
+        if (engine::Sprite* separator = screenkit::sprite(line, "com_line_short2.png", {0.f, y}, 0, 2.f))
             separator->setTag(kLineTag + r);
-        helper->AddSpriteFrameMenu("com_line_short2.png", "item_bg_1_s.png", 28, line, this,
-                                   GameHelper::menuHandler(&MarketBuyLayer::touchMenuCallBack), {0.f, y},
-                                   kRowButtonTag + r, 0, -1);
+        if (engine::MenuItem* button = helper->AddSpriteFrameMenu(
+                "com_line_short2.png", "item_bg_1_s.png", 28, line, this,
+                GameHelper::menuHandler(&MarketBuyLayer::touchMenuCallBack), {0.f, y}, kRowButtonTag + r, 0, -1))
+            button->setScale(2.f);
         screenkit::textButton(line, texts::get("MarketBuyLayer_1"), {340.f, y}, kBuyTag + r, this,
                               &MarketBuyLayer::buyMenuCallBack, 28);
     }
@@ -156,8 +160,10 @@ void MarketBuyLayer::update() {
         const float y = kRowY[r];
         const std::string name = marketrows::nameText(*listing);
         if (!name.empty())
+            // The rich text's block is centred on its position: the name fills -365 to -135,
+            // between the item cell and the unit price's icon.
             if (XColorText* text = XColorText::create(name, 28, 230)) {
-                text->setPosition(-250.f + 115.f, y);
+                text->setPosition(-250.f, y);
                 text->setTag(kNameTag + r);
                 line->addChild(text, 2);
             }

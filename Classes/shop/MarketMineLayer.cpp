@@ -134,8 +134,9 @@ engine::TableCell* MarketMineLayer::tableCellAtIndex(engine::TableView*, unsigne
     }
     const std::string name = marketrows::nameText(*listing);
     if (!name.empty())
+        // Centred on its position, the block fills 135 to 365, short of the currency icon.
         if (XColorText* text = XColorText::create(name, 28, 230)) {
-            text->setPosition(250.f + 115.f, 40.f);
+            text->setPosition(250.f, 40.f);
             cell->addChild(text, 1);
         }
     screenkit::sprite(cell, marketrows::currencyIcon(listing->moneyType), {410.f, 40.f}, 1);

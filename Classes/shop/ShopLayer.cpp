@@ -185,8 +185,10 @@ void ShopLayer::cellItem(engine::TableCell* cell, int index, int half) {
     screenkit::label(cell, helper->getItemNameById(good->goodId), {x + 200.f, 95.f},
                      {32.f, design::config()->getItemColor(good->goodId), screenkit::kLeft});
     if (good->hotType != 0) {
+        // On the icon box's top-left corner, inside the half's own background (which starts 40 in),
+        // not across the edge it shares with the left half.
         const bool yinni = helper->isYinni();
-        screenkit::sprite(cell, "hot.png", {x + 60.f, yinni ? 75.f : 105.f}, 3, yinni ? 0.8f : 1.f);
+        screenkit::sprite(cell, "hot.png", {x + kHotBadgeX, yinni ? 75.f : 105.f}, 3, yinni ? 0.8f : 1.f);
     }
     if (shopKind_ == 2 && equipment)
         screenkit::label(cell, texts::format("ShopLayer_1", {design::cellText(row, "d")}), {x + 200.f, 60.f},

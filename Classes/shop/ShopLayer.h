@@ -32,6 +32,8 @@ public:
     static constexpr int kPopupZ = 20;
     static constexpr int kPopupPriority = 16;
     static constexpr int kLeftBackgroundTag = 10;
+    // The middle of the hot badge from the left end of its half of the row.
+    static constexpr float kHotBadgeX = 75.f;
     // The bag items that pay for the second kind's goods of quality 3 (icon 15) and 4 or more (icon 16).
     static constexpr int kTokenItem15 = 46254;
     static constexpr int kTokenItem16 = 46255;

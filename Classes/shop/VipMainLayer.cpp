@@ -41,6 +41,10 @@ const engine::Color3 kGrey(100, 100, 100);
 // The right panel (its centre and half its width) and the row of the VIP icon and level line.
 constexpr float kRightPanelX = 238.f;
 constexpr float kRightPanelHalfWidth = 235.f;
+// The tier info's height and, under it, the activation button's, whose lower edge meets the bottom
+// plate's (280 below the middle).
+constexpr float kTierInfoY = -190.f;
+constexpr int kActivateY = -250;
 constexpr float kVipLineY = 225.f;
 
 XDataArray* levelTable() {
@@ -223,7 +227,7 @@ void VipMainLayer::onLoadResourse() {
     const int infoAmount = role->vipLevel < topVipLevel_ ? std::max(yuanbaoToNextLevel(), 0) : yuanbaoToNextLevel();
     if (XColorText* info = XColorText::create(texts::format("VipMainLayer_8", {infoAmount}), 24, 600)) {
         // The text runs from the left of its box: the box starts just inside the right panel.
-        info->setPosition(kRightPanelX - kRightPanelHalfWidth + 30.f + 300.f, -200.f);
+        info->setPosition(kRightPanelX - kRightPanelHalfWidth + 30.f + 300.f, kTierInfoY);
         addChild(info, 2, kTierInfoTag);
     }
     if (engine::SystemFontLabel* caption =
@@ -238,9 +242,11 @@ void VipMainLayer::onLoadResourse() {
     helper->AddGreenTextMenu(texts::get("VipMainLayer_7"), kPriority, this, this,
                              GameHelper::menuHandler(&VipMainLayer::menuCallBack), 400, 130, kRechargeTag,
                              kRechargeTag, 2);
+    // Under the tier info on the right panel: below the third tier row there is no room for it inside
+    // the bottom plate.
     helper->AddTextMenu(texts::get("VipMainLayer_16"), kPriority, this, this,
-                        GameHelper::menuHandler(&VipMainLayer::menuCallBack), -130, -260, kActivateTag, kActivateTag,
-                        2);
+                        GameHelper::menuHandler(&VipMainLayer::menuCallBack), int(kRightPanelX), kActivateY,
+                        kActivateTag, kActivateTag, 2);
     refreshStatus();
 }
 

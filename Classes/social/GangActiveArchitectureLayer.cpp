@@ -40,7 +40,9 @@ constexpr const char* kSheets[] = {"gang_building", "gangbuild_effect"};
 const engine::Color3 kCaptionColour(250, 200, 60);
 // Where the scroll view's window starts on the page, and the bottom block under it.
 const engine::Point kViewOrigin(-462.f, -170.f);
-constexpr float kBottomTop = -205.f;
+// The lines under the buildings' strip (which ends 150 below the middle): the level line, the three
+// captions 42 apart and the upgrade button, the last of them above the page's bottom, 280 below.
+constexpr float kBottomTop = -180.f;
 constexpr float kCaptionSpacing = 42.f;
 constexpr float kCaptionX = -140.f;
 constexpr float kValueX = 10.f;

@@ -157,7 +157,8 @@ void GangActivieDonateLayer::drawGrade(engine::Node* content, int index, float t
     const Grade& grade = kGradeRows[index];
     const float x = kRightX;
     screenkit::sprite(content, "com_title_bg_short.png", engine::Point(x, top), 1);
-    screenkit::label(content, grade.title, engine::Point(x, top), {26.f, {250, 200, 60}}, 2);
+    // The title is drawn letter by letter, as every title written with commas between its letters.
+    GameHelper::sharedGameHelper()->addTextSpriteBannerTitle(content, grade.title, engine::Point(x, top), 1.f, 0, 2);
     screenkit::sprite(content, "gang_donate_" + std::to_string(index) + ".png", engine::Point(x - 160.f, top - 80.f),
                       1);
 

@@ -25,19 +25,25 @@
 
 namespace {
 
-// The window's left tab strip reaches 460 points left of the centre: the left column starts right
-// of it (captions, values and the declaration's 550-point field).
-constexpr float kLeftX = -230.f;
-constexpr float kRightX = 290.f;
-constexpr float kCaptionX = -445.f;
-constexpr float kValueX = -305.f;
-constexpr float kFirstRowY = 235.f;
+// The page inside its bottom panel (1020 x 560). The window's left tab strip reaches 460 points left
+// of the centre: every text starts right of it. Two columns stand side by side in the upper part, the
+// guild's values on the left (from 460 to 40 left of the centre) and the activity panel on the right
+// (from 20 left to 500 right, four circles 140 apart in a row); the declaration's 550-point field is
+// wider than the left column and lies below both, beside the save and leave buttons.
+constexpr float kLeftX = -250.f;
+constexpr float kRightX = 240.f;
+constexpr float kColumnsY = 105.f;
+constexpr float kCaptionX = -440.f;
+constexpr float kValueX = -300.f;
+constexpr float kFirstRowY = 240.f;
 constexpr float kRowStep = 45.f;
-const engine::Point kDeclarationAt(-180.f, -120.f);
-const engine::Point kSaveAt(kDeclarationAt.x + 245.f, -200.f);
-const engine::Point kLeaveAt(kLeftX, -265.f);
+const engine::Point kDeclarationTitleAt(-175.f, -100.f);
+const engine::Point kDeclarationAt(-175.f, -190.f);
+const engine::Point kSaveAt(135.f, -190.f);
+const engine::Point kLeaveAt(380.f, -190.f);
 constexpr float kCircleStep = 140.f;
-constexpr float kCircleTopY = 120.f;
+constexpr float kCircleTopY = 150.f;
+constexpr float kActivityTitleY = 240.f;
 const engine::Color3 kCaption(250, 200, 60);
 
 // The six activities of the panel, in slot order.
@@ -118,11 +124,11 @@ bool GangInforLayer::init() {
 void GangInforLayer::OnUIDeal() {
     GameHelper* helper = GameHelper::sharedGameHelper();
     screenkit::sprite(this, "com_bottom_bg.png", {0.f, 0.f}, -2);
-    screenkit::sprite(this, "gang_infor_left_bg.png", {kLeftX, 0.f}, -1);
-    screenkit::sprite(this, "gang_infor_right_bg.png", {kRightX, 0.f}, -1);
-    helper->addHelpButton(this, kHelpId, {kRightX + 210.f, 275.f}, kButtonPriority, 1);
-    helper->addTextSpriteBannerTitle(this, "帮,会,宣,言", {kLeftX, -20.f}, 1.f, 0, 1);
-    helper->addTextSpriteBannerTitle(this, "帮,会,玩,法", {kRightX, 275.f}, 1.f, 0, 1);
+    screenkit::sprite(this, "gang_infor_left_bg.png", {kLeftX, kColumnsY}, -1);
+    screenkit::sprite(this, "gang_infor_right_bg.png", {kRightX, kColumnsY}, -1);
+    helper->addHelpButton(this, kHelpId, {kRightX + 225.f, kActivityTitleY}, kButtonPriority, 1);
+    helper->addTextSpriteBannerTitle(this, "帮,会,宣,言", kDeclarationTitleAt, 1.f, 0, 1);
+    helper->addTextSpriteBannerTitle(this, "帮,会,玩,法", {kRightX, kActivityTitleY}, 1.f, 0, 1);
 
     const char* captions[] = {"GangInfo_1", "GangInfo_2", "GangInfo_3", "GangInfo_4", "GangInfo_5", "GangInfo_7"};
     engine::Node* values = engine::Node::create();

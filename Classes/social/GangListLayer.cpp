@@ -29,7 +29,8 @@ constexpr float kTableHeight = 400.f;
 constexpr float kCellHeight = 80.f;
 const engine::Point kTableAt(-250.f, -215.f);
 constexpr float kBarY = 215.f;
-constexpr float kPagingY = -265.f;
+// The paging bar's buttons (60 high) end 5 above the bottom panel's lower edge (290 below the middle).
+constexpr float kPagingY = -255.f;
 const engine::Point kCreateAt(-420.f, -210.f);
 // The columns of a row.
 constexpr float kRankX = 60.f;
@@ -82,7 +83,8 @@ bool GangListLayer::init() {
     screenkit::textButton(this, texts::get("GangList_1"), kCreateAt, kCreateTag, this, &GangListLayer::menuCallBack,
                           kButtonPriority);
     if (XColorText* note = XColorText::create(texts::get("GangList_4"), 24, 220)) {
-        note->setPosition(-530.f, -100.f);
+        // Centred in the left column, between the panel's edge (-510) and the list (-250).
+        note->setPosition(-380.f, -100.f);
         addChild(note);
     }
 

@@ -27,9 +27,10 @@ void addFrame(engine::Node* parent, const char* frame, float x, float y, int z =
     }
 }
 
+// A caption stands centred on its place, as every caption label does: its value is written from 55 to
+// 70 right of that place, clear of it.
 void addCaption(engine::Node* parent, const char* text, float x, float y) {
-    GameHelper::sharedGameHelper()->addBMLabel(parent, text, engine::Point(x, y), 0.7f)->setAnchorPoint(
-        engine::Point(0.f, 0.5f));
+    GameHelper::sharedGameHelper()->addBMLabel(parent, text, engine::Point(x, y), 0.7f);
 }
 
 CouplesObject* partner() {

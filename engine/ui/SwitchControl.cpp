@@ -72,10 +72,12 @@ void SwitchControl::placeParts(float x) {
         onSprite_->setPosition(Point(x - size.width * 0.5f + thumb_->contentSize().width * 0.5f, y));
     if (offSprite_)
         offSprite_->setPosition(Point(x + size.width * 0.5f - thumb_->contentSize().width * 0.5f, y));
+    // Each word rides its side: centred in the part of the switch between the thumb and the side's
+    // end while the side shows, and as far beyond the switch's edge, out of sight, while it does not.
     if (onLabel_)
-        onLabel_->setPosition(Point((x - leftEnd()) * 0.5f + leftEnd() - thumb_->contentSize().width * 0.5f, y));
+        onLabel_->setPosition(Point(x - size.width * 0.5f, y));
     if (offLabel_)
-        offLabel_->setPosition(Point((x + size.width) * 0.5f + thumb_->contentSize().width * 0.25f, y));
+        offLabel_->setPosition(Point(x + size.width * 0.5f, y));
 }
 
 void SwitchControl::setOn(bool on) {

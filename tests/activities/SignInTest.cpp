@@ -259,6 +259,45 @@ TEST_F(SignInTest, DaysOutsideTheMonthAreNotCircled) {
     EXPECT_EQ(3u, circles());
 }
 
+// The month of the server's clock gives the length: in a month of 30 days day 31 is not circled,
+// in February of a leap year neither day 30 nor 31, in February of another year neither 29 to 31;
+// each with its log line naming the day.
+TEST_F(SignInTest, ShorterMonthsCircleOnlyTheirOwnDays) {
+    struct Case {
+        const char* what;
+        int year;
+        int month; // 1..12
+        int length;
+        std::vector<int> outside;
+    };
+    const Case cases[] = {
+        {"September, 30 days", 2026, 9, 30, {31}},
+        {"February 2028, a leap year", 2028, 2, 29, {30, 31}},
+        {"February 2027, 28 days", 2027, 2, 28, {29, 30, 31}},
+    };
+    frames({"signIn_circle.png"});
+    stages({1, 2, 3, 4, 5});
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerClock::set(noonOf(c.year, c.month, 12));
+        std::vector<int> days = {3, c.length};
+        days.insert(days.end(), c.outside.begin(), c.outside.end());
+        signed_(days);
+        SignInMainLayer* screen = openSignIn();
+        ASSERT_NE(nullptr, screen);
+        ASSERT_NE(nullptr, screen->calendar());
+        EXPECT_EQ(c.month - 1, screen->calendar()->month());
+        engine::Node* circles = screen->calendar()->background()->childByTag(SignInCalendar::kCircleContainerTag);
+        ASSERT_NE(nullptr, circles);
+        EXPECT_EQ(2u, circles->children().size());
+        for (int day : c.outside)
+            EXPECT_EQ(1u, log.count("SignInCalendar: day " + std::to_string(day) + " is not a day of the month (1 to " +
+                                    std::to_string(c.length) + ")"))
+                << day;
+    }
+}
+
 class SignInGoldenTest : public SignInTest {
 protected:
     SignInGoldenTest() {

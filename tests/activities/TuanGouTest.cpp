@@ -185,4 +185,33 @@ TEST_F(TuanGouTest, PurchaseDialogQuantityTotalsAndConfirmation) {
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<XYesNoTipDialog>(scene()));
 }
 
+// Once the loading box has gone, a press of the buy button with the confirmation on asks nothing
+// and sends nothing until the purchase's answer; after it, the next press asks again.
+TEST_F(TuanGouTest, ABuyPressPastTheLoadingBoxAsksNothingUntilTheAnswer) {
+    connect();
+    auto* dialog = TuanGouTipLayer::create(40001, 3, 1, 0, 20);
+    ASSERT_NE(nullptr, dialog);
+    engine::Retained<engine::Node> popup(engine::Node::create());
+    engine::Node* holder = engine::Node::create();
+    popup->addChild(holder);
+    holder->addChild(dialog);
+    scene()->addChild(popup.get(), 30);
+    driver.step();
+    auto confirmation = [&] { return testsupport::firstNodeOfType<XYesNoTipDialog>(scene()); };
+
+    tap(buttonWithText("购买", dialog));
+    ASSERT_NE(nullptr, confirmation());
+    tap(confirmation()->yesButton());
+    testsupport::outlastLoadingBox(driver, scene());
+    ASSERT_EQ(nullptr, confirmation());
+    tap(buttonWithText("购买", dialog));
+    EXPECT_EQ(nullptr, confirmation());
+    EXPECT_EQ(1u, sent(380, 2).size());
+
+    reply(2, 1, testsupport::refusalNotice(380, 2));
+    ASSERT_NE(nullptr, popup->parent());
+    tap(buttonWithText("购买", dialog));
+    EXPECT_NE(nullptr, confirmation());
+}
+
 } // namespace

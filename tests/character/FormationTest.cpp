@@ -284,6 +284,39 @@ TEST_F(FormationPageTest, CodesOfAnyValueLeaveTheListAndButtonsAlone) {
     EXPECT_TRUE(buttonWithText("队员") && buttonWithText("队员")->isVisible());
 }
 
+// The leader's sign stands above the leader's head, at the height of the name and right of it, covering
+// none of its letters; the member who does not lead carries none.
+TEST_F(FormationPageTest, TheLeadersSignStandsBesideTheName) {
+    setTeam({{kPlayer, 22, 0}, {kSecond, 23, 0}});
+    ASSERT_NE(nullptr, openPage());
+    auto onScreen = [](engine::Node* node) {
+        const engine::Point a = node->localToWorld({0.f, 0.f});
+        const engine::Point b = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    auto signOf = [](engine::Node* figure) {
+        engine::Node* found = nullptr;
+        figure->walk([&](engine::Node* n) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(n);
+                sprite && sprite->shownFrame() && sprite->shownFrame() == screenkit::frameNamed("zhenxing_leader.png"))
+                found = sprite;
+        });
+        return found;
+    };
+    engine::Node* leader = page_->figureOn(22);
+    ASSERT_NE(nullptr, leader);
+    engine::Node* sign = signOf(leader);
+    engine::SystemFontLabel* name = byText("侠66", leader);
+    ASSERT_NE(nullptr, sign);
+    ASSERT_NE(nullptr, name);
+    const engine::Rect signRect = onScreen(sign), nameRect = onScreen(name);
+    EXPECT_GE(signRect.minX(), nameRect.maxX()) << "the sign lies over the name";
+    EXPECT_GT(signRect.midY(), nameRect.minY());
+    EXPECT_LT(signRect.midY(), nameRect.maxY());
+    EXPECT_GT(signRect.minY(), leader->localToWorld({0.f, 0.f}).y + 60.f) << "the sign stands above the head";
+    EXPECT_EQ(nullptr, signOf(page_->figureOn(23)));
+}
+
 TEST_F(FormationPageTest, OnlyTheLeaderRearranges) {
     setTeam({{kSecond, 22, 0}, {kPlayer, 23, 0}});
     ASSERT_NE(nullptr, openPage());

@@ -369,6 +369,10 @@ PlayedSession playSession(const testsupport::TempFolder& scratch, const std::vec
                          "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1",
                          "LSAN_OPTIONS=suppressions=" + std::string(fixtures) + "/sanitizers/lsan.supp"};
     std::vector<std::string> arguments = {"/bin/bash", root + "/scripts/session.sh", "--no-build"};
+    // The layout switch of the build (GAME_SESSION_LAYOUT_STRICT): the rules whose findings the
+    // exception list does not name fail the session.
+    if (const char* strict = std::getenv("GAME_SESSION_LAYOUT_STRICT"); strict && *strict)
+        arguments.insert(arguments.end(), {"--layout-strict", strict});
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.insert(arguments.end(), {"--out", played.folder, build});
     played.code = testsupport::ChildProcess::finish(testsupport::ChildProcess::start(arguments, child), 120);
@@ -445,7 +449,7 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
     const size_t lastLine = played.console.rfind('\n', played.console.size() - 2);
     EXPECT_EQ(played.console.compare(lastLine + 1, 36, "session: reached 38 of 38 milestones"), 0)
         << played.console;
-    EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/\n"), std::string::npos)
+    EXPECT_NE(played.console.find("; screenshots in " + played.folder + "shots/; layout findings: "), std::string::npos)
         << played.console;
     const std::string& log = played.log;
 
@@ -488,6 +492,25 @@ TEST(SessionTest, DemoSessionPlaysTheQuestAndTheTourWithScreenshotsThatChange) {
         named.push_back((i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + expected[i] + ".png");
     named.push_back("city-tip.png");
     EXPECT_EQ(shots, named);
+
+    // The layout check of each milestone: its rows in the folder's layout.tsv, the summary's counts
+    // per rule.
+    const std::string layout = readFile(played.folder + "layout.tsv");
+    EXPECT_EQ(0u, layout.find("entry\trule\trule_name\tclass\t")) << layout;
+    std::istringstream layoutRows(layout);
+    std::string row;
+    std::getline(layoutRows, row);
+    int findings = 0;
+    while (std::getline(layoutRows, row)) {
+        ++findings;
+        const std::string entry = row.substr(0, row.find('\t'));
+        EXPECT_NE(named.end(), std::find(named.begin(), named.end(), entry + ".png")) << row;
+    }
+    const size_t summary = played.console.find("; layout findings: " + std::to_string(findings) + " (a ");
+    EXPECT_NE(std::string::npos, summary) << played.console;
+    EXPECT_NE(std::string::npos, played.console.find(", r ", summary)) << played.console;
+    EXPECT_NE(std::string::npos, played.console.find("rows in " + played.folder + "layout.tsv\n", summary))
+        << played.console;
 
     // The README names each milestone, their count and the shots.
     const std::string readme = readFile(std::string(std::getenv("GAME_FIXTURES")) + "/../../README.md");
@@ -667,8 +690,15 @@ TEST(SessionTest, OldSessionsArePrunedAndTheBuildShowsItsProgress) {
     EXPECT_EQ(left[2].size(), std::string("20260101-120000-abcd").size()) << "this session's own folder";
     EXPECT_EQ(left[3], "notes");
 
-    // The progress of a build, through a stand-in cmake that prints what cmake prints.
+    // The progress of a build, through a stand-in cmake that prints what cmake prints: Make's
+    // percentages, or with NINJA=1 Ninja's steps of 40.
     const std::string fake = folder.write("bin/cmake", "#!/bin/sh\n"
+                                                       "if [ \"$NINJA\" = 1 ]; then\n"
+                                                       "  for s in 1 3 4 5 10 13 14 19 35 40; do\n"
+                                                       "    echo \"[$s/40] Building CXX object x$s.o\"\n"
+                                                       "  done\n"
+                                                       "  exit 0\n"
+                                                       "fi\n"
                                                        "for p in 1 4 9 12 25 26 33 47 60 88 100; do\n"
                                                        "  echo \"[ $p%] Building CXX object x$p.o\"\n"
                                                        "done\n"
@@ -684,6 +714,12 @@ TEST(SessionTest, OldSessionsArePrunedAndTheBuildShowsItsProgress) {
     EXPECT_EQ(built.out, "demo: build 12%\ndemo: build 25%\ndemo: build 33%\ndemo: build 47%\ndemo: build 60%\n"
                          "demo: build 88%\ndemo: build 100%\n");
     EXPECT_NE(readFile(folder.path() + "build.log").find("[ 26%] Building CXX object x26.o"), std::string::npos);
+    options.environment.push_back("NINJA=1");
+    const auto ninja = testsupport::ChildProcess::run({"/bin/bash", "-c", script}, folder.path(), options, 30);
+    EXPECT_EQ(ninja.code, 0) << ninja.err;
+    EXPECT_EQ(ninja.out, "demo: build 10%\ndemo: build 25%\ndemo: build 32%\ndemo: build 47%\ndemo: build 87%\n"
+                         "demo: build 100%\n");
+    options.environment.pop_back();
     options.environment.push_back("FAIL=1");
     const auto failed = testsupport::ChildProcess::run({"/bin/bash", "-c", script}, folder.path(), options, 30);
     EXPECT_EQ(failed.code, 1);

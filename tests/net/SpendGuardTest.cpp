@@ -79,6 +79,39 @@ TEST_F(SpendGuardTest, ARequestWithoutReplyIsAnsweredByItsPush) {
     EXPECT_EQ(2u, sent(320, 8).size());
 }
 
+// A push that differs from the guard's own pair in one number only answers it as well: the pair it
+// was given, not any push of that module.
+TEST_F(SpendGuardTest, APushThatDiffersFromItsPairInOneNumberAnswersIt) {
+    struct Case {
+        const char* what;
+        int answerModule;
+        int answerCommand;
+        int otherCommand; // another push of the answer's module
+    };
+    const Case cases[] = {
+        {"the command only", 320, 9, 10},
+        {"the module only", 20, 8, 15},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpendGuard guard(320, 8, "Buyer");
+        guard.answeredBy(c.answerModule, c.answerCommand);
+        const std::size_t before = sent(320, 8).size();
+        ASSERT_TRUE(guard.send(tier(1), Loading::None));
+        replyBytes(c.answerModule, c.otherCommand, "");
+        EXPECT_TRUE(guard.pending());
+        EXPECT_FALSE(guard.send(tier(1), Loading::None));
+
+        replyBytes(c.answerModule, c.answerCommand, "");
+        EXPECT_FALSE(guard.pending());
+        EXPECT_TRUE(guard.send(tier(1), Loading::None));
+        EXPECT_EQ(before + 2, sent(320, 8).size());
+        replyBytes(c.answerModule, c.answerCommand, "");
+        EXPECT_FALSE(guard.pending());
+    }
+}
+
 TEST_F(SpendGuardTest, ASendThatFailsLeavesItUnarmedAndAGoneGuardIsForgotten) {
     // No connection: nothing reaches a server, no answer will come.
     SpendGuard offline(320, 8, "Buyer");

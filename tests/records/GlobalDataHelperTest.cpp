@@ -6,6 +6,7 @@
 #include "data/ServerClock.h"
 #include "data/XDataDictElement.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/UserDefaults.h"
 #include "records/ActiveOpenAwardObject.h"
 #include "records/ActiveOpenObject.h"
@@ -125,6 +126,34 @@ TEST_F(GlobalDataHelperTest, PurgeDeletesOwnedRecordsAndTheNextStoreIsFresh) {
     EXPECT_EQ(5, fresh->gangBuildLevelArray->count());
     EXPECT_EQ(1130, fresh->NextTutorialButtonId);
     EXPECT_TRUE(fresh->chatRoleName.empty());
+}
+
+// The purge tells its observers once, while the store still holds its records; then they go.
+TEST_F(GlobalDataHelperTest, PurgePostsItsNotificationOnceBeforeTheStoreIsEmptied) {
+    GlobalDataHelper* old = store();
+    old->friendsList->addObject(new FriendObject());
+    old->chatRoleName = "someone";
+    struct Seen {
+        std::size_t friends;
+        std::string chatRoleName;
+    };
+    std::vector<Seen> seen;
+    int observer = 0;
+    engine::NotificationCenter::shared().addObserver(&observer, GlobalDataHelper::kPurgeNotification,
+                                                     [&seen](engine::RefCounted*) {
+                                                         GlobalDataHelper* now = store();
+                                                         seen.push_back({std::size_t(now->friendsList->count()),
+                                                                         now->chatRoleName});
+                                                     });
+
+    GlobalDataHelper::purgeGlobalData();
+    engine::NotificationCenter::shared().removeObserver(&observer, GlobalDataHelper::kPurgeNotification);
+
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_EQ(1u, seen[0].friends);
+    EXPECT_EQ("someone", seen[0].chatRoleName);
+    EXPECT_EQ(0, store()->friendsList->count());
+    EXPECT_TRUE(store()->chatRoleName.empty());
 }
 
 TEST_F(GlobalDataHelperTest, ServerTimeIsTheConnectionClockAndOutlivesAPurge) {

@@ -3,6 +3,12 @@
 // with their time left and the take-down with 170/5; each page redraws only from its own answers.
 
 #include "data/XDataArray.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPass.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FrameAtlas.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
@@ -14,9 +20,12 @@
 #include "tests/shop/ShopFixture.h"
 #include "ui/InputEditText.h"
 #include "ui/ScreenKit.h"
+#include "ui/XColorText.h"
+#include "ui/XItemView.h"
 
 #include "market.pb.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -74,6 +83,35 @@ protected:
     engine::MenuItem* pagingButton(MarketBuyLayer* shown, int tag) {
         return dynamic_cast<engine::MenuItem*>(byTag(tag, shown->childByTag(MarketBuyLayer::kPageBarTag)));
     }
+    // Where the running scene draws the node and everything under it (design units); empty when
+    // it draws nothing.
+    static engine::Rect drawn(const engine::Node* node) {
+        engine::DrawList list;
+        engine::DrawPass::shared().collect(engine::Director::shared().runningScene(), list);
+        engine::Rect bounds;
+        bool any = false;
+        for (const engine::DrawQuad* quad : list.quads())
+            for (const engine::Node* by = quad->node; by && node; by = by->parent())
+                if (by == node) {
+                    const engine::Rect r = quad->bounds();
+                    if (!any)
+                        bounds = r;
+                    const float x0 = std::min(bounds.minX(), r.minX()), x1 = std::max(bounds.maxX(), r.maxX());
+                    const float y0 = std::min(bounds.minY(), r.minY()), y1 = std::max(bounds.maxY(), r.maxY());
+                    bounds = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+                    any = true;
+                    break;
+                }
+        return bounds;
+    }
+    // The first sprite under `root` showing the frame.
+    static engine::Sprite* spriteShowing(engine::Node* root, const char* frame) {
+        engine::SpriteFrame* wanted = engine::FrameAtlas::shared().frameNamed(frame);
+        for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(root))
+            if (wanted && sprite->shownFrame() == wanted)
+                return sprite;
+        return nullptr;
+    }
     std::string unitShown(MarketBuyLayer* shown, int r) {
         auto* label = dynamic_cast<engine::SystemFontLabel*>(byTag(MarketBuyLayer::kUnitPriceTag + r, shown->row(r)));
         return label ? label->string() : "";
@@ -104,6 +142,65 @@ TEST_F(MarketTest, TheBuyQuestionShowsTheListingsNameLiterally) {
     EXPECT_NE(std::string::npos, textBelow(shown->row(0)).find(hostile + "x1"));
     tap(byTag(MarketBuyLayer::kBuyTag, shown->row(0)));
     EXPECT_EQ("花费10元宝购买" + hostile + " x1?", dialogText());
+}
+
+// A listing's name, as long as a row holds, is drawn between its item cell and the price beside
+// it: on the buy page before the unit price's icon, on the own page before the currency icon.
+TEST_F(MarketTest, ListingNamesStandBetweenTheirItemAndTheirPrice) {
+    const std::string longName = "回血丹回血丹回血丹";
+    connect();
+    auto* shown = openTab<MarketBuyLayer>(MarketBuyLayer::kFirstTab);
+    ASSERT_NE(shown, nullptr);
+    reply(170, 1, page({{1, kPotion, longName, 100, 3}}, 1));
+    const engine::Rect name = drawn(byTag(MarketBuyLayer::kNameTag, shown->row(0)));
+    const engine::Rect item = drawn(byTag(MarketBuyLayer::kCellTag, shown->row(0)));
+    const engine::Rect icon = drawn(byTag(MarketBuyLayer::kUnitIconTag, shown->row(0)));
+    ASSERT_GT(name.size.width, 0.f);
+    ASSERT_GT(icon.size.width, 0.f);
+    EXPECT_LE(item.maxX(), name.minX());
+    EXPECT_LE(name.maxX(), icon.minX());
+
+    auto* mine = open<MarketMineLayer>();
+    ASSERT_NE(mine, nullptr);
+    reply(170, 1, page({{2, kPotion, longName, 40, 2, 16, screenkit::store()->serverTime + 60'000}}, 1));
+    engine::TableCell* cell = mine->listingTable()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    const engine::Rect ownName = drawn(testsupport::firstNodeOfType<XColorText>(cell));
+    const engine::Rect ownItem = drawn(testsupport::firstNodeOfType<XItemView>(cell));
+    const engine::Rect currency = drawn(spriteShowing(cell, "icon_yuanbao.png"));
+    ASSERT_GT(ownName.size.width, 0.f);
+    ASSERT_GT(currency.size.width, 0.f);
+    EXPECT_LE(ownItem.maxX(), ownName.minX());
+    EXPECT_LE(ownName.maxX(), currency.minX());
+}
+
+// A buy row's button lies across the row, on its plate and separator (half a row, which the row
+// scales by 2): a tap on the listing's name, well left of the row's middle, picks the name for the
+// search, and the row draws one plate with one line under it, not a second one through its texts.
+TEST_F(MarketTest, ABuyRowTakesATapAnywhereAlongItAndDrawsOnePlate) {
+    frame("com_line_short2.png", 500, 38, engine::Color4(90, 70, 40, 255));
+    frame("item_bg_1_s.png", 500, 38, engine::Color4(200, 160, 80, 255));
+    connect();
+    auto* shown = openTab<MarketBuyLayer>(MarketBuyLayer::kFirstTab);
+    ASSERT_NE(shown, nullptr);
+    reply(170, 1, page({{1, kPotion, "回血丹", 100, 3}, {2, kScroll, "卷轴", 90, 3}}, 1));
+    engine::Node* separator = byTag(MarketBuyLayer::kLineTag, shown->row(0));
+    engine::Node* button = byTag(MarketBuyLayer::kRowButtonTag, shown->row(0));
+    ASSERT_NE(separator, nullptr);
+    ASSERT_NE(button, nullptr);
+    const engine::Rect plate = drawn(separator);
+    const engine::Rect pressable = drawn(button);
+    EXPECT_FLOAT_EQ(plate.size.width, 1000.f);
+    EXPECT_FLOAT_EQ(pressable.minX(), plate.minX());
+    EXPECT_FLOAT_EQ(pressable.maxX(), plate.maxX());
+    EXPECT_FLOAT_EQ(pressable.minY(), plate.minY());
+    EXPECT_FLOAT_EQ(pressable.maxY(), plate.maxY());
+    // The plates of two rows meet without overlapping.
+    EXPECT_LE(drawn(byTag(MarketBuyLayer::kLineTag + 1, shown->row(1))).maxY(), plate.minY() + 0.5f);
+
+    const engine::Rect name = drawn(byTag(MarketBuyLayer::kNameTag, shown->row(0)));
+    tapAt(scene(), {name.minX() + 20.f, (plate.minY() + plate.maxY()) / 2.f});
+    EXPECT_EQ("回血丹", shown->searchField()->text());
 }
 
 TEST_F(MarketTest, BuyPagePagesSearchesAndBuys) {

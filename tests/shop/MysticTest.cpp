@@ -223,6 +223,39 @@ TEST_F(MysticTest, GoodsWindowRowsOfThreeAndTheBuyPopup) {
         << textBelow(shop->childByTag(MysticLayer::kRightPlateTag));
 }
 
+// Once the loading box has gone, a press of the popup's buy button with the confirmation on asks
+// nothing and sends nothing until the purchase's answer; after it, the next press asks again.
+TEST_F(MysticTest, ABuyPressPastTheLoadingBoxAsksNothingUntilTheAnswer) {
+    connect();
+    MysticLayer* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    loadedShop(false);
+    game::GMystery::Msg_140_2_ list;
+    addGood(list.mutable_shoppinglist(), 1, kPotion, 7, 0, 3);
+    reply(140, 2, list);
+    auto* window = testsupport::firstNodeOfType<MysticGoodsLayer>(scene());
+    ASSERT_NE(window, nullptr);
+    engine::TableCell* top = window->goodsTable()->getTableView()->cellAtIndex(0);
+    ASSERT_NE(top, nullptr);
+    tapAt(top, {200.f, 68.f});
+    auto* popup = testsupport::firstNodeOfType<MysticBuyLayer>(scene());
+    ASSERT_NE(popup, nullptr);
+
+    tap(byTag(MysticBuyLayer::kBuyTag, popup));
+    EXPECT_EQ("花费7元宝?", dialogText());
+    confirm();
+    testsupport::outlastLoadingBox(driver, scene());
+    ASSERT_EQ(nullptr, dialog());
+    tap(byTag(MysticBuyLayer::kBuyTag, popup));
+    EXPECT_EQ(nullptr, dialog());
+    EXPECT_EQ(1u, sent(140, 6).size());
+
+    reply(2, 1, testsupport::refusalNotice(140, 6));
+    ASSERT_EQ(popup, testsupport::firstNodeOfType<MysticBuyLayer>(scene()));
+    tap(byTag(MysticBuyLayer::kBuyTag, popup));
+    EXPECT_NE(nullptr, dialog());
+}
+
 TEST_F(MysticTest, SpecialPurchaseOpensTheGoodsWindowAlsoWhenItsListDoesNotDecode) {
     connect();
     MysticLayer* shop = openShop();

@@ -162,6 +162,35 @@ TEST_F(ShopPageTest, ListsKnownGoodsWithPicturesTwoToARow) {
     EXPECT_EQ(0, page->rowCount());
 }
 
+// With the pictures at the demo package's sizes (a half's background 460 wide, the badge 56), a hot
+// good's badge stands on its own half's background, not across the edge the two halves share.
+TEST_F(ShopPageTest, HotBadgesStandOnTheirOwnHalf) {
+    const engine::Color4 white(255, 255, 255, 255);
+    frame("tableview_cell_bg_n.png", 460, 120, white);
+    frame("hot.png", 56, 28, white);
+    connect();
+    ShopLayer* page = openShop(3120);
+    ASSERT_NE(page, nullptr);
+    reply(130, 1, goods({{1, kPotion, 30, 20, 1}, {2, kScroll, 200, 150, 1}}));
+    engine::TableCell* cell = page->tableNode()->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    std::vector<engine::Rect> badges, halves;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(cell)) {
+        const engine::Rect drawn =
+            sprite->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), sprite->contentSize()));
+        if (sprite->contentSize().width == 56.f)
+            badges.push_back(drawn);
+        else if (sprite->tag() == ShopLayer::kLeftBackgroundTag || sprite->tag() == ShopLayer::kLeftBackgroundTag + 1)
+            halves.push_back(drawn);
+    }
+    ASSERT_EQ(2u, badges.size());
+    ASSERT_EQ(2u, halves.size());
+    for (std::size_t half = 0; half < 2; ++half) {
+        EXPECT_GE(badges[half].minX(), halves[half].minX()) << half;
+        EXPECT_LE(badges[half].maxX(), halves[half].maxX()) << half;
+    }
+}
+
 TEST_F(ShopPageTest, CurrencyAndPriceColourFollowTheKind) {
     struct Case {
         int kind;
@@ -248,6 +277,50 @@ TEST_F(ShopPageTest, QuantityTotalConfirmationAndOnePurchase) {
     reply(130, 2, game::GStore::Msg_130_2_());
     EXPECT_EQ(nullptr, itemPopup());
     EXPECT_EQ(nullptr, testsupport::firstNodeOfType<BaseTipLayer>(scene()));
+}
+
+// A quantity of 0 typed on the keypad: the confirmed buy sends nothing, and the log says why.
+TEST_F(ShopPageTest, AQuantityOfZeroBuysNothing) {
+    connect();
+    ShopItemLayer* popup = openItem(3120, {7, kPotion, 30, 20});
+    ASSERT_NE(popup, nullptr);
+    tap(popup->numberField());
+    auto* pad = testsupport::firstNodeOfType<XNumberInputLayer>(scene());
+    ASSERT_NE(pad, nullptr);
+    tap(pad->keyNode()->childByTag(XNumberInputLayer::kKeyTagBase + 12)); // deletes the 1
+    tap(pad->keyNode()->childByTag(XNumberInputLayer::kKeyTagBase + 10)); // the digit 0
+    EXPECT_EQ("0", popup->numberField()->getString());
+    EXPECT_EQ(0, popup->quantity());
+    EXPECT_EQ("0", popup->totalLabel()->string());
+    // A touch outside the keys closes the keypad (and goes no further); the next one buys.
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    ASSERT_EQ(nullptr, testsupport::firstNodeOfType<XNumberInputLayer>(scene()));
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    confirm();
+    EXPECT_TRUE(sent(130, 2).empty());
+    EXPECT_FALSE(popup->purchasePending());
+    EXPECT_EQ(1u, log.count("ShopItemLayer: no quantity to buy of good 40001"));
+    EXPECT_EQ(popup, itemPopup());
+}
+
+// Once the loading box has gone, a press with the confirmation on asks nothing and sends nothing
+// until the purchase's answer; after it, the next press asks again.
+TEST_F(ShopPageTest, APressPastTheLoadingBoxAsksNothingUntilTheAnswer) {
+    connect();
+    ShopItemLayer* popup = openItem(3120, {7, kPotion, 30, 20});
+    ASSERT_NE(popup, nullptr);
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    confirm();
+    testsupport::outlastLoadingBox(driver, scene());
+    ASSERT_EQ(nullptr, dialog());
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    EXPECT_EQ(nullptr, dialog());
+    EXPECT_EQ(1u, sent(130, 2).size());
+
+    reply(2, 1, testsupport::refusalNotice(130, 2));
+    ASSERT_EQ(popup, itemPopup());
+    tap(byTag(ShopItemLayer::kBuyTag, popup));
+    EXPECT_NE(nullptr, dialog());
 }
 
 // The purchase waits for its answer past the loading box; a refusal without a reply leaves the popup

@@ -171,6 +171,37 @@ TEST_F(VipTest, ThePlatesStayOnTheSurface) {
     }
 }
 
+// The activation button stands inside the bottom plate, clear of the tier rows and the tier info.
+TEST_F(VipTest, TheActivationStandsInsideTheBottomPlate) {
+    texts({{"VipMainLayer_16", "激活"}, {"VipMainLayer_18", "激活</c%s%s>得</c%s%d>天"}, {"VipMainLayer_1", "七日武魂"}});
+    frames({"com_bottom_bg.png"}, 1020, 560);
+    frames({"vip_wuhun_item_bg.png"}, 400, 115);
+    levels(10);
+    screenkit::role()->vipLevel = 3;
+    auto* vip = open<VipMainLayer>();
+    ASSERT_NE(nullptr, vip);
+    engine::Sprite* bottom = nullptr;
+    for (engine::Sprite* plate : testsupport::nodesOfType<engine::Sprite>(vip))
+        if (plate->contentSize().width == 1020.f)
+            bottom = plate;
+    ASSERT_NE(nullptr, bottom);
+    const engine::Rect plate = drawnRect(bottom);
+    engine::Node* menu = byTag(VipMainLayer::kActivateTag, vip);
+    ASSERT_NE(nullptr, menu);
+    const engine::Rect button = drawnRect(menu->childByTag(VipMainLayer::kActivateTag));
+    EXPECT_GE(button.minY(), plate.minY() - 4.f);
+    EXPECT_LE(button.maxY(), plate.maxY() + 4.f);
+    for (int t = 0; t < 3; ++t) {
+        engine::Node* row = byTag(VipMainLayer::kTierTagBase + t, vip);
+        ASSERT_NE(nullptr, row);
+        EXPECT_FALSE(drawnOver(button, drawnRect(row->childByTag(VipMainLayer::kTierTagBase + t)))) << t;
+    }
+    auto* info = dynamic_cast<XColorText*>(vip->childByTag(VipMainLayer::kTierInfoTag));
+    ASSERT_NE(nullptr, info);
+    const engine::Point middle = info->transformToWorld().apply(engine::Point(0.f, 0.f));
+    EXPECT_LT(button.maxY(), middle.y - float(info->getFactHeight()) / 2.f);
+}
+
 // The expiry label under the VIP icon stays clear of the tier rows, and the tier info text starts
 // on the right panel.
 TEST_F(VipTest, TheExpiryLabelAndTheTierInfoStandClearOfTheRows) {
@@ -466,6 +497,42 @@ TEST_F(DiamondTest, TheGiftTextsEndBeforeTheirClaims) {
     for (XColorText* text : texts) {
         const float left = text->transformToWorld().apply(engine::Point(0.f, 0.f)).x - float(text->getWidth()) / 2.f;
         EXPECT_LE(left + float(text->getFactWidth()), claimsFrom);
+    }
+}
+
+// On the privilege tab each section's title stands clear of its description, of one line or two, and
+// the pet's picture of the buttons of the claim column and of the recharge button below it.
+TEST_F(DiamondTest, PrivilegeTitlesAndThePetStandClearOfTheirNeighbours) {
+    texts({{"Diamond_5", "新手礼包"}, {"Diamond_6", "成为%s即可领取%s新手礼包,内含大量资源"}, {"Diamond_8", "每日礼包"},
+           {"Diamond_9", "%s每日可领取礼包"}, {"Diamond_10", "升级礼包"}, {"Diamond_11", "等级达到要求即可领取升级礼包"},
+           {"Diamond_12", "特权宠物"}});
+    frames({"diamond_chongwu2.png"}, 160, 160);
+    connect();
+    screenkit::role()->vipLevel = 3;
+    auto* screen = open<DiamondLayer>();
+    ASSERT_NE(nullptr, screen);
+    reply(360, 2, gifts(19, [](int) { return 3; }, 2));
+    const auto descriptions = testsupport::nodesOfType<XColorText>(screen->tabRoot());
+    ASSERT_EQ(3u, descriptions.size());
+    int index = 0;
+    for (const char* title : {"新手礼包", "每日礼包", "升级礼包"}) {
+        engine::Node* label = byText(title, screen);
+        ASSERT_NE(nullptr, label) << title;
+        XColorText* text = descriptions[std::size_t(index++)];
+        const engine::Point middle = text->transformToWorld().apply(engine::Point(0.f, 0.f));
+        const float height = float(text->getFactHeight());
+        // The rich text is centred on its origin: its top line ends this far above the middle.
+        EXPECT_GT(drawnRect(label).minY(), middle.y + height / 2.f) << title;
+    }
+    engine::Node* pet = nullptr;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(screen->tabRoot()))
+        if (sprite->contentSize().width == 160.f && sprite->contentSize().height == 160.f)
+            pet = sprite;
+    ASSERT_NE(nullptr, pet);
+    for (int tag : {104, 105, 108, 109, 120}) {
+        engine::Node* menu = byTag(tag, screen->tabRoot());
+        ASSERT_NE(nullptr, menu) << tag;
+        EXPECT_FALSE(drawnOver(drawnRect(pet), drawnRect(menu->childByTag(tag)))) << tag;
     }
 }
 

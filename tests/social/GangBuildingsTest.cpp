@@ -68,6 +68,29 @@ protected:
     }
 };
 
+// The lines under the buildings - the level, the name, the effect and the cost - and the upgrade
+// button stand inside the 560 points a window's page has (280 below its middle at most), under the
+// buildings' strip.
+TEST_F(GangBuildingsTest, TheLinesUnderTheBuildingsStayInsideThePage) {
+    GangActiveArchitectureLayer* page = show();
+    ASSERT_NE(nullptr, page);
+    auto inPage = [page](engine::Node* node) {
+        const engine::Point a = page->worldToLocal(node->localToWorld({0.f, 0.f}));
+        const engine::Point b = page->worldToLocal(node->localToWorld({node->contentSize().width, node->contentSize().height}));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    int lines = 0;
+    for (engine::SystemFontLabel* label : testsupport::nodesOfType<engine::SystemFontLabel>(page)) {
+        if (label->string().empty() || inPage(label).maxY() > -100.f)
+            continue; // the buildings' own levels stand in the strip
+        ++lines;
+        EXPECT_GE(inPage(label).minY(), -280.f) << label->string();
+    }
+    EXPECT_GE(lines, 4);
+    ASSERT_NE(nullptr, page->costLine());
+    EXPECT_GE(page->costLine()->localToWorld({0.f, 0.f}).y - page->localToWorld({0.f, 0.f}).y - 14.f, -280.f);
+}
+
 TEST_F(GangBuildingsTest, SwipesTurnThePagesBeyondFiftyPoints) {
     struct Case {
         const char* name;

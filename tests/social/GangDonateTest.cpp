@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/NineSliceButton.h"
 #include "ui/HelpButton.h"
 #include "net/Replies.h"
@@ -11,6 +12,7 @@
 #include "records/RecordLists.h"
 #include "social/GangActivieDonateLayer.h"
 #include "tests/social/GuildFixture.h"
+#include "ui/XTextImageSprite.h"
 #include "ui/YesNoDialog.h"
 
 #include "family.pb.h"
@@ -68,6 +70,16 @@ protected:
         return lines;
     }
 };
+
+// A grade's title ("十,里,香") is a title drawn letter by letter on its title bar, as every such title
+// is, not a label that shows the commas between its letters.
+TEST_F(GangDonateTest, TheGradesTitlesAreDrawnLetterByLetterOnTheirBars) {
+    GangActivieDonateLayer* screen = ready();
+    ASSERT_NE(nullptr, screen);
+    for (engine::SystemFontLabel* label : testsupport::nodesOfType<engine::SystemFontLabel>(screen->content()))
+        EXPECT_EQ(std::string::npos, label->string().find("里,香")) << label->string();
+    EXPECT_EQ(3u, testsupport::nodesOfType<XTextImageSprite>(screen->content()).size());
+}
 
 TEST_F(GangDonateTest, TheGuardsAndTheConfirmationByGrade) {
     struct Case {

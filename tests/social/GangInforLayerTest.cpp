@@ -164,6 +164,55 @@ TEST_F(GangInforLayerTest, TheLeftColumnStandsClearOfTheTabStrip) {
     }
 }
 
+// With the package's pictures the two columns, the declaration and the leave button stand inside the
+// page's bottom panel without running into each other: the values and the circles each inside their
+// column, the 550-point declaration below both.
+TEST_F(GangInforLayerTest, ColumnsAndDeclarationStandApartInsideTheBottomPanel) {
+    frames({"com_bottom_bg.png"}, 1020, 560);
+    frames({"gang_infor_left_bg.png"}, 420, 330);
+    frames({"gang_infor_right_bg.png"}, 520, 330);
+    frames({"gang_infor_xuanyan.png"}, 560, 110);
+    frames({"gang_infor_circle_n.png", "gang_infor_circle_s.png"}, 90, 90);
+    connect();
+    GangInforLayer* page = openPage();
+    ASSERT_NE(nullptr, page);
+    reply(120, 2, guildInfo("青石武馆", 1));
+    auto worldRect = [](engine::Node* node) {
+        return node->transformToWorld().applyToRect(engine::Rect(engine::Point(0.f, 0.f), node->contentSize()));
+    };
+    auto pictureOf = [&](const char* frame) {
+        std::vector<engine::Rect> found;
+        for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(page))
+            if (sprite->shownFrame() && sprite->shownFrame() == screenkit::frameNamed(frame))
+                found.push_back(worldRect(sprite));
+        return found;
+    };
+    auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
+    };
+    ASSERT_EQ(1u, pictureOf("com_bottom_bg.png").size());
+    const engine::Rect panel = pictureOf("com_bottom_bg.png")[0];
+    const engine::Rect left = pictureOf("gang_infor_left_bg.png").at(0);
+    const engine::Rect right = pictureOf("gang_infor_right_bg.png").at(0);
+    const engine::Rect declaration = pictureOf("gang_infor_xuanyan.png").at(0);
+    const engine::Rect leave = worldRect(buttonWithText("退出帮会", page));
+    for (const engine::Rect& part : {left, right, declaration, leave})
+        EXPECT_TRUE(inside(part, panel)) << part.minX() << "," << part.minY();
+    EXPECT_FALSE(left.intersects(right));
+    EXPECT_FALSE(declaration.intersects(left));
+    EXPECT_FALSE(declaration.intersects(right));
+    EXPECT_FALSE(leave.intersects(declaration));
+    EXPECT_TRUE(inside(worldRect(testsupport::nodesOfType<engine::TextField>(page).at(0)), panel));
+    const std::vector<engine::Rect> circles = pictureOf("gang_infor_circle_n.png");
+    ASSERT_EQ(8u, circles.size());
+    for (const engine::Rect& circle : circles)
+        EXPECT_TRUE(inside(circle, right)) << circle.minX() << "," << circle.minY();
+    for (engine::SystemFontLabel* label :
+         testsupport::nodesOfType<engine::SystemFontLabel>(byTag(GangInforLayer::kValuesTag, page)))
+        EXPECT_TRUE(inside(worldRect(label), left)) << label->string();
+}
+
 TEST_F(GangInforLayerTest, ARefusedLeaderRewardKeepsTheReward) {
     GangInforLayer* page = openPage();
     ASSERT_NE(nullptr, page);
@@ -363,9 +412,9 @@ protected:
 };
 
 TEST_F(GangInforGoldenTest, InfoPageWithValuesDeclarationAndActivities) {
-    frame("com_bottom_bg.png", 1120, 620, engine::Color4(40, 30, 20, 255));
-    frame("gang_infor_left_bg.png", 550, 600, engine::Color4(70, 50, 30, 255));
-    frame("gang_infor_right_bg.png", 520, 600, engine::Color4(50, 40, 60, 255));
+    frame("com_bottom_bg.png", 1020, 560, engine::Color4(40, 30, 20, 255));
+    frame("gang_infor_left_bg.png", 420, 330, engine::Color4(70, 50, 30, 255));
+    frame("gang_infor_right_bg.png", 520, 330, engine::Color4(50, 40, 60, 255));
     frame("gang_infor_xuanyan.png", 560, 110, engine::Color4(90, 70, 40, 255));
     frame("btn_icon_ok.png", 50, 50, engine::Color4(60, 200, 80, 255));
     frame("gang_infor_circle_n.png", 100, 100, engine::Color4(120, 90, 40, 255));

@@ -2,6 +2,7 @@
 #include "social/GangListLayer.h"
 
 #include "data/ConfigDataHelper.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
@@ -12,6 +13,7 @@
 #include "ui/SceneManager.h"
 #include "ui/SliderTableViewNode.h"
 #include "ui/UILinkHelper.h"
+#include "ui/XColorText.h"
 #include "ui/XNumberField.h"
 #include "ui/YesNoDialog.h"
 #include "world/TutorialLayer.h"
@@ -154,6 +156,42 @@ TEST_F(GangListLayerTest, PagingBarFollowsTheTotalAndASearchResultDisablesIt) {
     replyBytes(120, 37, "\xff\xff");
     EXPECT_TRUE(log.contains("parse game::GFamily::Msg_120_37_ error"));
     EXPECT_EQ("2/3", counter());
+}
+
+// The note on joining stands on the screen's panel in the left column, between the panel's edge and
+// the list, not off the window's left edge.
+TEST_F(GangListLayerTest, TheNoteStandsOnThePanelLeftOfTheList) {
+    frames({"com_bottom_bg.png"}, 1020, 560);
+    texts({{"GangList_4", "加入帮派可以参加帮派活动,领取帮派福利。"}});
+    GangListLayer* list = openList();
+    ASSERT_NE(nullptr, list);
+    auto onScreen = [](engine::Node* node) {
+        const engine::Point a = node->localToWorld({0.f, 0.f});
+        const engine::Point b = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    XColorText* note = testsupport::firstNodeOfType<XColorText>(list);
+    ASSERT_NE(nullptr, note);
+    engine::Node* panel = nullptr;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(list))
+        if (sprite->shownFrame() && sprite->shownFrame() == screenkit::frameNamed("com_bottom_bg.png"))
+            panel = sprite;
+    ASSERT_NE(nullptr, panel);
+    ASSERT_NE(nullptr, note->getSprite());
+    const engine::Rect text = onScreen(note->getSprite()), plate = onScreen(panel);
+    EXPECT_GT(text.size.width, 100.f);
+    EXPECT_GE(text.minX(), plate.minX());
+    EXPECT_LE(text.maxX(), onScreen(list->table()).minX());
+    EXPECT_GE(text.minY(), plate.minY());
+    EXPECT_LE(text.maxY(), plate.maxY());
+
+    // The paging bar's buttons, of the package's 60 points, stand on the panel too.
+    for (int tag : {GangListLayer::kPreviousTag, GangListLayer::kNextTag}) {
+        engine::MenuItem* button = pagingButton(tag);
+        ASSERT_NE(nullptr, button) << tag;
+        const engine::Point centre = button->localToWorld({button->contentSize().width / 2.f, button->contentSize().height / 2.f});
+        EXPECT_GE(centre.y - 30.f, plate.minY()) << tag;
+    }
 }
 
 TEST_F(GangListLayerTest, RowButtonFollowsTheJoinState) {

@@ -276,6 +276,27 @@ TEST_F(GangShopTest, ConfirmedPurchaseIsSentOnceAndItsReplyUpdatesAndCloses) {
     EXPECT_EQ(byText("40", page)->color(), engine::Color3(255, 0, 0));
 }
 
+// Once the loading box has gone, a press with the confirmation still on asks nothing and sends
+// nothing until the purchase's answer; after it, the next press asks again.
+TEST_F(GangShopTest, APressPastTheLoadingBoxAsksNothingUntilTheAnswer) {
+    connect();
+    GangShopItemLayer* shown = openPopupOf(kPotion, 40, 3);
+    ASSERT_NE(shown, nullptr);
+    press(shown, GangShopItemLayer::kBuyTag);
+    EXPECT_EQ(dialogText(), "花费40帮贡购买?");
+    confirm();
+    testsupport::outlastLoadingBox(driver, scene());
+    ASSERT_EQ(testsupport::firstNodeOfType<XYesNoTipDialog>(scene()), nullptr);
+    press(shown, GangShopItemLayer::kBuyTag);
+    EXPECT_EQ(testsupport::firstNodeOfType<XYesNoTipDialog>(scene()), nullptr);
+    EXPECT_EQ(sent(120, 45).size(), 1u);
+
+    reply(2, 1, testsupport::refusalNotice(120, 45));
+    ASSERT_EQ(popup(), shown);
+    press(shown, GangShopItemLayer::kBuyTag);
+    EXPECT_NE(testsupport::firstNodeOfType<XYesNoTipDialog>(scene()), nullptr);
+}
+
 TEST_F(GangShopTest, EquipmentOpensFromItsOwnTableWithoutTheItemLines) {
     GangShopItemLayer* shown = openPopupOf(kSword, 50, 2);
     ASSERT_NE(shown, nullptr);

@@ -128,6 +128,33 @@ TEST_F(MarriageTipsTest, TheOwnPopupShowsTheLevelsAndCountsTheRowsForTheTopLevel
     EXPECT_NE(nullptr, buttonWithText("Cerai", popup));
 }
 
+// The captions of the two levels stand on their places as their centres, so that each stays clear
+// of the value written right of it and no text of the popup runs into another.
+TEST_F(MarriageTipsTest, TheOwnPopupsCaptionsStandClearOfTheirValues) {
+    levels({{10, 0, 100}, {20, 100, 300}, {30, 300, -1}});
+    marry(150);
+    MarriedTipLayer* popup = openOwn();
+    ASSERT_NE(nullptr, popup);
+    auto onScreen = [](engine::Node* node) {
+        const engine::Point a = node->localToWorld({0.f, 0.f});
+        const engine::Point b = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    const std::vector<engine::SystemFontLabel*> labels = testsupport::nodesOfType<engine::SystemFontLabel>(popup);
+    int captions = 0;
+    for (engine::SystemFontLabel* caption : labels) {
+        const std::string text = caption->string();
+        if (text != "Skrg" && text != "Brktnya" && text != "Intimasi")
+            continue;
+        ++captions;
+        EXPECT_NEAR(onScreen(caption).midX(), caption->parent()->localToWorld(caption->position()).x, 0.5f) << text;
+        for (engine::SystemFontLabel* other : labels)
+            if (other != caption && !other->string().empty())
+                EXPECT_FALSE(onScreen(caption).intersects(onScreen(other))) << text << " runs into " << other->string();
+    }
+    EXPECT_EQ(4, captions);
+}
+
 TEST_F(MarriageTipsTest, DivorceIsAskedThenSentAndItsReplyClosesTheFunctionLayer) {
     connect();
     levels({{1, 0, 100}, {2, 100, -1}});

@@ -24,11 +24,15 @@
 #include "tests/support/TempFolder.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/TextureHelper.h"
+#include "world/BaseMapLayer.h"
 #include "world/BaseRole.h"
+#include "world/MapData.h"
 #include "world/NPCRole.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +40,7 @@
 #include <regex>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -273,34 +278,216 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // Pictures drawn at the size their screens lay them out for: a text button's picture as wide as the
 // rectangle the button stretches (110 x 60), the report form's frame that its scale stretches to
 // exactly 790 x 350, plates as wide and as high as the texts the screens place on them, and the
-// ranking rows' plate wider than the corners a nine-slice of it keeps (400 x 52).
+// ranking rows' plate wider than the corners a nine-slice of it keeps (400 x 52); the header bar of
+// the seat and cart lists reaching past their outer column titles, the rows' plate that their texts
+// stand on (twice its size: 1000 x 76), the share targets' plate between the page list and the
+// backdrop's edge, the diamond tabs' backdrop ending inside the frame, the pavilion's free-count plate
+// above the screen's bottom edge and the activeness reward plate inside its panel; the first-recharge
+// backdrop holding its recharge button, the boss map's toggles inside the screen's right edge, the
+// bounty board's plate keeping its corner help button inside the frame, the mystery shop's right panel
+// as wide as its separators, and the assistant's and activeness rows inside their cells; the towers'
+// selection plate under the window's title and their cards holding their rewards.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
     TextureHelper& textures = *TextureHelper::shared();
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
-                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren"})
+                              "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
+                              "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select",
+                              "pve", "JHLixian"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
+    ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
         const char* name;
         float width, height;
     } frames[] = {{"dialog_bg.png", 564.f, 290.f},     {"chat_bg.png", 120.f, 20.f},
                   {"rank_info_bg.png", 300.f, 230.f},  {"rank_btn_1_n.png", 460.f, 64.f},
                   {"rank_btn_4_s.png", 460.f, 64.f},   {"arenaNew_award_bg.png", 400.f, 100.f},
-                  {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 440.f, 100.f},
-                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f}};
+                  {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 430.f, 100.f},
+                  {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
+                  {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
+                  {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
+                  {"CJG_tips_bg.png", 300.f, 110.f},     {"shouchong_bg.png", 1020.f, 460.f},
+                  {"shouchong_cz_n.png", 130.f, 70.f},   {"com_btn_hide.png", 50.f, 50.f},
+                  {"com_btn_tuoguan.png", 110.f, 56.f},  {"rewardtask_bg.png", 970.f, 540.f},
+                  {"mystic_right_bg.png", 412.f, 520.f}, {"assistant_item_bg.png", 400.f, 70.f},
+                  // The chosen row's glow over the rows' plate, both scaled by 2 to 1000 x 76; the
+                  // input box between two buttons.
+                  {"item_bg_1_s.png", 500.f, 38.f},      {"com_input_bg.png", 116.f, 50.f},
+                  // The quest button's dungeon face, scaled by 1.8 50 points from the screen's edge;
+                  // a window's title bar, which the stage select puts 335 above the screen's middle.
+                  {"taskBtn_fuben_n.png", 70.f, 70.f},   {"com_layer_bg_title.png", 400.f, 50.f},
+                  // The right tabs of the rankings and the bag, 490 points right of the page's centre,
+                  // inside the window's frame.
+                  {"com_tab_right_n.png", 40.f, 90.f}, {"com_tab_right_s.png", 40.f, 90.f},
+                  // The mount's advancing panels below their page's top edge; its forge slots clear of
+                  // their level captions.
+                  {"pet_horse_background2.png", 460.f, 390.f}, {"pet_horse_equip_1.png", 44.f, 44.f},
+                  // The meridians' buttons, their completion inside them; the raise buttons below the
+                  // help button.
+                  {"person_jm_circle_0.png", 72.f, 72.f}, {"btn_c_add_n.png", 52.f, 52.f},
+                  // The bag's equipment plate under its top corner cells; the pet's picture plate below
+                  // its name and level.
+                  {"com_pack_bg_left.png", 440.f, 352.f}, {"pet_info_petbg.png", 400.f, 320.f},
+                  // The cards of two columns 460 apart (and of the lists 438 wide), their title bars and
+                  // stock boxes inside them.
+                  {"tableview_cell_bg_n.png", 436.f, 120.f}, {"title_bg.png", 300.f, 40.f},
+                  {"mystic_num_bg.png", 72.f, 60.f},
+                  // The formation's panel at twice its size and its cells, 180 apart in a row, 110 a row.
+                  {"zhenxing_bg.png", 500.f, 280.f},   {"zhenxing_pos_2_1.png", 150.f, 80.f},
+                  // The guild info page's columns side by side in its 1020 (the activity circles four in
+                  // a row 140 apart), and the guild list's beast inside its panel.
+                  {"gang_infor_left_bg.png", 420.f, 330.f}, {"gang_infor_right_bg.png", 520.f, 330.f},
+                  {"gang_infor_xuanyan.png", 560.f, 110.f}, {"gang_pic.png", 260.f, 260.f},
+                  // The donation log's box below the level caption.
+                  {"gang_donate_bg.png", 400.f, 440.f},
+                  // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
+                  // buttons leave a gap between them.
+                  {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f},
+                  // The arena's record buttons, 50 apart; the server list's buttons, two columns 320
+                  // apart with a name 100 left and a status 128 right of the middle; its group tabs,
+                  // 146 apart in their strip.
+                  {"arenaNew_win.png", 46.f, 46.f},    {"arenaNew_lost.png", 46.f, 46.f},
+                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f},
+                  // The guide's chosen topic framed round its 430 wide row, both inside the 450 x 104
+                  // cell (centred 215 and 222 in); a world-experience amount's strip ending at its
+                  // icon's foot.
+                  {"assistant_guide_s.png", 444.f, 104.f}, {"icon_black.png", 80.f, 20.f},
+                  // The towers' selection plate at twice its size (960 x 540, the help button on its
+                  // corner); a tier's card over its rewards 165 below its middle, and its frame.
+                  {"pve_bg.png", 480.f, 270.f}, {"pve_TTFLayer.png", 310.f, 416.f},
+                  {"pve_xuanzhong.png", 310.f, 424.f},
+                  // The card-flip adventure's cards, between the caption above them and the status bar
+                  // below, back and faces alike.
+                  {"JHLX_Ico_KP.png", 116.f, 160.f}, {"JHLX_Ico_MM8.png", 116.f, 160.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
         EXPECT_EQ(frame->originalSize().width, f.width) << f.name;
         EXPECT_EQ(frame->originalSize().height, f.height) << f.name;
     }
-    for (const char* file : {"ui/com/btn_n.png", "ui/com/btn_s.png", "ui/com/btn_red_n.png", "ui/com/btn_red_s.png",
-                             "ui/com/btn_gray_n.png"}) {
-        engine::Sprite* button = textures.getSpriteFromFile(file);
-        ASSERT_NE(button, nullptr) << file;
-        EXPECT_EQ(button->contentSize().width, 110.f) << file;
-        EXPECT_EQ(button->contentSize().height, 60.f) << file;
+    // A rating's unlit stars are dark, its lit ones gold.
+    for (const auto& [file, lit] : {std::pair{"ui/com/icon_star_n.png", false}, {"ui/com/icon_star_s.png", true}}) {
+        engine::Sprite* star = textures.getSpriteFromFile(file);
+        ASSERT_NE(star, nullptr) << file;
+        const engine::Image& pixels = *star->texture()->pixels();
+        const engine::Color4 middle = pixels.pixelAt(pixels.width() / 2, pixels.height() / 2);
+        EXPECT_EQ(lit, middle.r > 200 && middle.g > 150) << file << ": " << int(middle.r) << "," << int(middle.g);
+    }
+    const struct {
+        const char* file;
+        float width, height;
+    } files[] = {{"ui/com/btn_n.png", 110.f, 60.f}, {"ui/com/btn_s.png", 110.f, 60.f}, {"ui/com/btn_red_n.png", 110.f, 60.f},
+                 {"ui/com/btn_red_s.png", 110.f, 60.f}, {"ui/com/btn_gray_n.png", 110.f, 60.f},
+                 // The friend request rows' bar holds the row's text and both answer buttons (to 940).
+                 {"ui/func/chat/chat_input_bg.png", 900.f, 84.f},
+                 // The mail form's switch fits its word beside the thumb and stays left of the caption
+                 // 30 right of its middle.
+                 {"ui/func/mail/switch-on.png", 54.f, 24.f}, {"ui/func/mail/switch-mask.png", 54.f, 24.f},
+                 {"ui/func/mail/switch-thumb.png", 16.f, 24.f},
+                 // A mail row's plate clear of the left tabs, the power's sign clear of the power
+                 // 70 right of it, the badge inside the row.
+                 {"ui/func/friends/friend_cell_normal.png", 440.f, 120.f},
+                 {"ui/func/friends/friend_attack.png", 44.f, 44.f}, {"ui/func/friends/friend_icon.png", 40.f, 40.f},
+                 // The assessment rows inside their 450 x 106 cells, centred 215 in.
+                 {"ui/assistant/btn_assess_bg_n.png", 430.f, 96.f}, {"ui/assistant/btn_assess_bg_s.png", 430.f, 96.f}};
+    for (const auto& f : files) {
+        engine::Sprite* picture = textures.getSpriteFromFile(f.file);
+        ASSERT_NE(picture, nullptr) << f.file;
+        EXPECT_EQ(picture->contentSize().width, f.width) << f.file;
+        EXPECT_EQ(picture->contentSize().height, f.height) << f.file;
+    }
+    engine::Sprite* activenessRow = textures.getSpriteFromFile("ui/assistant/active_item_bg.png");
+    ASSERT_NE(activenessRow, nullptr);
+    EXPECT_EQ(activenessRow->contentSize().width, 400.f);
+    EXPECT_EQ(activenessRow->contentSize().height, 70.f);
+    engine::Sprite* rewardPlate = textures.getSpriteFromFile("ui/assistant/active_bg.png");
+    ASSERT_NE(rewardPlate, nullptr);
+    EXPECT_EQ(rewardPlate->contentSize().width, 440.f);
+    EXPECT_EQ(rewardPlate->contentSize().height, 440.f);
+    cache.removeAllFrames();
+}
+
+// The luminance of a colour as the contrast of texts is reckoned (sRGB, 0 black to 1 white).
+double luminance(const engine::Color4& c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+// The text buttons and the mail switches carry white words: every pixel where a word lies (the part
+// of the picture the case names, in fractions of its size) gives white a contrast of 3 or more.
+TEST_F(DemoPackTest, WhiteCaptionsReadOnTheirButtonsAndSwitches) {
+    TextureHelper& textures = *TextureHelper::shared();
+    const struct {
+        const char* file;
+        double left, top, right, bottom;
+    } cases[] = {
+        // The caption stands in the middle of the stretched button, its rim aside.
+        {"ui/func/friends/friend_search_normal.png", 0.15, 0.15, 0.85, 0.85},
+        {"ui/func/friends/friend_search_press.png", 0.15, 0.15, 0.85, 0.85},
+        // The word of a side stands between the side's end and the thumb (16 of 54).
+        {"ui/func/mail/switch-on.png", 0.05, 0.1, 0.65, 0.9},
+        {"ui/func/mail/switch-off.png", 0.35, 0.1, 0.95, 0.9},
+    };
+    for (const auto& c : cases) {
+        engine::Sprite* picture = textures.getSpriteFromFile(c.file);
+        ASSERT_NE(picture, nullptr) << c.file;
+        const engine::SpriteFrame& frame = *picture->shownFrame();
+        const engine::Image& pixels = *frame.texture()->pixels();
+        const engine::Rect& r = frame.rect();
+        double lowest = 21.0;
+        int seeThrough = 0;
+        for (int y = int(r.size.height * c.top); y < int(r.size.height * c.bottom); ++y)
+            for (int x = int(r.size.width * c.left); x < int(r.size.width * c.right); ++x) {
+                const engine::Color4 p = pixels.pixelAt(int(r.origin.x) + x, int(r.origin.y) + y);
+                if (p.a < 255)
+                    ++seeThrough;
+                else
+                    lowest = std::min(lowest, 1.05 / (luminance(p) + 0.05));
+            }
+        EXPECT_EQ(seeThrough, 0) << c.file << " shows what lies beneath it under its word";
+        EXPECT_GE(lowest, 3.0) << c.file;
+    }
+}
+
+// Texts the screens write in a colour of their own read on the part of the picture they stand on
+// (a contrast of 3 or more at every pixel there, in fractions of the picture's size): the report
+// form's grey prompt near the top of its frame, the world-experience page's grey note on the lower
+// part of the window's bottom plate, the tower guardians' cyan names on their floor's sky, and the
+// pet's white level on its spot at the lower left of the pet's face.
+TEST_F(DemoPackTest, TextsInTheirOwnColoursReadOnThePicturesUnderThem) {
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    cache.removeAllFrames();
+    TextureHelper& textures = *TextureHelper::shared();
+    const struct {
+        const char* atlas;
+        const char* frame;
+        engine::Color4 text;
+        double left, top, right, bottom;
+    } cases[] = {
+        {"com_ui1", "dialog_bg.png", engine::Color4(100, 100, 100, 255), 0.05, 0.05, 0.95, 0.3},
+        {"com_screen", "com_bottom_bg.png", engine::Color4(102, 102, 102, 255), 0.1, 0.6, 0.9, 0.9},
+        {"ttf_bg1", "ttf_bg1.jpg", engine::Color4(0, 240, 255, 255), 0.1, 0.05, 0.9, 0.3},
+        {"mainui", "mui_pet_ava_20901.png", engine::Color4(255, 255, 255, 255), 0.2, 0.62, 0.34, 0.8},
+    };
+    for (const auto& c : cases) {
+        textures.addSpriteFramesWithPVRGZFile(c.atlas);
+        const engine::SpriteFrame* frame = cache.frameNamed(c.frame);
+        ASSERT_NE(frame, nullptr) << c.frame;
+        const engine::Image& pixels = *frame->texture()->pixels();
+        const engine::Rect& r = frame->rect();
+        double lowest = 21.0;
+        for (int y = int(r.size.height * c.top); y < int(r.size.height * c.bottom); ++y)
+            for (int x = int(r.size.width * c.left); x < int(r.size.width * c.right); ++x) {
+                const engine::Color4 p = pixels.pixelAt(int(r.origin.x) + x, int(r.origin.y) + y);
+                const double a = luminance(p), b = luminance(c.text);
+                lowest = std::min(lowest, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        EXPECT_GE(lowest, 3.0) << c.frame;
     }
     cache.removeAllFrames();
 }
@@ -347,6 +534,11 @@ TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
     EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
     EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
     EXPECT_STRNE(texts::server("10_12"), "10_12");
+    // The chat preview names a line's channel as the chat window's tab of that channel does.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(texts::get(("MainUIChatNode_" + std::to_string(i + 1)).c_str())),
+                  "[" + std::string(texts::get(("ChatMain_" + std::to_string(6 + i)).c_str())) + "]")
+            << i;
     LocalizeUtil::resetForTests();
 }
 
@@ -390,6 +582,43 @@ TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
 
 // A figure stands with its feet on its position: the frames are trimmed pictures moved up by half
 // their height, so a wrong offset shows as a figure floating over or sunk into the ground.
+// A dungeon stage is played on its map picture laid out as the dungeon map lays it: tiles 1280 x
+// 960 apart, scaled by 2 unless the map's tiles are full size, the last row and column ending at
+// the map's bottom and right edges. Every stage's tiles are there and cover the map without a gap.
+TEST_F(DemoPackTest, EveryStageIsDrawnOnTilesThatCoverItsMap) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    config->resetForTests();
+    const int count = config->startOpenConfigFile();
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+    constexpr int kTileWidth = 1280, kTileHeight = 960;
+    int stages = 0;
+    for (XDataDictionary* row : design::rows("CopyMap")) {
+        if (design::cellInt(row, "t") != 1)
+            continue;
+        ++stages;
+        const int picture = design::cellInt(row, "b");
+        const MapData map(picture);
+        ASSERT_GT(map.width, 0) << picture;
+        ASSERT_GT(map.height, 0) << picture;
+        const float scale = BaseMapLayer::isFullSizeTileMap(picture) ? 1.f : 2.f;
+        const int columns = (map.width + kTileWidth - 1) / kTileWidth, rows = (map.height + kTileHeight - 1) / kTileHeight;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const std::string file = "map/" + std::to_string(picture) + "/" + std::to_string(r) + "_" +
+                                         std::to_string(c) + ".jpg";
+                engine::Sprite* tile = TextureHelper::shared()->getSpriteFromFile(file.c_str());
+                ASSERT_NE(tile, nullptr) << file;
+                EXPECT_EQ(tile->contentSize().width * scale, float(std::min(kTileWidth, map.width - c * kTileWidth)))
+                    << file;
+                EXPECT_EQ(tile->contentSize().height * scale, float(std::min(kTileHeight, map.height))) << file;
+            }
+    }
+    EXPECT_GE(stages, 8);
+    config->resetForTests();
+}
+
 TEST_F(DemoPackTest, FigureStandsOnItsPosition) {
     BaseRole* body = BaseRole::create(BaseRoleDataSource::create(kBaseRoleMapBody, 0, 1, 1, 0));
     ASSERT_NE(body, nullptr);

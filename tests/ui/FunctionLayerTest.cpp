@@ -5,11 +5,13 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "tests/support/DesignTables.h"
+#include "tests/support/NodeQueries.h"
 #include "tests/ui/ToolkitFixture.h"
 #include "ui/GameHelper.h"
 #include "ui/MoneyView.h"
 #include "ui/TabLayer.h"
 #include "data/WindowRegistry.h"
+#include "ui/StorePurgeWatch.h"
 #include "ui/XTipView.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,35 @@ TEST_F(FunctionLayerTest, OpensTheSelectedFunctionAndSwitchesOncePerSecond) {
     EXPECT_EQ(page(bar), 1110);
     EXPECT_TRUE(marked(bar, 1110));
     EXPECT_FALSE(marked(bar, 1140));
+}
+
+// A page that shows records of the store, as the screens hold their purge watch.
+class RecordsPage : public engine::Layer {
+public:
+    StorePurgeWatch purgeWatch_{this};
+};
+
+// A page opened through the bar, then the store purged: the watch closes the bar with its page.
+TEST_F(FunctionLayerTest, APurgeClosesTheBarOfAPageThatShowsRecords) {
+    // Here the page of 1140 shows records of the store.
+    WindowRegistry::shared().registerWindow(1140, []() -> engine::Node* {
+        RecordsPage* records = engine::createAutoreleased<RecordsPage>();
+        if (records)
+            records->setTag(1140);
+        return records;
+    });
+    FunctionLayer* bar =
+        show(FunctionLayer::createWithArray({1110, 1140}, 1140, 0, FunctionLayer::tFunctionLayerType_MainUI));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(page(bar), 1140);
+    ASSERT_EQ(StorePurgeWatch::runningScreens().size(), 1u);
+
+    GlobalDataHelper::purgeGlobalData();
+    driver.step();
+    EXPECT_EQ(scene()->childByTag(SceneManager::kFuncLayerTag), nullptr);
+    EXPECT_EQ(SceneManager::sharedSceneManager()->getFuncLayer(), nullptr);
+    EXPECT_TRUE(StorePurgeWatch::runningScreens().empty());
+    EXPECT_EQ(testsupport::firstNodeOfType<RecordsPage>(scene()), nullptr);
 }
 
 // The currency bars drawn under a node: shown themselves and under shown parents.

@@ -88,7 +88,7 @@ const Color4 kIconColours[] = {Color4(180, 50, 40, 255), Color4(50, 90, 170, 255
 void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames) {
     const std::vector<Drawn> common = {
         {"com_left_bg.png", 460, 560, [](Painter& p) { panel(p); }},
-        {"com_bottom_bg.png", 1000, 540, [](Painter& p) { panel(p, Color4(56, 38, 28, 245), Color4(32, 20, 14, 245)); }},
+        {"com_bottom_bg.png", 1000, 540, [](Painter& p) { panel(p, Color4(44, 31, 22, 245), Color4(16, 11, 8, 245)); }},
         {"com_line_long.png", 900, 4, [](Painter& p) { p.box(0, 0, 900, 4, kGoldDark); }},
         {"com_line_short.png", 420, 4, [](Painter& p) { p.box(0, 0, 420, 4, kGoldDark); }},
         {"com_title_bg_short.png", 300, 44,
@@ -173,11 +173,17 @@ std::vector<AtlasPlan> activityAtlases() {
          {"signIn_circle.png", 46, 46, [](Painter& p) { p.ring(23, 23, 20, 4, Color4(210, 40, 30, 230)); }},
          {"signIn_input.png", 110, 40, [](Painter& p) { p.roundBox(0, 0, 110, 40, 8, kGoldDark, kInk); }}}));
 
-    // The login award.
+    // The login award. Its text picture, right of the middle between the featured goods' lines and
+    // the row of days, is a scroll that tells what the screen gives.
     atlases.push_back(sheet("loginAward", 1024, 512,
                             {{"loginAward_bg.png", 500, 290, [](Painter& p) { panel(p); }},
-                             {"loginAward_text_bg.png", 420, 220,
-                              [](Painter& p) { p.roundBox(0, 0, 420, 220, 12, Color4(90, 60, 40, 200), Color4(60, 40, 25, 200)); }}}));
+                             {"loginAward_text_bg.png", 420, 190, [](Painter& p) {
+                                  p.roundBox(0, 8, 420, 174, 12, Color4(90, 60, 40, 200), Color4(60, 40, 25, 200));
+                                  p.roundBox(0, 0, 420, 12, 6, kGold, kGoldDark);
+                                  p.roundBox(0, 178, 420, 12, 6, kGold, kGoldDark);
+                                  p.text("连续登录七天", 210, 68, 34, kGold, true, 2, kInk);
+                                  p.text("天天有好礼", 210, 124, 34, kGold, true, 2, kInk);
+                              }}}));
 
     // The goods glow: a ring that pulses.
     std::vector<Drawn> effects;
@@ -197,8 +203,13 @@ std::vector<AtlasPlan> activityAtlases() {
 
     // The seven-day targets.
     std::vector<Drawn> seven = {
-        // The strip's ground lets the day buttons behind it show through.
-        {"sevenday_backbg.png", 1000, 520, [](Painter& p) { panel(p, Color4(80, 40, 30, 90), Color4(40, 20, 15, 90)); }},
+        // The strip's ground lets the day buttons behind it show through; above them (70 below its
+        // middle) it tells what the days give.
+        {"sevenday_backbg.png", 1000, 520, [](Painter& p) {
+             panel(p, Color4(80, 40, 30, 90), Color4(40, 20, 15, 90));
+             p.text("七日目标 每日一礼", 500, 110, 44, kGold, true, 3, kInk);
+             p.text("每天完成当天的目标,即可领取丰厚奖励", 500, 185, 30, kIvory, true, 2, kInk);
+         }},
         {"sevenday_select_n.png", 110, 110, [](Painter& p) { icon(p, Color4(170, 80, 30, 255), "目标"); }},
         {"sevenday_select_s.png", 110, 110, [](Painter& p) { icon(p, Color4(210, 120, 40, 255), "目标"); }},
         {"sevenday_label_bg.png", 560, 300,
@@ -219,8 +230,10 @@ std::vector<AtlasPlan> activityAtlases() {
         {"share_bg.png", 500, 290, [](Painter& p) { panel(p); }},
         {"share_btn_huodong_n.png", 300, 78, [](Painter& p) { button(p, "", false); }},
         {"share_btn_huodong_s.png", 300, 78, [](Painter& p) { button(p, "", true); }},
-        {"share_item_bg.png", 720, 124,
-         [](Painter& p) { p.roundBox(0, 0, 720, 124, 12, Color4(90, 60, 40, 220), Color4(60, 40, 25, 220)); }},
+        // A target's plate stands 192 right of the screen's middle: 600 wide, it runs from just right of
+        // the page list to just inside the backdrop's right edge.
+        {"share_item_bg.png", 600, 124,
+         [](Painter& p) { p.roundBox(0, 0, 600, 124, 12, Color4(90, 60, 40, 220), Color4(60, 40, 25, 220)); }},
     };
     const char* shareWords[] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i)
@@ -235,10 +248,11 @@ std::vector<AtlasPlan> activityAtlases() {
                              {"jingcai_btn_huodong_n.png", 180, 80, [](Painter& p) { button(p, "", false); }},
                              {"jingcai_btn_huodong_s.png", 180, 80, [](Painter& p) { button(p, "", true); }}}));
 
-    // Files of the activeness pages, the goods cells and the times badge.
-    atlases.push_back(file("ui/assistant", "active_bg", ".png", 440, 520, [](Painter& p) { panel(p); }));
-    atlases.push_back(file("ui/assistant", "active_item_bg", ".png", 420, 70, [](Painter& p) {
-        p.roundBox(0, 0, 420, 70, 10, Color4(90, 60, 40, 230), Color4(60, 40, 25, 230));
+    // Files of the activeness pages, the goods cells and the times badge. The reward plate stands 45
+    // above the right panel's middle: 440 high, it holds the four rows of slots inside the panel.
+    atlases.push_back(file("ui/assistant", "active_bg", ".png", 440, 440, [](Painter& p) { panel(p); }));
+    atlases.push_back(file("ui/assistant", "active_item_bg", ".png", 400, 70, [](Painter& p) {
+        p.roundBox(0, 0, 400, 70, 10, Color4(90, 60, 40, 230), Color4(60, 40, 25, 230));
     }));
     atlases.push_back(file("ui/assistant", "get_bg", ".png", 110, 44, [](Painter& p) { stamp(p, kGreen, "可领"); }));
     atlases.push_back(file("ui/assistant", "btn_canyu_n", ".png", 110, 52, [](Painter& p) { button(p, "参与", false); }));
@@ -303,6 +317,11 @@ std::vector<AtlasPlan> activityAtlases() {
     for (int i = 0; i < 6; ++i)
         atlases.push_back(file("ui/item", std::to_string(46001 + i), ".png", 72, 72,
                                [i, w = std::string(goodsWords[i])](Painter& p) { icon(p, kIconColours[i], w); }));
+    // The pieces of the divine weapons, the ultimate goals' rewards, and the first profession's weapon.
+    for (int job = 1; job <= 3; ++job)
+        atlases.push_back(file("ui/item", std::to_string(44000 + job), ".png", 72, 72,
+                               [](Painter& p) { icon(p, kIconColours[4], "碎"); }));
+    atlases.push_back(file("ui/item", "90151", ".png", 72, 72, [](Painter& p) { icon(p, kIconColours[4], "剑"); }));
     return atlases;
 }
 

@@ -20,9 +20,10 @@ std::vector<configwriter::Table> activityTables() {
                             {107, 2, 9200, 10, "钓鱼大赛,今日开放。", "", 0, "", 0},
                             {108, 3, 7801, 10, "藏经阁试炼。", "", 0, "", 0},
                             {110, 2, 8700, 10, "黑市开张,限量好货。", "", 0, "", 0}}));
-    // Daily activeness entries (c icon, d times) and rewards (b points, d f h items).
+    // Daily activeness entries (c icon, d times; the pages' fixed done counts, up to 7, stay within d)
+    // and rewards (b points, d f h items).
     tables.push_back(letteredTable("助手_活跃度值表", "acd", "",
-                           {{1, 1, 3}, {2, 2, 5}, {3, 3, 1}, {4, 4, 2}, {5, 5, 10}, {6, 6, 4}}));
+                           {{1, 1, 5}, {2, 2, 5}, {3, 3, 10}, {4, 4, 10}, {5, 5, 10}, {6, 6, 8}}));
     std::vector<std::vector<configwriter::Cell>> rewards;
     for (int i = 0; i < 11; ++i)
         rewards.push_back({i + 1, 20 + 10 * i, 46001 + i % 3, 46002 + i % 3, 46004});
@@ -36,13 +37,13 @@ std::vector<configwriter::Table> activityTables() {
                             {46005, 46005, "经验丹", 2},
                             {46006, 46006, "宝箱", 5}}));
     tables.push_back(letteredTable("attribute", "ab", "b", {{3, "银两"}, {5, "声望"}, {20, "经验"}}));
-    // Sign-in stages: d days needed, e goods.
+    // Sign-in stages: d days needed, e goods (three for every stage, the row's three places).
     tables.push_back(letteredTable("每日签到_次数奖励及规划表", "ade", "e",
-                           {{1, 2, "1_46001_0_0_2"},
-                            {2, 5, "1_46002_0_0_2,1_46004_0_0_1"},
-                            {3, 10, "1_46003_0_0_3"},
+                           {{1, 2, "1_46001_0_0_2,1_46002_0_0_1,1_46004_0_0_1"},
+                            {2, 5, "1_46002_0_0_2,1_46004_0_0_1,1_46003_0_0_1"},
+                            {3, 10, "1_46003_0_0_3,1_46001_0_0_5,1_46004_0_0_2"},
                             {4, 15, "1_46005_0_0_5,1_46004_0_0_2,1_46006_0_0_1"},
-                            {5, 25, "1_46006_0_0_2"}}));
+                            {5, 25, "1_46006_0_0_2,1_46005_0_0_5,1_46004_0_0_5"}}));
     // Cumulative login: b goods (five fields for everyone, six for one profession), c description.
     tables.push_back(letteredTable("累积登陆7天", "abc", "bc",
                            {{1, "1_46001_0_0_5", "登录第一天的回春丹"},
@@ -56,13 +57,37 @@ std::vector<configwriter::Table> activityTables() {
     tables.push_back(letteredTable("活动奖励_数据表", "ade", "d",
                            {{1, "恭喜你在{XXX}中获得第{XXX}名", 3600}, {2, "补偿:{XXX}", 3700}}));
     // Goals: rows 1 to 7 the ultimate goals, 8 to 14 the seven day targets (c quests, d rewards).
+    // An ultimate goal has three quests of its own (911 on) and shows its rewards from the third
+    // record on: the piece of the divine weapon of the player's profession, then silver notes and a
+    // chest.
     std::vector<std::vector<configwriter::Cell>> goals;
-    for (int i = 1; i <= 14; ++i)
-        goals.push_back({i, i > 7 ? "901_1,902_1,903_1" : "901_1",
-                         i > 7 ? "1_46001_2_0,1_46004_1_1,1_46006_1_0_1,1_46006_1_0_2" : "1_46001_1_0", i > 7 ? 1 : 0});
+    for (int i = 1; i <= 14; ++i) {
+        std::string quests = "901_1,902_1,903_1";
+        if (i <= 7)
+            quests = std::to_string(908 + 3 * i) + "_1," + std::to_string(909 + 3 * i) + "_1," +
+                     std::to_string(910 + 3 * i) + "_1";
+        goals.push_back({i, quests,
+                         i > 7 ? "1_46001_2_0,1_46004_1_1,1_46006_1_0_1,1_46006_1_0_2"
+                               : "1_0_0_0,1_0_0_0,1_0_0_1,1_46004_" + std::to_string(i) + ",1_46006_1",
+                         i > 7 ? 1 : 0});
+    }
     tables.push_back(letteredTable("终极目标数据表", "acde", "cd", goals));
     tables.push_back(letteredTable("终极目标任务表", "ade", "d",
-                           {{901, "等级达到15级", 0}, {902, "强化一次装备", 0}, {903, "完成一次护送", 0}}));
+                           {{901, "等级达到15级", 0},   {902, "强化一次装备", 0},   {903, "完成一次护送", 0},
+                            {911, "等级达到15级", 0},   {912, "强化一件装备", 0},   {913, "完成一次护送", 0},
+                            {914, "竞技场挑战一次", 0}, {915, "完成一次悬赏", 0},   {916, "加入一个帮派", 0},
+                            {917, "等级达到20级", 0},   {918, "宠物升到10级", 0},   {919, "通关副本山道", 0},
+                            {920, "等级达到25级", 0},   {921, "完成一次钓鱼", 0},   {922, "镶嵌一颗宝石", 0},
+                            {923, "等级达到30级", 0},   {924, "通天塔到第十层", 0}, {925, "战力达到5000", 0},
+                            {926, "等级达到35级", 0},   {927, "坐骑升到5级", 0},    {928, "战力达到8000", 0},
+                            {929, "等级达到40级", 0},   {930, "战力达到一万", 0},   {931, "集齐神兵碎片", 0}}));
+    // The divine weapon of the first profession, which the goals lead to (a id, b icon, c name, d level,
+    // e profession, f slot, h attributes, j quality, t power), its pieces (the goals' rewards), and the
+    // attributes its panel lists.
+    tables.push_back(letteredTable("901Equipment", "abcdefhjt", "cht",
+                           {{90151, 90151, "龙渊", 80, 1, 5, "1_860,2_420", 5, "12800"}}));
+    tables.push_back(letteredTable("401Item", "abcn", "c",
+                           {{44001, 44001, "神兵碎片", 5}, {44002, 44002, "神兵碎片", 5}, {44003, 44003, "神兵碎片", 5}}));
     // Share targets: b text, d level group, e first page, f picture, i reward.
     tables.push_back(letteredTable("分享邀请任务表", "abdefi", "bf",
                            {{1, "进入游戏", 0, 1, "a", 46001},

@@ -50,23 +50,75 @@ engine::Color4 shade(int r, int g, int b, int jitter) {
     return engine::Color4(mix(r, r + jitter, 1.0), mix(g, g + jitter, 1.0), mix(b, b + jitter, 1.0), 255);
 }
 
+// How a ground is painted: the city's, or the bandits' hills of the dungeon stages laid out on the
+// same walk grid (their huts where the city's houses stand, a dirt track for the flagstones).
+struct GroundLook {
+    bool city;
+    engine::Color4 grass, road, joint, pondDeep, pondShallow, bank;
+    engine::Color4 roof, roofLow, roofRow, ridge, wall, window;
+};
+
+const GroundLook kCityLook{true,
+                           engine::Color4(78, 132, 62, 255),
+                           engine::Color4(176, 166, 146, 255),
+                           engine::Color4(112, 104, 92, 255),
+                           engine::Color4(40, 96, 150, 255),
+                           engine::Color4(90, 150, 190, 255),
+                           engine::Color4(150, 140, 110, 255),
+                           engine::Color4(120, 124, 138, 255),
+                           engine::Color4(92, 96, 108, 255),
+                           engine::Color4(70, 74, 86, 255),
+                           engine::Color4(60, 60, 70, 255),
+                           engine::Color4(150, 52, 40, 255),
+                           engine::Color4(224, 198, 140, 255)};
+
+const GroundLook kHillsLook{false,
+                            engine::Color4(104, 118, 58, 255),
+                            engine::Color4(150, 116, 78, 255),
+                            engine::Color4(120, 90, 60, 255),
+                            engine::Color4(46, 70, 60, 255),
+                            engine::Color4(86, 112, 90, 255),
+                            engine::Color4(120, 100, 70, 255),
+                            engine::Color4(132, 96, 58, 255),
+                            engine::Color4(99, 72, 43, 255),
+                            engine::Color4(96, 66, 38, 255),
+                            engine::Color4(70, 46, 26, 255),
+                            engine::Color4(88, 60, 38, 255),
+                            engine::Color4(200, 150, 80, 255)};
+
+engine::Color4 shade(const engine::Color4& c, int jitter) {
+    return shade(c.r, c.g, c.b, jitter);
+}
+
 // The whole ground picture, top row first.
-Canvas drawGround() {
+Canvas drawGround(const GroundLook& look) {
     Canvas ground(DemoCity::kWidth, DemoCity::kHeight);
     for (int y = 0; y < ground.height; ++y)
         for (int x = 0; x < ground.width; ++x) {
             const int n = noise(x, y) % 24 - 12;
-            engine::Color4 c = shade(78, 132, 62, n);
+            engine::Color4 c = shade(look.grass, n);
             if (onRoad(x, y)) {
-                // Flagstones: a grid of slabs with dark joints.
-                const bool joint = (x % 56) < 3 || (y % 40) < 3;
-                c = joint ? shade(112, 104, 92, n / 2) : shade(176, 166, 146, n);
+                if (look.city) {
+                    // Flagstones: a grid of slabs with dark joints.
+                    const bool joint = (x % 56) < 3 || (y % 40) < 3;
+                    c = joint ? shade(look.joint, n / 2) : shade(look.road, n);
+                } else {
+                    // A trodden dirt track: two darker wheel ruts along it, a few pebbles.
+                    const bool across = y >= 820 && y < 960;
+                    const int side = across ? y : x, first = across ? 862 : 1002;
+                    const int wobble = (noise(across ? x / 40 : y / 40, 3) % 5) - 2;
+                    const bool rut = std::abs(side - first - wobble) < 4 || std::abs(side - first - 56 - wobble) < 4;
+                    const bool pebble = noise(x / 3, y / 3) % 61 == 0;
+                    c = rut || pebble ? shade(look.joint, n / 2) : shade(look.road, n / 2);
+                }
             }
             if (inPond(x, y)) {
                 const double depth = std::hypot((x - kPondX) / kPondRx, (y - kPondY) / kPondRy);
-                c = engine::Color4(mix(40, 90, depth), mix(96, 150, depth), mix(150, 190, depth), 255);
+                c = engine::Color4(mix(look.pondDeep.r, look.pondShallow.r, depth),
+                                   mix(look.pondDeep.g, look.pondShallow.g, depth),
+                                   mix(look.pondDeep.b, look.pondShallow.b, depth), 255);
             } else if (inPond(x - 6, y - 6) || inPond(x + 6, y + 6)) {
-                c = shade(150, 140, 110, n);
+                c = shade(look.bank, n);
             }
             ground.set(x, y, c);
         }
@@ -89,34 +141,40 @@ Canvas drawGround() {
                 if (d <= radius) {
                     const double t = d / radius;
                     const int n = noise(tx + x, ty + y) % 20;
-                    ground.set(
-                        tx + x, ty + y,
-                        engine::Color4(mix(46, 22, t), std::uint8_t(mix(118, 70, t) + n / 2), mix(40, 24, t), 255));
+                    // The hills' pines are darker and bluer than the city's trees.
+                    const int g = look.city ? mix(118, 70, t) : mix(96, 54, t);
+                    ground.set(tx + x, ty + y,
+                               engine::Color4(mix(46, 22, t), std::uint8_t(g + n / 2),
+                                              look.city ? mix(40, 24, t) : mix(52, 34, t), 255));
                 } else if (s <= radius) {
                     ground.set(tx + x, ty + y, engine::Color4(44, 80, 38, 255));
                 }
             }
     }
-    // Houses: grey tiled roofs with a ridge, red walls showing below, a door towards the road.
+    // Houses: tiled roofs with a ridge (the hills' huts thatched, in rows of straw), walls showing
+    // below, a door towards the road.
     for (const Box& house : kHouses) {
         const int wall = house.h / 4;
         for (int y = 0; y < house.h; ++y)
             for (int x = 0; x < house.w; ++x) {
                 engine::Color4 c;
                 if (y >= house.h - wall) {
-                    c = engine::Color4(150, 52, 40, 255);
+                    c = look.wall;
+                    if (!look.city && (x % 24) < 2)
+                        c = look.ridge; // the huts' planks
                     const bool door = std::abs(x - house.w / 2) < 28 && y >= house.h - wall + 12;
                     if (door)
                         c = engine::Color4(70, 36, 24, 255);
                     if ((x / 60) % 2 == 1 && !door && y < house.h - 18 && y > house.h - wall + 14)
-                        c = engine::Color4(224, 198, 140, 255); // windows
+                        c = look.window; // windows
                 } else {
                     const double t = std::abs(double(y) - (house.h - wall) / 2.0) / ((house.h - wall) / 2.0);
                     const bool ridge = t < 0.06;
                     const bool row = (y % 16) < 2;
-                    c = ridge ? engine::Color4(60, 60, 70, 255)
-                        : row ? engine::Color4(70, 74, 86, 255)
-                              : engine::Color4(mix(120, 92, t), mix(124, 96, t), mix(138, 108, t), 255);
+                    c = ridge ? look.ridge
+                        : row ? look.roofRow
+                              : engine::Color4(mix(look.roof.r, look.roofLow.r, t), mix(look.roof.g, look.roofLow.g, t),
+                                               mix(look.roof.b, look.roofLow.b, t), 255);
                 }
                 // Eaves: the roof's corners turn up a little.
                 if (y < 10 && (x < 10 - y || x > house.w - 10 + y))
@@ -178,14 +236,13 @@ void text(std::string& out, const std::string& value) {
     out += value;
 }
 
-} // namespace
-
-std::string cityMapFile() {
+// The header and the walk grid of a map on the city's layout, without objects.
+std::string groundFile(int mapId, const std::string& name) {
     const int cols = (DemoCity::kWidth + kCell - 1) / kCell;
     const int rows = (DemoCity::kHeight + kCell - 1) / kCell;
     std::string file;
-    int32(file, DemoCity::kMapId);
-    text(file, "青石镇");
+    int32(file, mapId);
+    text(file, name);
     int32(file, DemoCity::kWidth);
     int32(file, DemoCity::kHeight);
     int16(file, cols);
@@ -200,6 +257,13 @@ std::string cityMapFile() {
                 blocked = blocked || house.contains(x, y);
             file.push_back(char(blocked ? 0 : 1));
         }
+    return file;
+}
+
+} // namespace
+
+std::string cityMapFile() {
+    std::string file = groundFile(DemoCity::kMapId, "青石镇");
     // Objects: the NPCs (kind 2) and the dungeon portal.
     int16(file, 3);
     for (const auto& [id, x, y] :
@@ -218,13 +282,57 @@ std::string cityMapFile() {
     return file;
 }
 
+std::string stageGroundFile() {
+    std::string file = groundFile(DemoStageGround::kMapId, "黑风岭");
+    int16(file, 0);
+    return file;
+}
+
+bool writeStageGround(const fs::path& out, std::string& error) {
+    const fs::path folder = out / "map" / std::to_string(DemoStageGround::kMapId);
+    if (!writeFile(folder / "phoneConfig", stageGroundFile())) {
+        error = "cannot write " + (folder / "phoneConfig").string();
+        return false;
+    }
+    // Drawn at half size: the dungeon map scales its tiles by 2 and lays them 1280 x 960 apart, the
+    // last row and column ending at the map's bottom and right edges.
+    const Canvas whole = drawGround(kHillsLook);
+    Canvas half(DemoCity::kWidth / 2, DemoCity::kHeight / 2);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const engine::Color4& c =
+                        whole.pixels[std::size_t(2 * y + dy) * std::size_t(whole.width) + std::size_t(2 * x + dx)];
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+            half.set(x, y, engine::Color4(std::uint8_t(sum[0] / 4), std::uint8_t(sum[1] / 4), std::uint8_t(sum[2] / 4), 255));
+        }
+    const int tileW = DemoStageGround::kTileWidth / 2, tileH = DemoStageGround::kTileHeight / 2;
+    const int rows = (half.height + tileH - 1) / tileH, columns = (half.width + tileW - 1) / tileW;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int left = column * tileW, width = std::min(tileW, half.width - left);
+            const int top = row + 1 < rows ? row * tileH : half.height - tileH;
+            const fs::path tile = folder / (std::to_string(row) + "_" + std::to_string(column) + ".jpg");
+            if (!writeJpeg(tile, half, left, top, width, tileH)) {
+                error = "cannot write " + tile.string();
+                return false;
+            }
+        }
+    return true;
+}
+
 bool writeCityMap(const fs::path& out, std::string& error) {
     const fs::path folder = out / "map" / std::to_string(DemoCity::kMapId);
     if (!writeFile(folder / "phoneConfig", cityMapFile())) {
         error = "cannot write " + (folder / "phoneConfig").string();
         return false;
     }
-    const Canvas ground = drawGround();
+    const Canvas ground = drawGround(kCityLook);
     const int side = DemoCity::kTileSide;
     for (int row = 0; row * side < DemoCity::kHeight; ++row)
         for (int column = 0; column * side < DemoCity::kWidth; ++column) {

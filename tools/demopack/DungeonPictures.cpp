@@ -18,11 +18,13 @@ using engine::Color4;
 const Color4 kGold(240, 200, 100, 255), kGoldDark(150, 100, 30, 255), kInk(40, 25, 20, 255);
 const Color4 kIvory(250, 240, 215, 255);
 
-// A stage plate: a framed scene of hills under a sky, the stage's number in a seal.
+// A stage plate: a framed scene of hills under a sky, the stage's number in a seal. The stage
+// select writes the stage's name in white 20 below the plate's top: it stands on a dark strip.
 void stagePlate(Painter& p, int number) {
     const int w = p.width(), h = p.height();
     p.roundBox(0, 0, w, h, 14, kGoldDark, kGoldDark);
     p.roundBox(5, 5, w - 10, h - 10, 11, Color4(110, 150, 190, 255), Color4(200, 190, 150, 255));
+    p.roundBox(5, 5, w - 10, 38, 11, Color4(60, 36, 24, 255), Color4(40, 24, 16, 255));
     const Color4 hills[] = {Color4(70, 110, 80, 255), Color4(50, 90, 60, 255)};
     p.polygon({{5, h - 60.0}, {60, 70}, {120, h - 60.0}}, hills[number % 2]);
     p.polygon({{60, h - 60.0}, {130, 95}, {w - 5.0, h - 60.0}}, hills[(number + 1) % 2]);
@@ -214,7 +216,8 @@ std::vector<AtlasPlan> dungeonAtlases() {
                            Frame leader = shelf.take(atlas, "boss_leader_bg.png", 440, 300);
                            Painter pl(atlas, leader);
                            pl.roundBox(0, 0, 440, 300, 16, Color4(30, 20, 40, 210), Color4(18, 12, 26, 210));
-                           pl.box(20, 58, 400, 2, kGoldDark);
+                           // Between the five ranking rows and the player's own line at the bottom.
+                           pl.box(20, 240, 400, 2, kGoldDark);
                            frames.push_back(leader);
                            return frames;
                        }});
@@ -268,15 +271,10 @@ std::vector<AtlasPlan> dungeonAtlases() {
         atlases.push_back(picture("ui/moneyicon", name, ".png", 40, 40, [name](Canvas& canvas) {
             drawNamedPicture(canvas, std::string("ui/moneyicon/") + name + ".png");
         }));
-    for (int item : {46257, 46221})
+    // 46251 is the experience pill of the shops and the reward lists: drawn as a good, not as silver.
+    for (int item : {46257, 46221, 46251})
         atlases.push_back(picture("ui/item", std::to_string(item), ".png", 72, 72,
                                   [item](Canvas& canvas) { drawItemPicture(canvas, item); }));
-    atlases.push_back(picture("ui/item", "46251", ".png", 72, 72, [](Canvas& canvas) {
-        Painter p(canvas, 0, 0, 72, 72);
-        p.ellipse(36, 40, 30, 20, Color4(200, 200, 210, 255));
-        p.ellipse(36, 34, 20, 12, Color4(235, 235, 245, 255));
-        p.text("银", 36, 38, 24.f, kInk);
-    }));
     return atlases;
 }
 

@@ -1,5 +1,6 @@
 // The design table and texts of the dungeon stage select and the sweep window in the demo package:
-// chapter 201 behind the city's dungeon portal, nine stages against the city's bandit.
+// chapter 201 behind the city's dungeon portal, nine stages against the city's bandit (the demo
+// world has opened the first eight).
 #include "tools/demopack/DemoTables.h"
 #include "tools/demopack/DemoCanvas.h"
 #include "tools/demopack/DemoMap.h"
@@ -29,17 +30,20 @@ std::vector<configwriter::Table> dungeonTables() {
             row.push_back(type == T ? configwriter::Cell(std::string()) : configwriter::Cell(0));
         row[0] = 20101 + i;
         row[2] = std::string(names[i]);
-        // Stage maps are played on the city's ground (picture 13101, map kind 1: a dungeon).
-        row[1] = DemoCity::kMapId;
+        // Stage maps are played on the stages' own ground, laid out as the city (map kind 1: a
+        // dungeon).
+        row[1] = DemoStageGround::kMapId;
         row[13] = std::string("0_0_1700_1300");
-        // The last stage's first bandit waits down the road, a walk away from where the player comes in.
-        row[16] = std::string(i < 8 ? "1_50002_1100_700,1_50002_1450_760" : "1_50002_1250_1050,1_50002_1450_760,1_50002_1600_1250");
+        // The newest stage's first bandit (the eighth's, which the tour enters, and the ninth's)
+        // waits down the road, a walk away from where the player comes in.
+        row[16] = std::string(i < 7 ? "1_50002_1100_700,1_50002_1450_760" : "1_50002_1250_1050,1_50002_1450_760,1_50002_1600_1250");
         row[17] = 201;
         row[19] = 1;
         copyMap.rows.push_back(row);
     }
-    // The world boss's map (kind 2, the boss map) on the city's ground: the boss on the square, the
-    // portal that comes up once it falls at the square's west end.
+    // The world boss's map (kind 2, the boss map) on the city's ground: the boss on the square south-east
+    // of where the players come in (700, 900), below the ranking panel in the screen's top right corner;
+    // the portal that comes up once it falls at the square's west end.
     {
         std::vector<configwriter::Cell> row;
         for (signed char type : copyMap.columnTypes)
@@ -48,7 +52,7 @@ std::vector<configwriter::Table> dungeonTables() {
         row[1] = DemoCity::kMapId;
         row[2] = std::string("论剑台");
         row[13] = std::string("0_0_700_900");
-        row[16] = std::string("1_") + std::to_string(kWorldBossNpc) + "_1200_860";
+        row[16] = std::string("1_") + std::to_string(kWorldBossNpc) + "_1110_1105";
         row[19] = 2;
         copyMap.rows.push_back(row);
     }
@@ -88,9 +92,10 @@ std::vector<configwriter::Table> dungeonTables() {
 }
 
 bool writeDungeonMaps(const std::filesystem::path& out) {
-    // Each stage's map description is the city's walk grid (its pictures are the city's tiles).
+    // Each stage's map description is its ground's (the city's walk grid; the pictures are the
+    // stages' ground's tiles).
     for (int stage = 20101; stage <= 20109; ++stage)
-        if (!writeFile(out / "map" / std::to_string(stage) / "phoneConfig", cityMapFile()))
+        if (!writeFile(out / "map" / std::to_string(stage) / "phoneConfig", stageGroundFile()))
             return false;
     // So is the world boss's map.
     return writeFile(out / "map" / std::to_string(kWorldBossMap) / "phoneConfig", cityMapFile());

@@ -99,7 +99,8 @@ std::vector<Drawn> landscape() {
          }},
         {"dart_bg_floor.png", 716, 210,
          [](Painter& p) {
-             p.gradient(Color4(150, 170, 90, 255), Color4(110, 130, 60, 255));
+             // The grass under the panel's countdown and the insurance caption: dark enough for them.
+             p.gradient(Color4(70, 100, 45, 255), Color4(50, 80, 30, 255));
              p.box(0, 40, 716, 150, Color4(190, 160, 110, 255));
              for (int i = 0; i < 12; ++i)
                  p.box(i * 60 + 10, 112, 30, 4, Color4(160, 130, 85, 255));
@@ -194,7 +195,13 @@ void drawEscortCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& fra
         {"com_title_bg_long.png", 1000, 50,
          [](Painter& p) { p.roundBox(0, 0, 1000, 50, 12, Color4(120, 70, 30, 255), Color4(80, 40, 15, 255)); }},
         {"com_count_bg.png", 200, 44, [](Painter& p) { p.roundBox(0, 0, 200, 44, 12, kGoldDark, kInk); }},
-        {"com_line_short2.png", 500, 3, [](Painter& p) { p.box(0, 0, 500, 3, kGoldDark); }},
+        // A row's plate: the lists lay it at the middle of their 80-high rows, scaled by 2, and write the
+        // row's texts on it; its gold edge at the bottom parts one row from the next.
+        {"com_line_short2.png", 500, 38,
+         [](Painter& p) {
+             p.box(0, 2, 500, 34, Color4(0, 0, 0, 40));
+             p.box(0, 36, 500, 2, kGoldDark);
+         }},
         {"com_btn_xinxi_n.png", 50, 50, [](Painter& p) { roundButton(p, Color4(60, 120, 190, 255), "?", false); }},
         {"com_btn_xinxi_s.png", 50, 50, [](Painter& p) { roundButton(p, Color4(60, 120, 190, 255), "?", true); }},
     };

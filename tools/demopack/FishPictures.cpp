@@ -132,7 +132,8 @@ std::vector<Drawn> fishSheet() {
 
 std::vector<Drawn> rewardSheet() {
     std::vector<Drawn> pictures = {
-        {"rewardtask_bg.png", 1000, 540, [](Painter& p) { panel(p, Color4(60, 40, 28, 230), Color4(35, 22, 15, 230)); }},
+        // 970 wide: the help button on its top-right corner stays inside the window's frame.
+        {"rewardtask_bg.png", 970, 540, [](Painter& p) { panel(p, Color4(60, 40, 28, 230), Color4(35, 22, 15, 230)); }},
         {"rewardtask_icon_scroe.png", 30, 30, [](Painter& p) { roundButton(p, Color4(200, 60, 60, 255), "赏"); }},
         {"rewardtask_icon_exp.png", 30, 30, [](Painter& p) { roundButton(p, kGreen, "经"); }},
         // The finish-now button of a running task is centred 63 points right of where the task's
@@ -174,8 +175,6 @@ void drawFishCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
     const std::vector<Drawn> common = {
         {"btn_icon_speed.png", 50, 50, [](Painter& p) { roundButton(p, Color4(60, 120, 190, 255), "速"); }},
         {"btn_icon_close.png", 50, 50, [](Painter& p) { roundButton(p, kRed, "弃"); }},
-        {"item_bg_1_s.png", 230, 40,
-         [](Painter& p) { p.roundBox(0, 0, 230, 40, 8, Color4(255, 220, 90, 90), Color4(255, 200, 60, 90)); }},
         {"com_dialog_bg.png", 500, 320, [](Painter& p) { panel(p); }},
     };
     std::vector<Drawn> all = common;

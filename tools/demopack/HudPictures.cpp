@@ -157,7 +157,10 @@ std::vector<Icon> functionIcons() {
             {4900, Glyph::Coin, purple}, {4950, Glyph::Star, purple},   {5000, Glyph::Bubble, teal},
             {14000, Glyph::Pouch, blue}, {14001, Glyph::Plus, green}, {2100, Glyph::Gourd, teal},
             {4210, Glyph::Sword, red},   {4220, Glyph::Flag, green},    {4230, Glyph::Gem, gold},
-            {4240, Glyph::Shield, purple}};
+            {4240, Glyph::Shield, purple},
+            // The shop window's function bar: its yuanbao, escort, ticket, gold and prestige pages.
+            {3120, Glyph::Coin, gold},   {3130, Glyph::Flag, red},      {3140, Glyph::Gift, red},
+            {3150, Glyph::Gem, gold},    {3160, Glyph::Star, blue}};
 }
 
 // The interface atlas of the game scene (listed in its resource table).
@@ -277,12 +280,18 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
         pf.polygon({{44, 20}, {40, 4}, {32, 14}}, Color4(230, 160, 70, 255));
         pf.circle(21, 28, 2.5, kInk);
         pf.circle(35, 28, 2.5, kInk);
+        // The pet's level is written 15 right of the face's left edge and 16 above its foot: on a
+        // dark spot there.
+        pf.circle(15, 40, 10, Color4(40, 30, 30, 255));
         frames.push_back(petFace);
     }
     // The meditation tip, the quest list's ground and the soul level marks beside names.
     {
+        // Over a meditating player: "idle play" on its left, the bonus label at (300, 50) on its right.
         Frame f = shelf.take(atlas, "hang_tip_bg.png", 380, 80);
-        Painter(atlas, f).roundBox(0, 0, 380, 80, 20, Color4(20, 30, 40, 200), Color4(10, 15, 20, 200));
+        Painter hang(atlas, f);
+        hang.roundBox(0, 0, 380, 80, 20, Color4(20, 30, 40, 200), Color4(10, 15, 20, 200));
+        hang.text("挂机中", 130, 30, 28.f, Color4(255, 225, 150, 255), true, 2, kInk);
         frames.push_back(f);
         Frame t = shelf.take(atlas, "activeTipsBg.png", 300, 200);
         Painter(atlas, t).roundBox(0, 0, 300, 200, 16, Color4(30, 25, 20, 200), Color4(15, 12, 10, 220));
@@ -428,14 +437,17 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     pb.circle(15, 15, 14, Color4(220, 30, 30, 255));
     pb.ring(15, 15, 14, 2, kIvory);
     frames.push_back(badge);
-    Frame title = shelf.take(atlas, "com_layer_bg_title.png", 400, 60);
-    Painter(atlas, title).roundBox(0, 0, 400, 60, 14, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255));
+    // A window's title bar, 300 above the window's middle with its glyph title on it: 50 high, so
+    // that the stage select, which stands 35 higher, keeps it on a 720-high screen.
+    Frame title = shelf.take(atlas, "com_layer_bg_title.png", 400, 50);
+    Painter(atlas, title).roundBox(0, 0, 400, 50, 14, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255));
     frames.push_back(title);
-    // 564 x 290: the report form stretches it by 1.4007 and 1.2069 to cover 790 x 350.
+    // 564 x 290: the report form stretches it by 1.4007 and 1.2069 to cover 790 x 350. Nearly black
+    // inside, so that the form's grey prompt reads on it as well as the white text typed there.
     Frame dialog = shelf.take(atlas, "dialog_bg.png", 564, 290);
     Painter pd(atlas, dialog);
     pd.roundBox(0, 0, 564, 290, 20, kGoldDark, kGoldDark);
-    pd.roundBox(5, 5, 554, 280, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
+    pd.roundBox(5, 5, 554, 280, 16, Color4(24, 16, 11, 250), Color4(16, 10, 7, 250));
     frames.push_back(dialog);
     drawActivityCommonFrames(atlas, shelf, frames);
     drawEscortCommonFrames(atlas, shelf, frames);

@@ -92,7 +92,8 @@ std::vector<Drawn> lotterySheet() {
         button("lottery_btn_cz_s.png", 160, 64, kRed, "去充值", true),
         button("lottery_btn_xf_s.png", 160, 64, kBlue, "去消费", false),
         bar("lottery_pro_bg.png", 420, 30, kInk, Color4(20, 12, 8, 255)),
-        bar("lottery_pro_bar.png", 412, 22, Color4(250, 210, 80, 255), Color4(210, 120, 30, 255)),
+        // A deep amber, so that the white count over it reads at better than 3:1.
+        bar("lottery_pro_bar.png", 412, 22, Color4(190, 110, 30, 255), Color4(140, 70, 20, 255)),
     };
 }
 
@@ -124,7 +125,7 @@ std::vector<Drawn> vipSheet() {
              p.text("VIP", 45, 30, 30, kIvory, true, 2, kInk);
          }},
         bar("vip_progressbar_bg.png", 460, 30, kInk, Color4(20, 12, 8, 255)),
-        bar("vip_progressbar.png", 452, 22, Color4(255, 220, 90, 255), Color4(220, 140, 30, 255)),
+        bar("vip_progressbar.png", 452, 22, Color4(190, 110, 30, 255), Color4(140, 70, 20, 255)),
         {"vip_wuhun_item_bg.png", 400, 115, [](Painter& p) { plate(p, Color4(70, 48, 32, 240), Color4(42, 28, 18, 240)); }},
         {"vip_wuhun_bg.png", 96, 96, [](Painter& p) {
              p.circle(48, 48, 46, kGoldDark);
@@ -156,17 +157,20 @@ std::vector<Drawn> vipSheet() {
     return pictures;
 }
 
+// The first-recharge screen's backdrop, 100 left of the middle: wide enough that the recharge or claim
+// button (340 right of the middle) stands inside it and the close button (400 right, 160 up) on its
+// right edge; its title and line above the gifts.
 std::vector<Drawn> shouchongSheet() {
     return {
-        {"shouchong_bg.png", 900, 460, [](Painter& p) {
+        {"shouchong_bg.png", 1020, 460, [](Painter& p) {
              plate(p, Color4(120, 40, 30, 245), Color4(60, 18, 14, 245), 20);
-             p.text("首充大礼", 450, 70, 60, kGold, true, 3, kInk);
-             p.text("首次充值任意金额即可领取", 450, 140, 28, kIvory, true, 1, kInk);
+             p.text("首充大礼", 560, 70, 60, kGold, true, 3, kInk);
+             p.text("首次充值任意金额即可领取", 560, 140, 28, kIvory, true, 1, kInk);
          }},
-        button("shouchong_cz_n.png", 200, 80, kRed, "去充值", false),
-        button("shouchong_cz_s.png", 200, 80, kRed, "去充值", true),
-        button("shouchong_lq_n.png", 200, 80, kGreen, "领取", false),
-        button("shouchong_lq_s.png", 200, 80, kGreen, "领取", true),
+        button("shouchong_cz_n.png", 130, 70, kRed, "去充值", false),
+        button("shouchong_cz_s.png", 130, 70, kRed, "去充值", true),
+        button("shouchong_lq_n.png", 130, 70, kGreen, "领取", false),
+        button("shouchong_lq_s.png", 130, 70, kGreen, "领取", true),
     };
 }
 
@@ -174,9 +178,11 @@ std::vector<Drawn> diamondSheet() {
     std::vector<Drawn> pictures = {
         {"diamond_tab_n.png", 170, 120, [](Painter& p) { plate(p, Color4(70, 48, 32, 240), Color4(42, 28, 18, 240)); }},
         {"diamond_tab_s.png", 170, 120, [](Painter& p) { plate(p, Color4(150, 90, 40, 250), Color4(100, 55, 20, 250)); }},
-        {"diamond_tequan_bg.png", 400, 290, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
-        {"diamond_shengji_bg.png", 400, 290, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
-        {"diamond_xinshou_bg.png", 400, 290, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
+        // The tabs' backdrops, drawn twice their size 20 below the middle: 528 high, they end inside the
+        // frame's bottom edge.
+        {"diamond_tequan_bg.png", 400, 264, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
+        {"diamond_shengji_bg.png", 400, 264, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
+        {"diamond_xinshou_bg.png", 400, 264, [](Painter& p) { plate(p, Color4(58, 40, 30, 230), Color4(30, 20, 15, 230)); }},
         {"diamond_item_shengji.png", 760, 72, [](Painter& p) { plate(p, Color4(80, 56, 38, 230), Color4(50, 34, 24, 230), 10); }},
         {"diamond_chongwu2.png", 160, 160, [](Painter& p) {
              p.ellipse(80, 100, 60, 45, Color4(240, 160, 60, 255));
@@ -215,9 +221,15 @@ std::vector<AtlasPlan> lotteryAtlases() {
     atlases.push_back(sheet("vip", 2048, 1024, vipSheet()));
     atlases.push_back(sheet("shouchong", 1024, 1024, shouchongSheet()));
     atlases.push_back(sheet("diamond", 2048, 1024, diamondSheet()));
-    atlases.push_back(sheet("openDiamond", 1024, 512, {{"openDiamond_bg.png", 800, 420, [](Painter& p) {
+    // The offer's picture, 50 left of the middle: its close button (450 right of the middle) sits on
+    // its right edge; the privileges it offers are written on it.
+    atlases.push_back(sheet("openDiamond", 1024, 512, {{"openDiamond_bg.png", 960, 420, [](Painter& p) {
                                                             plate(p, Color4(60, 40, 100, 245), Color4(30, 18, 60, 245), 20);
-                                                            p.text("开通钻石特权", 400, 80, 48, kGold, true, 3, kInk);
+                                                            p.text("开通钻石特权", 480, 80, 48, kGold, true, 3, kInk);
+                                                            const char* lines[] = {"每日领取武魂礼包", "升级即得升级礼包",
+                                                                                   "专属宠物伴你闯荡江湖"};
+                                                            for (int i = 0; i < 3; ++i)
+                                                                p.text(lines[i], 480, 170 + 65 * i, 30, kIvory, true, 2, kInk);
                                                         }}}));
     atlases.push_back(picture("fonts", "vip_number", ".png", 290, 40, drawVipDigits));
     return atlases;

@@ -50,6 +50,7 @@ enum class Look {
     Creature,  // a pet or a mount
     Stamp,     // a stamped word ("已领取", "战", ...)
     Toggle,    // an on/off switch
+    Tile,      // a floor tile seen from above at a slant: a flat diamond
     Coin,      // a currency coin with its character
     Cell,      // a table row
     Mark,      // a small mark: a tick, a cross, a dot
@@ -71,6 +72,13 @@ const Rule kRules[] = {
     {"com_layer_bg", Look::Panel, 1020, 640},
     // The tower's sweep button: round, on the 100-point function backing it is centred on.
     {"com_btn_qingjiao", Look::Icon, 90, 90},
+    // The boss map's ranking toggle, centred 29 px in from the right edge (an arrow out and back in),
+    // its auto-fight toggle 60 px in, and its bonus buttons, which carry an item icon at their middle.
+    {"com_btn_hide", Look::Symbol, 50, 50},
+    {"com_btn_show", Look::Symbol, 50, 50},
+    {"com_btn_tuoguan", Look::Button, 110, 56},
+    {"com_btn_quxiao", Look::Button, 110, 56},
+    {"funcbtn_btn_sm", Look::Round, 70, 70},
     {"dialog", Look::Panel, 560, 320},
     {"minipop", Look::Panel, 460, 300},
     {"quick_tip_bg", Look::Panel, 520, 260},
@@ -87,11 +95,16 @@ const Rule kRules[] = {
     // The rings of the pet's aptitude and growth: the caption and the value stand inside.
     {"rank_pet_", Look::Ring, 90, 90},
     {"team_infobg", Look::Panel, 420, 120},
-    {"gang_infor_left_bg", Look::Panel, 460, 520},
-    {"gang_infor_right_bg", Look::Panel, 460, 520},
+    // The guild info page's two columns over its declaration: the six values (420 wide) and the eight
+    // activity circles, four in a row 140 apart (520 wide).
+    {"gang_infor_left_bg", Look::Panel, 420, 330},
+    {"gang_infor_right_bg", Look::Panel, 520, 330},
+    // The activity circle of cultivation: a round sign on its circle, like the other activities'.
+    {"gang_infor_btn_xiulian", Look::Icon, 80, 80},
     {"gang_infor_xuanyan", Look::Field, 560, 110},
-    // The donation log's box, holding eight lines 50 points apart under the level caption.
-    {"gang_donate_bg", Look::Panel, 400, 460},
+    // The donation log's box, holding eight lines 50 points apart; its top below the level caption
+    // (240 above the middle).
+    {"gang_donate_bg", Look::Panel, 400, 440},
     {"gang_manyhero_bg", Look::Panel, 960, 520},
     {"gang_build_bg", Look::Panel, 960, 300},
     {"person_tianming_L_bg", Look::Panel, 460, 520},
@@ -110,10 +123,13 @@ const Rule kRules[] = {
     {"pet_info_petbg", Look::Panel, 420, 300},
     {"pet_horse_background_LeftBottom", Look::Panel, 460, 160},
     {"pet_horse_background", Look::Panel, 460, 520},
-    {"assistant_item_bg", Look::Cell, 640, 100},
-    // The guide topics' rows: the topic's icon, title and subtitle stand on the plate.
-    {"assistant_guide_n", Look::Cell, 440, 100},
-    {"assistant_guide_s", Look::Highlight, 440, 100},
+    // The assistant's task and activeness rows: inside their 450 and 460 wide cells (centred 200 and
+    // 210 in), no higher than the activeness rows' pitch.
+    {"assistant_item_bg", Look::Cell, 400, 70},
+    // The guide topics' rows: the topic's icon, title and subtitle stand on the plate, which its
+    // 450 x 104 cell holds centred 215 in; the chosen topic's frame, centred 222 in, holds the plate.
+    {"assistant_guide_n", Look::Cell, 430, 100},
+    {"assistant_guide_s", Look::Highlight, 444, 104},
     {"assistant_right_item", Look::Panel, 460, 120},
     {"assistant_worldexp _item_bg", Look::Cell, 920, 140},
     // The frame of a world-experience option: its icon and amount; the title bar lies above, the button below.
@@ -121,8 +137,16 @@ const Rule kRules[] = {
     {"arenaNew_award_bg", Look::Panel, 560, 110},
     {"arenaNew_bottom_bg", Look::Panel, 1000, 200},
     {"arenaNew_remain_textBg", Look::Field, 260, 44},
-    // The name plate under an arena figure: the name and level above, the rank below.
-    {"arenaNew_name", Look::Banner, 200, 70},
+    // The name plate under an arena figure: the name and level above, the rank below; a plain plate,
+    // without a title bar's knobs at the ends of the name.
+    {"arenaNew_name", Look::Cell, 200, 70},
+    // The replay buttons of the fight records, one below the other 50 apart: a won and a lost fight.
+    {"arenaNew_win", Look::Icon, 46, 46},
+    {"arenaNew_lost", Look::Icon, 46, 46},
+    // The card-flip adventure's cards: dealt 120 apart from the board's middle, under the caption
+    // above them and over the status bar below; the back carries an emblem, a face its value.
+    {"JHLX_Ico_KP", Look::Stamp, 116, 160},
+    {"JHLX_Ico_MM", Look::Stamp, 116, 160},
     {"JHLX_jiangli_bg", Look::Panel, 300, 200},
     {"JHLX_cishu_bg", Look::Field, 260, 50},
     {"ZMR_infolayer", Look::Panel, 540, 420},
@@ -140,24 +164,34 @@ const Rule kRules[] = {
     // The guild boss standing on its round altar.
     {"lingqi_pic", Look::Ring, 280, 280},
     {"lingqi_boss", Look::Creature, 240, 240},
-    {"pve_bg", Look::Panel, 1000, 520},
-    {"pve_TTFLayer", Look::Backdrop, 310, 400},
-    {"pve_WASLayer", Look::Backdrop, 310, 400},
+    // The towers' selection: drawn at twice its size inside the window, the help button on its
+    // corner (480, 270), below the window's title; a tier's card holds its three rewards 165 below
+    // its middle; the chosen tier's frame goes round the card.
+    {"pve_bg", Look::Panel, 480, 270},
+    {"pve_TTFLayer", Look::Backdrop, 310, 416},
+    {"pve_WASLayer", Look::Backdrop, 310, 416},
     {"settingBase_progress_bg", Look::Trough, 400, 24},
     {"settingBase_progress_n", Look::Bar, 400, 24},
     {"settingBase_progress_head", Look::Round, 30, 30},
     {"settingBase_head", Look::Round, 44, 44},
-    {"mystic_num_bg", Look::Field, 120, 40},
+    // The stock box of a shop card: its number stands in the lower right, 10 right of the middle and
+    // 20 below it, inside the box.
+    {"mystic_num_bg", Look::Field, 72, 60},
     {"title_bg", Look::Banner, 400, 60},
-    {"zhenxing_bg", Look::Panel, 500, 260},
-    {"zhenxing_pos_", Look::Slot, 120, 120},
+    // Drawn at twice its size, as large as the page's bottom panel: the nine cells and the hint at
+    // the lower left lie inside its rim.
+    {"zhenxing_bg", Look::Panel, 500, 280},
+    // The formation's cells, 180 apart along a row and 110 from row to row: flat tiles that neither
+    // touch each other nor leave the panel.
+    {"zhenxing_pos_", Look::Tile, 150, 80},
     {"zx_box", Look::Slot, 120, 120},
     {"zhongji_circle", Look::Halo, 140, 140},
     // The goal chips carry their number in their lower part (8 left of the middle to 35 below it).
     {"zhongji_chip_lock", Look::Symbol, 76, 76},
     {"zhongji_chip", Look::Icon, 76, 76},
     {"zhongji_line", Look::Line, 6, 80},
-    {"zhongji_arms", Look::Icon, 120, 120},
+    // The divine weapon's seal: a ring round the second goal's chip at its middle.
+    {"zhongji_arms", Look::Ring, 170, 170},
     {"person_head_bg", Look::Ring, 120, 120},
     {"fashion_bg", Look::Panel, 460, 520},
     {"fashion_item", Look::Slot, 150, 220},
@@ -166,9 +200,18 @@ const Rule kRules[] = {
     {"gang_build_select", Look::Highlight, 110, 110},
     {"gang_build_", Look::Icon, 100, 100},
     {"gang_donate_", Look::Icon, 120, 120},
-    {"gang_pic", Look::Creature, 300, 300},
-    {"gang_manyhero_head", Look::Ring, 110, 110},
-    {"gang_infor_input", Look::Field, 240, 44},
+    // The guild list's emblem beast, 420 left of the middle: it stands inside the panel's edge (510).
+    {"gang_pic", Look::Creature, 260, 260},
+    // The many heroes' seats, 150 apart: a seated member's ring holds the avatar above its middle and
+    // the name 45 below it; an empty seat's join or call button leaves a gap to the next one.
+    {"gang_manyhero_head", Look::Ring, 130, 130},
+    {"gang_manyhero_join", Look::Button, 130, 56},
+    {"gang_manyhero_call", Look::Button, 130, 56},
+    // The guild award's amount box, stretched 1.3 times from 158 left of the left panel's middle:
+    // it ends inside the panel.
+    {"gang_infor_input", Look::Field, 230, 44},
+    // A locked activity place: a lock on the plain circle.
+    {"gang_infor_circle_lock", Look::Symbol, 90, 90},
     {"gang_infor_circle", Look::Round, 90, 90},
     // The destiny-points sign just left of the points number of the ring's top row.
     {"person_tm_MingShu", Look::Icon, 40, 40},
@@ -177,9 +220,9 @@ const Rule kRules[] = {
     {"banner_bg", Look::Banner, 700, 50},
     {"numInput_num", Look::Button, 90, 70},
     {"numInput_del", Look::Symbol, 90, 70},
-    // The friend request rows' bar: the row's text (from 100) and its answer buttons lie on it. (The
-    // chat window's input bar of the same name is a frame of the chat atlas.)
-    {"chat_input_bg", Look::Field, 800, 60},
+    // The friend request rows' bar: the row's text (from 100) and its answer buttons (80 x 80, to 940)
+    // lie on it. (The chat window's input bar of the same name is a frame of the chat atlas.)
+    {"chat_input_bg", Look::Field, 900, 84},
     {"chat_em_bg", Look::Slot, 60, 60},
     {"inputbg", Look::Field, 320, 50},
     {"input_bg", Look::Field, 320, 50},
@@ -219,9 +262,16 @@ const Rule kRules[] = {
     // frame drawn over every row, faint and lit when the row is chosen.
     {"rank_btn_4", Look::Highlight, 460, 64},
     {"rank_btn_", Look::Cell, 460, 64},
-    {"friend_cell", Look::Cell, 440, 90},
+    // The mail pages' rows (500 x 140, the plate's middle at 265): the head, the name and the power and
+    // the texts of a mail stand on it, the badge at (470, 120) on its corner; its left end clear of
+    // the page's left tabs.
+    {"friend_cell", Look::Cell, 440, 120},
     {"toggle_", Look::Toggle, 100, 44},
-    {"switch-", Look::Toggle, 100, 44},
+    // The mail form's switches. The currency switch slides its two sides under a clear rim (the mask),
+    // the thumb between the side's word (16 high, two characters) and the end; a mail-kind toggle shows
+    // one side alone, left of its caption 30 right of its middle.
+    {"switch-thumb", Look::Toggle, 16, 24},
+    {"switch-", Look::Toggle, 54, 24},
     {"pro_340_bg", Look::Trough, 344, 24},
     {"pro_340_", Look::Bar, 340, 20},
     {"pro_280_bg", Look::Trough, 284, 24},
@@ -251,12 +301,13 @@ const Rule kRules[] = {
     {"zhenxing_leader", Look::Stamp, 56, 56},
     {"zhenxing_lock", Look::Mark, 56, 56},
     {"item_lock", Look::Mark, 30, 30},
-    // The dark strip under an icon that carries its count.
-    {"icon_black", Look::Mark, 80, 26},
+    // The dark strip over the foot of an icon that carries its count: 32 below the middle of an
+    // icon of 80, it ends at the icon's foot.
+    {"icon_black", Look::Mark, 80, 20},
     {"lock", Look::Symbol, 60, 60},
     {"selected", Look::Highlight, 100, 100},
     {"select", Look::Highlight, 100, 100},
-    {"xuanzhong", Look::Highlight, 310, 400},
+    {"xuanzhong", Look::Highlight, 310, 424},
     {"bag_border", Look::Highlight, 96, 96},
     {"box_bg", Look::Slot, 96, 96},
     // The guild member list's selected row: a glowing frame around the whole row.
@@ -268,6 +319,12 @@ const Rule kRules[] = {
     {"add", Look::Symbol, 60, 60},
     {"subtract", Look::Symbol, 60, 60},
     {"minus", Look::Symbol, 60, 60},
+    // The text buttons of the friend requests and of the mail pages, stretched to 80 x 80 and 100 x 50:
+    // a plain plate on which their white captions read.
+    {"friend_search_normal", Look::Button, 100, 50},
+    // The head on a mail form's friend row.
+    {"friend_head.", Look::Portrait, 80, 80},
+    {"friend_search_press", Look::Button, 100, 50},
     {"search", Look::Symbol, 60, 60},
     {"xinxi", Look::Symbol, 56, 56},
     {"btn_icon_", Look::Symbol, 60, 60},
@@ -294,7 +351,8 @@ const Rule kRules[] = {
     {"btn_180", Look::Button, 180, 64},
     {"bar_btn", Look::Button, 200, 64},
     {"btn_gongneng", Look::Symbol, 90, 90},
-    {"btn_assess", Look::Cell, 440, 90},
+    // The assessment rows: inside their 450 x 106 cells, centred 215 in.
+    {"btn_assess", Look::Cell, 430, 96},
     {"readdata", Look::Button, 160, 56},
     {"friend_search", Look::Button, 140, 56},
     {"btn", Look::Button, 150, 60},
@@ -311,6 +369,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
+    // The input box holds a page number or a short text centred at (58, 25), between the buttons
+    // beside it.
+    {"com_input_bg.png", 116, 50},
     {"1.png", 80, 80}, {"123.png", 64, 64}, {"2.png", 80, 80}, {"3.png", 80, 80}, {"4.png", 80, 80},
     {"41001.png", 80, 80}, {"46001.png", 64, 64}, {"46051.png", 80, 80}, {"46310.png", 90, 90},
     {"46413.png", 90, 90}, {"5.png", 80, 80}, {"500000.png", 80, 80}, {"502.png", 60, 60}, {"6.png", 80, 80},
@@ -319,21 +380,29 @@ const Size kSizes[] = {
     {"Zhen_HuDie.pvr.gz", 240, 140}, {"arenaNew_award_bg.png", 400, 100}, {"arenaNew_bg.png", 1280, 960},
     {"arenaNew_bottom_bg.png", 1000, 180}, {"arenaNew_btn_plus_s.png", 50, 50}, {"arenaNew_kf_bg.png", 1280, 960},
     {"background4.pvr.gz", 600, 340}, {"bar_btn.png", 60, 40}, {"bar_btn_sel.png", 60, 40}, {"box_bg.png", 90, 90},
-    {"box_bg_lock.png", 96, 96}, {"btn_180_n.png", 180, 60}, {"btn_180_s.png", 180, 60}, {"btn_close_n.png", 50, 50},
+    {"box_bg_lock.png", 96, 96}, {"btn_180_n.png", 180, 60}, {"btn_180_s.png", 180, 60},
+    {"btn_c_add_d.png", 52, 52}, {"btn_c_add_n.png", 52, 52}, {"btn_c_add_s.png", 52, 52}, {"btn_close_n.png", 50, 50},
     {"btn_close_s.png", 50, 50}, {"btn_gongneng_n.png", 90, 90}, {"btn_gongneng_s.png", 90, 90},
     {"btn_gray_n.png", 60, 60}, {"btn_n.png", 60, 60}, {"btn_s.png", 60, 60}, {"chat_bg.png", 120, 20},
     {"com_bg_baoshi.png", 70, 70}, {"com_bg_zhuangbei.png", 70, 70}, {"com_bottom_bg.png", 1020, 560},
     {"com_btn_Up_n.png", 44, 44}, {"com_btn_Up_s.png", 44, 44}, {"com_btn_xinxi_n.png", 44, 44},
     {"com_btn_xinxi_s.png", 44, 44}, {"com_circle_40.png", 40, 40}, {"com_circle_lock_40.png", 40, 40},
     {"com_friendsFight_n.png", 56, 56}, {"com_friendsFight_s.png", 56, 56}, {"com_left_bg.png", 470, 560},
-    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 300}, {"com_tab_right_n.png", 56, 90},
-    {"com_tab_right_s.png", 56, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
+    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 352}, {"com_tab_right_n.png", 40, 90},
+    {"com_tab_right_s.png", 40, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
+    // The header bar of the seat, cart and market lists: their column titles stand on it from 410 left
+    // of its middle to 380 right of it, clear of its end knobs.
+    {"com_title_bg_long.png", 960, 56},
+    // The scripture pavilion's free-count plate stands 350 (scaled to the screen's height) below the
+    // middle: low enough to end above the bottom edge.
+    {"CJG_tips_bg.png", 300, 110},
     {"com_zhongzhanli.png", 36, 36}, {"dialog_bg.png", 300, 200}, {"digits.png", 200, 26}, {"em_106.png", 50, 50},
     {"fashion_bg.png", 170, 230}, {"fashion_item.png", 130, 110}, {"fashion_s.png", 136, 116}, {"fire.png", 32, 32},
     {"friend_head_1_1.png", 96, 96}, {"friend_head_2_2.png", 96, 96}, {"friend_heart.png", 90, 90},
-    {"friend_icon1.png", 30, 30}, {"friend_search_normal.png", 20, 20}, {"friends_readdata_normal.png", 200, 60},
+    {"friend_icon1.png", 30, 30}, {"friends_readdata_normal.png", 200, 60},
+    {"friend_attack.png", 44, 44}, {"friend_icon.png", 40, 40},
     {"friends_readdata_press.png", 200, 60}, {"funcbtn_0.png", 80, 80}, {"funcbtn_5000.png", 80, 80},
-    {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 540, 110}, {"ico_jiehun.png", 70, 70},
+    {"funcbtn_btn_gongneng_n.png", 110, 110}, {"gang_infor_xuanyan.png", 560, 110}, {"ico_jiehun.png", 70, 70},
     {"ico_zhan_up.png", 16, 24}, {"icon_arrowleft.png", 30, 60}, {"icon_arrowright.png", 30, 60},
     {"icon_fanye_n.png", 14, 14}, {"icon_fanye_s.png", 14, 14}, {"icon_star_n.png", 24, 24},
     {"icon_star_s.png", 24, 24}, {"icon_taozhuang.png", 70, 70}, {"icon_yinliang.png", 30, 30},
@@ -341,16 +410,21 @@ const Size kSizes[] = {
     {"item_lock.png", 24, 24}, {"item_selected.png", 100, 100}, {"lianhun_act_12_0.png", 80, 80},
     {"lianlu.png", 200, 200}, {"lingqi_item_bar.png", 420, 110}, {"lingqi_item_bar_s.png", 420, 110},
     {"minipop.png", 300, 120}, {"moneyicon_21.png", 24, 24}, {"moneyicon_3.png", 24, 24},
-    {"moneyicon_9.png", 20, 20}, {"mui_btn_plus_n.png", 40, 40}, {"mui_cz_n.png", 60, 60},
+    {"moneyicon_9.png", 30, 30}, {"mui_btn_plus_n.png", 40, 40}, {"mui_cz_n.png", 60, 60},
     {"mui_head_bg1.png", 300, 140}, {"mui_pro_hp.png", 160, 16}, {"mui_pro_tili.png", 160, 16},
     {"mui_role_ava_3_1.png", 90, 90}, {"mui_vip_n_0.png", 70, 36}, {"mui_zhan_bg.png", 150, 30},
     {"number.png", 260, 26}, {"number_green.png", 64, 64}, {"person_head_2_1.png", 80, 80},
-    {"person_head_bg.png", 96, 96}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
-    {"pet_horse_background_LeftBottom.png", 600, 200}, {"pet_info_petbg.png", 400, 340}, {"pro_340_bg.png", 340, 22},
+    {"person_head_bg.png", 96, 96}, {"person_jm_circle_0.png", 72, 72}, {"person_jm_circle_1.png", 72, 72},
+    {"person_jm_circle_2.png", 72, 72}, {"person_jm_circle_3.png", 72, 72}, {"person_jm_circle_4.png", 72, 72},
+    {"person_jm_circle_5.png", 72, 72}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
+    {"pet_horse_background2.png", 460, 390}, {"pet_horse_background_LeftBottom.png", 600, 200},
+    {"pet_horse_equip_1.png", 44, 44}, {"pet_horse_equip_2.png", 44, 44}, {"pet_horse_equip_3.png", 44, 44},
+    {"pet_info_petbg.png", 400, 320}, {"pro_340_bg.png", 340, 22},
     {"pro_340_blu.png", 340, 20}, {"pro_340_red.png", 340, 20}, {"pro_340_yel.png", 340, 20},
-    {"tableview_cell_bg_n.png", 460, 120}, {"tableview_cell_bg_s.png", 460, 120}, {"taskPanl_progress.png", 800, 12},
+    {"tableview_cell_bg_n.png", 436, 120}, {"tableview_cell_bg_s.png", 436, 120}, {"taskPanl_progress.png", 800, 12},
     {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},
     {"taskPanl_rightbutton_n.png", 80, 86}, {"tipbtn_bg.png", 80, 80}, {"tipbtn_ico_mail.png", 50, 50},
+    {"title_bg.png", 300, 40},
     {"zl_num_small.png", 100, 52}, {"zuan.png", 24, 24}, {"zx_box_2.png", 100, 60},
 };
 
@@ -382,16 +456,28 @@ const Word kWords[] = {
     {"person_neigong_sp_", "功"}, {"zhongji_arms", "兵"},      {"pve_TTFLayer", "通天塔"},
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
     {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
+    // The settings' outside links: customer service, web site, forum, help and user agreement.
+    {"funcbtn_12001", "客服"},   {"funcbtn_12003", "官网"},    {"funcbtn_12000", "论坛"},
+    {"funcbtn_12004", "帮助"},   {"funcbtn_12005", "协议"},
+    // The assistant's daily tasks, by their icon numbers.
+    {"funcbtn_4.", "武"},        {"funcbtn_6.", "赏"},         {"funcbtn_7.", "灵"},
+    {"funcbtn_8.", "塔"},        {"funcbtn_9.", "掌"},         {"funcbtn_10.", "钓"},
+    {"funcbtn_11.", "镖"},       {"funcbtn_12.", "险"},        {"funcbtn_13.", "经"},
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
     {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
     {"gang_manyhero_call", "召集"},
     {"pet_neidan_level_", "丹"},  {"person_tm_MingShu", "数"},
-    {"friend_heart", "亲"},      {"icon_assess", "评"},        {"assistant_guide_", "引"},
+    {"icon_assess", "评"},        {"assistant_guide_", "引"},
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},
+    {"arenaNew_win", "胜"},      {"arenaNew_lost", "败"},
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
     {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
+    {"JHLX_Ico_KP", "侠"},       {"JHLX_Ico_MM1", "1"},        {"JHLX_Ico_MM2", "2"},
+    {"JHLX_Ico_MM3", "3"},       {"JHLX_Ico_MM4", "4"},        {"JHLX_Ico_MM5", "5"},
+    {"JHLX_Ico_MM6", "6"},       {"JHLX_Ico_MM7", "7"},        {"JHLX_Ico_MM8", "8"},
+    {"com_btn_tuoguan", "托管"}, {"com_btn_quxiao", "取消"},
 };
 
 const char* wordFor(const std::string& name) {
@@ -475,9 +561,9 @@ void drawSign(Painter& p, const std::string& name, double w, double h, Color4 c)
         p.line(cx, cy - s, cx, cy + s, t, c);
     } else if (has(name, "subtract") || has(name, "minus") || has(name, "del")) {
         p.line(cx - s, cy, cx + s, cy, t, c);
-    } else if (has(name, "left") || has(name, "fanye_n")) {
+    } else if (has(name, "left") || has(name, "fanye_n") || has(name, "btn_show")) {
         p.polygon({{cx - s, cy}, {cx + s * 0.7, cy - s}, {cx + s * 0.7, cy + s}}, c);
-    } else if (has(name, "right") || has(name, "fanye_s")) {
+    } else if (has(name, "right") || has(name, "fanye_s") || has(name, "btn_hide")) {
         p.polygon({{cx + s, cy}, {cx - s * 0.7, cy - s}, {cx - s * 0.7, cy + s}}, c);
     } else if (has(name, "Up") || has(name, "up")) {
         p.polygon({{cx, cy - s}, {cx - s, cy + s * 0.7}, {cx + s, cy + s * 0.7}}, c);
@@ -500,6 +586,36 @@ void drawSign(Painter& p, const std::string& name, double w, double h, Color4 c)
     }
 }
 
+// The parts of the mail form's switches, all as high as the switch and square-cornered, so that the
+// sides sliding under the switch's rectangular clip leave no corner of the other side showing: the
+// mask is a rim only (the switch draws it over its sides); the thumb an ivory block, behind which
+// the other side's end slides; a side is a dark green ("-on") or grey plate with the block at the
+// end where the thumb stops, so that a side alone shows the choice and a white word on it reads.
+void drawMailSwitch(Canvas& canvas, const Frame& f, Painter& p, const std::string& name, bool on) {
+    const double w = f.w, h = f.h;
+    const Color4 rim(150, 115, 70, 255);
+    auto knob = [&p, h](double x, double width) {
+        p.box(x, 0, width, h, Color4(120, 105, 80, 255));
+        p.roundBox(x + 1, 1, width - 2, h - 2, 2, kIvory, Color4(230, 210, 170, 255));
+    };
+    if (has(name, "mask")) {
+        p.box(0, 0, w, h, rim);
+        for (int y = 2; y < f.h - 2; ++y)
+            for (int x = 2; x < f.w - 2; ++x)
+                canvas.set(f.x + x, f.y + y, Color4(0, 0, 0, 0));
+        return;
+    }
+    if (has(name, "thumb")) {
+        knob(0, w);
+        return;
+    }
+    int thumbW = 0, thumbH = 0;
+    pictureSize("switch-thumb.png", thumbW, thumbH);
+    p.roundBox(0, 0, w, h, 0, on ? Color4(40, 125, 40, 255) : Color4(95, 95, 95, 255),
+               on ? Color4(25, 90, 25, 255) : Color4(60, 60, 60, 255));
+    knob(on ? w - thumbW : 0, thumbW);
+}
+
 // Draws the named picture over the frame's rectangle of the canvas.
 void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look look) {
     Painter p(canvas, f);
@@ -509,13 +625,20 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     const char* word = wordFor(name);
     switch (look) {
     case Look::Panel: {
-        drawPlate(canvas, f, Color4(62, 44, 32, 255), Color4(30, 20, 14, 255));
+        // The window's bottom plate is darker than the panels that stand on it: the screens write
+        // their grey notes on it.
+        if (has(name, "com_bottom_bg"))
+            drawPlate(canvas, f, Color4(44, 31, 22, 255), Color4(16, 11, 8, 255));
+        else
+            drawPlate(canvas, f, Color4(62, 44, 32, 255), Color4(30, 20, 14, 255));
         Painter inner(canvas, f.x + 6, f.y + 6, f.w - 12, f.h - 12);
         inner.roundBox(0, 0, f.w - 12, std::min(24.0, h / 6), 8, alpha(kGold, 40), alpha(kGold, 0));
         break;
     }
     case Look::Backdrop: {
-        p.gradient(shade(hue, 0.35), shade(hue, -0.55));
+        // The towers' floors lie under a dusk sky, on which the guardians' cyan names read.
+        const bool dusk = has(name, "ttf_bg") || has(name, "was_bg");
+        p.gradient(shade(hue, dusk ? -0.15 : 0.35), shade(hue, -0.55));
         for (int layer = 0; layer < 3; ++layer) {
             std::vector<std::pair<double, double>> hills{{0, h}};
             const double base = h * (0.55 + 0.13 * layer);
@@ -575,13 +698,25 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Tab: {
         const bool on = state == State::Pressed;
-        const Color4 top = on ? Color4(200, 150, 70, 255) : Color4(90, 60, 40, 255);
-        const Color4 bottom = on ? Color4(140, 90, 40, 255) : Color4(55, 35, 25, 255);
+        // The upright tabs on a grid's right edge carry black captions: their faces are light.
+        const bool light = has(name, "tab_right");
+        const Color4 top = on ? (light ? Color4(250, 215, 120, 255) : Color4(200, 150, 70, 255))
+                              : (light ? Color4(205, 190, 155, 255) : Color4(90, 60, 40, 255));
+        const Color4 bottom = on ? (light ? Color4(215, 170, 80, 255) : Color4(140, 90, 40, 255))
+                                 : (light ? Color4(165, 145, 110, 255) : Color4(55, 35, 25, 255));
         plate(p, 0, 0, w, h + 12, 12, top, bottom, on ? kGold : Color4(150, 110, 60, 255), 2);
         break;
     }
     case Look::Icon: {
         const double r = std::min(w, h) / 2 - 2;
+        if (has(name, "heart")) {
+            // A plain heart: the intimacy is written on it in white.
+            const Color4 red(190, 45, 70, 255);
+            p.circle(w * 0.33, h * 0.38, w * 0.2, red);
+            p.circle(w * 0.67, h * 0.38, w * 0.2, red);
+            p.polygon({{w * 0.14, h * 0.45}, {w * 0.86, h * 0.45}, {w / 2, h * 0.9}}, red);
+            break;
+        }
         p.circle(w / 2, h / 2, r, kGold);
         p.circle(w / 2, h / 2, r - 3, state == State::Disabled ? Color4(90, 90, 90, 255) : hue);
         p.circle(w / 2 - r * 0.3, h / 2 - r * 0.35, r * 0.3, alpha(Color4(255, 255, 255, 255), 70));
@@ -593,6 +728,13 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Ring: {
         const double r = std::min(w, h) / 2 - 1;
+        if (has(name, "lianlu")) {
+            // The forge's furnace lies under the forging page's slots, stars and captions: a faint
+            // emblem that every one of them stands out on.
+            p.circle(w / 2, h / 2, r, alpha(Color4(20, 12, 8, 255), 90));
+            p.ring(w / 2, h / 2, r - 2, 2.0, alpha(Color4(150, 110, 60, 255), 90));
+            break;
+        }
         p.circle(w / 2, h / 2, r, alpha(Color4(20, 12, 8, 255), 200));
         p.ring(w / 2, h / 2, r - 2, std::max(2.0, r * 0.08), kGold);
         if (has(name, "lock"))
@@ -632,10 +774,15 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     case Look::Field:
         plate(p, 0, 0, w, h, std::min(h / 3, 12.0), Color4(25, 18, 14, 235), Color4(40, 30, 22, 235),
               Color4(150, 115, 70, 255), 2);
+        // The arena's box of the challenges left: its caption in the left part, the count from 205.
+        if (has(name, "arenaNew_remain"))
+            p.text("今日剩余次数", 100, h / 2, 24, Color4(250, 200, 60, 255), true);
         break;
     case Look::Star:
+        // A star is dark in its normal picture ("..._n.png", the count's unlit places), lit in every
+        // other ("..._s.png", or a star of its own).
         drawStar(p, w / 2, h / 2, std::min(w, h) / 2 - 1,
-                 state == State::Pressed || has(name, "_s") ? Color4(255, 210, 60, 255) : Color4(90, 80, 70, 255));
+                 state == State::Pressed || !has(name, "_n.") ? Color4(255, 210, 60, 255) : Color4(90, 80, 70, 255));
         break;
     case Look::Arrow: {
         const Color4 c = Color4(250, 200, 70, 255);
@@ -691,6 +838,10 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Toggle: {
         const bool on = state == State::Pressed || has(name, "thumb");
+        if (has(name, "switch-")) {
+            drawMailSwitch(canvas, f, p, name, on);
+            break;
+        }
         if (has(name, "thumb")) {
             p.circle(w / 2, h / 2, std::min(w, h) / 2 - 1, kIvory);
             break;
@@ -698,6 +849,15 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
         p.roundBox(0, 0, w, h, h / 2, on ? Color4(80, 180, 70, 255) : Color4(90, 90, 90, 255),
                    on ? Color4(50, 130, 40, 255) : Color4(60, 60, 60, 255));
         p.circle(on ? w - h / 2 : h / 2, h / 2, h / 2 - 4, kIvory);
+        break;
+    }
+    case Look::Tile: {
+        // A free cell is dark with a gold rim, a taken one (name ending in "_0") lit.
+        const bool taken = has(name, "_0.");
+        const std::vector<std::pair<double, double>> outer{{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+        const std::vector<std::pair<double, double>> inner{{w / 2, 3}, {w - 6, h / 2}, {w / 2, h - 3}, {6, h / 2}};
+        p.polygon(outer, taken ? kGold : Color4(160, 120, 70, 255));
+        p.polygon(inner, taken ? Color4(150, 105, 50, 255) : Color4(55, 38, 28, 255));
         break;
     }
     case Look::Coin: {

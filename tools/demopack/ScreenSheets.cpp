@@ -22,7 +22,8 @@ using SheetNames = std::vector<std::string>;
 const SheetNames kCommonFrames = {
     // The quick buttons of the tower floor's frame (the pet, the mount and the formation).
     "funcbtn_1190.png", "funcbtn_1210.png", "funcbtn_1220.png",
-    "funcbtn_3.png", "funcbtn_1.png", "funcbtn_2.png", "funcbtn_7700.png", "funcbtn_9000.png", "funcbtn_9700.png",
+    "funcbtn_3.png", "funcbtn_1.png", "funcbtn_2.png", "funcbtn_4.png", "funcbtn_6.png", "funcbtn_7.png", "funcbtn_8.png", "funcbtn_9.png", "funcbtn_10.png",
+    "funcbtn_11.png", "funcbtn_12.png", "funcbtn_13.png", "funcbtn_7700.png", "funcbtn_9000.png", "funcbtn_9700.png",
     "funcbtn_9900.png", "active_icon_5.png", "active_icon_6.png", "gang_pic.png",
     "ad_big2.jpg", "arenaNew_cloud1.png", "arenaNew_cloud2.png", "arenaNew_name.png", "bag_border1.png",
     "bag_border2.png", "bag_border3.png", "bag_border4.png", "bag_border5.png", "bag_border6.png", "bag_border7.png",
@@ -57,7 +58,7 @@ const SheetNames kCommonFrames = {
     "person_head_2_1.png", "person_head_2_2.png", "person_head_3_1.png", "person_head_3_2.png",
     "person_head_4_1.png", "person_head_4_2.png", "person_head_bg.png", "pet_horse_model_24501.png",
     "pet_horse_model_24502.png", "pet_horse_model_24503.png", "pet_horse_model_24504.png",
-    "pet_horse_model_24505.png", "pet_horse_model_24506.png", "pet_info_model_20701.png", "pet_info_model_20901.png",
+    "pet_horse_model_24505.png", "pet_horse_model_24506.png", "pet_horse_model_24507.png", "pet_horse_model_24508.png", "pet_info_model_20701.png", "pet_info_model_20901.png",
     "pet_info_model_20906.png", "pet_sk_star0.png", "pet_sk_star1.png", "pet_sk_star2.png", "pet_sk_star3.png",
     "pet_sk_star4.png", "pet_sk_star5.png", "pro_280_bg.png", "pro_280_blu.png", "pro_280_yel.png", "pro_340_bg.png",
     "pro_340_blu.png", "pro_340_gre.png", "pro_340_red.png", "pro_340_yel.png", "pro_422_gre.png", "pro_bg_422.png",

@@ -47,7 +47,8 @@ void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
              p.roundBox(0, 0, 56, 28, 8, kRed, Color4(140, 25, 20, 255));
              p.text("热卖", 28, 14, 16, kIvory, true, 1, kInk);
          }},
-        {"mystic_right_bg.png", 350, 520, [](Painter& p) { plate(p, Color4(50, 36, 70, 235), Color4(26, 18, 40, 235)); }},
+        // Wide enough for its two separators (420), between the goods and the window's edge.
+        {"mystic_right_bg.png", 412, 520, [](Painter& p) { plate(p, Color4(50, 36, 70, 235), Color4(26, 18, 40, 235)); }},
         {"mystic_btn_bg.png", 260, 110, [](Painter& p) { plate(p, Color4(70, 46, 32, 240), Color4(38, 24, 16, 240)); }},
         {"mystic_btn_mijing_n.png", 250, 100,
          [](Painter& p) { p.roundBox(0, 0, 250, 100, 12, Color4(90, 60, 120, 90), Color4(50, 30, 70, 90)); }},
@@ -56,8 +57,13 @@ void drawShopCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frame
              p.roundBox(0, 0, 250, 100, 12, kGold, kGoldDark);
              p.roundBox(4, 4, 242, 92, 10, Color4(120, 80, 160, 160), Color4(70, 40, 100, 160));
          }},
-        {"item_bg_1_s.png", 500, 76,
-         [](Painter& p) { p.roundBox(0, 0, 500, 76, 10, Color4(150, 110, 50, 200), Color4(100, 70, 30, 200)); }},
+        // The chosen row's glow in place of the rows' plate (the rows scale both by 2 to 1000 x 76),
+        // its texts showing through.
+        {"item_bg_1_s.png", 500, 38,
+         [](Painter& p) {
+             p.roundBox(0, 0, 500, 38, 8, Color4(255, 210, 100, 150), Color4(255, 210, 100, 150));
+             p.roundBox(2, 1, 496, 36, 7, Color4(200, 140, 50, 90), Color4(150, 100, 30, 90));
+         }},
     };
     for (Frame& f : drawAll(atlas, shelf, common))
         frames.push_back(f);

@@ -48,7 +48,8 @@ std::vector<Frame> drawNormalTalk(Canvas& atlas) {
 }
 
 // The quest dialogue: a dark band at the foot of the screen (also shown flipped at the top) and the
-// players' large portraits that answer the NPC.
+// players' large portraits that answer the NPC. The band fades in along its upper edge and is
+// opaque below it, so the interface's corner buttons under the dialogue's words do not show through.
 std::vector<Frame> drawQuestTalk(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
@@ -57,7 +58,7 @@ std::vector<Frame> drawQuestTalk(Canvas& atlas) {
     for (int y = 0; y < 130; ++y) {
         const double t = y / 129.0;
         pb.box(0, y, 600, 1,
-               Color4(mix(40, 12, t), mix(26, 8, t), mix(20, 6, t), std::uint8_t(120 + 120 * std::min(1.0, t * 3))));
+               Color4(mix(40, 12, t), mix(26, 8, t), mix(20, 6, t), std::uint8_t(120 + 135 * std::min(1.0, t * 3))));
     }
     pb.box(0, 8, 600, 2, kGold);
     pb.box(0, 12, 600, 1, kGoldDark);
@@ -115,18 +116,26 @@ void drawTextButton(Canvas& canvas, const Color4& top, const Color4& bottom) {
 std::vector<Frame> drawTaskButton(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
-    const std::pair<const char*, bool> faces[] = {{"taskBtn_bg_n1.png", false},
-                                                  {"taskBtn_bg_s1.png", true},
-                                                  {"taskBtn_fuben_n.png", false},
-                                                  {"taskBtn_fuben_s.png", true}};
+    const std::pair<const char*, bool> faces[] = {{"taskBtn_bg_n1.png", false}, {"taskBtn_bg_s1.png", true}};
     for (const auto& [name, pressed] : faces) {
         Frame f = shelf.take(atlas, name, 300, 110);
         Painter p(atlas, f);
-        const bool dungeon = std::string(name).find("fuben") != std::string::npos;
-        const Color4 top = dungeon ? Color4(70, 50, 110, 230) : Color4(60, 40, 28, 230);
+        const Color4 top(60, 40, 28, 230);
         p.roundBox(0, 0, 300, 110, 18, pressed ? shade(top, -0.3) : top, shade(top, -0.5));
         p.roundBox(0, 0, 300, 4, 2, kGold, kGold);
         p.roundBox(0, 106, 300, 4, 2, kGoldDark, kGoldDark);
+        frames.push_back(f);
+    }
+    // The dungeon face: a round button that the main interface puts 50 points from the right edge
+    // and 80 below the top on a dungeon map, where it stands scaled by 1.8 (126 points across).
+    for (const auto& [name, pressed] : {std::pair{"taskBtn_fuben_n.png", false}, std::pair{"taskBtn_fuben_s.png", true}}) {
+        Frame f = shelf.take(atlas, name, 70, 70);
+        Painter p(atlas, f);
+        const Color4 face = pressed ? Color4(60, 40, 100, 255) : Color4(96, 66, 150, 255);
+        p.circle(35, 35, 34, kGoldDark);
+        p.circle(35, 35, 31, face);
+        p.ring(35, 35, 31, 2, kGold);
+        p.text("寻路", 35, 36, 20.f, Color4(255, 240, 200, 255), true, 1, Color4(30, 20, 40, 255));
         frames.push_back(f);
     }
     for (int state = 1; state <= 3; ++state) {
@@ -175,11 +184,12 @@ std::vector<AtlasPlan> talkAtlases() {
         p.line(14, 14, 30, 30, 5, kIvory);
         p.line(30, 14, 14, 30, 5, kIvory);
     }));
-    // The guide's pointer: a gold arrow pointing down.
+    // The guide's pointer: a gold arrow pointing up. The pointer holds it below the point it shows
+    // and turns it towards the point, so its tip, at the top of the picture, faces the point.
     atlases.push_back(picture("ui/task", "arrow_5", ".pvr.gz", 60, 80, [](Canvas& c) {
         Painter p(c, 0, 0, 60, 80);
-        p.polygon({{30, 78}, {2, 42}, {18, 42}, {18, 2}, {42, 2}, {42, 42}, {58, 42}}, kGoldDark);
-        p.polygon({{30, 70}, {9, 46}, {22, 46}, {22, 6}, {38, 6}, {38, 46}, {51, 46}}, Color4(255, 215, 90, 255));
+        p.polygon({{30, 2}, {2, 38}, {18, 38}, {18, 78}, {42, 78}, {42, 38}, {58, 38}}, kGoldDark);
+        p.polygon({{30, 10}, {9, 34}, {22, 34}, {22, 74}, {38, 74}, {38, 34}, {51, 34}}, Color4(255, 215, 90, 255));
     }));
     atlases.push_back(picture("ui/task", "BreakTaskBg", ".png", 320, 60, [](Canvas& c) {
         Painter(c, 0, 0, 320, 60).roundBox(0, 0, 320, 60, 24, Color4(20, 30, 40, 200), Color4(10, 15, 25, 200));
@@ -194,7 +204,8 @@ std::vector<AtlasPlan> talkAtlases() {
                    {"btn_s", Color4(30, 50, 100, 255), Color4(70, 110, 170, 255)},
                    {"btn_red_n", Color4(200, 60, 45, 255), Color4(120, 25, 20, 255)},
                    {"btn_red_s", Color4(120, 25, 20, 255), Color4(200, 60, 45, 255)},
-                   {"btn_gray_n", Color4(130, 130, 130, 255), Color4(80, 80, 80, 255)}};
+                   // Dark enough for the greyed caption (150, 150, 150) of a disabled button to read.
+                   {"btn_gray_n", Color4(66, 66, 70, 255), Color4(40, 40, 44, 255)}};
     for (const auto& b : buttons) {
         const Color4 top = b.top, bottom = b.bottom;
         atlases.push_back(

@@ -138,14 +138,25 @@ std::vector<configwriter::Table> tourTables() {
                              {1500, 0, "4_71_48_72_73", 0},
                              {1600, 0, "3_39_40_41", 0}}},
         // The guild's levels: a the level, b the funds kept back (times ten), c the member limit, h, i
-        // and k the donation's stamina, contribution and prestige rewards.
+        // and k the donation's stamina, prestige and contribution rewards, one amount for each of the
+        // three grades of incense, l and m the many heroes' prestige and contribution.
         configwriter::Table{"帮会基础表",
-                            columnsWithText(11, {}),
-                            {row(11, {{A, 1}, {B, 1000}, {C, 20}, {H, 10}, {I, 20}, {10, 5}}, {}),
-                             row(11, {{A, 2}, {B, 2000}, {C, 25}, {H, 12}, {I, 25}, {10, 6}}, {}),
-                             row(11, {{A, 3}, {B, 3000}, {C, 30}, {H, 15}, {I, 30}, {10, 8}}, {}),
-                             row(11, {{A, 4}, {B, 4000}, {C, 35}, {H, 18}, {I, 35}, {10, 9}}, {}),
-                             row(11, {{A, 5}, {B, 5000}, {C, 40}, {H, 20}, {I, 40}, {10, 10}}, {})}},
+                            columnsWithText(13, {H, I, 10, L, M}),
+                            {row(13, {{A, 1}, {B, 1000}, {C, 20}, {H, "10,20,40"}, {I, "20,40,80"}, {10, "5,10,20"},
+                                      {L, "50"}, {M, "30"}}, {}),
+                             row(13, {{A, 2}, {B, 2000}, {C, 25}, {H, "12,24,48"}, {I, "25,50,100"}, {10, "6,12,24"},
+                                      {L, "100"}, {M, "60"}}, {}),
+                             row(13, {{A, 3}, {B, 3000}, {C, 30}, {H, "15,30,60"}, {I, "30,60,120"}, {10, "8,16,32"},
+                                      {L, "150"}, {M, "90"}}, {}),
+                             row(13, {{A, 4}, {B, 4000}, {C, 35}, {H, "18,36,72"}, {I, "35,70,140"}, {10, "9,18,36"},
+                                      {L, "200"}, {M, "120"}}, {}),
+                             row(13, {{A, 5}, {B, 5000}, {C, 40}, {H, "20,40,80"}, {I, "40,80,160"}, {10, "10,20,40"},
+                                      {L, "250"}, {M, "150"}}, {})}},
+        // The donation's grades in order: b the cost, kind and amount joined by "_" (18 silver, 16 gold).
+        configwriter::Table{"gangDonate",
+                            columnsWithText(2, {B}),
+                            {row(2, {{A, 1}, {B, "18_1000"}}, {}), row(2, {{A, 2}, {B, "16_20"}}, {}),
+                             row(2, {{A, 3}, {B, "16_50"}}, {})}},
         // The levels the functions open at, with their names for the tip of one not open yet.
         configwriter::Table{"功能开放等级表",
                             {kIntegerColumn, kIntegerColumn, kTextColumn},

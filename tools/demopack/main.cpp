@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     for (const AtlasPlan& atlas : atlases)
         written = written && writeAtlas(out, atlas);
     written = written && writeDungeonMaps(out);
-    if (written && !writeCityMap(out, error)) {
+    if (written && (!writeCityMap(out, error) || !writeStageGround(out, error))) {
         std::fprintf(stderr, "demopack: %s\n", error.c_str());
         return 1;
     }

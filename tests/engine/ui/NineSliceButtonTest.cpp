@@ -196,4 +196,34 @@ TEST_F(SwitchControlTest, ATapFlipsItAndADragTakesTheSideReleasedOn) {
     EXPECT_EQ(changes, 2);
 }
 
+// The shown side's word stands between the switch's end and the thumb; the hidden side's word lies
+// wholly beyond the switch's edge, where its clip leaves nothing of it, not half under the thumb.
+TEST_F(SwitchControlTest, EachWordShowsOnItsSideAndLeavesTheSwitchWithIt) {
+    frame("switch_mask.png", 100, 40);
+    frame("switch_side.png", 100, 40);
+    frame("switch_thumb.png", 30, 40);
+    auto sprite = [](const char* name) { return engine::Sprite::createFromFrameName(name); };
+    engine::SystemFontLabel* on = engine::SystemFontLabel::create("on", "Arial-BoldMT", 16);
+    engine::SystemFontLabel* off = engine::SystemFontLabel::create("off", "Arial-BoldMT", 16);
+    auto* toggle = engine::SwitchControl::create(sprite("switch_mask.png"), sprite("switch_side.png"),
+                                                 sprite("switch_side.png"), sprite("switch_thumb.png"), on, off);
+    ASSERT_TRUE(toggle);
+    scene()->addChild(toggle);
+    ASSERT_LT(off->contentSize().width, 70.f);
+    for (bool state : {true, false}) {
+        SCOPED_TRACE(state ? "on" : "off");
+        toggle->setOn(state);
+        const engine::Rect shown = (state ? on : off)->boundsInParent();
+        const engine::Rect hidden = (state ? off : on)->boundsInParent();
+        const engine::Rect thumb = toggle->thumb()->boundsInParent();
+        EXPECT_GE(shown.minX(), state ? 0.f : thumb.maxX());
+        EXPECT_LE(shown.maxX(), state ? thumb.minX() : 100.f);
+        EXPECT_NEAR(shown.midX(), state ? 35.f : 65.f, 0.01f);
+        if (state)
+            EXPECT_GE(hidden.minX(), 100.f);
+        else
+            EXPECT_LE(hidden.maxX(), 0.f);
+    }
+}
+
 } // namespace
