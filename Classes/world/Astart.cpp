@@ -28,22 +28,53 @@ int centrePixel(int cell) {
 
 } // namespace
 
+// A thread's storage of searches lies here between them; a grid of more than 256 x 256 cells keeps none (about 1.9 MB
+// at that size).
+std::unique_ptr<Astart::Storage> Astart::keptStorage(std::unique_ptr<Storage> giveBack) {
+    constexpr std::size_t kMostKeptCells = std::size_t(256) * 256;
+    thread_local std::unique_ptr<Storage> kept;
+    if (giveBack) {
+        if (giveBack->nodes.size() <= kMostKeptCells)
+            kept = std::move(giveBack);
+        return nullptr;
+    }
+    return kept ? std::move(kept) : std::make_unique<Storage>();
+}
+
 Astart::Astart(int** grid, int columns, int rows, int start, int goal)
     : grid_(grid), columns_(grid && columns > 0 && rows > 0 ? columns : 0),
-      rows_(grid && columns > 0 && rows > 0 ? rows : 0), start_(0), goal_(0) {
+      rows_(grid && columns > 0 && rows > 0 ? rows : 0), start_(0), goal_(0), storage_(keptStorage(nullptr)),
+      nodes_(storage_->nodes), state_(storage_->state), order_(storage_->order), open_(storage_->open),
+      closed_(storage_->closed) {
+    // Only the list states start over; a cell's record is written when the search first reaches it. The records of a
+    // larger grid searched before stay in place.
+    const std::size_t cells = static_cast<std::size_t>(columns_) * rows_;
+    if (nodes_.size() < cells) {
+        nodes_.resize(cells);
+        order_.resize(cells);
+    }
+    state_.assign(cells, ListState::None);
+    open_.clear();
+    closed_.clear();
     if (columns_ == 0)
         return;
     start_ = clampIndex(start);
     goal_ = clampIndex(goal);
-    nodes_.resize(static_cast<std::size_t>(columns_) * rows_);
-    state_.assign(nodes_.size(), ListState::None);
-    order_.resize(nodes_.size());
-    AstartNode* node = nodes_.data();
-    for (int row = 0; row < rows_; ++row)
-        for (int column = 0; column < columns_; ++column, ++node) {
-            node->column = column;
-            node->row = row;
-        }
+    resetRecord(start_);
+    resetRecord(goal_);
+}
+
+Astart::~Astart() {
+    keptStorage(std::move(storage_));
+}
+
+void Astart::resetRecord(int index) {
+    AstartNode& node = nodes_[index];
+    node.column = index % columns_;
+    node.row = index / columns_;
+    node.h = 0;
+    node.g = 0;
+    node.parent = nullptr;
 }
 
 int Astart::clampIndex(int index) const {
@@ -65,25 +96,26 @@ bool Astart::isInGrid(int column, int row) const {
 }
 
 int Astart::get_h_value(int index) const {
-    const AstartNode& node = nodes_[index];
-    const AstartNode& target = nodes_[goal_];
-    return 10 * (std::abs(target.row - node.row) + std::abs(target.column - node.column));
+    return 10 * (std::abs(goal_ / columns_ - index / columns_) + std::abs(goal_ % columns_ - index % columns_));
 }
 
 bool Astart::FastFind() {
     found_ = false;
     if (columns_ == 0 || goal_ == start_)
         return false;
-    const AstartNode& target = nodes_[goal_];
-    if (gridValue(target.column, target.row) == 0 && Find())
-        return found_ = true;
     const int before = goal_;
+    const bool goalBlocked = gridValue(goal_ % columns_, goal_ / columns_) != 0;
+    if (!goalBlocked && Find())
+        return found_ = true;
     FindNearWalkablePoint();
     if (start_ == goal_)
         return false;
     // A blocked goal with no walkable cell around it cannot be reached.
-    if (goal_ == before && gridValue(target.column, target.row) != 0)
+    if (goal_ == before && goalBlocked)
         return false;
+    // A goal moved to a cell the search has not reached yet gets its record.
+    if (goal_ != before && state_[goal_] == ListState::None)
+        resetRecord(goal_);
     return found_ = Find();
 }
 
@@ -96,6 +128,8 @@ void Astart::addStartRectToOpenList(int index) {
             continue;
         const int next = row * columns_ + column;
         AstartNode& node = nodes_[next];
+        node.column = column;
+        node.row = row;
         node.parent = &nodes_[index];
         node.h = get_h_value(next);
         node.g = nodes_[index].g + 10;
@@ -109,10 +143,10 @@ void Astart::addStartRectToOpenList(int index) {
     closed_.push_back(index);
 }
 
-void Astart::doBestThing(int index, int parentIndex, int stepCost) {
+void Astart::doBestThing(int index, int column, int row, int parentIndex, int stepCost) {
     const AstartNode& from = nodes_[parentIndex];
     AstartNode& node = nodes_[index];
-    if (gridValue(node.column, node.row) == 1 || state_[index] == ListState::Closed)
+    if (gridValue(column, row) == 1 || state_[index] == ListState::Closed)
         return;
     if (state_[index] == ListState::Open) {
         if (from.g + stepCost < node.g) {
@@ -122,6 +156,8 @@ void Astart::doBestThing(int index, int parentIndex, int stepCost) {
         }
         return;
     }
+    node.column = column;
+    node.row = row;
     node.parent = &nodes_[parentIndex];
     node.h = get_h_value(index);
     node.g = from.g + 10;
@@ -179,15 +215,15 @@ bool Astart::Find() {
                 nodes_[goal_].parent = &nodes_[current];
                 return true;
             }
-            doBestThing(next, current, step.cost);
+            doBestThing(next, column, row, current, step.cost);
         }
     }
     return false;
 }
 
 void Astart::FindNearWalkablePoint() {
-    const int goalColumn = nodes_[goal_].column;
-    const int goalRow = nodes_[goal_].row;
+    const int goalColumn = goal_ % columns_;
+    const int goalRow = goal_ / columns_;
     for (int d = 1; d <= kMaxRing; ++d) {
         for (int row = goalRow - d; row <= goalRow + d; ++row) {
             const bool edgeRow = row == goalRow - d || row == goalRow + d;
@@ -208,7 +244,7 @@ std::vector<APoint> Astart::chain() const {
     if (!found_)
         return cells;
     // A chain never holds more cells than the grid; the bound guards against a damaged parent link.
-    for (const AstartNode* node = &nodes_[goal_]; node && cells.size() <= nodes_.size(); node = node->parent)
+    for (const AstartNode* node = &nodes_[goal_]; node && cells.size() <= state_.size(); node = node->parent)
         cells.push_back({node->column, node->row});
     return {cells.rbegin(), cells.rend()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -24,7 +25,8 @@ struct APoint {
 
 // Finds a walkable route between two cells of a walk grid (grid[row][column], 0 walkable) and reduces it to the
 // waypoints a figure walks. Cells are addressed by index = row x columns + column. One object serves one search:
-// construct, FastFind, buildPath when it succeeded.
+// construct, FastFind, buildPath when it succeeded. The storage of a search is kept for the thread's next one, so that
+// a search costs the cells it reaches rather than the grid's size.
 //
 // Every step costs 10 in g, diagonal or not (14 only decides a re-parenting); among open cells of equal h + g the one
 // opened last is expanded first (the open list is a heap ordered by h + g, then by the order in which cells were
@@ -36,7 +38,7 @@ public:
     static constexpr int kMaxRing = 99;
 
     Astart(int** grid, int columns, int rows, int start, int goal);
-    ~Astart() = default;
+    ~Astart();
     Astart(const Astart&) = delete;
     Astart& operator=(const Astart&) = delete;
 
@@ -72,10 +74,23 @@ private:
     int gridValue(int column, int row) const { return grid_[row][column]; }
     int get_h_value(int index) const;
     void addStartRectToOpenList(int index);
-    void doBestThing(int index, int parentIndex, int stepCost);
+    void doBestThing(int index, int column, int row, int parentIndex, int stepCost);
+    // A cell's record as the search starts it: its place, no costs, no parent.
+    void resetRecord(int index);
     int clampIndex(int index) const;
     // The cells of the parent chain from the start to the goal.
     std::vector<APoint> chain() const;
+
+    // Records, list states, opening order, open heap and closed cells of a search.
+    struct Storage {
+        std::vector<AstartNode> nodes;
+        std::vector<ListState> state;
+        std::vector<unsigned> order;
+        std::vector<OpenEntry> open;
+        std::vector<int> closed;
+    };
+    // Hands out the thread's kept storage (or new storage) when given none; keeps what it is given back.
+    static std::unique_ptr<Storage> keptStorage(std::unique_ptr<Storage> giveBack);
 
     int** grid_;
     int columns_;
@@ -83,10 +98,11 @@ private:
     int start_;
     int goal_;
     bool found_ = false;
-    std::vector<AstartNode> nodes_;
-    std::vector<ListState> state_;
-    std::vector<unsigned> order_;
+    std::unique_ptr<Storage> storage_;
+    std::vector<AstartNode>& nodes_;
+    std::vector<ListState>& state_;
+    std::vector<unsigned>& order_;
     unsigned nextOrder_ = 0;
-    std::vector<OpenEntry> open_;
-    std::vector<int> closed_;
+    std::vector<OpenEntry>& open_;
+    std::vector<int>& closed_;
 };

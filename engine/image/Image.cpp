@@ -38,6 +38,20 @@ Color4 Image::pixelAt(int x, int y) const {
     return Color4(p[0], p[1], p[2], p[3]);
 }
 
+void Image::findAlphaSpans() {
+    alphaSpans_.assign(std::size_t(height_), AlphaSpan());
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* alpha = pixels_.data() + std::size_t(y) * rowBytes() + 3;
+        int first = 0, end = width_;
+        while (first < end && alpha[std::size_t(first) * 4] == 0)
+            ++first;
+        while (end > first && alpha[std::size_t(end - 1) * 4] == 0)
+            --end;
+        alphaSpans_[std::size_t(y)] = first < end ? AlphaSpan{first, end} : AlphaSpan{0, 0};
+    }
+    alphaSpansKnown_ = true;
+}
+
 void Image::setPixel(int x, int y, const Color4& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
@@ -49,6 +63,7 @@ void Image::setPixel(int x, int y, const Color4& color) {
 }
 
 void Image::fill(const Color4& color) {
+    alphaSpansKnown_ = false;
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = color.r;
         pixels_[i + 1] = color.g;
@@ -60,6 +75,7 @@ void Image::fill(const Color4& color) {
 void Image::premultiply() {
     if (premultiplied_)
         return;
+    alphaSpansKnown_ = false;
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         const unsigned a = pixels_[i + 3];
         pixels_[i] = multiplyByte(pixels_[i], a);
@@ -70,6 +86,7 @@ void Image::premultiply() {
 }
 
 void Image::reduceTo(PixelFormat format) {
+    alphaSpansKnown_ = false;
     auto each = [this](auto&& fn) {
         for (std::size_t i = 0; i < pixels_.size(); i += 4)
             fn(&pixels_[i]);

@@ -31,10 +31,31 @@ public:
     std::size_t byteCount() const { return pixels_.size(); }
     std::size_t rowBytes() const { return std::size_t(width_) * 4; }
 
-    uint8_t* pixels() { return pixels_.data(); }
+    // The writable forms forget the alpha spans (see below).
+    uint8_t* pixels() {
+        alphaSpansKnown_ = false;
+        return pixels_.data();
+    }
     const uint8_t* pixels() const { return pixels_.data(); }
-    uint8_t* row(int y) { return pixels_.data() + std::size_t(y) * rowBytes(); }
+    uint8_t* row(int y) {
+        alphaSpansKnown_ = false;
+        return pixels_.data() + std::size_t(y) * rowBytes();
+    }
     const uint8_t* row(int y) const { return pixels_.data() + std::size_t(y) * rowBytes(); }
+
+    // Where each row holds pixels that are not fully transparent: the columns [first, end) outside
+    // which every pixel of the row has an alpha of 0 (first == end: all of them have).
+    struct AlphaSpan {
+        int first = 0;
+        int end = 0;
+    };
+    // Works the spans out from the pixels as they are (the maker of a picture calls it when the
+    // picture is done, for drawing to skip what shows nothing).
+    void findAlphaSpans();
+    // One span per row as found last; null when they were not worked out, or forgotten since by a
+    // call that may change the pixels (a writable pixels() or row() among them: whoever writes
+    // through such a pointer after finding the spans finds them again).
+    const std::vector<AlphaSpan>* alphaSpans() const { return alphaSpansKnown_ ? &alphaSpans_ : nullptr; }
 
     // Outside the picture: transparent black, and writes are ignored.
     Color4 pixelAt(int x, int y) const;
@@ -64,6 +85,8 @@ private:
     int height_ = 0;
     bool premultiplied_ = false;
     std::vector<uint8_t> pixels_;
+    bool alphaSpansKnown_ = false;
+    std::vector<AlphaSpan> alphaSpans_;
 };
 
 } // namespace engine

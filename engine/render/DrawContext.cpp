@@ -64,39 +64,34 @@ void DrawContext::fillCorners(DrawQuad& quad, const Rect& r) const {
     quad.corners[DrawQuad::TopRight] = transform_.apply(Point(r.maxX(), r.maxY()));
 }
 
+// The quads are written where the list keeps them.
 void DrawContext::addTexture(const Rect& nodeRect, const Texture* texture, const Rect& pictureRect, bool rotated,
                              const Color4F& color, const BlendFunction& blend, bool flipX, bool flipY) {
-    DrawQuad quad;
+    DrawQuad& quad = out_.newQuad(&node_);
     fillCorners(quad, nodeRect);
     pictureCorners(quad.texCoords, pictureRect, rotated, flipX, flipY);
     quad.texture = texture;
     quad.color = color;
     quad.blend = blend;
-    quad.node = &node_;
-    out_.addQuad(std::move(quad));
 }
 
 void DrawContext::addImage(const Rect& nodeRect, std::shared_ptr<const Image> image, const Rect& pictureRect,
                            const Color4F& color, const BlendFunction& blend, bool flipX, bool flipY) {
     if (!image)
         return;
-    DrawQuad quad;
+    DrawQuad& quad = out_.newQuad(&node_);
     fillCorners(quad, nodeRect);
     pictureCorners(quad.texCoords, pictureRect, false, flipX, flipY);
     quad.image = std::move(image);
     quad.color = color;
     quad.blend = blend;
-    quad.node = &node_;
-    out_.addQuad(std::move(quad));
 }
 
 void DrawContext::addFill(const Rect& nodeRect, const Color4F& color, const BlendFunction& blend) {
-    DrawQuad quad;
+    DrawQuad& quad = out_.newQuad(&node_);
     fillCorners(quad, nodeRect);
     quad.color = color;
     quad.blend = blend;
-    quad.node = &node_;
-    out_.addQuad(std::move(quad));
 }
 
 void DrawContext::addQuad(DrawQuad quad) {

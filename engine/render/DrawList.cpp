@@ -25,6 +25,14 @@ void DrawList::addQuad(DrawQuad quad) {
     ++quads_;
 }
 
+DrawQuad& DrawList::newQuad(const Node* node) {
+    DrawCommand& command = commands_.emplace_back();
+    command.node = node;
+    command.quad.node = node;
+    ++quads_;
+    return command.quad;
+}
+
 void DrawList::pushClipRect(const Rect& worldRect, const Node* node) {
     DrawCommand command;
     command.kind = DrawCommandKind::PushClipRect;

@@ -68,6 +68,8 @@ struct DrawCommand {
 class DrawList {
 public:
     void addQuad(DrawQuad quad);
+    // Appends a quad drawn by `node` with every other field at its default, to be filled in place.
+    DrawQuad& newQuad(const Node* node);
     void pushClipRect(const Rect& worldRect, const Node* node);
     void beginMask(float alphaThreshold, bool inverted, const Node* node);
     void endMask();

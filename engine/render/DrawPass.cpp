@@ -4,6 +4,7 @@
 #include "engine/render/StandardDrawers.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <typeinfo>
 
 namespace engine {
@@ -33,21 +34,29 @@ DrawPass::DrawPass() {
 void DrawPass::registerDrawer(std::function<bool(Node&)> accepts, NodeDrawer drawer) {
     registrations_.push_back(Registration{std::move(accepts), std::move(drawer)});
     types_.clear();
+    for (Recent& slot : recent_)
+        slot = Recent();
 }
 
-const DrawPass::TypeInfo& DrawPass::typeInfo(Node& node) {
-    const std::type_index type(typeid(node));
+DrawPass::TypeInfo DrawPass::typeInfo(Node& node) {
+    const std::type_info* type = &typeid(node);
+    Recent& slot = recent_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kRecentSlots];
+    if (slot.type == type)
+        return slot.info;
     auto found = types_.find(type);
-    if (found != types_.end())
-        return found->second;
-    TypeInfo info;
-    info.custom = dynamic_cast<CustomDrawing*>(&node) != nullptr;
-    for (auto it = registrations_.rbegin(); it != registrations_.rend(); ++it)
-        if (it->accepts(node)) {
-            info.drawer = &it->drawer;
-            break;
-        }
-    return types_.emplace(type, info).first->second;
+    if (found == types_.end()) {
+        TypeInfo info;
+        info.custom = dynamic_cast<CustomDrawing*>(&node) != nullptr;
+        for (auto it = registrations_.rbegin(); it != registrations_.rend(); ++it)
+            if (it->accepts(node)) {
+                info.drawer = &it->drawer;
+                break;
+            }
+        found = types_.emplace(type, info).first;
+    }
+    slot.type = type;
+    slot.info = found->second;
+    return slot.info;
 }
 
 void DrawPass::collect(Node* root, DrawList& out, const AffineTransform& parentToWorld) {
@@ -56,7 +65,7 @@ void DrawPass::collect(Node* root, DrawList& out, const AffineTransform& parentT
 }
 
 void DrawPass::drawStandard(Node& node, DrawContext& context) {
-    const TypeInfo& info = typeInfo(node);
+    const TypeInfo info = typeInfo(node);
     if (info.drawer && info.drawer->drawSelf)
         info.drawer->drawSelf(node, context);
 }
@@ -65,7 +74,7 @@ void DrawPass::drawSingle(Node& node, const AffineTransform& nodeToWorld, DrawLi
                           uint8_t opacity, const BlendFunction* blend) {
     DrawContext context(*this, node, nodeToWorld, out);
     context.overrideLook(color, opacity, blend);
-    const TypeInfo& info = typeInfo(node);
+    const TypeInfo info = typeInfo(node);
     if (info.custom) {
         if (auto* custom = dynamic_cast<CustomDrawing*>(&node))
             custom->drawSelf(context);
@@ -79,7 +88,7 @@ void DrawPass::visit(Node* node, const AffineTransform& parentToWorld, DrawList&
         return;
     const AffineTransform world = parentToWorld.after(node->transformToParent());
     DrawContext context(*this, *node, world, out);
-    const TypeInfo& info = typeInfo(*node);
+    const TypeInfo info = typeInfo(*node);
     CustomDrawing* custom = info.custom ? dynamic_cast<CustomDrawing*>(node) : nullptr;
     const NodeDrawer* drawer = custom ? nullptr : info.drawer;
 

@@ -4,10 +4,10 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawList.h"
 
+#include <deque>
 #include <functional>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
-#include <vector>
 
 namespace engine {
 
@@ -80,10 +80,21 @@ private:
         const NodeDrawer* drawer = nullptr;
         bool custom = false;
     };
-    const TypeInfo& typeInfo(Node& node);
+    TypeInfo typeInfo(Node& node);
 
-    std::vector<Registration> registrations_;
-    std::unordered_map<std::type_index, TypeInfo> types_;
+    // A deque: the drawers keep their place when more are registered.
+    std::deque<Registration> registrations_;
+    // What each type draws with, by the address of its type_info: looking it up costs no hashing of the type's
+    // name. A type that has two type_info objects (one per shared object) gets two entries with the same answer.
+    std::unordered_map<const std::type_info*, TypeInfo> types_;
+    // The types looked up lately, each in the slot its address picks (the last one in a slot stays there): most
+    // lookups end here.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        TypeInfo info;
+    };
+    static constexpr std::size_t kRecentSlots = 64;
+    Recent recent_[kRecentSlots];
 };
 
 } // namespace engine

@@ -67,7 +67,7 @@ const GlyphPictures::Bitmap& GlyphPictures::glyph(const FontFace& face, float pi
 }
 
 std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const Size& pixels, float scale,
-                                                       const std::vector<PlacedGlyph>& glyphs) {
+                                                       const std::vector<PlacedGlyph>& glyphs, Kept* kept) {
     const FontFace* face = font.face();
     const int width = int(pixels.width), height = int(pixels.height);
     if (glyphs.empty() || width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide)
@@ -78,20 +78,26 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const S
         noFontLogged_ = true;
         return nullptr;
     }
-    // Everything the picture depends on.
-    std::string signature = "text:" + face->path();
-    appendRaw(signature, face->faceIndex());
-    appendRaw(signature, font.pixelSize());
-    appendRaw(signature, font.emboldenStrength());
-    appendRaw(signature, width);
-    appendRaw(signature, height);
-    appendRaw(signature, scale);
-    for (const PlacedGlyph& g : glyphs) {
-        appendRaw(signature, g.glyphIndex);
-        appendRaw(signature, g.origin.x);
-        appendRaw(signature, g.origin.y);
+    Kept own;
+    std::string& signature = kept ? kept->signature : own.signature;
+    if (signature.empty()) {
+        // Everything the picture depends on.
+        signature.reserve(5 + face->path().size() + 28 + glyphs.size() * 12);
+        signature.assign("text:");
+        signature += face->path();
+        appendRaw(signature, face->faceIndex());
+        appendRaw(signature, font.pixelSize());
+        appendRaw(signature, font.emboldenStrength());
+        appendRaw(signature, width);
+        appendRaw(signature, height);
+        appendRaw(signature, scale);
+        for (const PlacedGlyph& g : glyphs) {
+            appendRaw(signature, g.glyphIndex);
+            appendRaw(signature, g.origin.x);
+            appendRaw(signature, g.origin.y);
+        }
     }
-    if (auto cached = PictureCache::shared().find(signature))
+    if (auto cached = PictureCache::shared().find(signature, kept ? kept->place : own.place))
         return cached;
 
     auto picture = std::make_shared<Image>(width, height);
@@ -123,6 +129,7 @@ std::shared_ptr<const Image> GlyphPictures::pictureFor(const Font& font, const S
             }
         }
     }
+    picture->findAlphaSpans();
     PictureCache::shared().store(signature, picture);
     return picture;
 }

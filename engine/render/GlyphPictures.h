@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/Image.h"
+#include "engine/render/PictureCache.h"
 #include "engine/text/PlacedGlyph.h"
 
 #include <cstdint>
@@ -27,8 +28,16 @@ public:
 
     // The picture of `glyphs` laid out in `font`, `pixels` large, design units times `scale` being
     // pixels. Null without glyphs to show or without a font file (logged once).
+    //
+    // `kept`, when given, keeps from one call to the next the picture's key in the picture cache
+    // (worked out when empty) and where the cache holds the picture. Whoever keeps it empties it
+    // (`= Kept()`) whenever one of the arguments changes (a label, when it lays its text out again).
+    struct Kept {
+        std::string signature;
+        PictureCache::Place place;
+    };
     std::shared_ptr<const Image> pictureFor(const Font& font, const Size& pixels, float scale,
-                                            const std::vector<PlacedGlyph>& glyphs);
+                                            const std::vector<PlacedGlyph>& glyphs, Kept* kept = nullptr);
     void clear();
 
 private:

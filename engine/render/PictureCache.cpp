@@ -15,6 +15,24 @@ std::shared_ptr<const Image> PictureCache::find(const std::string& signature) {
     return found->second.picture;
 }
 
+std::shared_ptr<const Image> PictureCache::find(const std::string& signature, Place& place) {
+    if (place.entry && place.drops == drops_) {
+        // Entries keep their place in the map until one is dropped.
+        Entry& entry = *const_cast<Entry*>(static_cast<const Entry*>(place.entry));
+        entry.lastUse = frame_;
+        return entry.picture;
+    }
+    auto found = entries_.find(signature);
+    if (found == entries_.end()) {
+        place = Place();
+        return nullptr;
+    }
+    found->second.lastUse = frame_;
+    place.entry = &found->second;
+    place.drops = drops_;
+    return found->second.picture;
+}
+
 void PictureCache::store(const std::string& signature, std::shared_ptr<const Image> picture) {
     Entry& entry = entries_[signature];
     entry.picture = std::move(picture);
@@ -24,15 +42,18 @@ void PictureCache::store(const std::string& signature, std::shared_ptr<const Ima
 void PictureCache::endFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUse > kKeepFrames)
+        if (frame_ - it->second.lastUse > kKeepFrames) {
             it = entries_.erase(it);
-        else
+            ++drops_;
+        } else {
             ++it;
+        }
     }
 }
 
 void PictureCache::clear() {
     entries_.clear();
+    ++drops_;
 }
 
 } // namespace engine

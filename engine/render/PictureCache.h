@@ -22,6 +22,14 @@ public:
     std::shared_ptr<const Image> find(const std::string& signature);
     void store(const std::string& signature, std::shared_ptr<const Image> picture);
 
+    // Where a picture was found, for whoever asks for the same signature frame after frame: while no picture has
+    // been dropped since, `find` with it gives that picture (marking it used) without looking the signature up.
+    struct Place {
+        const void* entry = nullptr;
+        uint64_t drops = 0;
+    };
+    std::shared_ptr<const Image> find(const std::string& signature, Place& place);
+
     void endFrame();
     static constexpr uint64_t kKeepFrames = 60;
     void clear();
@@ -35,6 +43,8 @@ private:
     };
     std::unordered_map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
+    // Counts the times pictures were dropped (a place found before is stale after one).
+    uint64_t drops_ = 1;
 };
 
 } // namespace engine

@@ -16,6 +16,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors of the x86-64 kind that have AVX2 blend runs of one picture pixel per frame pixel eight at a time; the
+// code for them is chosen when the program runs.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RASTER_EIGHT_AT_ONCE 1
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -228,6 +234,105 @@ inline __m128i modulateFour(__m128i s, __m128i color16) {
     };
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero)), half(_mm_unpackhi_epi8(s, zero)));
 }
+
+// Up to three pixels through the four-pixel blend: copied out with the last one repeated, blended, copied back.
+template <class Blend, bool Opaque, bool Modulate>
+inline void blendFewer(const uint8_t* from, uint8_t* d, std::size_t pixels, __m128i color16) {
+    uint32_t source[4], target[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t at = std::min(i, pixels - 1) * 4;
+        source[i] = load(from + at);
+        target[i] = load(d + at);
+    }
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    if (Modulate)
+        s = modulateFour(s, color16);
+    blendFour<Blend, Opaque>(s, reinterpret_cast<uint8_t*>(target));
+    for (std::size_t i = 0; i < pixels; ++i)
+        store(d + i * 4, target[i]);
+}
+#endif
+
+#if defined(RASTER_EIGHT_AT_ONCE)
+bool eightAtOnce() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
+// The eight-pixel forms of alphaFactors, modulateFour and blendFour, with the same arithmetic.
+__attribute__((target("avx2"))) inline __m256i alphaFactorsEight(__m256i pixels16) {
+    const __m256i a =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+}
+
+__attribute__((target("avx2"))) inline __m256i modulateEight(__m256i s, __m256i color16) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i rounding = _mm256_set1_epi16(128);
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), color16), rounding);
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), color16), rounding);
+    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8),
+                               _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8));
+}
+
+template <class Blend, bool Opaque>
+__attribute__((target("avx2"))) inline __m256i blendHalvesEight(__m256i s16, __m256i d16) {
+    const __m256i a = alphaFactorsEight(s16);
+    const __m256i k = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
+    if constexpr (std::is_same<Blend, PremultipliedOver>::value)
+        return _mm256_add_epi16(s16, _mm256_srli_epi16(_mm256_mullo_epi16(d16, k), 8));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, k)), 8);
+}
+
+// Blends the run of pixels from `d` to `end`, eight at a time and the last one to seven together (their pictures
+// pixels read and their frame pixels written alone), taking one picture pixel per frame pixel from `from`. The over
+// blends only; other blends draw nothing here.
+template <class Blend, bool Opaque, bool Modulate>
+__attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t* d, const uint8_t* end,
+                                                   const uint8_t* color) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(Opaque ? int(kAlphaBits) : 0);
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i color16 =
+        _mm256_setr_epi16(color[0], color[1], color[2], color[3], color[0], color[1], color[2], color[3], color[0],
+                          color[1], color[2], color[3], color[0], color[1], color[2], color[3]);
+    for (; end - d >= 32; d += 32, from += 32) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        if (Modulate)
+            s = modulateEight(s, color16);
+        __m256i* const at = reinterpret_cast<__m256i*>(d);
+        const __m256i sourceAlpha = _mm256_srli_epi32(s, 24);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, full)) == -1) {
+            _mm256_storeu_si256(at, s);
+            continue;
+        }
+        if constexpr (std::is_same<Blend, StraightOver>::value) {
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, zero)) == -1)
+                continue;
+        }
+        const __m256i below = _mm256_loadu_si256(at);
+        const __m256i low =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i high =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
+        _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
+    }
+    if (d < end) {
+        // The lanes past the run read nothing and are not written.
+        const int left = int(end - d) / 4;
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(from), lanes);
+        if (Modulate)
+            s = modulateEight(s, color16);
+        int* const at = reinterpret_cast<int*>(d);
+        const __m256i below = _mm256_maskload_epi32(at, lanes);
+        const __m256i low =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(below, zero));
+        const __m256i high =
+            blendHalvesEight<Blend, Opaque>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(below, zero));
+        _mm256_maskstore_epi32(at, lanes, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
+    }
+}
 #endif
 
 inline unsigned factorValue(BlendFactor f, const uint8_t* s, const uint8_t* d, int c) {
@@ -270,6 +375,10 @@ struct PreparedQuad {
     BlendFunction blend;
     uint8_t color[4] = {0, 0, 0, 0};
     const Image* picture = nullptr;
+    // The picture's rows outside whose spans every pixel is fully transparent, when the picture
+    // knows them and the blend leaves what lies below such a pixel as it is: a row is drawn only
+    // where it takes texels inside its span.
+    const std::vector<Image::AlphaSpan>* alphaSpans = nullptr;
     PixelRect bounds;
     double p0x = 0, p0y = 0;
     // The quad's own coordinates (s along the bottom edge, t up the left edge, 0..1) and the
@@ -375,6 +484,13 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     q.kind = blendKind(quad.blend);
     q.cover = (q.kind == BlendKind::StraightOver || q.kind == BlendKind::PremultipliedOver) && q.color[3] == 255 &&
               (!picture || (!quad.image && quad.texture && quad.texture->opaque()));
+    // A source alpha of 0 (whatever the colour multiplies it by) weighs the source by 0 and what lies below by 1
+    // under these two blends.
+    if (picture && !q.cover && (q.kind == BlendKind::StraightOver || q.kind == BlendKind::AdditiveAlpha)) {
+        const std::vector<Image::AlphaSpan>* spans = picture->alphaSpans();
+        if (spans && spans->size() == std::size_t(picture->height()))
+            q.alphaSpans = spans;
+    }
     q.triangle = quad.triangle;
     q.drawable = true;
     return q;
@@ -600,6 +716,13 @@ private:
         const uint8_t* lastRow = nullptr;
         int64_t lastU = 0, lastV = 0;
         const bool copiesRows = std::is_same<Blend, Copy>::value && rows.axisAligned && !mask_ && quad.dv == 0;
+        // The shorter way of fillUpright is one of the ways that vectorized drawing takes; drawing pixel by pixel
+        // stays the plain way the others are held to.
+        if (vectorized_ && picture && rows.axisAligned && rows.sAlongRow && quad.dv == 0 && quad.du2 == 0 && !mask_ &&
+            !writing_) {
+            fillUpright<Blend, Opaque>(quad, area, rows, span);
+            return;
+        }
 
         for (int y = area.y0; y < area.y1; ++y) {
             double sRow, tRow;
@@ -652,10 +775,23 @@ private:
                 markMask(span, writing_->data() + planeOffset(y));
                 continue;
             }
+            if (quad.alphaSpans && quad.dv == 0) {
+                // The texel row stays the same along the span: only the pixels that take texels of its span change
+                // anything.
+                const int iv = std::min(std::max(int(span.v >> 16), span.vmin), span.vmax);
+                const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(iv)];
+                if (!trimToTexels(span, shown.first, shown.end)) {
+                    lastRow = nullptr;
+                    continue;
+                }
+                xa = span.x0;
+                xb = span.x1;
+            }
             written_ += std::size_t(xb - xa);
             if (copiesRows) {
                 if (lastRow && span.u == lastU && (span.v >> 16) == (lastV >> 16)) {
-                    std::memcpy(span.row + std::size_t(xa) * 4, lastRow + std::size_t(xa) * 4, std::size_t(xb - xa) * 4);
+                    std::memcpy(span.row + std::size_t(xa) * 4, lastRow + std::size_t(xa) * 4,
+                                std::size_t(xb - xa) * 4);
                     lastRow = span.row;
                     continue;
                 }
@@ -689,6 +825,111 @@ private:
         int umin = 0, umax = 0, vmin = 0, vmax = 0;
         bool vectorized = true;
     };
+
+    // The rows of a picture shown unturned on a parallelogram whose sides follow the axes, with its columns along the
+    // rows (labels, most sprites, map tiles): every row covers the same pixels from the same picture column, so that
+    // only the picture row is worked out row by row, as fill works it out. `span` holds the quad's picture.
+    template <class Blend, bool Opaque>
+    void fillUpright(const PreparedQuad& quad, const PixelRect& area, const AxisRows& rows, Span& span) {
+        // s, along the rows, is the same on every row (it does not change from row to row), and so is the picture
+        // column, which does not change with t.
+        double sRow = 0.0, tRow = 0.0;
+        rowStart(quad, area, area.y0, sRow, tRow);
+        const double cx0 = area.x0 + 0.5 - quad.p0x;
+        const double k = rows.xa - area.x0;
+        const double s = sRow + k * quad.dsdx;
+        const int64_t u =
+            roundToInt64(clampPosition(quad.u0 + s * quad.du1 + (tRow + k * quad.dtdx) * quad.du2) * 65536.0);
+        const uint8_t* lastRow = nullptr;
+        int64_t lastV = 0;
+        for (int y = area.y0; y < area.y1; ++y) {
+            const double t = cx0 * quad.dtdx + (y + 0.5 - quad.p0y) * quad.dtdy;
+            if (!(t >= 0.0 && t < 1.0)) {
+                lastRow = nullptr;
+                continue;
+            }
+            span.x0 = rows.xa;
+            span.x1 = rows.xb;
+            span.u = u;
+            span.v = roundToInt64(clampPosition(quad.v0 + s * quad.dv1 + (t + k * quad.dtdx) * quad.dv2) * 65536.0);
+            span.row = target_.row(y);
+            span.mask = nullptr;
+            if (quad.alphaSpans) {
+                const int iv = std::min(std::max(int(span.v >> 16), span.vmin), span.vmax);
+                const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(iv)];
+                if (!trimToTexels(span, shown.first, shown.end)) {
+                    lastRow = nullptr;
+                    continue;
+                }
+            }
+            written_ += std::size_t(span.x1 - span.x0);
+            if constexpr (std::is_same<Blend, Copy>::value) {
+                // A row that takes the same picture pixels as the row above it (a picture shown larger than it is)
+                // is a copy of that row.
+                if (lastRow && (span.v >> 16) == (lastV >> 16)) {
+                    std::memcpy(span.row + std::size_t(span.x0) * 4, lastRow + std::size_t(span.x0) * 4,
+                                std::size_t(span.x1 - span.x0) * 4);
+                    lastRow = span.row;
+                    continue;
+                }
+                lastRow = span.row;
+                lastV = span.v;
+            }
+            if (quad.plainColor)
+                spanLoop<Blend, Opaque, true, false, false>(span);
+            else
+                spanLoop<Blend, Opaque, true, true, false>(span);
+        }
+    }
+
+    // Narrows a span whose texel row stays the same to the pixels that take texels of columns [first, end), texels
+    // clamped to [umin, umax] as the span loop clamps them; u moves to the new first pixel. False when none is left.
+    static bool trimToTexels(Span& span, int first, int end) {
+        if (first >= end)
+            return false;
+        const int64_t n = span.x1 - span.x0, u = span.u, du = span.du;
+        // The first pixel whose texel column (rising along the span) is at least `column`.
+        auto firstAtLeast = [&](int column) -> int64_t {
+            if (span.umin >= column)
+                return 0;
+            if (span.umax < column)
+                return n;
+            const int64_t need = (int64_t(column) << 16) - u;
+            if (need <= 0)
+                return 0;
+            // One picture pixel per frame pixel, the common case, needs no division.
+            return std::min(n, du == 65536 ? (need + 65535) >> 16 : (need + du - 1) / du);
+        };
+        // The first pixel whose texel column (falling along the span) is below `column`.
+        auto firstBelow = [&](int column) -> int64_t {
+            if (span.umax < column)
+                return 0;
+            if (span.umin >= column)
+                return n;
+            const int64_t over = u - (int64_t(column) << 16);
+            if (over < 0)
+                return 0;
+            return std::min(n, (du == -65536 ? over >> 16 : over / -du) + 1);
+        };
+        int64_t from = 0, to = n;
+        if (du > 0) {
+            from = firstAtLeast(first);
+            to = firstAtLeast(end);
+        } else if (du < 0) {
+            from = firstBelow(end);
+            to = firstBelow(first);
+        } else {
+            const int column = std::min(std::max(int(u >> 16), span.umin), span.umax);
+            if (column < first || column >= end)
+                to = 0;
+        }
+        if (from >= to)
+            return false;
+        span.x1 = span.x0 + int(to);
+        span.x0 += int(from);
+        span.u = u + from * du;
+        return true;
+    }
 
     // The source pixel at the span's current position (the picture pixel times the colour, or the
     // colour alone).
@@ -763,14 +1004,24 @@ private:
             const uint8_t* texels = pixels + std::size_t(v >> 16) * stride;
 #if defined(__SSE2__)
             if (four && du == 65536) {
-                // One picture pixel per frame pixel (no scale, no turn).
+                // One picture pixel per frame pixel (no scale, no turn); the last pixels of the run as four too.
                 const uint8_t* from = texels + std::size_t(u >> 16) * 4;
-                for (; end - d >= 16; d += 16, from += 16, u += 4 * du) {
+#if defined(RASTER_EIGHT_AT_ONCE)
+                if constexpr (std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value)
+                    if (eightAtOnce()) {
+                        blendRunEight<Blend, Opaque, Modulate>(from, d, end, color);
+                        return;
+                    }
+#endif
+                for (; end - d >= 16; d += 16, from += 16) {
                     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
                     if (Modulate)
                         s = modulateFour(s, color16);
                     blendFour<Blend, Opaque>(s, d);
                 }
+                if (d < end)
+                    blendFewer<Blend, Opaque, Modulate>(from, d, std::size_t(end - d) / 4, color16);
+                return;
             } else if (four && du == 32768) {
                 // Two frame pixels per picture pixel (a picture shown at twice its size): a first
                 // pixel alone when it takes the second half of its picture pixel, then pairs.
@@ -876,8 +1127,7 @@ private:
             turned(std::true_type());
     }
 
-    template <class Blend, bool Opaque>
-    static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
+    template <class Blend, bool Opaque> static inline void blendWord(const BlendFunction& b, uint32_t src, uint8_t* d) {
         if constexpr (std::is_void<Blend>::value) {
             uint8_t s[4];
             store(s, src);

@@ -35,7 +35,8 @@ public:
     const Image& frame() const { return frame_; }
     std::size_t framesDrawn() const { return frames_; }
     // The frame pixels the last frame wrote: the clear where no opaque picture covers it and
-    // every pixel of every quad drawn (masks not counted).
+    // every pixel of every quad drawn (masks not counted), but for the fully transparent ends of
+    // the rows of a picture that knows them (Image::alphaSpans), which are not drawn.
     std::size_t pixelsWritten() const { return pixelsWritten_; }
     void setClearColor(const Color4& color) { clear_ = color; }
     const Color4& clearColor() const { return clear_; }

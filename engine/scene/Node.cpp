@@ -163,10 +163,12 @@ void Node::setZOrder(int zOrder) {
 
 void Node::setPosition(const Point& position) {
     position_ = position;
+    toParentKnown_ = false;
 }
 
 void Node::setAnchorPoint(const Point& anchor) {
     anchor_ = anchor;
+    toParentKnown_ = false;
 }
 
 Point Node::anchorPointInPoints() const {
@@ -175,10 +177,12 @@ Point Node::anchorPointInPoints() const {
 
 void Node::setIgnoreAnchorForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
+    toParentKnown_ = false;
 }
 
 void Node::setContentSize(const Size& size) {
     contentSize_ = size;
+    toParentKnown_ = false;
 }
 
 void Node::setScale(float scale) {
@@ -188,14 +192,17 @@ void Node::setScale(float scale) {
 
 void Node::setScaleX(float scale) {
     scaleX_ = scale;
+    toParentKnown_ = false;
 }
 
 void Node::setScaleY(float scale) {
     scaleY_ = scale;
+    toParentKnown_ = false;
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    toParentKnown_ = false;
 }
 
 bool Node::isVisibleInTree() const {
@@ -364,6 +371,14 @@ std::size_t Node::runningActionCount() const {
 }
 
 AffineTransform Node::transformToParent() const {
+    if (!toParentKnown_) {
+        toParent_ = composeTransformToParent();
+        toParentKnown_ = true;
+    }
+    return toParent_;
+}
+
+AffineTransform Node::composeTransformToParent() const {
     Point anchor = anchorPointInPoints();
     // position <- (anchor offset when the anchor is ignored) <- rotation <- scale <- -anchor
     Point placed = ignoreAnchor_ ? position_ + anchor : position_;

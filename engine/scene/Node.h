@@ -155,7 +155,9 @@ public:
     Action* actionByTag(int tag) const;
     std::size_t runningActionCount() const;
 
-    // Transforms and conversions. World space is the space of the root of the node's tree.
+    // Transforms and conversions. World space is the space of the root of the node's tree. The
+    // transform to the parent is kept from one call to the next until the position, anchor, content
+    // size, scale or rotation changes.
     AffineTransform transformToParent() const;
     AffineTransform transformFromParent() const;
     AffineTransform transformToWorld() const;
@@ -176,6 +178,7 @@ public:
     const std::shared_ptr<Node*>& lifeCell();
 
 private:
+    AffineTransform composeTransformToParent() const;
     void insertChild(Node* child, int zOrder);
     void detachChild(std::size_t index, bool cleanup);
     void updateDisplayedColor(const Color3& parentColor);
@@ -194,6 +197,8 @@ private:
     float scaleX_ = 1.f;
     float scaleY_ = 1.f;
     float rotation_ = 0.f;
+    mutable AffineTransform toParent_;
+    mutable bool toParentKnown_ = false;
     bool visible_ = true;
     bool running_ = false;
     Color3 color_;

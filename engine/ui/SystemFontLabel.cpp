@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 
@@ -98,6 +99,7 @@ void SystemFontLabel::setWrapMode(WrapMode mode) {
 }
 
 void SystemFontLabel::relayout() {
+    picture_ = GlyphPictures::Kept();
     const float factor = Director::shared().contentScaleFactor();
     scale_ = factor > 0.f ? factor : 1.f;
     font_ = FontLibrary::shared().font(fontName_, fontSize_ * scale_);
@@ -166,16 +168,20 @@ void SystemFontLabel::applyVisibleRect() {
         Size(std::max(0.f, visibleRect_.size.width) / scale_, std::max(0.f, visibleRect_.size.height) / scale_));
 }
 
+std::shared_ptr<const Image> SystemFontLabel::picture() {
+    return GlyphPictures::shared().pictureFor(*font_, pixelSize_, scale_, glyphs_, &picture_);
+}
+
 namespace {
 
 void drawLabel(Node& node, DrawContext& context) {
     auto& label = static_cast<SystemFontLabel&>(node);
-    auto picture =
-        GlyphPictures::shared().pictureFor(label.font(), label.texturePixelSize(), label.layoutScale(), label.glyphs());
+    auto picture = label.picture();
     if (!picture)
         return;
     Color4F color = context.nodeColor(false);
-    auto* field = dynamic_cast<TextField*>(&label);
+    // Only a text field shows a place holder; a plain label needs no look at its type.
+    auto* field = typeid(label) == typeid(SystemFontLabel) ? nullptr : dynamic_cast<TextField*>(&label);
     if (field && field->isShowingPlaceHolder())
         color = DrawContext::quadColor(field->placeHolderColor(), field->displayedOpacity(), false);
     context.addImage(Rect(Point(), label.contentSize()), picture, label.visibleTextureRect(), color,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
+#include "engine/render/GlyphPictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/PlacedGlyph.h"
@@ -76,6 +78,11 @@ public:
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) override;
     const Rect& visibleTextureRect() const { return visibleRect_; }
 
+    // The picture of the laid-out text (see GlyphPictures); null when it shows no glyphs. The
+    // picture's key, and where the picture cache holds it, are kept until the text is laid out
+    // again.
+    std::shared_ptr<const Image> picture();
+
 private:
     void applyVisibleRect();
 
@@ -93,6 +100,9 @@ private:
     Size pixelSize_;
     float scale_ = 1.f;
     Rect visibleRect_;
+    // The picture's key in the picture cache for this layout and where the cache holds it; empty
+    // until the picture is asked for.
+    GlyphPictures::Kept picture_;
 };
 
 } // namespace engine

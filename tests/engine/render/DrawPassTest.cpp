@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,89 @@ TEST_F(DrawPassTest, CustomDrawingWrapsItsChildrenInItsClip) {
     EXPECT_EQ(commands[2].kind, DrawCommandKind::Quad);
     EXPECT_EQ(commands[2].node->tag(), 1);
     EXPECT_EQ(commands[3].kind, DrawCommandKind::PopClip);
+}
+
+// Nothing of a frame is kept for the next: a sprite moved, turned, scaled, re-anchored or shown with another frame
+// after a frame, or under a parent moved or scaled after it, is drawn where a tree built that way from the start is
+// drawn.
+TEST_F(DrawPassTest, ANodeChangedAfterAFrameIsDrawnWhereItNowIs) {
+    Image picture(8, 6);
+    picture.fill(Color4(255, 255, 255, 255));
+    const std::string path = writePng("box.png", picture);
+    struct Change {
+        const char* name;
+        std::function<void(Node& holder, Sprite& sprite)> apply;
+    };
+    const Change changes[] = {
+        {"sprite moved", [](Node&, Sprite& s) { s.setPosition(-7.f, 12.f); }},
+        {"sprite turned", [](Node&, Sprite& s) { s.setRotation(40.f); }},
+        {"sprite scaled", [](Node&, Sprite& s) { s.setScaleY(2.5f); }},
+        {"sprite anchor", [](Node&, Sprite& s) { s.setAnchorPoint(Point(1.f, 0.f)); }},
+        {"anchor ignored", [](Node&, Sprite& s) { s.setIgnoreAnchorForPosition(true); }},
+        {"smaller frame", [](Node&, Sprite& s) { s.setTextureRect(Rect(1.f, 1.f, 4.f, 2.f)); }},
+        {"parent moved", [](Node& h, Sprite&) { h.setPosition(31.f, -2.f); }},
+        {"parent scaled", [](Node& h, Sprite&) { h.setScale(0.5f); }},
+        {"parent turned", [](Node& h, Sprite&) { h.setRotation(-90.f); }},
+    };
+    auto build = [&](Sprite*& sprite) -> Node* {
+        Node* holder = Node::create();
+        holder->setPosition(20.f, 10.f);
+        holder->setRotation(15.f);
+        sprite = Sprite::createFromFile(path);
+        sprite->setPosition(5.f, -3.f);
+        holder->addChild(sprite);
+        scene->addChild(holder);
+        return holder;
+    };
+    auto corners = [&]() {
+        std::vector<Point> points;
+        for (const DrawQuad* quad : recordFrame().lastFrame().quads())
+            points.insert(points.end(), std::begin(quad->corners), std::end(quad->corners));
+        return points;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Sprite* sprite = nullptr;
+        scene->removeAllChildren();
+        Node* holder = build(sprite);
+        const std::vector<Point> before = corners();
+        ASSERT_EQ(before.size(), 4u);
+        change.apply(*holder, *sprite);
+        const std::vector<Point> after = corners();
+
+        scene->removeAllChildren();
+        holder = build(sprite);
+        change.apply(*holder, *sprite);
+        const std::vector<Point> expected = corners();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, expected);
+    }
+}
+
+// A node that draws what the drawer registered last for its type says.
+class LateDrawn : public Node {
+public:
+    static LateDrawn* create() { return engine::createAutoreleased<LateDrawn>(); }
+};
+
+TEST_F(DrawPassTest, ADrawerRegisteredAfterAFrameDrawsTheNextOne) {
+    auto fillOf = [](float side) {
+        return engine::NodeDrawer::self([side](Node&, engine::DrawContext& context) {
+            context.addFill(Rect(Point(), Size(side, side)), engine::Color4F(1, 1, 1, 1));
+        });
+    };
+    engine::Retained<LateDrawn> node(LateDrawn::create());
+    auto drawnSide = [&]() {
+        engine::Renderer::shared().setBackend(nullptr);
+        engine::Renderer::shared().drawTree(node.get());
+        const auto quads = engine::Renderer::shared().lastDrawList().quads();
+        return quads.size() == 1 ? quads[0]->bounds().size.width : -1.f;
+    };
+    engine::DrawPass::shared().registerDrawer<LateDrawn>(fillOf(3.f));
+    EXPECT_EQ(drawnSide(), 3.f);
+    // The node drawn last is the one whose type changes its drawer.
+    engine::DrawPass::shared().registerDrawer<LateDrawn>(fillOf(5.f));
+    EXPECT_EQ(drawnSide(), 5.f);
 }
 
 } // namespace

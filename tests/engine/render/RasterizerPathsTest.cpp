@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -210,6 +211,84 @@ TEST(RasterizerPathsTest, EveryWayOfDrawingGivesTheScalarPathsBytes) {
     }
     // A clip or mask may hide a small scene, but most scenes draw.
     EXPECT_GT(changed, scenes * 3 / 4);
+}
+
+// A picture whose clear row ends are known (as labels' pictures are) is drawn only where its rows are not clear, and
+// every pixel comes out as when the whole of every row is drawn: under every blend function, scaled, turned, mirrored,
+// clipped and masked, with one band or several. The pictures' clear pixels keep colours of their own, which the blend
+// functions that add the source whatever its alpha show.
+TEST(RasterizerPathsTest, PicturesThatKnowTheirClearRowEndsDrawTheSameBytesWritingFewer) {
+    std::size_t writtenWhole = 0, writtenKnown = 0;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const int width = 120, height = 90;
+        RandomScene scene(seed, width, height);
+        const DrawList list = scene.makeList(250);
+        // Each picture with clear ends of random lengths and a few wholly clear rows, once as it is and once with its
+        // spans found.
+        std::map<const Image*, std::pair<std::shared_ptr<Image>, std::shared_ptr<Image>>> pictures;
+        DrawList whole, known;
+        for (const engine::DrawCommand& command : list.commands()) {
+            for (DrawList* copy : {&whole, &known}) {
+                if (command.kind == engine::DrawCommandKind::PushClipRect)
+                    copy->pushClipRect(command.rect, nullptr);
+                else if (command.kind == engine::DrawCommandKind::BeginMask)
+                    copy->beginMask(command.alphaThreshold, command.inverted, nullptr);
+                else if (command.kind == engine::DrawCommandKind::EndMask)
+                    copy->endMask();
+                else if (command.kind == engine::DrawCommandKind::PopClip)
+                    copy->popClip();
+            }
+            if (command.kind != engine::DrawCommandKind::Quad)
+                continue;
+            DrawQuad quad = command.quad;
+            if (quad.image) {
+                auto& pair = pictures[quad.image.get()];
+                if (!pair.first) {
+                    auto margined = std::make_shared<Image>(*quad.image);
+                    for (int y = 0; y < margined->height(); ++y) {
+                        const int w = margined->width();
+                        const bool clearRow = scene.below(5) == 0;
+                        const int left = clearRow ? w : scene.below(w / 2 + 1), right = scene.below(w / 2 + 1);
+                        for (int x = 0; x < w; ++x)
+                            if (x < left || x >= w - right)
+                                margined->row(y)[x * 4 + 3] = 0;
+                    }
+                    pair.first = margined;
+                    pair.second = std::make_shared<Image>(*margined);
+                    pair.second->findAlphaSpans();
+                    ASSERT_NE(pair.second->alphaSpans(), nullptr);
+                }
+                quad.image = pair.first;
+                whole.addQuad(quad);
+                quad.image = pair.second;
+                known.addQuad(quad);
+            } else {
+                whole.addQuad(quad);
+                known.addQuad(quad);
+            }
+        }
+        const Image background = scene.randomPicture(width, height);
+        const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
+        Image reference = background;
+        engine::SoftwareRasterizer::draw(whole, toPixels, reference, RasterOptions{1, false});
+        for (const RasterOptions& options : {RasterOptions{1, false}, RasterOptions{1, true}, RasterOptions{4, true}}) {
+            Image drawn = background;
+            engine::SoftwareRasterizer::draw(known, toPixels, drawn, options);
+            EXPECT_TRUE(samePixels(drawn, reference))
+                << options.threads << " threads, vectorized " << options.vectorized << ": first difference at "
+                << firstDifference(drawn, reference);
+        }
+        engine::SoftwareRasterizer frameWhole, frameKnown;
+        frameWhole.drawFrame(whole, engine::FrameGeometry::oneToOne(width, height));
+        frameKnown.drawFrame(known, engine::FrameGeometry::oneToOne(width, height));
+        EXPECT_TRUE(samePixels(frameKnown.frame(), frameWhole.frame()))
+            << "frames: first difference at " << firstDifference(frameKnown.frame(), frameWhole.frame());
+        EXPECT_LE(frameKnown.pixelsWritten(), frameWhole.pixelsWritten());
+        writtenWhole += frameWhole.pixelsWritten();
+        writtenKnown += frameKnown.pixelsWritten();
+    }
+    EXPECT_LT(writtenKnown, writtenWhole);
 }
 
 // A picture rectangle from a damaged atlas or font (huge, endless or not a number) shows at most

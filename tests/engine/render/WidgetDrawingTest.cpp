@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -159,6 +161,45 @@ TEST_F(WidgetDrawingTest, LabelsShowTheirTextInTheirColour) {
     EXPECT_GT(countPixels(renderFrame(), glyphCore), lit * 3 / 2);
     label->setString("");
     EXPECT_EQ(countPixels(renderFrame(), glyphCore), 0);
+}
+
+// A label keeps its picture's key from frame to frame; whatever lays its text out again after a frame shows in the next
+// one as in a label made that way.
+TEST_F(WidgetDrawingTest, ALabelChangedAfterAFrameShowsWhatItNowSays) {
+    useFrame(160, 60);
+    struct Change {
+        const char* name;
+        std::function<void(engine::SystemFontLabel&)> apply;
+    };
+    const Change changes[] = {
+        {"text of the same length", [](engine::SystemFontLabel& l) { l.setString("xW 湖江"); }},
+        {"font size", [](engine::SystemFontLabel& l) { l.setFontSize(20.f); }},
+        {"bold font", [](engine::SystemFontLabel& l) { l.setFontName("Arial-BoldMT"); }},
+        {"dimensions", [](engine::SystemFontLabel& l) { l.setDimensions(Size(150.f, 40.f)); }},
+        {"aligned right in its dimensions",
+         [](engine::SystemFontLabel& l) {
+             l.setDimensions(Size(150.f, 40.f));
+             l.setHorizontalAlignment(engine::TextAlignment::Right);
+         }},
+    };
+    auto make = [&]() {
+        scene->removeAllChildren();
+        auto* label = engine::SystemFontLabel::create("Wx 江湖", "Arial", 28.f);
+        label->setPosition(80.f, 30.f);
+        scene->addChild(label);
+        return label;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        engine::SystemFontLabel* label = make();
+        const Image before = renderFrame();
+        change.apply(*label);
+        const Image after = renderFrame();
+        change.apply(*make());
+        const Image expected = renderFrame();
+        EXPECT_NE(std::memcmp(after.pixels(), before.pixels(), after.byteCount()), 0);
+        EXPECT_EQ(std::memcmp(after.pixels(), expected.pixels(), after.byteCount()), 0);
+    }
 }
 
 TEST_F(WidgetDrawingTest, TextFieldsShowThePlaceholderInItsColour) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,50 @@ TEST_F(NodeTest, ConversionsBetweenWorldAndNodeSpaceInvertEachOther) {
     EXPECT_TRUE(inner->localToWorld(Point(30, 20)).nearlyEquals(Point(220, 100), 1e-3f));
     for (Point p : {Point(0, 0), Point(-35, 12.5f), Point(400, -3)})
         EXPECT_TRUE(inner->worldToLocal(inner->localToWorld(p)).nearlyEquals(p, 1e-3f));
+}
+
+// The transform to the parent is kept from one read to the next: a change of geometry made after a read shows in the
+// next read as in a node that never read it.
+TEST_F(NodeTest, TheTransformFollowsEveryGeometryChangeMadeAfterItWasRead) {
+    struct Change {
+        const char* name;
+        std::function<void(Node*)> apply;
+    };
+    const Change changes[] = {
+        {"position", [](Node* n) { n->setPosition(7, -4); }},
+        {"anchor", [](Node* n) { n->setAnchorPoint(Point(1, 0.25f)); }},
+        {"anchor ignored", [](Node* n) { n->setIgnoreAnchorForPosition(true); }},
+        {"content size", [](Node* n) { n->setContentSize(Size(10, 30)); }},
+        {"both scales", [](Node* n) { n->setScale(3); }},
+        {"x scale", [](Node* n) { n->setScaleX(-2); }},
+        {"y scale", [](Node* n) { n->setScaleY(0.5f); }},
+        {"rotation", [](Node* n) { n->setRotation(30); }},
+    };
+    auto place = [](Node* n) {
+        n->setContentSize(Size(40, 20));
+        n->setAnchorPoint(Point(0.5f, 0.5f));
+        n->setPosition(100, 50);
+        n->setScale(1.5f);
+        n->setRotation(-60);
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Retained<Node> read(Node::create()), fresh(Node::create());
+        place(read.get());
+        place(fresh.get());
+        const engine::AffineTransform before = read->transformToParent();
+        change.apply(read.get());
+        change.apply(fresh.get());
+        const engine::AffineTransform after = read->transformToParent(), expected = fresh->transformToParent();
+        EXPECT_FALSE(after.a == before.a && after.b == before.b && after.c == before.c && after.d == before.d &&
+                     after.tx == before.tx && after.ty == before.ty);
+        EXPECT_EQ(after.a, expected.a);
+        EXPECT_EQ(after.b, expected.b);
+        EXPECT_EQ(after.c, expected.c);
+        EXPECT_EQ(after.d, expected.d);
+        EXPECT_EQ(after.tx, expected.tx);
+        EXPECT_EQ(after.ty, expected.ty);
+    }
 }
 
 TEST_F(NodeTest, LayersAndScenesCoverTheWindowFromTheirCorner) {
