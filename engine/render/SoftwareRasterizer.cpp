@@ -496,6 +496,19 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     return q;
 }
 
+// The rows of the picture being drawn into. The bands write through it on their own threads:
+// it is taken once per pass, since the picture's writable row() also forgets its alpha spans,
+// and so writes a flag that each band would otherwise write at the same time.
+struct TargetRows {
+    explicit TargetRows(Image& image)
+        : pixels(image.pixels()), rowBytes(image.rowBytes()), width(image.width()), height(image.height()) {}
+    uint8_t* row(int y) const { return pixels + std::size_t(y) * rowBytes; }
+
+    uint8_t* pixels;
+    std::size_t rowBytes;
+    int width, height;
+};
+
 // Draws the commands of a list into the rows `band` of the target. Bands of one picture can be
 // drawn at the same time: each keeps its own clip and mask state, and every pixel's result
 // depends only on its own row, so the bands together give the pixels of one whole pass.
@@ -503,7 +516,7 @@ class Raster {
 public:
     // With `opaque`, every pixel written is given an alpha of 255 (a frame that ends opaque and
     // whose quads never read the alpha below them).
-    Raster(Image& target, const AffineTransform& m, const PixelRect& band, const std::vector<PreparedQuad>& quads,
+    Raster(const TargetRows& target, const AffineTransform& m, const PixelRect& band, const std::vector<PreparedQuad>& quads,
            bool vectorized, bool logs, bool opaque = false)
         : target_(target), m_(m), quads_(quads), vectorized_(vectorized), logs_(logs), opaque_(opaque) {
         full_ = band;
@@ -1209,7 +1222,7 @@ private:
             xb = std::max(to, xa);
     }
 
-    Image& target_;
+    TargetRows target_;
     AffineTransform m_;
     const std::vector<PreparedQuad>& quads_;
     bool vectorized_ = true;
@@ -1260,7 +1273,7 @@ bool readsDestinationAlpha(const BlendFunction& b) {
 // uncovered. The quads before anything that blends, clips or masks in the band and that cover
 // what they draw (opaque, sides along the axes) replace every pixel they touch whatever lay
 // there, so the clear under them would never be seen. Gives the pixels filled.
-std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>& quads, Image& target,
+std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>& quads, const TargetRows& target,
                            const PixelRect& band, uint32_t clearWord) {
     struct Cover {
         const PreparedQuad* quad;
@@ -1341,15 +1354,16 @@ std::size_t drawInBands(const DrawList& list, const AffineTransform& m, Image& t
         clearWord = load(bytes) | (opaque ? kAlphaBits : 0u);
     }
     std::vector<std::size_t> written(std::size_t(bands), 0);
+    const TargetRows rows(target);
     auto drawBand = [&](std::size_t index) {
         PixelRect band{0, int(index) * rowsPerBand, target.width(), std::min(height, int(index + 1) * rowsPerBand)};
         if (band.empty())
             return;
         const std::size_t words = std::size_t(band.y1 - band.y0) * std::size_t(band.x1);
-        uint8_t* const first = target.row(band.y0);
+        uint8_t* const first = rows.row(band.y0);
         if (clear)
-            written[index] += clearUncovered(list, quads, target, band, clearWord);
-        Raster raster(target, m, band, quads, vectorized, index == 0, opaque);
+            written[index] += clearUncovered(list, quads, rows, band, clearWord);
+        Raster raster(rows, m, band, quads, vectorized, index == 0, opaque);
         raster.run(list);
         written[index] += raster.pixelsWritten();
         if (clear && !opaque)
