@@ -14,10 +14,14 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "main/MainUIChatNode.h"
 #include "main/MainUILayer.h"
+#include "main/MainUITLHeadNode.h"
+#include "main/MainWindows.h"
 #include "net/MessageCenter.h"
 #include "net/Replies.h"
 #include "records/BagObject.h"
+#include "records/ChatObject.h"
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/SceneRoleObject.h"
@@ -27,6 +31,7 @@
 #include "ui/FullScreenLayer.h"
 #include "ui/FuncFullScreenLayer.h"
 #include "ui/FunctionLayer.h"
+#include "data/RichTextHelper.h"
 #include "ui/SceneManager.h"
 #include "ui/SubFullScreenLayer.h"
 #include "ui/TabLayer.h"
@@ -348,6 +353,14 @@ void GalleryRun::open(Visit& visit) {
         }
     };
     auto* mainInterface = dynamic_cast<MainUILayer*>(manager->getMainUILayer());
+    // The city's own counterpart of a part is hidden while the part is shown, so that it is not
+    // drawn twice; close() shows it again.
+    auto putAway = [this](engine::Node* node) {
+        if (node && node->isVisible()) {
+            node->setVisible(false);
+            putAway_.emplace_back(node);
+        }
+    };
     switch (entry.kind) {
     case Kind::Window: {
         const int id = entry.id;
@@ -439,7 +452,9 @@ void GalleryRun::open(Visit& visit) {
                     frame->addChild(holder, 20);
                 }
             });
-        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer") {
+        } else if (entry.name == MainUILayer::kFriendsOnekeyAddPart || entry.name == "FriendsBlessingLayer" ||
+                   entry.name == "LingjiangLayer") {
+            // The claim list opens from the tip row in the plain full-screen frame, like the blessings.
             const int kind = entry.name == MainUILayer::kFriendsOnekeyAddPart ? 4 : 0;
             tryRoute("in a full-screen frame of kind " + std::to_string(kind), [&] {
                 if (engine::Node* screen = registry.createPart(entry.name, nullptr, 0))
@@ -462,20 +477,45 @@ void GalleryRun::open(Visit& visit) {
                 overCity(panel);
             });
         } else if (entry.name == WindowRegistry::kChatLoudSpeaker) {
-            tryRoute("over the city where the overlay host shows it, under the top edge", [&] {
-                engine::Node* line = registry.createPart(entry.name, nullptr, 0);
-                const engine::Director& director = engine::Director::shared();
-                if (line)
-                    line->setPosition(director.visibleOrigin().x + director.visibleSize().width / 2.f,
-                                      director.visibleOrigin().y + director.visibleSize().height - 170.f);
-                overCity(line);
+            // The overlay host makes the line and queues the newest loudspeaker message on it, as the
+            // chat handler does with a player's message (the line alone shows only its stand-in text).
+            tryRoute("the overlay host's, with the newest loudspeaker message", [&] {
+                GlobalDataHelper* store = GlobalDataHelper::sharedGlobalDataHelper();
+                XDataArray* lines = store->chatInfoLoudspeakerArray;
+                const auto* last = lines && lines->count() > 0
+                                       ? dynamic_cast<ChatObject*>(lines->objectAtIndex(lines->count() - 1))
+                                       : nullptr;
+                if (last)
+                    manager->showChatLoudSpeaker("</cyel" + RichTextHelper::escapeText(last->name) + "> : " +
+                                                 RichTextHelper::escapeText(last->chatData));
+                else
+                    engine::log("game-host: gallery: no loudspeaker message to show");
             });
         } else if (entry.name == FullScreenLayer::kChatPreviewPart) {
-            tryRoute("over the city at the visible origin, where the frames place it", [&] {
-                engine::Node* chat = registry.createPart(entry.name, nullptr, 0);
-                if (chat)
-                    chat->setPosition(engine::Director::shared().visibleOrigin());
-                overCity(chat);
+            // A frame puts the main interface's own preview away and shows its own at the origin.
+            tryRoute("over the city at the visible origin, where the frames place it, the main interface's own "
+                     "put away",
+                     [&] {
+                         engine::Node* chat = registry.createPart(entry.name, nullptr, 0);
+                         if (chat)
+                             chat->setPosition(engine::Director::shared().visibleOrigin());
+                         if (chat && mainInterface)
+                             putAway(mainInterface->getMainUIChatNode());
+                         overCity(chat);
+                     });
+        } else if (entry.name == MainUILayer::kHeadPart) {
+            tryRoute("over the city, the main interface's own head panel put away", [&] {
+                engine::Node* head = registry.createPart(entry.name, nullptr, 0);
+                if (head && mainInterface)
+                    putAway(mainInterface->headNode());
+                overCity(head);
+            });
+        } else if (entry.name == MainWindows::kMainUILayerPart) {
+            tryRoute("over the city in place of the city's own main interface", [&] {
+                engine::Node* main = registry.createPart(entry.name, nullptr, 0);
+                if (main)
+                    putAway(mainInterface);
+                overCity(main);
             });
         } else {
             tryRoute("part over the city", [&] { overCity(registry.createPart(entry.name, nullptr, 0)); });
@@ -590,6 +630,10 @@ void GalleryRun::shoot(Visit& visit) {
 }
 
 bool GalleryRun::close(Visit& visit) {
+    for (const engine::WeakNodeRef& ref : putAway_)
+        if (engine::Node* node = ref.get())
+            node->setVisible(true);
+    putAway_.clear();
     // The frame's back button, as a player taps it; what has none is taken off the scene.
     for (const engine::WeakNodeRef& ref : opened_) {
         engine::Node* node = ref.get();

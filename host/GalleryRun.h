@@ -155,6 +155,8 @@ private:
     engine::Image city_;
     Counts before_;
     std::vector<engine::WeakNodeRef> opened_;
+    // The city's own nodes hidden while the entry's part stands in for them.
+    std::vector<engine::WeakNodeRef> putAway_;
     // The screen inside them (the first layer of the game's own), which must go with them.
     engine::WeakNodeRef screen_;
     // The windows' hosts' children before the current entry opened.

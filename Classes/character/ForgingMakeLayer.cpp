@@ -100,8 +100,10 @@ bool ForgingMakeLayer::init() {
         toggles_[i] = toggle;
         items.push_back(toggle);
     }
-    screenkit::label(this, texts::get("ForMake_1"), {-360.f, -150.f}, {22.4f, {255, 255, 255}, {0.5f, 0.5f}});
-    screenkit::label(this, texts::get("ForMake_2"), {-160.f, -150.f}, {22.4f, {255, 255, 255}, {0.5f, 0.5f}});
+    // Each mode's caption is centred 90 right of its toggle, as the transfer page places its own,
+    // so that it starts clear of the toggle's ring.
+    screenkit::label(this, texts::get("ForMake_1"), {-330.f, -150.f}, {22.4f, {255, 255, 255}, {0.5f, 0.5f}});
+    screenkit::label(this, texts::get("ForMake_2"), {-130.f, -150.f}, {22.4f, {255, 255, 255}, {0.5f, 0.5f}});
     engine::Menu* menu = engine::Menu::create(items);
     menu->setTouchPriority(kTogglePriority);
     menu->setPosition(0.f, 0.f);

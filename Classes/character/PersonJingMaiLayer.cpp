@@ -90,7 +90,8 @@ bool PersonJingMaiLayer::init() {
     screenkit::sprite(this, "person_jm_bg.png", {-238.f, 0.f});
     selection_ = screenkit::sprite(this, "person_jm_select.png", anchor(0), 5);
     GameHelper* helper = GameHelper::sharedGameHelper();
-    helper->addHelpButton(this, 16, {kRightX + 200.f, 250.f}, 27, 1);
+    // The help button stands in the right panel's top corner, above the first point's raise button.
+    helper->addHelpButton(this, 16, {kRightX + 205.f, 270.f}, 27, 1);
     // The meridian buttons stay on the page: the plates are rebuilt from their own taps.
     for (int meridian = 0; meridian < kMeridians; ++meridian) {
         const std::string circle = "person_jm_circle_" + std::to_string(meridian) + ".png";

@@ -13,6 +13,8 @@
 #include "world/MapManager.h"
 #include "world/TutorialLayer.h"
 
+#include <utility>
+
 namespace {
 
 using namespace bagtest;
@@ -142,6 +144,29 @@ TEST_F(MakingTest, MaterialAndGoldModes) {
     reply(90, 8, game::GForge::Msg_90_8());
     EXPECT_EQ(-1, page->selectedIndex());
     EXPECT_EQ("lock", cell(page, 0));
+}
+
+// Each mode's caption starts clear of its toggle's ring (pictures at the demo package's sizes).
+TEST_F(MakingTest, EachModeCaptionStandsClearOfItsToggle) {
+    frames({"btn_circle_n.png", "btn_circle_s.png"}, 50, 50);
+    texts({{"ForMake_1", "银两打造"}, {"ForMake_2", "元宝打造"}});
+    ForgingMakeLayer* page = openWindow1340();
+    ASSERT_NE(nullptr, page);
+    auto box = [](const engine::Node* node) {
+        const engine::Point low = node->localToWorld({0.f, 0.f});
+        const engine::Point high = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    for (const auto& [caption, tag] : {std::pair{"银两打造", 10000}, {"元宝打造", 10001}}) {
+        SCOPED_TRACE(caption);
+        engine::Node* label = byText(caption, page);
+        engine::Node* menu = page->childByTag(ForgingMakeLayer::kMaterialMode);
+        engine::Node* toggle = menu ? menu->childByTag(tag) : nullptr;
+        ASSERT_NE(nullptr, label);
+        ASSERT_NE(nullptr, toggle);
+        const engine::Rect text = box(label), ring = box(toggle);
+        EXPECT_GE(text.minX(), ring.maxX() - 4.f) << text.minX() << " " << ring.maxX();
+    }
 }
 
 TEST_F(MakingTest, GuideStepLeadsFromTheListToTheButton) {

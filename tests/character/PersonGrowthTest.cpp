@@ -8,8 +8,11 @@
 #include "role.pb.h"
 #include "tests/character/PersonFixture.h"
 #include "tests/support/SpendOnce.h"
+#include "ui/HelpButton.h"
 #include "ui/LeftTabLayer.h"
 #include "ui/SceneManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -308,6 +311,33 @@ TEST_F(JingMaiTest, CompletionLabelsAreDrawnOverTheMeridianButtons) {
         ASSERT_GE(firstLabel, 0);
         EXPECT_GT(firstLabel, lastButton);
     }
+}
+
+// The help button in the right panel's top corner stands clear of the first point's raise button
+// (the pictures at the demo package's sizes), so neither hides the other.
+TEST_F(JingMaiTest, TheHelpButtonStandsClearOfTheFirstRaiseButton) {
+    frames({"btn_c_add_n.png", "btn_c_add_s.png"}, 52, 52);
+    frames({"com_btn_xinxi_n.png", "com_btn_xinxi_s.png"}, 44, 44);
+    hold(PersonJingMaiLayer::kFirstPill, 3);
+    PersonJingMaiLayer* page = openPage();
+    ASSERT_NE(nullptr, page);
+    levels(std::vector<int>(36, 0));
+    auto box = [](const engine::Node* node) {
+        const engine::Point low = node->localToWorld({0.f, 0.f});
+        const engine::Point high = node->localToWorld({node->contentSize().width, node->contentSize().height});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    HelpButton* help = testsupport::firstNodeOfType<HelpButton>(page);
+    ASSERT_NE(nullptr, help);
+    engine::MenuItem* helpItem = testsupport::firstNodeOfType<engine::MenuItem>(help);
+    engine::Node* first = raise(page, 0);
+    ASSERT_NE(nullptr, helpItem);
+    ASSERT_NE(nullptr, first);
+    ASSERT_TRUE(first->isVisible());
+    const engine::Rect a = box(helpItem), b = box(first);
+    const float across = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float down = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    EXPECT_FALSE(across > 4.f && down > 4.f) << "overlap " << across << " x " << down;
 }
 
 TEST_F(JingMaiTest, ARaiseSendsTheIndexAndAFailureShowsOnlyTheTip) {

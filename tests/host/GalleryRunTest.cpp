@@ -3,15 +3,21 @@
 // pictures; each is opened, closed through the touch path and judged.
 #include "host/GalleryRun.h"
 
+#include "data/RichTextHelper.h"
 #include "data/Texts.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
 #include "host/LayoutCheck.h"
+#include "main/MainUIChatNode.h"
+#include "main/MainUILayer.h"
+#include "records/ChatObject.h"
+#include "records/GlobalDataHelper.h"
 #include "net/MessageCenter.h"
 #include "net/NetObserver.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ColorTextLine.h"
 #include "ui/FullScreenLayer.h"
 #include "ui/ScreenKit.h"
 #include "ui/SceneManager.h"
@@ -22,6 +28,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -118,6 +125,13 @@ public:
     }
 };
 
+// A loudspeaker line that keeps the texts queued on it.
+class LoudSpeakerLine : public engine::Node, public ColorTextLine {
+public:
+    void addColorText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
 template <class Window> void registerWindow(int id) {
     WindowRegistry::shared().registerWindow(id, [] { return screenkit::create<Window>(); });
 }
@@ -150,7 +164,11 @@ protected:
             else
                 touch.end({x, y});
         };
-        calls.writeFrame = [](const std::string&) { return true; };
+        calls.writeFrame = [this](const std::string& path) {
+            if (atShot)
+                atShot(path);
+            return true;
+        };
         options.settleFrames = 3;
         options.closeFrames = 3;
         options.leftoverWaitFrames = 10;
@@ -169,6 +187,8 @@ protected:
 
     Holders holders_;
     testsupport::TempFolder folder;
+    // Runs as each screenshot is written, with its path.
+    std::function<void(const std::string&)> atShot;
 };
 
 TEST_F(GalleryRunTest, ClosesEachWindowAsAPlayerDoesAndNamesWhatItLeftBehind) {
@@ -305,6 +325,55 @@ TEST_F(GalleryRunTest, LayoutFindingsAreTabledAndFailOnlyWhenStrictAndNotListed)
     bool ok = true;
     run(options, &ok);
     EXPECT_FALSE(ok);
+}
+
+// The parts the city already shows one of are shown in place of the city's own, which is hidden
+// while the part is and shown again after its close: the frames' chat preview and the main
+// interface. The loudspeaker line is made by the overlay host with the newest loudspeaker message
+// of the chat, and the reward-claim list opens in the plain full-screen frame, as the tip row opens it.
+TEST_F(GalleryRunTest, PartsOfTheCityStandInForItsOwnAndOpenAsTheGameOpensThem) {
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    engine::Retained<MainUILayer> hud(MainUILayer::create());
+    ASSERT_NE(nullptr, hud.get());
+    scenes->addGameSceneLayer(hud.get(), MainUILayer::kLayerTag);
+    scenes->setMainUILayer(hud.get());
+    driver.step();
+    ASSERT_NE(nullptr, hud->getMainUIChatNode());
+    ChatObject* said = new ChatObject();
+    said->name = "路过的侠客";
+    said->chatData = "收购强化石<5>";
+    GlobalDataHelper::sharedGlobalDataHelper()->chatInfoLoudspeakerArray->addObject(said);
+    WindowRegistry& registry = WindowRegistry::shared();
+    registry.registerPart(FullScreenLayer::kChatPreviewPart, [](engine::Node*, int) { return engine::Node::create(); });
+    registry.registerPart("MainUILayer", [](engine::Node*, int) { return engine::Node::create(); });
+    registry.registerPart(WindowRegistry::kChatLoudSpeaker, [](engine::Node*, int) -> engine::Node* {
+        return screenkit::create<LoudSpeakerLine>();
+    });
+    registry.registerPart("LingjiangLayer", [](engine::Node*, int) { return engine::Layer::create(); });
+    std::map<std::string, std::vector<bool>> shownAtShot;
+    std::vector<std::string> loudSpeaker;
+    bool claimsInFrame = false;
+    atShot = [&](const std::string& path) {
+        shownAtShot[path].assign({hud->getMainUIChatNode()->isVisible(), hud->isVisible()});
+        if (path.find("ChatLoudSpeakerNode") != std::string::npos)
+            if (LoudSpeakerLine* line = testsupport::firstNodeOfType<LoudSpeakerLine>(scene()))
+                loudSpeaker = line->texts;
+        if (path.find("LingjiangLayer") != std::string::npos)
+            claimsInFrame = scenes->getFullScreenLayer() != nullptr;
+    };
+    bool ok = false;
+    run(false, &ok);
+    EXPECT_TRUE(ok);
+    const std::string shots = folder.path();
+    EXPECT_EQ((std::vector<bool>{false, true}), shownAtShot[shots + "part-MainUIChatNode.png"]);
+    EXPECT_EQ((std::vector<bool>{true, false}), shownAtShot[shots + "part-MainUILayer.png"]);
+    EXPECT_EQ((std::vector<bool>{true, true}), shownAtShot[shots + "part-LingjiangLayer.png"]);
+    EXPECT_TRUE(hud->getMainUIChatNode()->isVisible());
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_EQ((std::vector<std::string>{"</cyel路过的侠客> : " + RichTextHelper::escapeText("收购强化石<5>")}),
+              loudSpeaker);
+    EXPECT_TRUE(claimsInFrame);
+    scenes->setMainUILayer(nullptr);
 }
 
 } // namespace

@@ -90,9 +90,11 @@ TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
     const std::string demo =
         std::string(std::getenv("GAME_BUILD_DIR") ? std::getenv("GAME_BUILD_DIR") : ".") + "/demo/assets";
     ASSERT_TRUE(fileExists(demo + "/config")) << "the build writes the demo package to " << demo;
-    const std::string first = folder.path() + "frame1.png", last = folder.path() + "frame290.png";
-    ASSERT_EQ(runHost({"--headless", "--frames", "300", "--size", "640x480", "--assets", demo, "--screenshot",
-                       "1:" + first, "--screenshot", "290:" + last}),
+    // The design tables are read one a tick: the package's 68 tables and the scripts' start take about
+    // 310 frames, with room for more tables.
+    const std::string first = folder.path() + "frame1.png", last = folder.path() + "frame390.png";
+    ASSERT_EQ(runHost({"--headless", "--frames", "400", "--size", "640x480", "--assets", demo, "--screenshot",
+                       "1:" + first, "--screenshot", "390:" + last}),
               0)
         << log();
     auto a = engine::ImageDecoder::decodeFile(first);
@@ -108,7 +110,7 @@ TEST_F(GameHostTest, HeadlessRunOfTheDemoPackageReachesTheLoginHandOff) {
     const std::string text = log();
     for (const char* line : {"local checked = 1", "XDownload::Helper::handleUpdateSucceed type = 1, version = 1",
                              "config num = ", "config name = GameSceneRes", "demo scripts started",
-                             "requestServerList url=", "ran 300 frame(s)"})
+                             "requestServerList url=", "ran 400 frame(s)"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_TRUE(fileExists(folder.path() + "writable/loaddir/spt/spt.p"));
 }

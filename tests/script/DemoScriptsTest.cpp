@@ -8,6 +8,7 @@
 #include "data/XDataArrayDictionary.h"
 #include "data/XDataDictElement.h"
 #include "data/XDataDictionary.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "net/GCResponseHelper.h"
@@ -210,26 +211,42 @@ TEST_F(DemoScriptsTest, ScriptPagesAreFilledOnceHoweverOftenTheyAreBuilt) {
 }
 
 TEST_F(DemoScriptsTest, TheQuestPanelShowsTheCurrentMainQuestAtItsTop) {
-    // The panel as the main interface builds it: the content node inside a clip whose position
-    // gives the panel's height (here 756, the design height 960 less 204).
+    // The panel as the main interface builds it on a screen whose visible area runs from 120 to 840:
+    // the content node inside the quest clip (tag 8890) at 480 - (840 - 374), beside the panel's
+    // toggle (its menu and item tagged 8889) at 480 + 158. The line stands where the guide's pointer
+    // shows the first quest entry, (840 - 275) shifted with the clip, on a dark strip.
+    engine::Node* hud = engine::Node::create();
+    hud->retain();
     engine::Node* clip = engine::Node::create();
-    clip->retain();
-    clip->setPosition(0.f, -106.f);
+    clip->setPosition(0.f, 14.f);
+    hud->addChild(clip, 0, 8890);
+    engine::Node* menu = engine::Node::create();
+    engine::Node* toggle = engine::Node::create();
+    toggle->setPosition(125.f, 638.f);
+    menu->addChild(toggle, 0, 8889);
+    hud->addChild(menu, 0, 8889);
     engine::Node* panel = engine::Node::create();
     clip->addChild(panel);
 
     ASSERT_TRUE(bridge()->callLuaFunction("openTaskPanelLayer", "o", "engine::Node", panel));
     engine::SystemFontLabel* none = testsupport::labelWithText(panel, "暂无任务");
     ASSERT_NE(none, nullptr);
-    EXPECT_FLOAT_EQ(none->positionY(), 716.f);
+    EXPECT_FLOAT_EQ(none->positionY(), 840.f - 275.f);
     EXPECT_NEAR(none->positionX() - none->textWidth() / 2.f, 20.f, 0.5f); // left-aligned at 20
+    const engine::ColorLayer* strip = testsupport::firstNodeOfType<engine::ColorLayer>(panel);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_LT(strip->zOrder(), none->zOrder());
+    EXPECT_LE(strip->positionX(), none->positionX() - none->textWidth() / 2.f);
+    EXPECT_GE(strip->positionX() + strip->contentSize().width, none->positionX() + none->textWidth() / 2.f);
+    EXPECT_LE(strip->positionY(), none->positionY() - 11.f);
+    EXPECT_GE(strip->positionY() + strip->contentSize().height, none->positionY() + 11.f);
 
     testsupport::designRow("QuestTask", {{"a", "100"}, {"c", "1"}, {"f", "找村长"}, {"g", "1201"}, {"i", "1_1201"}});
     TaskManager::sharedTask()->setNowTaskNpcInfo(100, 2, 0);
     ASSERT_TRUE(bridge()->callLuaFunction("openTaskPanelLayer", "o", "engine::Node", panel));
-    EXPECT_EQ(panel->childCount(), 1u); // the rebuilt interface replaces the line
+    EXPECT_EQ(panel->childCount(), 2u); // the rebuilt interface replaces the line and its strip
     EXPECT_NE(testsupport::labelWithText(panel, "[主线] 找村长 (进行中)"), nullptr);
-    clip->release();
+    hud->release();
     EXPECT_FALSE(log_.contains("[LUA ERROR]"));
 }
 
@@ -261,7 +278,7 @@ TEST_F(DemoScriptsTest, TheQuestPanelFollowsTheQuestPushes) {
         auto* response = new ResponseData(160, push.command, 0, std::string());
         MessageCenter::shared()->dealMessage(response);
         response->release();
-        EXPECT_EQ(panel->childCount(), 1u);
+        EXPECT_EQ(panel->childCount(), 2u); // the line and its strip
         EXPECT_NE(testsupport::labelWithText(panel, push.shown), nullptr);
     }
     handler->unregisterIdentifiers();

@@ -40,6 +40,7 @@
 #include <regex>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -292,7 +293,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
-                              "gang_donate", "gang_manyhero"})
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -315,6 +316,18 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The quest button's dungeon face, scaled by 1.8 50 points from the screen's edge;
                   // a window's title bar, which the stage select puts 335 above the screen's middle.
                   {"taskBtn_fuben_n.png", 70.f, 70.f},   {"com_layer_bg_title.png", 400.f, 50.f},
+                  // The right tabs of the rankings and the bag, 490 points right of the page's centre,
+                  // inside the window's frame.
+                  {"com_tab_right_n.png", 40.f, 90.f}, {"com_tab_right_s.png", 40.f, 90.f},
+                  // The mount's advancing panels below their page's top edge; its forge slots clear of
+                  // their level captions.
+                  {"pet_horse_background2.png", 460.f, 390.f}, {"pet_horse_equip_1.png", 44.f, 44.f},
+                  // The meridians' buttons, their completion inside them; the raise buttons below the
+                  // help button.
+                  {"person_jm_circle_0.png", 72.f, 72.f}, {"btn_c_add_n.png", 52.f, 52.f},
+                  // The bag's equipment plate under its top corner cells; the pet's picture plate below
+                  // its name and level.
+                  {"com_pack_bg_left.png", 440.f, 352.f}, {"pet_info_petbg.png", 400.f, 320.f},
                   // The cards of two columns 460 apart (and of the lists 438 wide), their title bars and
                   // stock boxes inside them.
                   {"tableview_cell_bg_n.png", 436.f, 120.f}, {"title_bg.png", 300.f, 40.f},
@@ -335,6 +348,14 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
         ASSERT_NE(frame, nullptr) << f.name;
         EXPECT_EQ(frame->originalSize().width, f.width) << f.name;
         EXPECT_EQ(frame->originalSize().height, f.height) << f.name;
+    }
+    // A rating's unlit stars are dark, its lit ones gold.
+    for (const auto& [file, lit] : {std::pair{"ui/com/icon_star_n.png", false}, {"ui/com/icon_star_s.png", true}}) {
+        engine::Sprite* star = textures.getSpriteFromFile(file);
+        ASSERT_NE(star, nullptr) << file;
+        const engine::Image& pixels = *star->texture()->pixels();
+        const engine::Color4 middle = pixels.pixelAt(pixels.width() / 2, pixels.height() / 2);
+        EXPECT_EQ(lit, middle.r > 200 && middle.g > 150) << file << ": " << int(middle.r) << "," << int(middle.g);
     }
     const struct {
         const char* file;

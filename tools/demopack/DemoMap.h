@@ -22,10 +22,13 @@ struct DemoCity {
     static constexpr int kMonsterNpc = 50002;
     static constexpr int kMonsterNpcX = 1330;
     static constexpr int kMonsterNpcY = 1010;
-    // The dungeon portal of chapter 201, on the grass north-west of the square, off the quest's way.
+    // The dungeon portal of chapter 201, at the west end of the square's road, off the quest's way:
+    // seen from the start its caption stands below the quest panel's line and the guide's pointer
+    // and above the chat lines, clear of the loudspeaker line the interface shows 170 units below
+    // the top; seen from the quest's master it is out of sight.
     static constexpr int kDungeonChapter = 201;
-    static constexpr int kDungeonPortalX = 700;
-    static constexpr int kDungeonPortalY = 700;
+    static constexpr int kDungeonPortalX = 380;
+    static constexpr int kDungeonPortalY = 900;
     static constexpr int kStartX = 900;
     static constexpr int kStartY = 900;
 };

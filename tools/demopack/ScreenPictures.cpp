@@ -366,15 +366,16 @@ const Size kSizes[] = {
     {"Zhen_HuDie.pvr.gz", 240, 140}, {"arenaNew_award_bg.png", 400, 100}, {"arenaNew_bg.png", 1280, 960},
     {"arenaNew_bottom_bg.png", 1000, 180}, {"arenaNew_btn_plus_s.png", 50, 50}, {"arenaNew_kf_bg.png", 1280, 960},
     {"background4.pvr.gz", 600, 340}, {"bar_btn.png", 60, 40}, {"bar_btn_sel.png", 60, 40}, {"box_bg.png", 90, 90},
-    {"box_bg_lock.png", 96, 96}, {"btn_180_n.png", 180, 60}, {"btn_180_s.png", 180, 60}, {"btn_close_n.png", 50, 50},
+    {"box_bg_lock.png", 96, 96}, {"btn_180_n.png", 180, 60}, {"btn_180_s.png", 180, 60},
+    {"btn_c_add_d.png", 52, 52}, {"btn_c_add_n.png", 52, 52}, {"btn_c_add_s.png", 52, 52}, {"btn_close_n.png", 50, 50},
     {"btn_close_s.png", 50, 50}, {"btn_gongneng_n.png", 90, 90}, {"btn_gongneng_s.png", 90, 90},
     {"btn_gray_n.png", 60, 60}, {"btn_n.png", 60, 60}, {"btn_s.png", 60, 60}, {"chat_bg.png", 120, 20},
     {"com_bg_baoshi.png", 70, 70}, {"com_bg_zhuangbei.png", 70, 70}, {"com_bottom_bg.png", 1020, 560},
     {"com_btn_Up_n.png", 44, 44}, {"com_btn_Up_s.png", 44, 44}, {"com_btn_xinxi_n.png", 44, 44},
     {"com_btn_xinxi_s.png", 44, 44}, {"com_circle_40.png", 40, 40}, {"com_circle_lock_40.png", 40, 40},
     {"com_friendsFight_n.png", 56, 56}, {"com_friendsFight_s.png", 56, 56}, {"com_left_bg.png", 470, 560},
-    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 300}, {"com_tab_right_n.png", 56, 90},
-    {"com_tab_right_s.png", 56, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
+    {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 352}, {"com_tab_right_n.png", 40, 90},
+    {"com_tab_right_s.png", 40, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
     // The header bar of the seat, cart and market lists: their column titles stand on it from 410 left
     // of its middle to 380 right of it, clear of its end knobs.
     {"com_title_bg_long.png", 960, 56},
@@ -399,8 +400,12 @@ const Size kSizes[] = {
     {"mui_head_bg1.png", 300, 140}, {"mui_pro_hp.png", 160, 16}, {"mui_pro_tili.png", 160, 16},
     {"mui_role_ava_3_1.png", 90, 90}, {"mui_vip_n_0.png", 70, 36}, {"mui_zhan_bg.png", 150, 30},
     {"number.png", 260, 26}, {"number_green.png", 64, 64}, {"person_head_2_1.png", 80, 80},
-    {"person_head_bg.png", 96, 96}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
-    {"pet_horse_background_LeftBottom.png", 600, 200}, {"pet_info_petbg.png", 400, 340}, {"pro_340_bg.png", 340, 22},
+    {"person_head_bg.png", 96, 96}, {"person_jm_circle_0.png", 72, 72}, {"person_jm_circle_1.png", 72, 72},
+    {"person_jm_circle_2.png", 72, 72}, {"person_jm_circle_3.png", 72, 72}, {"person_jm_circle_4.png", 72, 72},
+    {"person_jm_circle_5.png", 72, 72}, {"pet_horse_arrow.png", 40, 24}, {"pet_horse_background.png", 400, 300},
+    {"pet_horse_background2.png", 460, 390}, {"pet_horse_background_LeftBottom.png", 600, 200},
+    {"pet_horse_equip_1.png", 44, 44}, {"pet_horse_equip_2.png", 44, 44}, {"pet_horse_equip_3.png", 44, 44},
+    {"pet_info_petbg.png", 400, 320}, {"pro_340_bg.png", 340, 22},
     {"pro_340_blu.png", 340, 20}, {"pro_340_red.png", 340, 20}, {"pro_340_yel.png", 340, 20},
     {"tableview_cell_bg_n.png", 436, 120}, {"tableview_cell_bg_s.png", 436, 120}, {"taskPanl_progress.png", 800, 12},
     {"taskPanl_progressBg.png", 820, 18}, {"taskPanl_progress_button.png", 90, 90},
@@ -437,6 +442,9 @@ const Word kWords[] = {
     {"person_neigong_sp_", "功"}, {"zhongji_arms", "兵"},      {"pve_TTFLayer", "通天塔"},
     {"pve_WASLayer", "万安寺"},  {"numInput_num_0", "0"},      {"numInput_del", "删"},
     {"funcbtn_1190", "阵"},      {"funcbtn_1210", "宠"},       {"funcbtn_1220", "骑"}, // the tower floor's frame
+    // The settings' outside links: customer service, web site, forum, help and user agreement.
+    {"funcbtn_12001", "客服"},   {"funcbtn_12003", "官网"},    {"funcbtn_12000", "论坛"},
+    {"funcbtn_12004", "帮助"},   {"funcbtn_12005", "协议"},
     // The assistant's daily tasks, by their icon numbers.
     {"funcbtn_4.", "武"},        {"funcbtn_6.", "赏"},         {"funcbtn_7.", "灵"},
     {"funcbtn_8.", "塔"},        {"funcbtn_9.", "掌"},         {"funcbtn_10.", "钓"},
@@ -695,6 +703,13 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     }
     case Look::Ring: {
         const double r = std::min(w, h) / 2 - 1;
+        if (has(name, "lianlu")) {
+            // The forge's furnace lies under the forging page's slots, stars and captions: a faint
+            // emblem that every one of them stands out on.
+            p.circle(w / 2, h / 2, r, alpha(Color4(20, 12, 8, 255), 90));
+            p.ring(w / 2, h / 2, r - 2, 2.0, alpha(Color4(150, 110, 60, 255), 90));
+            break;
+        }
         p.circle(w / 2, h / 2, r, alpha(Color4(20, 12, 8, 255), 200));
         p.ring(w / 2, h / 2, r - 2, std::max(2.0, r * 0.08), kGold);
         if (has(name, "lock"))
@@ -736,8 +751,10 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
               Color4(150, 115, 70, 255), 2);
         break;
     case Look::Star:
+        // A star is dark in its normal picture ("..._n.png", the count's unlit places), lit in every
+        // other ("..._s.png", or a star of its own).
         drawStar(p, w / 2, h / 2, std::min(w, h) / 2 - 1,
-                 state == State::Pressed || has(name, "_s") ? Color4(255, 210, 60, 255) : Color4(90, 80, 70, 255));
+                 state == State::Pressed || !has(name, "_n.") ? Color4(255, 210, 60, 255) : Color4(90, 80, 70, 255));
         break;
     case Look::Arrow: {
         const Color4 c = Color4(250, 200, 70, 255);

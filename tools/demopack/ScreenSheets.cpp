@@ -58,7 +58,7 @@ const SheetNames kCommonFrames = {
     "person_head_2_1.png", "person_head_2_2.png", "person_head_3_1.png", "person_head_3_2.png",
     "person_head_4_1.png", "person_head_4_2.png", "person_head_bg.png", "pet_horse_model_24501.png",
     "pet_horse_model_24502.png", "pet_horse_model_24503.png", "pet_horse_model_24504.png",
-    "pet_horse_model_24505.png", "pet_horse_model_24506.png", "pet_info_model_20701.png", "pet_info_model_20901.png",
+    "pet_horse_model_24505.png", "pet_horse_model_24506.png", "pet_horse_model_24507.png", "pet_horse_model_24508.png", "pet_info_model_20701.png", "pet_info_model_20901.png",
     "pet_info_model_20906.png", "pet_sk_star0.png", "pet_sk_star1.png", "pet_sk_star2.png", "pet_sk_star3.png",
     "pet_sk_star4.png", "pet_sk_star5.png", "pro_280_bg.png", "pro_280_blu.png", "pro_280_yel.png", "pro_340_bg.png",
     "pro_340_blu.png", "pro_340_gre.png", "pro_340_red.png", "pro_340_yel.png", "pro_422_gre.png", "pro_bg_422.png",

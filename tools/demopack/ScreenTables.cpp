@@ -1,5 +1,6 @@
 #include "tools/demopack/ScreenTables.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,21 @@ const Item kItems[] = {
     {46382, "灵气珠", 310, 20, 3, 0, 1, "蕴含灵气的宝珠。", 20},
     {46413, "完美符", 240, 30, 4, 0, 0, "完美强化时保证进度不降。", 40},
     {49001, "坐骑进阶丹", 370, 30, 4, 0, 0, "坐骑进阶所需的丹药。", 60},
+    // The pet's inner pills, one for each of the pills' first seven levels.
+    {46306, "一阶内丹", 1, 10, 2, 0, 1, "喂养后提升宠物一阶内丹。", 10},
+    {46307, "二阶内丹", 1, 20, 2, 0, 1, "喂养后提升宠物二阶内丹。", 15},
+    {46308, "三阶内丹", 1, 30, 3, 0, 1, "喂养后提升宠物三阶内丹。", 20},
+    {46309, "四阶内丹", 1, 40, 3, 0, 1, "喂养后提升宠物四阶内丹。", 25},
+    {46310, "五阶内丹", 1, 50, 4, 0, 1, "喂养后提升宠物五阶内丹。", 30},
+    {46311, "六阶内丹", 1, 60, 4, 0, 1, "喂养后提升宠物六阶内丹。", 35},
+    {46290, "七阶内丹", 1, 70, 5, 0, 1, "喂养后提升宠物七阶内丹。", 40},
+    // The meridians' pills, one for each of a meridian's six points.
+    {46260, "通穴丹·一", 1, 10, 2, 0, 0, "冲开经脉第一个穴位所需的丹药。", 10},
+    {46261, "通穴丹·二", 1, 10, 2, 0, 0, "冲开经脉第二个穴位所需的丹药。", 10},
+    {46262, "通穴丹·三", 1, 10, 3, 0, 0, "冲开经脉第三个穴位所需的丹药。", 15},
+    {46263, "通穴丹·四", 1, 10, 3, 0, 0, "冲开经脉第四个穴位所需的丹药。", 15},
+    {46264, "通穴丹·五", 1, 10, 4, 0, 0, "冲开经脉第五个穴位所需的丹药。", 20},
+    {46265, "通穴丹·六", 1, 10, 4, 0, 0, "冲开经脉第六个穴位所需的丹药。", 20},
     // The guild spirit's four tokens, from the plainest to the finest.
     {46252, "铜灵令", 380, 1, 1, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
     {46253, "银灵令", 380, 1, 2, 0, 0, "向帮派灵兽捐献灵气的令牌。", 0},
@@ -239,13 +255,18 @@ Table activenessTable() {
                   {{"a", 6}, {"b", "押镖"}, {"c", 6}, {"d", 8}, {"e", 10}, {"f", 1}}});
 }
 
-// Activeness rewards: a tier, b the points it needs, e its rewards ("id_count,...").
+// Activeness rewards: a tier, b the points it needs, d, f and h its three goods, e the same goods
+// with their counts as the assistant reads them (records "kind_id_0_0_count" joined by ",").
 Table activenessRewardTable() {
-    return table("助手_活跃度奖励表", 5, {"e"},
-                 {{{"a", 1}, {"b", 20}, {"e", "40001_5,500000_1000"}},
-                  {{"a", 2}, {"b", 50}, {"e", "46071_5,500000_2000"}},
-                  {{"a", 3}, {"b", 80}, {"e", "46051_2,46251_1"}},
-                  {{"a", 4}, {"b", 100}, {"e", "46413_1,49001_1"}}});
+    return table("助手_活跃度奖励表", 8, {"e"},
+                 {{{"a", 1}, {"b", 20}, {"d", 40001}, {"f", 46071}, {"h", 46382},
+                   {"e", "1_40001_0_0_5,1_46071_0_0_3,1_46382_0_0_1"}},
+                  {{"a", 2}, {"b", 50}, {"d", 46071}, {"f", 40002}, {"h", 46251},
+                   {"e", "1_46071_0_0_5,1_40002_0_0_3,1_46251_0_0_1"}},
+                  {{"a", 3}, {"b", 80}, {"d", 46051}, {"f", 46251}, {"h", 46382},
+                   {"e", "1_46051_0_0_2,1_46251_0_0_2,1_46382_0_0_2"}},
+                  {{"a", 4}, {"b", 100}, {"d", 46413}, {"f", 49001}, {"h", 46061},
+                   {"e", "1_46413_0_0_1,1_49001_0_0_1,1_46061_0_0_2"}}});
 }
 
 // The guild task's rewards by level: a level, c "amount_contribution".
@@ -319,6 +340,148 @@ std::vector<Table> forgeTables() {
             table("903强化属性表", 16, {"b", "o", "p"}, strength)};
 }
 
+// The inner arts: a the art's entry id ((kind + 1) x 100 + level), b the level, c the silver one
+// cultivation costs, e the bonus of that level (kind 3 a percentage).
+Table innerArtsTable() {
+    std::vector<Cells> rows;
+    for (int kind = 0; kind < 4; ++kind)
+        for (int level = 0; level <= 30; ++level) {
+            const std::string bonus = kind == 3 ? std::to_string(level / 2) + (level % 2 ? ".5" : ".0")
+                                                : std::to_string(level * (kind == 1 ? 10 : 15));
+            rows.push_back({{"a", (kind + 1) * 100 + level},
+                            {"b", level},
+                            {"c", 200 + 150 * level},
+                            {"e", bonus.c_str()}});
+        }
+    return table("xinfaLevel", 5, {"e"}, rows);
+}
+
+// The meridians' points, by position (meridian x 6 + point): g the point's highest level, i to o the
+// bonus of each of its seven levels (meridians 0 to 2 whole points, 3 to 5 fractions).
+Table meridianPointTable() {
+    std::vector<Cells> rows;
+    const char* const columns[] = {"i", "j", "k", "l", "m", "n", "o"};
+    for (int meridian = 0; meridian < 6; ++meridian)
+        for (int point = 0; point < 6; ++point) {
+            Cells cells{{"a", meridian * 6 + point + 1}, {"g", 7}};
+            for (int level = 0; level < 7; ++level) {
+                char value[16];
+                if (meridian < 3)
+                    std::snprintf(value, sizeof value, "%d", (meridian + 2) * (level + 2));
+                else
+                    std::snprintf(value, sizeof value, "0.%02d", level + 1);
+                cells.emplace_back(columns[level], value);
+            }
+            rows.push_back(cells);
+        }
+    return table("jingluodan经络丹表", 15, {"i", "j", "k", "l", "m", "n", "o"}, rows);
+}
+
+// The assistant's function list: a the function (its icon "funcbtn_<a>.png"), b the level it opens
+// at, c what it is for, d and f the captions of two ratings with e and g stars, h to k four goods
+// it gives or uses (0 a locked slot).
+Table functionListTable() {
+    const struct {
+        int id, level;
+        const char* description;
+        int use, difficulty;
+        int goods[4];
+    } functions[] = {
+        {1100, 1, "查看角色的属性、装备与称号,穿戴更好的装备。", 5, 1, {90101, 90201, 90301, 0}},
+        {2200, 1, "打开世界地图,前往其他城镇。", 3, 1, {0, 0, 0, 0}},
+        {1200, 1, "培养宠物,学习技能,与你并肩作战。", 4, 2, {41002, 0, 0, 0}},
+        {1400, 5, "添加好友,互赠祝福,一起闯荡江湖。", 3, 1, {0, 0, 0, 0}},
+        {1300, 8, "强化、洗练与镶嵌,让装备更强。", 5, 3, {46071, 46011, 46051, 46061}},
+        {1500, 10, "加入帮派,参加帮派活动,领取帮派奖励。", 4, 2, {46382, 0, 0, 0}},
+        {1600, 10, "查看等级、战力与财富的排行。", 2, 1, {0, 0, 0, 0}},
+        {1700, 15, "在市场上买卖物品。", 3, 2, {46071, 46061, 0, 0}},
+        {2100, 25, "离线挂机,持续获得经验。", 4, 1, {46251, 0, 0, 0}},
+    };
+    std::vector<Cells> rows;
+    for (const auto& f : functions)
+        rows.push_back({{"a", f.id},
+                        {"b", f.level},
+                        {"c", f.description},
+                        {"d", "实用"},
+                        {"e", f.use},
+                        {"f", "难度"},
+                        {"g", f.difficulty},
+                        {"h", f.goods[0]},
+                        {"i", f.goods[1]},
+                        {"j", f.goods[2]},
+                        {"k", f.goods[3]}});
+    return table("newFunctionOpen", 11, {"c", "d", "f"}, rows);
+}
+
+// The mount's stages and training: "horseXingXiang" a the appearance (its stage), i its picture
+// ("pet_horse_model_<i>.png"), k its name; "horseModel" by position (stage - 1), c the stage's
+// attribute records ("id_value", joined by ","; the last one is not shown); "makeItem" rows 1 to 8 what advancing
+// from that stage costs (e silver, f the pill and its count); "坐骑培养表" by position (star - 1), b
+// the experience to the next star, j, l and n the attack, defence and health bonuses, p the speed
+// bonus.
+std::vector<Table> mountTables() {
+    // Names of two characters: the mount page centres the name on a point 33 units inside its panel.
+    const char* const names[] = {"踏雪", "赤兔", "乌骓", "照夜", "绝影", "的卢", "飞电", "汗血"};
+    const char* const attributes[] = {"1_60,2_30,3_300,4_2,9_0",     "1_90,2_45,3_450,4_3,9_0",
+                                      "1_130,2_65,3_650,4_4,9_0",    "1_180,2_90,3_900,4_5,9_0",
+                                      "1_240,2_120,3_1200,4_6,9_0",  "1_310,2_155,3_1550,4_7,9_0",
+                                      "1_390,2_195,3_1950,4_8,9_0",  "1_480,2_240,3_2400,4_10,9_0"};
+    std::vector<Cells> looks, stages, prices, training;
+    for (int stage = 1; stage <= 8; ++stage) {
+        looks.push_back({{"a", stage}, {"i", 24500 + stage}, {"k", names[stage - 1]}});
+        stages.push_back({{"a", stage}, {"c", attributes[stage - 1]}});
+        const std::string pills = "49001_" + std::to_string(stage + 1);
+        prices.push_back({{"a", stage}, {"e", 10000 * stage}, {"f", pills.c_str()}});
+    }
+    for (int star = 1; star <= 20; ++star) {
+        const std::string speed = std::to_string(star / 2) + (star % 2 ? ".5" : ".0");
+        training.push_back({{"a", star},
+                            {"b", 100 + 50 * (star - 1)},
+                            {"j", 12 * star},
+                            {"l", 6 * star},
+                            {"n", 60 * star},
+                            {"p", speed.c_str()}});
+    }
+    return {table("horseXingXiang", 11, {"k"}, looks), table("horseModel", 3, {"c"}, stages),
+            table("makeItem", 6, {"f"}, prices), table("坐骑培养表", 16, {"p"}, training)};
+}
+
+// The assistant's guide targets: a id, b topic (1 to 5), c what to do, d stars, e the interface link
+// that opens it (0: walk to the dungeon portal), f the level from which it is listed.
+Table guideTargetTable() {
+    const struct {
+        int topic;
+        const char* text;
+        int stars, link, level;
+    } targets[] = {
+        {1, "完成主线任务", 5, 0, 1},      {1, "挑战副本关卡", 4, 0, 10},    {1, "领取离线经验", 3, 4160, 10},
+        {2, "出售背包物品", 4, 1120, 1},    {2, "押镖护送镖车", 3, 7100, 10}, {3, "强化身上装备", 5, 1300, 1},
+        {3, "修炼内功心法", 4, 1140, 10},   {4, "挑战副本关卡", 4, 0, 1},     {4, "打造新的装备", 3, 1340, 10},
+        {5, "学习宠物技能", 4, 12102, 1},   {5, "坐骑进阶", 3, 12202, 10},
+    };
+    std::vector<Cells> rows;
+    int id = 1;
+    for (const auto& t : targets)
+        rows.push_back({{"a", id++}, {"b", t.topic}, {"c", t.text}, {"d", t.stars}, {"e", t.link}, {"f", t.level}});
+    return table("助手_引导目标数据表", 6, {"c"}, rows);
+}
+
+// The pet's inner pills by level (row i is level i + 1): a level, d the pet's level the pill's level
+// needs, e the experience it takes, m the experience one unit counts for, h, j and l the bonus one
+// unit gives the attack, defence and health pills.
+Table petInnerPillTable() {
+    std::vector<Cells> rows;
+    for (int level = 1; level <= 7; ++level)
+        rows.push_back({{"a", level},
+                        {"d", level == 1 ? 1 : 10 * (level - 1)},
+                        {"e", 100 * level},
+                        {"m", 10 * level},
+                        {"h", 5 * level},
+                        {"j", 3 * level},
+                        {"l", 20 * level}});
+    return table("208宠物内丹总表", 13, {}, rows);
+}
+
 } // namespace
 
 std::vector<Table> screenTables() {
@@ -329,6 +492,13 @@ std::vector<Table> screenTables() {
                                  marriageTable(), guildTaskTargetTable(), guildPostTable(), spiritPayoutTable()};
     for (Table& forge : forgeTables())
         tables.push_back(std::move(forge));
+    tables.push_back(innerArtsTable());
+    tables.push_back(meridianPointTable());
+    tables.push_back(functionListTable());
+    tables.push_back(guideTargetTable());
+    tables.push_back(petInnerPillTable());
+    for (Table& mount : mountTables())
+        tables.push_back(std::move(mount));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's
     // levels (c the attribute percents of the gems); the left tabs a script page takes over: none.
     tables.push_back(table("元宝提示表", 2, {"b"},

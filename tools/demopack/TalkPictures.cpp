@@ -183,11 +183,12 @@ std::vector<AtlasPlan> talkAtlases() {
         p.line(14, 14, 30, 30, 5, kIvory);
         p.line(30, 14, 14, 30, 5, kIvory);
     }));
-    // The guide's pointer: a gold arrow pointing down.
+    // The guide's pointer: a gold arrow pointing up. The pointer holds it below the point it shows
+    // and turns it towards the point, so its tip, at the top of the picture, faces the point.
     atlases.push_back(picture("ui/task", "arrow_5", ".pvr.gz", 60, 80, [](Canvas& c) {
         Painter p(c, 0, 0, 60, 80);
-        p.polygon({{30, 78}, {2, 42}, {18, 42}, {18, 2}, {42, 2}, {42, 42}, {58, 42}}, kGoldDark);
-        p.polygon({{30, 70}, {9, 46}, {22, 46}, {22, 6}, {38, 6}, {38, 46}, {51, 46}}, Color4(255, 215, 90, 255));
+        p.polygon({{30, 2}, {2, 38}, {18, 38}, {18, 78}, {42, 78}, {42, 38}, {58, 38}}, kGoldDark);
+        p.polygon({{30, 10}, {9, 34}, {22, 34}, {22, 74}, {38, 74}, {38, 34}, {51, 34}}, Color4(255, 215, 90, 255));
     }));
     atlases.push_back(picture("ui/task", "BreakTaskBg", ".png", 320, 60, [](Canvas& c) {
         Painter(c, 0, 0, 320, 60).roundBox(0, 0, 320, 60, 24, Color4(20, 30, 40, 200), Color4(10, 15, 25, 200));

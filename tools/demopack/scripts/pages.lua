@@ -81,8 +81,23 @@ local kQuestPanelTag = 7003
 -- The quest panel of the main interface, filled at each build of the interface and again whenever
 -- the main quest changes (demo.refreshQuestPanel): the current main quest with its state, or a line
 -- saying there is none. The panel's node is the content of a clip whose top edge lies 170 units
--- above the interface's vertical centre; the clip is placed so that its own bottom edge is at
--- centre - (top - 374), which gives the panel's height from the clip's position.
+-- above the interface's vertical centre, under the panel's toggle (its menu and item tagged 8889)
+-- 158 units above that centre. The quest's line stands 59 units below the toggle, where the guide's
+-- pointer shows the first quest entry.
+local kQuestToggleTag = 8889
+local kQuestStripTag = 7004
+
+local function questLineY(panel)
+    local clip = panel:parent()
+    local hud = clip and clip:parent()
+    local menu = hud and hud:childByTag(kQuestToggleTag)
+    local toggle = menu and menu:childByTag(kQuestToggleTag)
+    if not toggle then
+        return 400
+    end
+    return menu:positionY() + toggle:positionY() - 59 - clip:positionY()
+end
+
 function openTaskPanelLayer(panel)
     if not panel then
         demo.log("openTaskPanelLayer: no panel")
@@ -90,8 +105,6 @@ function openTaskPanelLayer(panel)
     end
     panel:setTag(kQuestPanelTag)
     panel:removeChildByTag(kQuestLabelTag)
-    local clip = panel:parent()
-    local height = clip and 2 * (374 - clip:positionY()) - 204 or 400
     local text = "暂无任务"
     local quest = TaskManager:sharedTask().nowMainTask
     if quest and quest.taskId ~= 0 then
@@ -101,7 +114,16 @@ function openTaskPanelLayer(panel)
             text = text .. " (" .. state .. ")"
         end
     end
-    label(panel, text, 20, height - 40, 22, kQuestLabelTag, true)
+    -- The line stands on a translucent dark strip, so that it reads on the road's light stones as on
+    -- the grass.
+    panel:removeChildByTag(kQuestStripTag)
+    local y = questLineY(panel)
+    local line = label(panel, text, 20, y, 22, kQuestLabelTag, true)
+    local strip = line and engine.ColorLayer:create(engine.Color4(0, 0, 0, 130), line:textWidth() + 16, 30)
+    if strip then
+        strip:setPosition(12, y - 15)
+        panel:addChild(strip, 0, kQuestStripTag)
+    end
     demo.log("openTaskPanelLayer: %s", text)
     demo.followQuests()
 end
