@@ -342,7 +342,11 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   {"gang_donate_bg.png", 400.f, 440.f},
                   // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
                   // buttons leave a gap between them.
-                  {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f}};
+                  {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f},
+                  // The half-panel title bar holds the task board's seven-letter title and the award
+                  // list's column titles 65 to 360 across its panel; the side tip's panel is no taller
+                  // than the 560-high window panel under the friend's card.
+                  {"com_title_bg_short.png", 440.f, 50.f}, {"com_tip_Layer_bg.png", 470.f, 560.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
@@ -371,7 +375,11 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                  // A mail row's plate clear of the left tabs, the power's sign clear of the power
                  // 70 right of it, the badge inside the row.
                  {"ui/func/friends/friend_cell_normal.png", 440.f, 120.f},
-                 {"ui/func/friends/friend_attack.png", 44.f, 44.f}, {"ui/func/friends/friend_icon.png", 40.f, 40.f}};
+                 {"ui/func/friends/friend_attack.png", 44.f, 44.f}, {"ui/func/friends/friend_icon.png", 40.f, 40.f},
+                 // The blessing's reward box holds the gift's price in its top band, above its goods;
+                 // the friend search's box ends left of its button and right of the window's tabs.
+                 {"ui/func/friends/friendsbless_bg.png", 430.f, 160.f},
+                 {"ui/func/friends/friend_search_bg.png", 740.f, 90.f}};
     for (const auto& f : files) {
         engine::Sprite* picture = textures.getSpriteFromFile(f.file);
         ASSERT_NE(picture, nullptr) << f.file;
