@@ -19,6 +19,7 @@
 #include "main/MainUIBtnData.h"
 #include "main/MainUITLHeadNode.h"
 #include "main/OnlineRewardLayer.h"
+#include "social/GangActiveXiulianLayer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempFolder.h"
@@ -522,6 +523,26 @@ TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
         }
     EXPECT_GE(pictures, 20);
     cache.removeAllFrames();
+    config->resetForTests();
+}
+
+// The guild cultivation page reads each of its six skills' row at every level up to the highest,
+// with the bonus it shows under 当前 and 下级.
+TEST_F(DemoPackTest, EveryCultivationSkillFindsItsRowAtEveryLevel) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    config->resetForTests();
+    const int count = config->startOpenConfigFile();
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+    for (int skill : {200, 300, 100, 600, 400, 500})
+        for (int level = 0; level <= GangActiveXiulianLayer::kTopLevel; ++level) {
+            // The row's key is the skill id plus the level; its bonus records end with the value shown.
+            XDataDictionary* row = design::findRow(design::table(GangActiveXiulianLayer::kTable), "a", skill + level);
+            ASSERT_NE(row, nullptr) << skill << " " << level;
+            EXPECT_NE(design::cellText(row, "e").find('_'), std::string::npos) << skill << " " << level;
+            EXPECT_GT(design::cellInt(row, "d"), 0) << skill << " " << level;
+        }
     config->resetForTests();
 }
 
