@@ -90,7 +90,9 @@ bool FightBackgroundLayer::initWithZhen(int myZhen, int otherZhen) {
         battlefield_->setScale(2.f);
     addChild(battlefield_, 1);
 
-    formationLayer_ = engine::Node::create();
+    // A layer as large as the screen, as the role layer is: the fight scales both about the screen's
+    // middle, so each side's circles stay under the fighters who stand on their slots.
+    formationLayer_ = engine::Layer::create();
     addChild(formationLayer_, 2);
     engine::SpriteGroup* circles = engine::SpriteGroup::createFromFile(kCircleTexture, 12);
     if (circles) {

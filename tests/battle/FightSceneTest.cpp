@@ -1,4 +1,5 @@
 #include "battle/BattleUnit.h"
+#include "battle/FightBackgroundLayer.h"
 #include "battle/FightFontAnimateLayer.h"
 #include "battle/FightLoadingLayer.h"
 #include "battle/FightRoleLayer.h"
@@ -6,6 +7,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Values.h"
 #include "engine/image/TextureLibrary.h"
+#include "engine/scene/Sprite.h"
 #include "engine/script/ScriptEngine.h"
 #include "engine/ui/SystemFontLabel.h"
 
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -174,6 +177,31 @@ TEST_F(FightSceneTest, TheFightTakesEveryTouchButThePassButton) {
     until([&] { return !fightShown(); });
     touches.tap(testsupport::TouchInjector::screenPointFor(engine::Point(100.f, 100.f)));
     EXPECT_EQ(below->began, 1);
+}
+
+// Once the fight has scaled its layers to the screen, every fighter stands on a circle of its own
+// side: the circles are drawn where the fighters are, on either side of the field.
+TEST_F(FightSceneTest, EveryFighterStandsOnACircleOfItsSide) {
+    art.picture("FightScene/ZhenFa/StandingRound.pvr.gz", 8, 8);
+    game::GScene::Msg_70_8_ message = report(2, 1);
+    battletest::addUnit(message, 3, 0, 1, 22, 100);
+    battletest::addUnit(message, 4, 0, 2, 23, 100);
+    FightScene* fight = start(message);
+    ASSERT_NE(fight, nullptr);
+    until([&] { return fight->state() == FightScene::kFighting; });
+    ASSERT_NE(fight->roleLayer()->scaleX(), 1.f);
+    const FightBackgroundLayer* field = fight->backgroundLayer();
+    for (const auto& unit : fight->unitManager()->units()) {
+        const engine::Point feet = unit->parent()->localToWorld(unit->position());
+        float nearest = 1e9f;
+        for (int i = 0; i < FightBackgroundLayer::kCirclesPerSide; ++i) {
+            const engine::Sprite* circle = field->circle(unit->side() == 1, i);
+            ASSERT_NE(circle, nullptr);
+            const engine::Point at = circle->parent()->localToWorld(circle->position());
+            nearest = std::min(nearest, std::hypot(at.x - feet.x, at.y - feet.y));
+        }
+        EXPECT_LT(nearest, 0.5f) << "unit " << unit->bid() << " at " << feet.x << "," << feet.y;
+    }
 }
 
 TEST_F(FightSceneTest, AReportWithoutStepsStartsWaitsAndEnds) {

@@ -294,7 +294,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
-                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info"})
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -347,7 +347,12 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The half-panel title bar holds the task board's seven-letter title and the award
                   // list's column titles 65 to 360 across its panel; the side tip's panel is no taller
                   // than the 560-high window panel under the friend's card.
-                  {"com_title_bg_short.png", 440.f, 50.f}, {"com_tip_Layer_bg.png", 470.f, 560.f}};
+                  {"com_title_bg_short.png", 440.f, 50.f}, {"com_tip_Layer_bg.png", 470.f, 560.f},
+                  // The arena's record buttons, 50 apart; the server list's buttons, two columns 320
+                  // apart with a name 100 left and a status 128 right of the middle; its group tabs,
+                  // 146 apart in their strip.
+                  {"arenaNew_win.png", 46.f, 46.f},    {"arenaNew_lost.png", 46.f, 46.f},
+                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
@@ -485,6 +490,11 @@ TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
     EXPECT_EQ(texts::format("Arena_4", {1, 10}), "第1-10名");
     EXPECT_EQ(texts::format("UseGoldBuyItem_1", {"强化石", 2, 5}), "强化石不足(还差2个,共需5个),是否花费元宝购买?");
     EXPECT_STRNE(texts::server("10_12"), "10_12");
+    // The chat preview names a line's channel as the chat window's tab of that channel does.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(texts::get(("MainUIChatNode_" + std::to_string(i + 1)).c_str())),
+                  "[" + std::string(texts::get(("ChatMain_" + std::to_string(6 + i)).c_str())) + "]")
+            << i;
     LocalizeUtil::resetForTests();
 }
 

@@ -211,21 +211,27 @@ std::vector<Frame> drawFaceUi(Canvas& atlas) {
     return frames;
 }
 
-// The round counter: its plaque and gold digits.
+// The round counter: its plaque and gold digits. The counter stands the turn's digits in the
+// plaque's left half (40 and 10 left of its middle), so the plaque names the count in its right half:
+// "01 回合".
 std::vector<Frame> drawRoundNumbers(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
+    const Color4 digitGold(255, 220, 90, 255), digitInk(70, 30, 0, 255);
     Frame title = shelf.take(atlas, "FightTitle.png", 150, 48);
     Painter pt(atlas, title);
     pt.roundBox(0, 0, 150, 48, 16, Color4(120, 30, 25, 230), Color4(60, 12, 10, 230));
     pt.roundBox(4, 4, 142, 4, 2, kGold, kGold);
-    burst(pt, 122, 24, 14, 6, 5, kGold);
+    if (!pt.text("回合", 114, 26, 26, kIvory, true, 2, digitInk))
+        burst(pt, 122, 24, 14, 6, 5, kGold);
     frames.push_back(title);
     for (int d = 0; d < 10; ++d) {
         Frame f = shelf.take(atlas, "y" + std::to_string(d) + ".png", 28, 40);
         Painter p(atlas, f);
-        drawDigit(p, char('0' + d), 7, 6, 21, 34, 8, Color4(70, 30, 0, 255));
-        drawDigit(p, char('0' + d), 7, 6, 21, 34, 4.5, Color4(255, 220, 90, 255));
+        if (!p.text(std::to_string(d), 14, 20, 34, digitGold, true, 2, digitInk)) {
+            drawDigit(p, char('0' + d), 7, 6, 21, 34, 8, digitInk);
+            drawDigit(p, char('0' + d), 7, 6, 21, 34, 4.5, digitGold);
+        }
         frames.push_back(f);
     }
     return frames;

@@ -140,8 +140,12 @@ const Rule kRules[] = {
     {"arenaNew_award_bg", Look::Panel, 560, 110},
     {"arenaNew_bottom_bg", Look::Panel, 1000, 200},
     {"arenaNew_remain_textBg", Look::Field, 260, 44},
-    // The name plate under an arena figure: the name and level above, the rank below.
-    {"arenaNew_name", Look::Banner, 200, 70},
+    // The name plate under an arena figure: the name and level above, the rank below; a plain plate,
+    // without a title bar's knobs at the ends of the name.
+    {"arenaNew_name", Look::Cell, 200, 70},
+    // The replay buttons of the fight records, one below the other 50 apart: a won and a lost fight.
+    {"arenaNew_win", Look::Icon, 46, 46},
+    {"arenaNew_lost", Look::Icon, 46, 46},
     {"JHLX_jiangli_bg", Look::Panel, 300, 200},
     {"JHLX_cishu_bg", Look::Field, 260, 50},
     {"ZMR_infolayer", Look::Panel, 540, 420},
@@ -469,6 +473,7 @@ const Word kWords[] = {
     {"pet_neidan_level_", "丹"},  {"person_tm_MingShu", "数"},
     {"icon_assess", "评"},        {"assistant_guide_", "引"},
     {"arenaNew_btn_shop", "商"}, {"arenaNew_kf_jfshop", "兑"}, {"arenaNew_btn_challenge", "战"},
+    {"arenaNew_win", "胜"},      {"arenaNew_lost", "败"},
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
     {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
@@ -765,6 +770,9 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     case Look::Field:
         plate(p, 0, 0, w, h, std::min(h / 3, 12.0), Color4(25, 18, 14, 235), Color4(40, 30, 22, 235),
               Color4(150, 115, 70, 255), 2);
+        // The arena's box of the challenges left: its caption in the left part, the count from 205.
+        if (has(name, "arenaNew_remain"))
+            p.text("今日剩余次数", 100, h / 2, 24, Color4(250, 200, 60, 255), true);
         break;
     case Look::Star:
         // A star is dark in its normal picture ("..._n.png", the count's unlit places), lit in every

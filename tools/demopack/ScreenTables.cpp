@@ -207,13 +207,19 @@ Table guildCultivationTable() {
     return table("帮会修炼表", 5, {"e"}, rows);
 }
 
-// Arena reward bands: a band, b best and c worst rank, d the reward records ("id_count,...").
+// Arena reward bands: a band, b best and c worst rank, d the reward records ("1_id_0_0_count,...",
+// the second field of each the goods' id; the third record's goods, a chest, stand for the reward on
+// the arena's reward button and in its rank rewards), e the band's title.
 Table arenaRewardTable() {
     return table("竞技场奖励", 5, {"d", "e"},
-                 {{{"a", 1}, {"b", 1}, {"c", 1}, {"d", "46071_20,500000_5000"}, {"e", "天下第一"}},
-                  {{"a", 2}, {"b", 2}, {"c", 10}, {"d", "46071_10,500000_3000"}, {"e", "十大高手"}},
-                  {{"a", 3}, {"b", 11}, {"c", 100}, {"d", "46071_5,500000_2000"}, {"e", "百强之列"}},
-                  {{"a", 4}, {"b", 101}, {"c", 5000}, {"d", "46071_2,500000_1000"}, {"e", "榜上有名"}}});
+                 {{{"a", 1}, {"b", 1}, {"c", 1}, {"d", "1_46071_0_0_20,1_500000_0_0_5000,1_46006_0_0_3"},
+                   {"e", "天下第一"}},
+                  {{"a", 2}, {"b", 2}, {"c", 10}, {"d", "1_46071_0_0_10,1_500000_0_0_3000,1_46006_0_0_2"},
+                   {"e", "十大高手"}},
+                  {{"a", 3}, {"b", 11}, {"c", 100}, {"d", "1_46071_0_0_5,1_500000_0_0_2000,1_46006_0_0_1"},
+                   {"e", "百强之列"}},
+                  {{"a", 4}, {"b", 101}, {"c", 5000}, {"d", "1_46071_0_0_2,1_500000_0_0_1000,1_46006_0_0_1"},
+                   {"e", "榜上有名"}}});
 }
 
 // The assistant's tasks: a order, b icon (and kind), c target, e description, f / h captions,

@@ -995,10 +995,11 @@ TextList screenTexts() {
         {"CMD_17", "脚本已重新加载"},
         {"CMD_18", "指令已执行"},
         {"CMD_19", "物品"},
-        // The main interface's chat line and the online reward.
-        {"MainUIChatNode_1", "[私聊]"},
-        {"MainUIChatNode_2", "[世界]"},
-        {"MainUIChatNode_3", "[帮派]"},
+        // The main interface's chat line (its channels in the order of the chat window's tabs) and the
+        // online reward.
+        {"MainUIChatNode_1", "[世界]"},
+        {"MainUIChatNode_2", "[帮派]"},
+        {"MainUIChatNode_3", "[私聊]"},
         {"MainUIChatNode_4", "[队伍]"},
         {"MainUIChatNode_5", "[喇叭]"},
         {"OnlineRewardLayer_1", "关闭"},

@@ -92,13 +92,14 @@ std::vector<Frame> drawLoadingAtlas(Canvas& atlas) {
 }
 
 // The login screen: its background (a valley under a dawn sky, drawn at the design size) in one
-// atlas, the start and server buttons, the name plate and the server frame in another.
+// atlas, the start and server buttons, the name plate and the server frame in another. The sky is
+// still night blue at the top, where the white version labels stand, and glows towards the hills.
 std::vector<Frame> drawLoginBackground(Canvas& atlas) {
     const Frame background{"create_bg.jpg", 0, 0, 1280, 960};
     for (int y = 0; y < background.h; ++y)
         for (int x = 0; x < background.w; ++x) {
-            const double t = double(y) / background.h;
-            engine::Color4 c(mix(240, 60, t), mix(170, 70, t), mix(110, 120, t), 255);
+            const double t = double(y) / background.h, dawn = std::min(1.0, t / 0.45);
+            engine::Color4 c(mix(30, 240, dawn), mix(30, 150, dawn), mix(70, 100, dawn), 255);
             const double far = 430 + 60 * std::sin(x / 130.0) + 25 * std::sin(x / 37.0 + 2);
             const double near = 620 + 80 * std::sin(x / 210.0 + 1) + 20 * std::sin(x / 53.0);
             if (y > far)
@@ -144,14 +145,17 @@ std::vector<Frame> drawLoginAtlas(Canvas& atlas) {
 }
 
 // The login screen's weather: a band of cloud over the top, and two drifting wisps of mist (six
-// frames each, "login_effect_right_0.png" ... for the looping animations).
+// frames each, "login_effect_right_0.png" ... for the looping animations). The screen puts the
+// band's middle 10 points below its top edge, at 1.428 times its size: the clouds hang in the
+// band's lower half, so none of them reaches past the top edge, and they drift in from the left,
+// clear of the version labels at the top right.
 std::vector<Frame> drawLoginEffectAtlas(Canvas& atlas) {
     std::vector<Frame> frames;
     const Frame cloud{"login_effect_cloud_01.png", 0, 0, 900, 150};
     Painter sky(atlas, cloud);
-    for (int i = 0; i < 14; ++i) {
-        const double x = 40 + i * 63.0, y = 80 + 22 * std::sin(i * 1.7);
-        sky.ellipse(x, y, 70 + 15 * std::sin(i * 2.3), 40 + 8 * std::cos(i), engine::Color4(255, 250, 245, 70));
+    for (int i = 0; i < 10; ++i) {
+        const double x = 40 + i * 62.0, y = 112 + 6 * std::sin(i * 1.7);
+        sky.ellipse(x, y, 62 + 10 * std::sin(i * 2.3), 30 + 4 * std::cos(i), engine::Color4(255, 250, 245, 70));
     }
     frames.push_back(cloud);
     Shelf shelf{0, 160, 0};
@@ -170,16 +174,20 @@ std::vector<Frame> drawLoginEffectAtlas(Canvas& atlas) {
     return frames;
 }
 
-// The server list's pictures and the shared window pictures.
+// The server list's pictures and the shared window pictures. A server's button is dark enough for
+// the dark red of a busy or full server's name and status, and 276 wide: its name and status stand
+// inside it, the two columns 320 apart keep a gap, and the recent server's button starts clear of
+// its caption on the left. The group tabs stand 146 apart, each inside its place of the strip.
 std::vector<Frame> drawServerSelectAtlas(Canvas& atlas) {
     const engine::Color4 panel(40, 32, 30, 255), panelLow(20, 15, 14, 255);
     const engine::Color4 line(70, 60, 50, 255), lineLow(40, 34, 30, 255);
+    const engine::Color4 server(30, 26, 22, 255), serverLow(16, 13, 11, 255);
     const engine::Color4 lit(170, 120, 50, 255), litLow(110, 70, 30, 255);
     return drawPlates(atlas, {{"server_select_bg.png", 1000, 620, panel, panelLow},
-                              {"server_select_lineR.png", 300, 60, line, lineLow},
-                              {"server_select_lineR_s.png", 300, 60, lit, litLow},
-                              {"server_select_big_n.png", 230, 64, line, lineLow},
-                              {"server_select_big_s.png", 230, 64, lit, litLow},
+                              {"server_select_lineR.png", 276, 60, server, serverLow},
+                              {"server_select_lineR_s.png", 276, 60, lit, litLow},
+                              {"server_select_big_n.png", 140, 64, line, lineLow},
+                              {"server_select_big_s.png", 140, 64, lit, litLow},
                               {"server_select_lineL.png", 230, 56, line, lineLow},
                               {"server_select_lineL_s.png", 230, 56, lit, litLow}});
 }

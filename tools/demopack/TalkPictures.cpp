@@ -48,7 +48,8 @@ std::vector<Frame> drawNormalTalk(Canvas& atlas) {
 }
 
 // The quest dialogue: a dark band at the foot of the screen (also shown flipped at the top) and the
-// players' large portraits that answer the NPC.
+// players' large portraits that answer the NPC. The band fades in along its upper edge and is
+// opaque below it, so the interface's corner buttons under the dialogue's words do not show through.
 std::vector<Frame> drawQuestTalk(Canvas& atlas) {
     std::vector<Frame> frames;
     Shelf shelf;
@@ -57,7 +58,7 @@ std::vector<Frame> drawQuestTalk(Canvas& atlas) {
     for (int y = 0; y < 130; ++y) {
         const double t = y / 129.0;
         pb.box(0, y, 600, 1,
-               Color4(mix(40, 12, t), mix(26, 8, t), mix(20, 6, t), std::uint8_t(120 + 120 * std::min(1.0, t * 3))));
+               Color4(mix(40, 12, t), mix(26, 8, t), mix(20, 6, t), std::uint8_t(120 + 135 * std::min(1.0, t * 3))));
     }
     pb.box(0, 8, 600, 2, kGold);
     pb.box(0, 12, 600, 1, kGoldDark);
