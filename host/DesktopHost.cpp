@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Director.h"
+#include "engine/script/ScriptEngine.h"
 #include "net/AndroidSDKHelper.h"
 #include "platform/DesktopHostBridge.h"
 
@@ -228,6 +229,9 @@ int DesktopHost::run() {
         director.end();
         director.step(0.f);
     }
+    // The scripts' state closes with the run: what the scripts still hold (the values and objects
+    // they made) is collected and freed, as at the end of any program that runs them.
+    engine::ScriptEngine::purgeSharedEngine();
     platform::HostBridge::install(nullptr);
     gallery_.reset();
     session_.reset();

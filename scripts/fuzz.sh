@@ -28,9 +28,9 @@ fi
 # takes minutes); the full output is kept for the errors.
 echo "fuzz: building the fuzz targets in build-fuzz/ ($jobs jobs)"
 build_log=$(mktemp)
+source scripts/progress.sh
 if ! cmake --build build-fuzz -j "$jobs" --target fuzzers 2>&1 | tee "$build_log" |
-    awk '/^\[ *[0-9]+%\]/ { p = $0; sub(/^\[ */, "", p); sub(/%.*/, "", p); p += 0
-             if (p >= shown + 10) { shown = p - p % 10; printf "fuzz: build %d%%\n", p; fflush() } }'; then
+    awk -v name=fuzz "$build_progress_awk"; then
     grep -E "error|Error" "$build_log" | head -40
     rm -f "$build_log"
     exit 1

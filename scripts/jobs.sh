@@ -7,3 +7,9 @@ case "$jobs" in
     exit 2
     ;;
 esac
+# A new build folder is generated for Ninja when it is installed: it starts a program's compiles
+# before the libraries it links are done, where Make waits for them. A folder keeps the generator it
+# was first configured with; CMAKE_GENERATOR chooses another.
+if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1; then
+    export CMAKE_GENERATOR=Ninja
+fi

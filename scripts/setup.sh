@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config ccache python3
+    build-essential cmake ninja-build lld pkg-config ccache python3
     protobuf-compiler libprotobuf-dev
     libluajit-5.1-dev libtolua++5.1-dev
     libjsoncpp-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev libssl-dev

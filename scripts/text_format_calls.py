@@ -17,9 +17,11 @@ key. The types come from clang-query, run with the build's compile_commands.json
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 MATCHER = (
@@ -106,6 +108,29 @@ def calls_of(dump):
     return result
 
 
+def without_compiled_headers(database, folder):
+    """Writes the compile database into folder with each precompiled header's source copied there:
+    the build's compiled header beside the source is GCC's, which clang refuses, while a copy alone
+    is read as text (the same declarations, seen by clang)."""
+    with open(database) as f:
+        entries = json.load(f)
+    copies = {}
+    for entry in entries:
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        for i, argument in enumerate(arguments[:-1]):
+            header = arguments[i + 1]
+            if argument == "-include" and os.path.basename(header).startswith("cmake_pch."):
+                if header not in copies:
+                    copies[header] = os.path.join(folder, str(len(copies)), os.path.basename(header))
+                    os.makedirs(os.path.dirname(copies[header]))
+                    shutil.copyfile(os.path.join(entry["directory"], header), copies[header])
+                arguments[i + 1] = copies[header]
+        entry.pop("command", None)
+        entry["arguments"] = arguments
+    with open(os.path.join(folder, "compile_commands.json"), "w") as f:
+        json.dump(entries, f)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -120,6 +145,8 @@ def main():
     classes = os.path.realpath(os.path.join(source, "Classes"))
     with open(database) as f:
         compiled = {os.path.realpath(entry["file"]) for entry in json.load(f)}
+    scratch = tempfile.TemporaryDirectory(prefix="text-format-calls-")
+    without_compiled_headers(database, scratch.name)
     # The names of the formatting functions, then the files that call one of them (a header's
     # calls are seen through the files that include it).
     sources = {}
@@ -137,7 +164,7 @@ def main():
     batches = [files[i::jobs] for i in range(jobs)]
 
     def run(batch):
-        command = [tool, "-p", build, "-c", "set output dump", "-c", MATCHER, *batch]
+        command = [tool, "-p", scratch.name, "-c", "set output dump", "-c", MATCHER, *batch]
         done = subprocess.run(command, capture_output=True, text=True, errors="replace")
         # A file the tool cannot compile would hide its calls.
         errors = [line for line in done.stderr.splitlines() if " error: " in line or line.startswith("Error")]

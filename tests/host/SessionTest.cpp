@@ -690,8 +690,15 @@ TEST(SessionTest, OldSessionsArePrunedAndTheBuildShowsItsProgress) {
     EXPECT_EQ(left[2].size(), std::string("20260101-120000-abcd").size()) << "this session's own folder";
     EXPECT_EQ(left[3], "notes");
 
-    // The progress of a build, through a stand-in cmake that prints what cmake prints.
+    // The progress of a build, through a stand-in cmake that prints what cmake prints: Make's
+    // percentages, or with NINJA=1 Ninja's steps of 40.
     const std::string fake = folder.write("bin/cmake", "#!/bin/sh\n"
+                                                       "if [ \"$NINJA\" = 1 ]; then\n"
+                                                       "  for s in 1 3 4 5 10 13 14 19 35 40; do\n"
+                                                       "    echo \"[$s/40] Building CXX object x$s.o\"\n"
+                                                       "  done\n"
+                                                       "  exit 0\n"
+                                                       "fi\n"
                                                        "for p in 1 4 9 12 25 26 33 47 60 88 100; do\n"
                                                        "  echo \"[ $p%] Building CXX object x$p.o\"\n"
                                                        "done\n"
@@ -707,6 +714,12 @@ TEST(SessionTest, OldSessionsArePrunedAndTheBuildShowsItsProgress) {
     EXPECT_EQ(built.out, "demo: build 12%\ndemo: build 25%\ndemo: build 33%\ndemo: build 47%\ndemo: build 60%\n"
                          "demo: build 88%\ndemo: build 100%\n");
     EXPECT_NE(readFile(folder.path() + "build.log").find("[ 26%] Building CXX object x26.o"), std::string::npos);
+    options.environment.push_back("NINJA=1");
+    const auto ninja = testsupport::ChildProcess::run({"/bin/bash", "-c", script}, folder.path(), options, 30);
+    EXPECT_EQ(ninja.code, 0) << ninja.err;
+    EXPECT_EQ(ninja.out, "demo: build 10%\ndemo: build 25%\ndemo: build 32%\ndemo: build 47%\ndemo: build 87%\n"
+                         "demo: build 100%\n");
+    options.environment.pop_back();
     options.environment.push_back("FAIL=1");
     const auto failed = testsupport::ChildProcess::run({"/bin/bash", "-c", script}, folder.path(), options, 30);
     EXPECT_EQ(failed.code, 1);
