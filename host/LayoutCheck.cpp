@@ -29,6 +29,7 @@
 #include "ui/XTipView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1488,15 +1489,33 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     std::vector<const Node*> framed;
     for (const Cells& g : cellGroups)
         framed.insert(framed.end(), g.members.begin(), g.members.end());
+    const std::size_t cellCount = framed.size();
     for (const Item& item : items)
         if (inEntry(item) && item.kind == Kind::Picture && item.shown.size.width >= kPanelSize &&
             item.shown.size.height >= kPanelSize && !spansSurface(item.shown, surface) &&
             item.shown.size.width < surface.size.width - 2.f * kSlack)
             framed.push_back(item.node);
+    const std::vector<const Node*> cellNodes(framed.begin(), framed.begin() + std::ptrdiff_t(cellCount));
     std::sort(framed.begin(), framed.end());
     framed.erase(std::unique(framed.begin(), framed.end()), framed.end());
+    // A node laid on the panel inside a button of it (a menu item or a control between them).
+    auto onButtonOf = [](const Node* panel, const Node* node) {
+        for (const Node* n = node; n && n != panel; n = n->parent())
+            if (dynamic_cast<const engine::MenuItem*>(n) || dynamic_cast<const engine::Control*>(n))
+                return true;
+        return false;
+    };
     for (const Node* cell : framed) {
-        const Rect r = rectOf(cell);
+        // A cell is judged whole; a panel is its picture and what is laid on it, its buttons aside (a
+        // help button on a plate's corner stands over the frame's rim, it does not cut the plate).
+        const bool panel = std::find(cellNodes.begin(), cellNodes.end(), cell) == cellNodes.end();
+        Rect r = rectOf(cell);
+        if (panel) {
+            r = Rect();
+            for (const Item& item : items)
+                if (item.root >= 0 && (item.node == cell || isAncestor(cell, item.node)) && !onButtonOf(cell, item.node))
+                    r = unite(r, item.shown);
+        }
         const int root = rootOf[cell];
         if (isEmpty(r) || root < 0)
             continue;
@@ -1520,7 +1539,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
         const Node* clipper = nullptr;
         for (std::size_t k = 0; !cut && k < pieces.size(); ++k) {
             const Piece& piece = pieces[k];
-            if (!piece.clipped || !piece.clipNode || !(piece.quad->node == cell || isAncestor(cell, piece.quad->node)))
+            if (!piece.clipped || !piece.clipNode || !(piece.quad->node == cell || isAncestor(cell, piece.quad->node)) ||
+                (panel && onButtonOf(cell, piece.quad->node)))
                 continue;
             const Rect& ink = piece.ink;
             const Rect& clip = piece.clip;
@@ -1550,17 +1570,20 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     // n: an empty list in a window whose requests were answered: a scroll view with no row drawn in
     // it, or a column or grid of like cells with nothing on any of them. What a row shows: a text,
     // or a solid picture that is no plain plate (an icon); a line or a frame is none.
+    // Its middle and the middles of its quarters.
+    auto middles = [](const Rect& r) {
+        return std::array<Point, 5>{r.center(), Point(r.minX() + r.size.width / 4.f, r.minY() + r.size.height / 4.f),
+                                    Point(r.maxX() - r.size.width / 4.f, r.minY() + r.size.height / 4.f),
+                                    Point(r.minX() + r.size.width / 4.f, r.maxY() - r.size.height / 4.f),
+                                    Point(r.maxX() - r.size.width / 4.f, r.maxY() - r.size.height / 4.f)};
+    };
     auto shows = [&](const Item& item) {
         if (item.kind == Kind::Text || dynamic_cast<const XTextImageSprite*>(item.node))
             return true;
         const Rect& r = item.shown;
         if (r.size.width <= kLineThickness || r.size.height <= kLineThickness)
             return false;
-        // Its middle and the middles of its quarters.
-        const Point at[] = {r.center(), Point(r.minX() + r.size.width / 4.f, r.minY() + r.size.height / 4.f),
-                            Point(r.maxX() - r.size.width / 4.f, r.minY() + r.size.height / 4.f),
-                            Point(r.minX() + r.size.width / 4.f, r.maxY() - r.size.height / 4.f),
-                            Point(r.maxX() - r.size.width / 4.f, r.maxY() - r.size.height / 4.f)};
+        const auto at = middles(r);
         for (int k : item.pieces) {
             const Piece& piece = pieces[std::size_t(k)];
             if (plainPlate(piece))
@@ -1570,6 +1593,18 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                     return true;
         }
         return false;
+    };
+    // A frame clear inside (the chosen card's frame laid over it) is no panel: what it frames is
+    // drawn under it.
+    auto clearInside = [&](const Item& item) {
+        const auto at = middles(item.shown);
+        for (int k : item.pieces) {
+            const Piece& piece = pieces[std::size_t(k)];
+            for (const Point& p : at)
+                if (piece.shown.containsPoint(p) && drawing.alphaAt(piece, p) >= 0.5f)
+                    return false;
+        }
+        return true;
     };
     if (context.answered) {
         for (const Root& root : roots)
@@ -1620,7 +1655,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
         };
         for (const Item& panel : items) {
             if (!inEntry(panel) || panel.kind != Kind::Picture || panel.shown.size.width < kPanelSize ||
-                panel.shown.size.height < kPanelSize || spansSurface(panel.shown, surface) || shows(panel))
+                panel.shown.size.height < kPanelSize || spansSurface(panel.shown, surface) || shows(panel) ||
+                clearInside(panel))
                 continue;
             int buttons = 0;
             bool filled = false;

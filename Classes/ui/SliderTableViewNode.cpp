@@ -52,7 +52,20 @@ bool SliderTableViewNode::initWithPage(engine::TableViewDataSource* dataSource, 
     tableView_->setBounceable(false);
     tableView_->setClippingToBounds(true);
     addChild(tableView_, kViewZ);
+    // Laid out from the top, the table shows the start of its cells: the thumb stands there (at the
+    // top) while they are longer than the view, and is hidden while they fit, before the first scroll.
+    placeThumb();
     return true;
+}
+
+void SliderTableViewNode::placeThumb() {
+    if (!scrollable_) {
+        thumb_->setVisible(false);
+        return;
+    }
+    thumb_->setVisible(true);
+    thumb_->setPosition(SliderThumb::position(thumbStart_, travel_, tableView_->contentOffset(), contentLength_,
+                                              viewLength_, direction_ == kSliderTableViewDirectionVertical));
 }
 
 void SliderTableViewNode::setSliderVisiable(bool visible) {

@@ -51,6 +51,9 @@ public:
     void tableCellTouched(engine::TableView* table, engine::TableCell* cell) override;
 
 private:
+    // Shows the thumb where the table's offset puts it, or hides it while the cells fit the view.
+    void placeThumb();
+
     engine::TableView* tableView_ = nullptr;
     engine::Sprite* thumb_ = nullptr;
     tSliderTableViewDirection direction_ = kSliderTableViewDirectionVertical;

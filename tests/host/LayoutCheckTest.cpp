@@ -92,6 +92,23 @@ public:
         parent->addChild(sprite);
         return sprite;
     }
+    // A frame of the size, opaque only in its outer `rim` pixels and clear inside.
+    engine::Sprite* ringPicture(Node* parent, const std::string& name, int w, int h, int rim, Point at) {
+        engine::Image image(w, h);
+        image.fill(Color4(240, 200, 80, 255));
+        for (int y = rim; y < h - rim; ++y)
+            for (int x = rim; x < w - rim; ++x) {
+                uint8_t* px = image.row(y) + std::size_t(x) * 4;
+                px[0] = px[1] = px[2] = px[3] = 0;
+            }
+        assets.write(name, image.encodePng());
+        engine::Texture* texture = engine::TextureLibrary::shared().loadTexture(name);
+        engine::Sprite* sprite = engine::Sprite::createFromFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, float(w), float(h))));
+        sprite->setPosition(at);
+        parent->addChild(sprite, 1);
+        return sprite;
+    }
     // Where the text's ink is drawn, in design units (read from the finding of a box laid over it).
     engine::Rect inkOf(Node* w, Node* text) {
         engine::Sprite* box = picture(w, "ink_box.png", 600.f, 200.f, text->position(), Color4(0, 0, 0, 255), 99);
@@ -348,6 +365,23 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.picture(w, "frame.png", 500.f, 400.f, {640.f, 480.f}, Color4(40, 30, 20, 255));
              t.picture(w, "panel300.png", 300.f, 300.f, {640.f, 533.f}, Color4(90, 70, 50, 255));
          }},
+        {"m a panel whose bar, laid on it, runs 20 px past its plate", Rule::kCutByFrame,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
+             t.picture(w, "frame.png", 500.f, 400.f, {640.f, 480.f}, Color4(40, 30, 20, 255));
+             engine::Sprite* panel = t.picture(w, "panel300.png", 300.f, 300.f, {640.f, 530.f}, Color4(90, 70, 50, 255));
+             t.picture(panel, "bar.png", 100.f, 40.f, {300.f, 300.f}, Color4(150, 40, 30, 255));
+         }},
+        {"m a plate whose help button on its corner stands over the frame's rim", -1,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
+             t.picture(w, "frame.png", 500.f, 400.f, {640.f, 480.f}, Color4(40, 30, 20, 255));
+             engine::Sprite* panel = t.picture(w, "panel300.png", 300.f, 300.f, {640.f, 530.f}, Color4(90, 70, 50, 255));
+             engine::SpriteMenuItem* help = engine::SpriteMenuItem::create(
+                 engine::Sprite::createFromFrame(t.frame("help.png", 40, 40, Color4(200, 90, 40, 255))), nullptr, nullptr,
+                 nullptr);
+             engine::Menu* menu = engine::Menu::create({help});
+             menu->setPosition(300.f, 300.f);
+             panel->addChild(menu);
+         }},
         {"m a list's first row cut past the content's top", Rule::kCutByFrame,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              t.list(w, engine::Size(300.f, 200.f), 200.f, {180.f, 60.f}, {490.f, 380.f});
@@ -375,6 +409,13 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
         {"n an empty panel", Rule::kEmptyList,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              t.picture(w, "panel400.png", 400.f, 400.f, {640.f, 480.f}, Color4(60, 50, 40, 255));
+         },
+         true},
+        {"n a chosen card's frame, clear inside, over the card and what it shows", -1,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
+             t.picture(w, "card.png", 310.f, 400.f, {640.f, 480.f}, Color4(60, 50, 40, 255));
+             t.text(w, "通天塔", {640.f, 600.f});
+             t.ringPicture(w, "card_frame.png", 310, 400, 6, {640.f, 480.f});
          },
          true},
         {"o a placeholder word", Rule::kPlaceholder,

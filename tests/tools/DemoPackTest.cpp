@@ -286,7 +286,8 @@ TEST_F(DemoPackTest, TheFirstScreensFindTheirDialogFrameTipStripCloseCrossAndMus
 // above the screen's bottom edge and the activeness reward plate inside its panel; the first-recharge
 // backdrop holding its recharge button, the boss map's toggles inside the screen's right edge, the
 // bounty board's plate keeping its corner help button inside the frame, the mystery shop's right panel
-// as wide as its separators, and the assistant's and activeness rows inside their cells.
+// as wide as its separators, and the assistant's and activeness rows inside their cells; the towers'
+// selection plate under the window's title and their cards holding their rewards.
 TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     engine::FrameAtlas& cache = engine::FrameAtlas::shared();
     cache.removeAllFrames();
@@ -294,7 +295,8 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     for (const char* atlas : {"ui_loading", "mainui", "com_ui1", "com_screen", "com_screen_2", "com_screen_3", "rank",
                               "arenaNew", "assistant", "assistant_worldexp", "zhangmenren", "share", "diamond", "cangjingge",
                               "shouchong", "boss_ui", "rewardtask", "mystic", "zhenxing", "gang", "gang_infor",
-                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select"})
+                              "gang_donate", "gang_manyhero", "pet_horse", "person_jm", "pet_info", "server_select",
+                              "pve", "JHLixian"})
         textures.addSpriteFramesWithPVRGZFile(atlas);
     ASSERT_TRUE(cache.loadAtlas("ui/task/taskBtn.plist"));
     const struct {
@@ -303,7 +305,7 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
     } frames[] = {{"dialog_bg.png", 564.f, 290.f},     {"chat_bg.png", 120.f, 20.f},
                   {"rank_info_bg.png", 300.f, 230.f},  {"rank_btn_1_n.png", 460.f, 64.f},
                   {"rank_btn_4_s.png", 460.f, 64.f},   {"arenaNew_award_bg.png", 400.f, 100.f},
-                  {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 440.f, 100.f},
+                  {"arenaNew_name.png", 200.f, 70.f},  {"assistant_guide_n.png", 430.f, 100.f},
                   {"ZMR_infolayer.png", 540.f, 420.f}, {"assistant_worldexp _exp_bg.png", 200.f, 130.f},
                   {"com_title_bg_long.png", 960.f, 56.f}, {"com_line_short2.png", 500.f, 38.f},
                   {"share_item_bg.png", 600.f, 124.f},   {"diamond_tequan_bg.png", 400.f, 264.f},
@@ -352,7 +354,18 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // apart with a name 100 left and a status 128 right of the middle; its group tabs,
                   // 146 apart in their strip.
                   {"arenaNew_win.png", 46.f, 46.f},    {"arenaNew_lost.png", 46.f, 46.f},
-                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f}};
+                  {"server_select_lineR.png", 276.f, 60.f}, {"server_select_big_n.png", 140.f, 64.f},
+                  // The guide's chosen topic framed round its 430 wide row, both inside the 450 x 104
+                  // cell (centred 215 and 222 in); a world-experience amount's strip ending at its
+                  // icon's foot.
+                  {"assistant_guide_s.png", 444.f, 104.f}, {"icon_black.png", 80.f, 20.f},
+                  // The towers' selection plate at twice its size (960 x 540, the help button on its
+                  // corner); a tier's card over its rewards 165 below its middle, and its frame.
+                  {"pve_bg.png", 480.f, 270.f}, {"pve_TTFLayer.png", 310.f, 416.f},
+                  {"pve_xuanzhong.png", 310.f, 424.f},
+                  // The card-flip adventure's cards, between the caption above them and the status bar
+                  // below, back and faces alike.
+                  {"JHLX_Ico_KP.png", 116.f, 160.f}, {"JHLX_Ico_MM8.png", 116.f, 160.f}};
     for (const auto& f : frames) {
         const engine::SpriteFrame* frame = cache.frameNamed(f.name);
         ASSERT_NE(frame, nullptr) << f.name;
@@ -385,7 +398,9 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                  // The blessing's reward box holds the gift's price in its top band, above its goods;
                  // the friend search's box ends left of its button and right of the window's tabs.
                  {"ui/func/friends/friendsbless_bg.png", 430.f, 160.f},
-                 {"ui/func/friends/friend_search_bg.png", 740.f, 90.f}};
+                 {"ui/func/friends/friend_search_bg.png", 740.f, 90.f},
+                 // The assessment rows inside their 450 x 106 cells, centred 215 in.
+                 {"ui/assistant/btn_assess_bg_n.png", 430.f, 96.f}, {"ui/assistant/btn_assess_bg_s.png", 430.f, 96.f}};
     for (const auto& f : files) {
         engine::Sprite* picture = textures.getSpriteFromFile(f.file);
         ASSERT_NE(picture, nullptr) << f.file;
@@ -446,6 +461,44 @@ TEST_F(DemoPackTest, WhiteCaptionsReadOnTheirButtonsAndSwitches) {
         EXPECT_EQ(seeThrough, 0) << c.file << " shows what lies beneath it under its word";
         EXPECT_GE(lowest, 3.0) << c.file;
     }
+}
+
+// Texts the screens write in a colour of their own read on the part of the picture they stand on
+// (a contrast of 3 or more at every pixel there, in fractions of the picture's size): the report
+// form's grey prompt near the top of its frame, the world-experience page's grey note on the lower
+// part of the window's bottom plate, the tower guardians' cyan names on their floor's sky, and the
+// pet's white level on its spot at the lower left of the pet's face.
+TEST_F(DemoPackTest, TextsInTheirOwnColoursReadOnThePicturesUnderThem) {
+    engine::FrameAtlas& cache = engine::FrameAtlas::shared();
+    cache.removeAllFrames();
+    TextureHelper& textures = *TextureHelper::shared();
+    const struct {
+        const char* atlas;
+        const char* frame;
+        engine::Color4 text;
+        double left, top, right, bottom;
+    } cases[] = {
+        {"com_ui1", "dialog_bg.png", engine::Color4(100, 100, 100, 255), 0.05, 0.05, 0.95, 0.3},
+        {"com_screen", "com_bottom_bg.png", engine::Color4(102, 102, 102, 255), 0.1, 0.6, 0.9, 0.9},
+        {"ttf_bg1", "ttf_bg1.jpg", engine::Color4(0, 240, 255, 255), 0.1, 0.05, 0.9, 0.3},
+        {"mainui", "mui_pet_ava_20901.png", engine::Color4(255, 255, 255, 255), 0.2, 0.62, 0.34, 0.8},
+    };
+    for (const auto& c : cases) {
+        textures.addSpriteFramesWithPVRGZFile(c.atlas);
+        const engine::SpriteFrame* frame = cache.frameNamed(c.frame);
+        ASSERT_NE(frame, nullptr) << c.frame;
+        const engine::Image& pixels = *frame->texture()->pixels();
+        const engine::Rect& r = frame->rect();
+        double lowest = 21.0;
+        for (int y = int(r.size.height * c.top); y < int(r.size.height * c.bottom); ++y)
+            for (int x = int(r.size.width * c.left); x < int(r.size.width * c.right); ++x) {
+                const engine::Color4 p = pixels.pixelAt(int(r.origin.x) + x, int(r.origin.y) + y);
+                const double a = luminance(p), b = luminance(c.text);
+                lowest = std::min(lowest, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        EXPECT_GE(lowest, 3.0) << c.frame;
+    }
+    cache.removeAllFrames();
 }
 
 // A title drawn letter by letter ("帮,会,列,表") finds a picture of each letter in both styles in the

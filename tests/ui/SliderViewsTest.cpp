@@ -149,4 +149,28 @@ TEST_F(SliderViewsTest, TableThumbShowsOnlyWhileTheCellsAreLongerThanTheView) {
                                                    kSliderTableViewDirectionVertical));
 }
 
+// Before anything scrolls it, a table laid out from the top shows its thumb at the top (shifted with
+// the caller's offset) while its cells are longer than the view, and no thumb while they fit.
+TEST_F(SliderViewsTest, TableThumbStandsAtTheTopBeforeTheFirstScroll) {
+    Rows many(10), few(3);
+    const struct {
+        Rows* rows;
+        bool shown;
+    } cases[] = {{&many, true}, {&few, false}};
+    for (const auto& c : cases) {
+        Events quiet;
+        SliderTableViewNode* table =
+            SliderTableViewNode::create(c.rows, engine::Size(300, 440), -2, 0, &quiet, kSliderTableViewDirectionVertical);
+        ASSERT_NE(nullptr, table);
+        table->setSliderOffset(Point(14.f, 0.f));
+        scene()->addChild(table);
+        driver.step();
+        EXPECT_EQ(0, quiet.scrolls);
+        EXPECT_EQ(c.shown, table->thumb()->isVisible());
+        if (c.shown)
+            EXPECT_EQ(Point(294.f, 420.f), table->thumb()->position());
+        table->removeFromParent();
+    }
+}
+
 } // namespace

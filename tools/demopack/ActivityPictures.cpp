@@ -88,7 +88,7 @@ const Color4 kIconColours[] = {Color4(180, 50, 40, 255), Color4(50, 90, 170, 255
 void drawActivityCommonFrames(Canvas& atlas, Shelf& shelf, std::vector<Frame>& frames) {
     const std::vector<Drawn> common = {
         {"com_left_bg.png", 460, 560, [](Painter& p) { panel(p); }},
-        {"com_bottom_bg.png", 1000, 540, [](Painter& p) { panel(p, Color4(56, 38, 28, 245), Color4(32, 20, 14, 245)); }},
+        {"com_bottom_bg.png", 1000, 540, [](Painter& p) { panel(p, Color4(44, 31, 22, 245), Color4(16, 11, 8, 245)); }},
         {"com_line_long.png", 900, 4, [](Painter& p) { p.box(0, 0, 900, 4, kGoldDark); }},
         {"com_line_short.png", 420, 4, [](Painter& p) { p.box(0, 0, 420, 4, kGoldDark); }},
         {"com_title_bg_short.png", 440, 50,

@@ -280,6 +280,9 @@ std::vector<Frame> drawMainAtlas(Canvas& atlas) {
         pf.polygon({{44, 20}, {40, 4}, {32, 14}}, Color4(230, 160, 70, 255));
         pf.circle(21, 28, 2.5, kInk);
         pf.circle(35, 28, 2.5, kInk);
+        // The pet's level is written 15 right of the face's left edge and 16 above its foot: on a
+        // dark spot there.
+        pf.circle(15, 40, 10, Color4(40, 30, 30, 255));
         frames.push_back(petFace);
     }
     // The meditation tip, the quest list's ground and the soul level marks beside names.
@@ -440,11 +443,12 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
     Frame title = shelf.take(atlas, "com_layer_bg_title.png", 400, 50);
     Painter(atlas, title).roundBox(0, 0, 400, 50, 14, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255));
     frames.push_back(title);
-    // 564 x 290: the report form stretches it by 1.4007 and 1.2069 to cover 790 x 350.
+    // 564 x 290: the report form stretches it by 1.4007 and 1.2069 to cover 790 x 350. Nearly black
+    // inside, so that the form's grey prompt reads on it as well as the white text typed there.
     Frame dialog = shelf.take(atlas, "dialog_bg.png", 564, 290);
     Painter pd(atlas, dialog);
     pd.roundBox(0, 0, 564, 290, 20, kGoldDark, kGoldDark);
-    pd.roundBox(5, 5, 554, 280, 16, Color4(60, 36, 26, 245), Color4(30, 18, 12, 245));
+    pd.roundBox(5, 5, 554, 280, 16, Color4(24, 16, 11, 250), Color4(16, 10, 7, 250));
     frames.push_back(dialog);
     drawActivityCommonFrames(atlas, shelf, frames);
     drawEscortCommonFrames(atlas, shelf, frames);

@@ -130,9 +130,10 @@ const Rule kRules[] = {
     // The assistant's task and activeness rows: inside their 450 and 460 wide cells (centred 200 and
     // 210 in), no higher than the activeness rows' pitch.
     {"assistant_item_bg", Look::Cell, 400, 70},
-    // The guide topics' rows: the topic's icon, title and subtitle stand on the plate.
-    {"assistant_guide_n", Look::Cell, 440, 100},
-    {"assistant_guide_s", Look::Highlight, 440, 100},
+    // The guide topics' rows: the topic's icon, title and subtitle stand on the plate, which its
+    // 450 x 104 cell holds centred 215 in; the chosen topic's frame, centred 222 in, holds the plate.
+    {"assistant_guide_n", Look::Cell, 430, 100},
+    {"assistant_guide_s", Look::Highlight, 444, 104},
     {"assistant_right_item", Look::Panel, 460, 120},
     {"assistant_worldexp _item_bg", Look::Cell, 920, 140},
     // The frame of a world-experience option: its icon and amount; the title bar lies above, the button below.
@@ -146,6 +147,10 @@ const Rule kRules[] = {
     // The replay buttons of the fight records, one below the other 50 apart: a won and a lost fight.
     {"arenaNew_win", Look::Icon, 46, 46},
     {"arenaNew_lost", Look::Icon, 46, 46},
+    // The card-flip adventure's cards: dealt 120 apart from the board's middle, under the caption
+    // above them and over the status bar below; the back carries an emblem, a face its value.
+    {"JHLX_Ico_KP", Look::Stamp, 116, 160},
+    {"JHLX_Ico_MM", Look::Stamp, 116, 160},
     {"JHLX_jiangli_bg", Look::Panel, 300, 200},
     {"JHLX_cishu_bg", Look::Field, 260, 50},
     {"ZMR_infolayer", Look::Panel, 540, 420},
@@ -163,9 +168,12 @@ const Rule kRules[] = {
     // The guild boss standing on its round altar.
     {"lingqi_pic", Look::Ring, 280, 280},
     {"lingqi_boss", Look::Creature, 240, 240},
-    {"pve_bg", Look::Panel, 1000, 520},
-    {"pve_TTFLayer", Look::Backdrop, 310, 400},
-    {"pve_WASLayer", Look::Backdrop, 310, 400},
+    // The towers' selection: drawn at twice its size inside the window, the help button on its
+    // corner (480, 270), below the window's title; a tier's card holds its three rewards 165 below
+    // its middle; the chosen tier's frame goes round the card.
+    {"pve_bg", Look::Panel, 480, 270},
+    {"pve_TTFLayer", Look::Backdrop, 310, 416},
+    {"pve_WASLayer", Look::Backdrop, 310, 416},
     {"settingBase_progress_bg", Look::Trough, 400, 24},
     {"settingBase_progress_n", Look::Bar, 400, 24},
     {"settingBase_progress_head", Look::Round, 30, 30},
@@ -298,12 +306,13 @@ const Rule kRules[] = {
     {"zhenxing_leader", Look::Stamp, 56, 56},
     {"zhenxing_lock", Look::Mark, 56, 56},
     {"item_lock", Look::Mark, 30, 30},
-    // The dark strip under an icon that carries its count.
-    {"icon_black", Look::Mark, 80, 26},
+    // The dark strip over the foot of an icon that carries its count: 32 below the middle of an
+    // icon of 80, it ends at the icon's foot.
+    {"icon_black", Look::Mark, 80, 20},
     {"lock", Look::Symbol, 60, 60},
     {"selected", Look::Highlight, 100, 100},
     {"select", Look::Highlight, 100, 100},
-    {"xuanzhong", Look::Highlight, 310, 400},
+    {"xuanzhong", Look::Highlight, 310, 424},
     {"bag_border", Look::Highlight, 96, 96},
     {"box_bg", Look::Slot, 96, 96},
     // The guild member list's selected row: a glowing frame around the whole row.
@@ -347,7 +356,8 @@ const Rule kRules[] = {
     {"btn_180", Look::Button, 180, 64},
     {"bar_btn", Look::Button, 200, 64},
     {"btn_gongneng", Look::Symbol, 90, 90},
-    {"btn_assess", Look::Cell, 440, 90},
+    // The assessment rows: inside their 450 x 106 cells, centred 215 in.
+    {"btn_assess", Look::Cell, 430, 96},
     {"readdata", Look::Button, 160, 56},
     {"friend_search", Look::Button, 140, 56},
     {"btn", Look::Button, 150, 60},
@@ -477,6 +487,9 @@ const Word kWords[] = {
     {"TTF_btn_bazhubang", "榜"}, {"mystic", "秘"},             {"jingqingqidai", "敬请期待"},
     {"gang_infor_btn_xiulian", "修"}, {"taskBtn_keling", "领"}, {"taskBtn_wancheng", "完"},
     {"fuben_qipao", "…"},      {"ZMR_btn", "重置"},
+    {"JHLX_Ico_KP", "侠"},       {"JHLX_Ico_MM1", "1"},        {"JHLX_Ico_MM2", "2"},
+    {"JHLX_Ico_MM3", "3"},       {"JHLX_Ico_MM4", "4"},        {"JHLX_Ico_MM5", "5"},
+    {"JHLX_Ico_MM6", "6"},       {"JHLX_Ico_MM7", "7"},        {"JHLX_Ico_MM8", "8"},
     {"com_btn_tuoguan", "托管"}, {"com_btn_quxiao", "取消"},
 };
 
@@ -625,13 +638,20 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
     const char* word = wordFor(name);
     switch (look) {
     case Look::Panel: {
-        drawPlate(canvas, f, Color4(62, 44, 32, 255), Color4(30, 20, 14, 255));
+        // The window's bottom plate is darker than the panels that stand on it: the screens write
+        // their grey notes on it.
+        if (has(name, "com_bottom_bg"))
+            drawPlate(canvas, f, Color4(44, 31, 22, 255), Color4(16, 11, 8, 255));
+        else
+            drawPlate(canvas, f, Color4(62, 44, 32, 255), Color4(30, 20, 14, 255));
         Painter inner(canvas, f.x + 6, f.y + 6, f.w - 12, f.h - 12);
         inner.roundBox(0, 0, f.w - 12, std::min(24.0, h / 6), 8, alpha(kGold, 40), alpha(kGold, 0));
         break;
     }
     case Look::Backdrop: {
-        p.gradient(shade(hue, 0.35), shade(hue, -0.55));
+        // The towers' floors lie under a dusk sky, on which the guardians' cyan names read.
+        const bool dusk = has(name, "ttf_bg") || has(name, "was_bg");
+        p.gradient(shade(hue, dusk ? -0.15 : 0.35), shade(hue, -0.55));
         for (int layer = 0; layer < 3; ++layer) {
             std::vector<std::pair<double, double>> hills{{0, h}};
             const double base = h * (0.55 + 0.13 * layer);
