@@ -36,8 +36,9 @@ constexpr float kGradeSpacing = 175.f;
 constexpr float kLogSpacing = 50.f;
 // The lowest log line of the left panel's log box: older entries below it are not drawn.
 constexpr float kLogBottom = -200.f;
-// The help button at the right panel's upper right corner.
-const engine::Point kHelpAt(kRightX + 205.f, 250.f);
+// The help button on the right panel's upper right corner (the panel is 470 x 560), a little above it,
+// so that the button stands clear of the first grade's title bar (440 x 50 at kTop).
+const engine::Point kHelpAt(kRightX + 235.f, 290.f);
 constexpr int kLogFontSize = 25;
 constexpr int kLogWidth = 300;
 // A VIP time less than this far ahead of the server clock has run out.

@@ -159,13 +159,18 @@ void ScrollView::setZoomScale(float scale) {
         logAt(LogLevel::Error, "scroll view: ignored the zoom scale %g", double(scale));
         return;
     }
-    if (scale == zoomScale())
+    const float old = zoomScale();
+    if (scale == old)
         return;
+    // The point of the content at the window's top-left corner stays there, so a list shown from
+    // its top is still shown from its top; the offset then lies in the new range, bouncing or not
+    // (nothing pulled the content past an end).
+    const Point offset = contentOffset();
+    const Point corner(-offset.x / old, (viewSize_.height - offset.y) / old);
     container_->setScale(scale);
     if (delegate_)
         delegate_->scrollViewDidZoom(this);
-    if (!bounceable_)
-        moveContainer(clampedOffset(contentOffset()));
+    moveContainer(clampedOffset(Point(-corner.x * scale, viewSize_.height - corner.y * scale)));
 }
 
 float ScrollView::zoomScale() const {

@@ -89,6 +89,8 @@ public:
     // The offset brought into the content's range.
     Point clampedOffset(const Point& offset) const;
 
+    // Scales the container; the content shown at the window's top-left corner stays there, and
+    // the offset is brought into the new range.
     void setZoomScale(float scale);
     float zoomScale() const;
 

@@ -3,6 +3,7 @@
 // a reply carries, the amounts of the blessing room's level and the donors' log lines.
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/NineSliceButton.h"
@@ -245,23 +246,35 @@ TEST_F(GangDonateTest, ALongLogDrawsOnlyTheLinesThePanelHoldsNewestFirst) {
 }
 
 // Every button of the screen, the help button at the right panel's corner among them, lies
-// wholly on the surface.
-TEST_F(GangDonateTest, EveryButtonLiesOnTheSurface) {
+// wholly on the surface and clear of the grades' title bars (the panels and bars at the demo
+// package's sizes: 470 x 560 and 440 x 50).
+TEST_F(GangDonateTest, EveryButtonLiesOnTheSurfaceClearOfTheTitleBars) {
     frames({"com_btn_xinxi_n.png", "com_btn_xinxi_s.png"}, 44, 44);
+    frames({"com_left_bg.png"}, 470, 560);
+    frames({"com_title_bg_short.png"}, 440, 50);
     GangActivieDonateLayer* screen = ready();
     ASSERT_NE(nullptr, screen);
     ASSERT_NE(nullptr, testsupport::firstNodeOfType<HelpButton>(screen->content()));
     const engine::Point origin = engine::Director::shared().visibleOrigin();
     const engine::Size size = engine::Director::shared().visibleSize();
+    auto worldRect = [](engine::Node* node) {
+        return node->transformToWorld().applyToRect({{0.f, 0.f}, node->contentSize()});
+    };
+    std::vector<engine::Rect> bars;
+    for (engine::Sprite* sprite : testsupport::nodesOfType<engine::Sprite>(screen->content()))
+        if (sprite->contentSize() == engine::Size(440.f, 50.f))
+            bars.push_back(worldRect(sprite));
+    EXPECT_EQ(3u, bars.size());
     const std::vector<engine::MenuItem*> buttons = testsupport::nodesOfType<engine::MenuItem>(screen->content());
     EXPECT_EQ(4u, buttons.size());
     for (engine::MenuItem* button : buttons) {
-        const engine::Point low = button->localToWorld({0.f, 0.f});
-        const engine::Point high = button->localToWorld({button->contentSize().width, button->contentSize().height});
-        EXPECT_GE(low.x, origin.x);
-        EXPECT_GE(low.y, origin.y);
-        EXPECT_LE(high.x, origin.x + size.width);
-        EXPECT_LE(high.y, origin.y + size.height) << button->tag();
+        const engine::Rect drawn = worldRect(button);
+        EXPECT_GE(drawn.minX(), origin.x);
+        EXPECT_GE(drawn.minY(), origin.y);
+        EXPECT_LE(drawn.maxX(), origin.x + size.width);
+        EXPECT_LE(drawn.maxY(), origin.y + size.height) << button->tag();
+        for (const engine::Rect& bar : bars)
+            EXPECT_FALSE(drawn.intersects(bar)) << button->tag();
     }
 }
 

@@ -3,6 +3,8 @@
 // of the buttons, and the write page's friends and its pair of mail-kind toggles.
 
 #include "data/XDataArray.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/NineSliceButton.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "engine/ui/TableCell.h"
@@ -12,7 +14,9 @@
 #include "social/MailLayer.h"
 #include "social/MailWriteLayer.h"
 #include "tests/support/ScreenFixture.h"
+#include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
+#include "ui/TabLayer.h"
 #include "data/WindowRegistry.h"
 #include "ui/XColorText.h"
 
@@ -77,6 +81,29 @@ TEST_F(MailPagesTest, TwentyMailsWhateverTheInboxKind) {
         EXPECT_EQ("发件人:掌门 0", labelText(page->childByTag(mailpages::kSenderTag)));
         page->removeFromParent();
     }
+}
+
+// On a 720-high screen the window shrinks its page's lists; the mail list still starts with its
+// first row at the top of its window, with no empty band above it.
+TEST_F(MailPagesTest, OnAShortScreenTheListStartsWithItsFirstRowAtTheTop) {
+    engine::Director::shared().setFrameSize(1280.f, 720.f);
+    SceneManager::sharedSceneManager()->openFullScreenLayer(TabLayer::create(1420, 30), 0);
+    driver.step();
+    MailLayer* page = testsupport::firstNodeOfType<MailLayer>(scene());
+    ASSERT_NE(nullptr, page);
+    engine::TableView* table = page->table();
+    ASSERT_FLOAT_EQ(0.9375f, table->zoomScale());
+    engine::TableCell* first = table->cellAtIndex(0);
+    ASSERT_NE(nullptr, first);
+    const engine::Rect window = table->viewRectInWorld();
+    const engine::Rect row =
+        first->transformToWorld().applyToRect({0.f, 0.f, mailpages::kRowWidth, mailpages::kRowHeight});
+    EXPECT_NEAR(window.maxY(), row.maxY(), 0.5f);
+    // 560 points hold four rows of 131.25 and a part of the fifth.
+    std::vector<unsigned> shown;
+    for (engine::TableCell* cell : table->cellsInUse())
+        shown.push_back(cell->index());
+    EXPECT_EQ((std::vector<unsigned>{0, 1, 2, 3, 4}), shown);
 }
 
 TEST_F(MailPagesTest, RowThreeShowsItsDetailsAndATouchBesideTheBackgroundOnlySelects) {

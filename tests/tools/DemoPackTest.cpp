@@ -19,6 +19,7 @@
 #include "main/MainUIBtnData.h"
 #include "main/MainUITLHeadNode.h"
 #include "main/OnlineRewardLayer.h"
+#include "social/GangActiveXiulianLayer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempFolder.h"
@@ -345,6 +346,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                   // The many heroes' seats 150 apart: the ring holds its avatar and name, the join
                   // buttons leave a gap between them.
                   {"gang_manyhero_head.png", 130.f, 130.f}, {"gang_manyhero_join_n.png", 130.f, 56.f},
+                  // The half-panel title bar holds the task board's seven-letter title and the award
+                  // list's column titles 65 to 360 across its panel; the side tip's panel is no taller
+                  // than the 560-high window panel under the friend's card.
+                  {"com_title_bg_short.png", 440.f, 50.f}, {"com_tip_Layer_bg.png", 470.f, 560.f},
                   // The arena's record buttons, 50 apart; the server list's buttons, two columns 320
                   // apart with a name 100 left and a status 128 right of the middle; its group tabs,
                   // 146 apart in their strip.
@@ -398,6 +403,10 @@ TEST_F(DemoPackTest, PicturesTakeTheSizesTheirScreensLayOut) {
                  // 70 right of it, the badge inside the row.
                  {"ui/func/friends/friend_cell_normal.png", 440.f, 120.f},
                  {"ui/func/friends/friend_attack.png", 44.f, 44.f}, {"ui/func/friends/friend_icon.png", 40.f, 40.f},
+                 // The blessing's reward box holds the gift's price in its top band, above its goods;
+                 // the friend search's box ends left of its button and right of the window's tabs.
+                 {"ui/func/friends/friendsbless_bg.png", 430.f, 160.f},
+                 {"ui/func/friends/friend_search_bg.png", 740.f, 90.f},
                  // The assessment rows inside their 450 x 106 cells, centred 215 in.
                  {"ui/assistant/btn_assess_bg_n.png", 430.f, 96.f}, {"ui/assistant/btn_assess_bg_s.png", 430.f, 96.f}};
     for (const auto& f : files) {
@@ -585,6 +594,26 @@ TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
         }
     EXPECT_GE(pictures, 20);
     cache.removeAllFrames();
+    config->resetForTests();
+}
+
+// The guild cultivation page reads each of its six skills' row at every level up to the highest,
+// with the bonus it shows under 当前 and 下级.
+TEST_F(DemoPackTest, EveryCultivationSkillFindsItsRowAtEveryLevel) {
+    ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+    config->resetForTests();
+    const int count = config->startOpenConfigFile();
+    for (int i = 0; i < count; ++i)
+        config->readNextFile();
+    config->endOpenConfigFile();
+    for (int skill : {200, 300, 100, 600, 400, 500})
+        for (int level = 0; level <= GangActiveXiulianLayer::kTopLevel; ++level) {
+            // The row's key is the skill id plus the level; its bonus records end with the value shown.
+            XDataDictionary* row = design::findRow(design::table(GangActiveXiulianLayer::kTable), "a", skill + level);
+            ASSERT_NE(row, nullptr) << skill << " " << level;
+            EXPECT_NE(design::cellText(row, "e").find('_'), std::string::npos) << skill << " " << level;
+            EXPECT_GT(design::cellInt(row, "d"), 0) << skill << " " << level;
+        }
     config->resetForTests();
 }
 

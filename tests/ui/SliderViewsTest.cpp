@@ -90,7 +90,8 @@ TEST_F(SliderViewsTest, ContentThatFitsHasNoThumbButEventsGoOn) {
         node->setSliderOffset(Point(18.f, 0.f));
         node->getScrollView()->setContentOffset(Point(0.f, -10.f));
         node->getScrollView()->setZoomScale(0.5f);
-        EXPECT_EQ(1, events.scrolls);
+        // The offset set, then the zoom's move into the new range.
+        EXPECT_EQ(2, events.scrolls);
         EXPECT_GE(events.zooms, 1);
         node->removeFromParent();
     }

@@ -426,11 +426,12 @@ std::vector<Frame> drawSharedAtlas(Canvas& atlas) {
         frames.push_back(f);
     }
     // The side tip's panel: one half of the screen beside its centre (it stands 238 points off the
-    // centre and takes the touches of a 500 x 600 half), tall enough for the tip's 460 x 500 page.
-    Frame tip = shelf.take(atlas, "com_tip_Layer_bg.png", 470, 600);
+    // centre and takes the touches of a 500 x 600 half), tall enough for the tip's 460 x 500 page and
+    // no taller than the 560-high panels of the windows whose pages open it.
+    Frame tip = shelf.take(atlas, "com_tip_Layer_bg.png", 470, 560);
     Painter pt(atlas, tip);
-    pt.roundBox(0, 0, 470, 600, 20, kGoldDark, kGoldDark);
-    pt.roundBox(5, 5, 460, 590, 16, Color4(60, 36, 26, 255), Color4(30, 18, 12, 255));
+    pt.roundBox(0, 0, 470, 560, 20, kGoldDark, kGoldDark);
+    pt.roundBox(5, 5, 460, 550, 16, Color4(60, 36, 26, 255), Color4(30, 18, 12, 255));
     frames.push_back(tip);
     Frame badge = shelf.take(atlas, "com_num_icon.png", 30, 30);
     Painter pb(atlas, badge);

@@ -30,6 +30,7 @@ enum class Look {
     Panel,     // a window panel: dark plate with a gold rim
     Backdrop,  // a whole-screen scene: sky, hills and mist
     Banner,    // a title bar
+    Header,    // a bar under column titles: a title bar without its end knobs, which the titles reach
     Line,      // a separator
     Button,    // a plate button (its state from the name's "_n", "_s", "_d")
     Round,     // a round button or radio ring
@@ -84,9 +85,12 @@ const Rule kRules[] = {
     {"quick_tip_bg", Look::Panel, 520, 260},
     {"chat_person_bg", Look::Panel, 260, 330},
     {"chat_mini_bg", Look::Panel, 960, 480},
-    // The blessing's reward box: three item cells in a row across the panel.
-    {"friendsbless_bg", Look::Panel, 430, 110},
-    {"friend_search_bg", Look::Panel, 900, 90},
+    // The blessing's reward box: three item cells in a row across its lower 110 points, the gift's
+    // price 60 above its middle within its top band.
+    {"friendsbless_bg", Look::Panel, 430, 160},
+    // The friend search's input box, centred 435 into the search row: it ends left of the search
+    // button 890 in and, in the 0.9375 scale of a short screen's list, right of the window's tabs.
+    {"friend_search_bg", Look::Panel, 740, 90},
     // The ranked pet's and mount's model stands on it, below the fighting power and the owner's name.
     {"rank_info_bg", Look::Panel, 300, 230},
     // The rows of the ranking tables: the rank, the name and the value stand on one plate; stretched
@@ -182,6 +186,8 @@ const Rule kRules[] = {
     // The stock box of a shop card: its number stands in the lower right, 10 right of the middle and
     // 20 below it, inside the box.
     {"mystic_num_bg", Look::Field, 72, 60},
+    // The half-panel title bar carries column titles from end to end: no knobs at its ends.
+    {"com_title_bg_short", Look::Header, 440, 50},
     {"title_bg", Look::Banner, 400, 60},
     // Drawn at twice its size, as large as the page's bottom panel: the nine cells and the hint at
     // the lower left lie inside its rim.
@@ -239,7 +245,6 @@ const Rule kRules[] = {
     {"com_input_bg", Look::Field, 260, 50},
     {"moneyview_bg", Look::Field, 200, 40},
     {"com_title_bg_long", Look::Banner, 700, 56},
-    {"com_title_bg_short", Look::Banner, 420, 56},
     {"com_line_long", Look::Line, 900, 4},
     {"com_line_short", Look::Line, 420, 4},
     {"com_line", Look::Line, 600, 4},
@@ -400,7 +405,11 @@ const Size kSizes[] = {
     {"com_btn_xinxi_s.png", 44, 44}, {"com_circle_40.png", 40, 40}, {"com_circle_lock_40.png", 40, 40},
     {"com_friendsFight_n.png", 56, 56}, {"com_friendsFight_s.png", 56, 56}, {"com_left_bg.png", 470, 560},
     {"com_line_short.png", 420, 4}, {"com_pack_bg_left.png", 440, 352}, {"com_tab_right_n.png", 40, 90},
-    {"com_tab_right_s.png", 40, 90}, {"com_tip_Layer_bg.png", 460, 600}, {"com_title_bg_short.png", 300, 50},
+    {"com_tab_right_s.png", 40, 90}, {"com_tip_Layer_bg.png", 470, 560},
+    // The half-panel title bar: the task board's longest title (seven letters) and the guild award
+    // list's column titles 65 to 360 across its 470-wide panel stand on it; twice as wide it spans the
+    // guild ranking's 920-wide table.
+    {"com_title_bg_short.png", 440, 50},
     // The header bar of the seat, cart and market lists: their column titles stand on it from 410 left
     // of its middle to 380 right of it, clear of its end knobs.
     {"com_title_bg_long.png", 960, 56},
@@ -481,6 +490,10 @@ const Word kWords[] = {
     {"funcbtn_4.", "武"},        {"funcbtn_6.", "赏"},         {"funcbtn_7.", "灵"},
     {"funcbtn_8.", "塔"},        {"funcbtn_9.", "掌"},         {"funcbtn_10.", "钓"},
     {"funcbtn_11.", "镖"},       {"funcbtn_12.", "险"},        {"funcbtn_13.", "经"},
+    // The guild info page's activities: the donation, the card-flip adventure, the many heroes and the
+    // guild beast.
+    {"funcbtn_9000", "捐"},      {"funcbtn_7700", "翻"},       {"funcbtn_9900", "侠"},
+    {"funcbtn_9700", "兽"},
     {"funcbtn_", "功"},          {"door", "门"},               {"friend_attack", "战"},
     {"friendsFight", "战"},      {"com_btn_qingjiao", "扫荡"}, {"person_tm_btn2", "拾取"},
     {"person_tm_btn1", "占星"},  {"person_tm_btnC", "开启"},   {"gang_manyhero_join", "加入"},
@@ -694,6 +707,9 @@ void drawNamed(Canvas& canvas, const Frame& f, const std::string& name, Look loo
         p.circle(w - inset, h / 2, stud, kGold);
         break;
     }
+    case Look::Header:
+        plate(p, 0, 0, w, h, h / 3, Color4(150, 40, 30, 255), Color4(90, 20, 15, 255), kGold, 2);
+        break;
     case Look::Line:
         if (w >= h) {
             for (int x = 0; x < f.w; ++x) {

@@ -190,6 +190,23 @@ Table guildLevelTable() {
     return table("帮会基础表", 13, {"l", "m"}, rows);
 }
 
+// Guild cultivation: one row per skill and level 0 to 30, a the skill id plus the level, c the silver
+// and d the contribution the next level costs, e the bonus at this level as "attribute_value" (the
+// screen shows the value). The skills 200, 300, 100, 600, 400 and 500 raise attack, defence, health,
+// accuracy, dodge and critical hits, in the order of their names.
+Table guildCultivationTable() {
+    const int skills[] = {200, 300, 100, 600, 400, 500};
+    const int steps[] = {8, 6, 50, 5, 5, 3};
+    std::vector<Cells> rows;
+    for (int i = 0; i < 6; ++i)
+        for (int level = 0; level <= 30; ++level)
+            rows.push_back({{"a", skills[i] + level},
+                            {"c", 1000 + 500 * level},
+                            {"d", 20 + 10 * level},
+                            {"e", std::to_string(i + 1) + "_" + std::to_string(steps[i] * level)}});
+    return table("帮会修炼表", 5, {"e"}, rows);
+}
+
 // Arena reward bands: a band, b best and c worst rank, d the reward records ("1_id_0_0_count,...",
 // the second field of each the goods' id; the third record's goods, a chest, stand for the reward on
 // the arena's reward button and in its rank rewards), e the band's title.
@@ -569,6 +586,7 @@ std::vector<Table> screenTables() {
     tables.push_back(functionListTable());
     tables.push_back(guideTargetTable());
     tables.push_back(petInnerPillTable());
+    tables.push_back(guildCultivationTable());
     for (Table& mount : mountTables())
         tables.push_back(std::move(mount));
     // The spending confirmations of the settings page (a type, b its caption); the gem seal's

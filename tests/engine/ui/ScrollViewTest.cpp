@@ -188,4 +188,37 @@ TEST_F(ScrollViewTest, ZoomScalesTheContentsRange) {
     EXPECT_EQ(view->contentOffset(), Point(0, -300));
 }
 
+// A zoom keeps the content seen at the window's top edge there, inside the new range, whether the
+// view bounces or not: a list shown from its top starts at the window's top, with no empty band.
+TEST_F(ScrollViewTest, ZoomKeepsTheContentAtTheWindowsTop) {
+    struct Case {
+        const char* name;
+        bool bounce;
+        Size content;
+        Point before;
+        float scale;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"at the top, bouncing", true, {300, 1000}, {0, -800}, 0.9375f, {0, 200 - 937.5f}},
+        {"at the top, not bouncing", false, {300, 1000}, {0, -800}, 0.9375f, {0, 200 - 937.5f}},
+        // Content 400 to 600 up is seen; at half size the point 600 stays at the top edge.
+        {"in the middle", true, {300, 1000}, {0, -400}, 0.5f, {0, -100}},
+        {"larger, in the middle", true, {300, 1000}, {0, -400}, 2.f, {0, -1000}},
+        {"short content stays at the top", true, {300, 120}, {0, 80}, 0.5f, {0, 140}},
+        {"wide content keeps its left edge", true, {600, 1000}, {-100, -800}, 0.75f, {-75, -550}},
+    };
+    for (const Case& c : cases) {
+        ScrollView* view = makeView(c.bounce);
+        view->setDirection(engine::ScrollDirection::Both);
+        view->setScrollContentSize(c.content);
+        view->setContentOffset(c.before);
+        recorder.offsets.clear();
+        view->setZoomScale(c.scale);
+        EXPECT_EQ(view->contentOffset(), c.expected) << c.name;
+        EXPECT_EQ(recorder.offsets, std::vector<Point>{c.expected}) << c.name;
+        view->removeFromParent();
+    }
+}
+
 } // namespace
