@@ -21,6 +21,7 @@
 #include "engine/ui/TableCell.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/SystemFontLabel.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/RichTextOneLine.h"
 #include "ui/StrokeLabel.h"
 #include "ui/XColorText.h"
@@ -937,6 +938,15 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
     for (Node* node : popups)
         if (node && !dynamic_cast<XLoadingBox*>(node))
             roots.push_back({node, true});
+    // A side tip opened on a window (an item's tip, a player's card) is a popup over it, whatever
+    // node of the window holds it: it covers the window's texts by design, and must itself stand
+    // above the window.
+    for (Node* node : window)
+        if (node)
+            node->walk([&roots, node](Node* n) {
+                if (n != node && dynamic_cast<BaseTipLayer*>(n) && n->isVisibleInTree())
+                    roots.push_back({n, true});
+            });
     const Drawing drawing(roots);
     const Rect& surface = drawing.surface();
     const std::vector<Piece>& pieces = drawing.pieces();

@@ -21,6 +21,7 @@
 #include "engine/ui/TableView.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/BaseTipLayer.h"
 #include "ui/DragDropSprite.h"
 #include "ui/SceneManager.h"
 #include "ui/ScreenKit.h"
@@ -162,6 +163,21 @@ public:
         return scroll;
     }
 
+    // A side tip on the window at the z, its panel 400 x 500 left of the screen centre holding a line.
+    BaseTipLayer* sideTip(Node* window, int z) {
+        frame("com_tip_Layer_bg.png", 400, 500, Color4(60, 45, 35, 255));
+        frame("btn_close_n.png", 40, 40, Color4(170, 40, 30, 255));
+        frame("btn_close_s.png", 40, 40, Color4(200, 60, 40, 255));
+        BaseTipLayer* tip = BaseTipLayer::create(16, kBaseTipLeft, true);
+        // The window stands at the origin, not at the visible centre the tip expects of its parent.
+        tip->setPosition(0.f, 0.f);
+        engine::SystemFontLabel* line = engine::SystemFontLabel::create("小还丹", screenkit::kDefaultFont, 24.f);
+        line->setPosition(0.f, 150.f);
+        tip->addSubLayer(line);
+        window->addChild(tip, z);
+        return tip;
+    }
+
     engine::Layer* window() {
         engine::Layer* layer = engine::Layer::create();
         scene()->addChild(layer, 10);
@@ -300,6 +316,19 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.picture(popup, "popup.png", 300.f, 200.f, {640.f, 480.f}, Color4(200, 200, 200, 255));
              t.scene()->addChild(popup, 5);
              popups.push_back(popup);
+         }},
+        {"a side tip opened over its window's texts", -1,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
+             t.picture(w, "panel.png", 900.f, 600.f, {640.f, 480.f});
+             t.text(w, "角色名字", {400.f, 520.f});
+             t.text(w, "等级", {400.f, 440.f});
+             // An item's tip, put on the window by a touch on it, over the window's left half.
+             t.sideTip(w, 5);
+         }},
+        {"f a side tip under its window's panel", Rule::kPopupUnder,
+         [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
+             t.sideTip(w, -1);
+             t.picture(w, "panel.png", 900.f, 600.f, {640.f, 480.f});
          }},
         {"g the city above a window", Rule::kCityAbove,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
