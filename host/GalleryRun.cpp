@@ -25,6 +25,7 @@
 #include "records/GlobalDataHelper.h"
 #include "records/RoleObject.h"
 #include "records/SceneRoleObject.h"
+#include "social/ChatLoudSpeakerNode.h"
 #include "shop/MarketSellLayer.h"
 #include "ui/BagGridPanel.h"
 #include "ui/BaseTipLayer.h"
@@ -731,9 +732,26 @@ engine::Node* loadingBox(int tag) {
     return scene ? scene->childByTag(tag) : nullptr;
 }
 
+bool loudspeakerShown() {
+    engine::Node* scene = engine::Director::shared().runningScene();
+    bool shown = false;
+    if (scene)
+        scene->walk([&shown](engine::Node* node) {
+            if (dynamic_cast<ChatLoudSpeakerNode*>(node))
+                shown = true;
+        });
+    return shown;
+}
+
+// The longest the gallery waits for the loudspeaker line, in seconds of the game's clock: its
+// queue's texts are shown a few seconds each, the last for ten.
+constexpr float kLoudspeakerWaitSeconds = 60.f;
+
 } // namespace
 
 float GalleryRun::frameSeconds(float normal) const {
+    if (phase_ == Phase::Quiet)
+        return options_.loadingStepSeconds;
     return phase_ == Phase::Settle && loadingBox(SceneManager::kQuickLoadingTag) ? options_.loadingStepSeconds : normal;
 }
 
@@ -748,6 +766,15 @@ bool GalleryRun::afterFrame(int frame) {
             city_ = *shown;
         calls_.writeFrame(folder_ + "city.png");
         checkCity();
+        phase_ = Phase::Quiet;
+        due_ = frame + int(std::ceil(kLoudspeakerWaitSeconds / std::max(0.01f, options_.loadingStepSeconds)));
+        return true;
+    case Phase::Quiet:
+        if (loudspeakerShown() && frame < due_)
+            return true;
+        if (loudspeakerShown())
+            engine::log("game-host: gallery: the loudspeaker line still shows after %g s; the entries open under it",
+                        double(kLoudspeakerWaitSeconds));
         phase_ = Phase::Open;
         return true;
     case Phase::Open: {

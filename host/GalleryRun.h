@@ -41,7 +41,8 @@ public:
         // to come back (a tip or a fade that ends by itself).
         int closeFrames = 8;
         int leftoverWaitFrames = 240;
-        // The clock step while a loading box waits, and the most frames of it.
+        // The clock step while a loading box waits (and while the login's loudspeaker line ends before
+        // the first entry), and the most frames of a loading box's wait.
         float loadingStepSeconds = 0.25f;
         int loadingWaitFrames = 40;
         // The longest wait, in real time, for the reply a long loading box waits for: its answer
@@ -114,7 +115,9 @@ public:
     static std::vector<engine::Node*> hostedNow();
 
 private:
-    enum class Phase { City, Open, Settle, Release, AfterClose, Done };
+    // After the city's shot, Quiet waits for the login's loudspeaker line to end: it stands above
+    // every window for its ten seconds, and would cover the first entries' content.
+    enum class Phase { City, Quiet, Open, Settle, Release, AfterClose, Done };
 
     void onLogLine(const std::string& line);
     void open(Visit& visit);

@@ -13,6 +13,7 @@
 #include "main/MainUILayer.h"
 #include "records/ChatObject.h"
 #include "records/GlobalDataHelper.h"
+#include "social/ChatLoudSpeakerNode.h"
 #include "net/MessageCenter.h"
 #include "net/NetObserver.h"
 #include "tests/support/ScreenFixture.h"
@@ -174,7 +175,8 @@ protected:
         options.leftoverWaitFrames = 10;
         host::GalleryRun gallery(folder.path(), calls, options);
         int frame = 0;
-        while (frame < 2000 && (driver.step(), gallery.afterFrame(++frame))) {
+        // Each frame as long as the host makes it.
+        while (frame < 2000 && (driver.stepBy(gallery.frameSeconds(driver.frameInterval())), gallery.afterFrame(++frame))) {
         }
         EXPECT_LT(frame, 2000) << "the gallery did not end";
         *ok = gallery.finish();
@@ -263,8 +265,9 @@ TEST_F(GalleryRunTest, MissingTextsAndPicturesAreListedAndFailOnlyWhenStrict) {
         EXPECT_NE(visit.missingFrames.end(),
                   std::find(visit.missingFrames.begin(), visit.missingFrames.end(), "nowhere.png"));
         // The text table reports a key once: the first visit saw its line.
-        if (!strict)
+        if (!strict) {
             EXPECT_EQ(std::vector<std::string>{"Gone_1"}, visit.missingTexts);
+        }
     }
 }
 
@@ -325,6 +328,28 @@ TEST_F(GalleryRunTest, LayoutFindingsAreTabledAndFailOnlyWhenStrictAndNotListed)
     bool ok = true;
     run(options, &ok);
     EXPECT_FALSE(ok);
+}
+
+// The loudspeaker line the login brings stands above every window for its ten seconds: the city's
+// shot shows it, and the first entry opens only once it has ended.
+TEST_F(GalleryRunTest, TheFirstEntryOpensOnceTheLoginsLoudspeakerLineHasEnded) {
+    registerWindow<CleanWindow>(9001);
+    ChatLoudSpeakerNode* line = ChatLoudSpeakerNode::create();
+    ASSERT_NE(nullptr, line);
+    scene()->addChild(line, 100);
+    line->addColorText("</cyel路过的侠客> : 收购强化石");
+    std::map<std::string, bool> lineAtShot;
+    atShot = [&](const std::string& path) {
+        lineAtShot[path.substr(path.rfind('/') + 1)] = testsupport::firstNodeOfType<ChatLoudSpeakerNode>(scene()) != nullptr;
+    };
+    bool ok = false;
+    const host::GalleryRun::Visit visit = run(false, &ok)[9001];
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(visit.opened);
+    EXPECT_TRUE(lineAtShot["city.png"]);
+    EXPECT_EQ(1u, lineAtShot.count("9001-CleanWindow.png"));
+    for (const auto& [shot, shown] : lineAtShot)
+        EXPECT_TRUE(shot == "city.png" || !shown) << shot;
 }
 
 // The parts the city already shows one of are shown in place of the city's own, which is hidden
