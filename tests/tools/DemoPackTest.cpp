@@ -68,6 +68,17 @@ protected:
 
     static std::string root() { return package_->path() + "assets/"; }
 
+    // Reads the package's design file through the game's loader; gives how many files it held.
+    static int readDesignFile() {
+        ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
+        config->resetForTests();
+        const int count = config->startOpenConfigFile();
+        for (int i = 0; i < count; ++i)
+            config->readNextFile();
+        config->endOpenConfigFile();
+        return count;
+    }
+
     static std::unique_ptr<testsupport::TempFolder> package_;
 };
 
@@ -564,12 +575,7 @@ TEST_F(DemoPackTest, TextsReadBackWholeThroughTheClientsTextTables) {
 // piece of equipment of the tables has the picture its icon number names.
 TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    config->resetForTests();
-    const int count = config->startOpenConfigFile();
-    ASSERT_GT(count, 20);
-    for (int i = 0; i < count; ++i)
-        config->readNextFile();
-    config->endOpenConfigFile();
+    ASSERT_GT(readDesignFile(), 20);
 
     TextureHelper& textures = *TextureHelper::shared();
     int sceneAtlases = 0;
@@ -601,11 +607,7 @@ TEST_F(DemoPackTest, TheScreensFindTheirFramesAndEveryItemItsPicture) {
 // with the bonus it shows under 当前 and 下级.
 TEST_F(DemoPackTest, EveryCultivationSkillFindsItsRowAtEveryLevel) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    config->resetForTests();
-    const int count = config->startOpenConfigFile();
-    for (int i = 0; i < count; ++i)
-        config->readNextFile();
-    config->endOpenConfigFile();
+    readDesignFile();
     for (int skill : {200, 300, 100, 600, 400, 500})
         for (int level = 0; level <= GangActiveXiulianLayer::kTopLevel; ++level) {
             // The row's key is the skill id plus the level; its bonus records end with the value shown.
@@ -617,18 +619,12 @@ TEST_F(DemoPackTest, EveryCultivationSkillFindsItsRowAtEveryLevel) {
     config->resetForTests();
 }
 
-// A figure stands with its feet on its position: the frames are trimmed pictures moved up by half
-// their height, so a wrong offset shows as a figure floating over or sunk into the ground.
 // A dungeon stage is played on its map picture laid out as the dungeon map lays it: tiles 1280 x
 // 960 apart, scaled by 2 unless the map's tiles are full size, the last row and column ending at
 // the map's bottom and right edges. Every stage's tiles are there and cover the map without a gap.
 TEST_F(DemoPackTest, EveryStageIsDrawnOnTilesThatCoverItsMap) {
     ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
-    config->resetForTests();
-    const int count = config->startOpenConfigFile();
-    for (int i = 0; i < count; ++i)
-        config->readNextFile();
-    config->endOpenConfigFile();
+    readDesignFile();
     constexpr int kTileWidth = 1280, kTileHeight = 960;
     int stages = 0;
     for (XDataDictionary* row : design::rows("CopyMap")) {
@@ -656,6 +652,8 @@ TEST_F(DemoPackTest, EveryStageIsDrawnOnTilesThatCoverItsMap) {
     config->resetForTests();
 }
 
+// A figure stands with its feet on its position: the frames are trimmed pictures moved up by half
+// their height, so a wrong offset shows as a figure floating over or sunk into the ground.
 TEST_F(DemoPackTest, FigureStandsOnItsPosition) {
     BaseRole* body = BaseRole::create(BaseRoleDataSource::create(kBaseRoleMapBody, 0, 1, 1, 0));
     ASSERT_NE(body, nullptr);
