@@ -64,30 +64,34 @@ bool CMDLayer::init() {
     const engine::Point c = screenkit::visibleCentre();
     auto at = [&c](float x, float y) { return engine::Point(c.x + x, c.y + y); };
 
+    // The page stands in a window about 1020 x 640 around the centre: three rows of number fields
+    // (a label, a field, a second label and field), the two switches below them, then the buttons
+    // in two rows, the three that send a row's command above the four tools.
+    constexpr float kLabelX = -400, kFieldX = -195, kSecondLabelX = 65, kSecondFieldX = 270;
     // Items: id and count.
-    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_19"), 32, at(-520, 250));
-    addField(kItemIdField, 30, 99999, at(-300, 250));
-    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_1"), 32, at(-60, 250));
-    addField(kItemCountField, 32, 99, at(150, 250));
-    AddBtn(SettingPageHelper::text("CMD_2").c_str(), at(480, 250), 11);
+    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_19"), 32, at(kLabelX, 250));
+    addField(kItemIdField, 30, 99999, at(kFieldX, 250));
+    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_1"), 32, at(kSecondLabelX, 250));
+    addField(kItemCountField, 32, 99, at(kSecondFieldX, 250));
     // Attributes: number and value.
-    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_3"), 30, at(-150, 190));
-    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_4"), 32, at(-520, 130));
-    addField(kAttributeField, 30, 99, at(-300, 130));
-    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_1"), 32, at(-60, 130));
-    addField(kAttributeValueField, 30, 9999999, at(150, 130));
-    AddBtn(SettingPageHelper::text("CMD_5").c_str(), at(480, 130), 12);
+    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_3"), 30, at(-100, 195));
+    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_4"), 32, at(kLabelX, 140));
+    addField(kAttributeField, 30, 99, at(kFieldX, 140));
+    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_1"), 32, at(kSecondLabelX, 140));
+    addField(kAttributeValueField, 30, 9999999, at(kSecondFieldX, 140));
     // Pets.
-    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_6"), 32, at(-520, 20));
-    addField(kPetIdField, 30, 9999999, at(-300, 20));
-    AddBtn(SettingPageHelper::text("CMD_7").c_str(), at(480, 20), 13);
+    SettingPageHelper::addLabel(this, SettingPageHelper::text("CMD_6"), 32, at(kLabelX, 60));
+    addField(kPetIdField, 30, 9999999, at(kFieldX, 60));
     // Switches and tools.
-    AddControlBtn(SettingPageHelper::text("CMD_8").c_str(), at(-150, -90), 1, false);
-    AddControlBtn(SettingPageHelper::text("CMD_9").c_str(), at(400, -90), 2, false);
-    AddBtn(SettingPageHelper::text("CMD_10").c_str(), at(-450, -210), 14);
-    AddBtn(SettingPageHelper::text("CMD_11").c_str(), at(-150, -210), 15);
-    AddBtn(SettingPageHelper::text("CMD_12").c_str(), at(150, -210), 16);
-    AddBtn(SettingPageHelper::text("CMD_13").c_str(), at(450, -210), 17);
+    AddControlBtn(SettingPageHelper::text("CMD_8").c_str(), at(-150, -40), 1, false);
+    AddControlBtn(SettingPageHelper::text("CMD_9").c_str(), at(400, -40), 2, false);
+    AddBtn(SettingPageHelper::text("CMD_2").c_str(), at(-300, -140), 11);
+    AddBtn(SettingPageHelper::text("CMD_5").c_str(), at(0, -140), 12);
+    AddBtn(SettingPageHelper::text("CMD_7").c_str(), at(300, -140), 13);
+    AddBtn(SettingPageHelper::text("CMD_10").c_str(), at(-375, -240), 14);
+    AddBtn(SettingPageHelper::text("CMD_11").c_str(), at(-125, -240), 15);
+    AddBtn(SettingPageHelper::text("CMD_12").c_str(), at(125, -240), 16);
+    AddBtn(SettingPageHelper::text("CMD_13").c_str(), at(375, -240), 17);
 
     checkScripts();
     return true;

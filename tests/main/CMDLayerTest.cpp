@@ -25,6 +25,7 @@
 
 #if GAME_DEVELOPER_TOOLS
 #include "main/CMDLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/XNumberField.h"
 #endif
 
@@ -118,6 +119,36 @@ TEST_F(CMDLayerTest, SendsCompleteCommandsAndTipsEveryConsoleReply) {
     EXPECT_TRUE(server.failures().empty()) << server.failures().front();
     EXPECT_EQ(server.requests().size(), 4u);
     EXPECT_TRUE(testsupport::awaitReplies(driver, [] { return tipShown("CMD_18"); }));
+}
+
+// The console is the page of a window about 1020 x 640 around the screen's centre: its buttons
+// and the touch areas of its number fields lie inside it, and none of them over another.
+TEST_F(CMDLayerTest, EveryButtonAndFieldStandsInsideThePageApartFromTheOthers) {
+    CMDLayer* layer = open();
+    const engine::Point c = screenkit::visibleCentre();
+    const engine::Rect page(c.x - 510.f, c.y - 320.f, 1020.f, 640.f);
+    std::vector<std::pair<int, engine::Rect>> areas;
+    for (int tag = 11; tag <= 17; ++tag) {
+        engine::Node* button = layer->button(tag);
+        ASSERT_NE(nullptr, button) << tag;
+        areas.emplace_back(tag, button->transformToWorld().applyToRect({{0.f, 0.f}, button->contentSize()}));
+    }
+    for (int tag : {11, 12, 13, 14, 15}) {
+        XNumberField* field = layer->field(tag);
+        ASSERT_NE(nullptr, field) << tag;
+        // The field takes touches 340 wide, centred on its position, as high as its text.
+        const engine::Point at = field->parent()->localToWorld(field->position());
+        const float height = field->contentSize().height;
+        areas.emplace_back(100 + tag, engine::Rect(at.x - 170.f, at.y - height / 2.f, 340.f, height));
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const engine::Rect& a = areas[i].second;
+        EXPECT_TRUE(a.minX() >= page.minX() && a.maxX() <= page.maxX() && a.minY() >= page.minY() &&
+                    a.maxY() <= page.maxY())
+            << areas[i].first;
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            EXPECT_FALSE(a.intersects(areas[j].second)) << areas[i].first << " " << areas[j].first;
+    }
 }
 
 TEST_F(CMDLayerTest, SwitchesSetTheFightAndWalkFlags) {
