@@ -49,7 +49,7 @@ FuBenSelectLayer::~FuBenSelectLayer() {
 
 int FuBenSelectLayer::stageStatus(int stageId) {
     XDataArray* list = copyList();
-    for (unsigned i = 0; list && i < list->count(); ++i)
+    for (int i = 0; list && i < list->count(); ++i)
         if (auto* stage = dynamic_cast<CopyStatusObj*>(list->objectAtIndex(i)); stage && stage->id == stageId)
             return stage->status;
     return 0;
@@ -64,7 +64,7 @@ bool FuBenSelectLayer::initWithData(int chapterId) {
     setPosition(0.f, 35.f);
 
     if (XDataArray* list = copyList())
-        for (unsigned i = 0; i < list->count(); ++i)
+        for (int i = 0; i < list->count(); ++i)
             if (auto* stage = dynamic_cast<CopyStatusObj*>(list->objectAtIndex(i)); stage && stage->sceneId == chapterId)
                 stageList.push_back(stage->id);
     stageCount = int(stageList.size());

@@ -236,7 +236,6 @@ void AssistantWorldExpLayer::menuCallBack(engine::MenuItem* sender) {
 }
 
 void AssistantWorldExpLayer::yesNoDialogClicked(int tag) {
-    SocketHelper* socket = SocketHelper::sharedSocketHelper();
     if (tag >= kOptionTag && tag < kOptionTag + 100) {
         game::GFindExp::Msg_300_3 request;
         request.set_type(tag - kOptionTag);

@@ -121,13 +121,15 @@ TEST_F(ActivityListTest, OrderAndStatusOfGuildActivities) {
         ASSERT_NE(nullptr, cell);
         const int id = page->rows()[i]->id;
         EXPECT_NE(std::string::npos, textBelow(cell).find(page->rows()[i]->desc));
-        if (*expected[i].status)
+        if (*expected[i].status) {
             EXPECT_NE(nullptr, byText(expected[i].status, cell));
+        }
         EXPECT_EQ(expected[i].glow ? std::vector<int>{5} : std::vector<int>{}, glowsOf(cell));
         engine::MenuItem* go = itemWithTag(id, cell);
         ASSERT_EQ(expected[i].button, go != nullptr);
-        if (go)
+        if (go) {
             EXPECT_EQ(expected[i].enabled, go->isEnabled());
+        }
     }
 }
 
@@ -196,8 +198,9 @@ TEST_F(ActivityListTest, GoButtons) {
             ++index;
         tap(itemWithTag(c.id, cellOf(page->list(), index)));
         driver.step();
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.contains(c.logged));
+        }
         EXPECT_EQ(c.closes, testsupport::firstNodeOfType<ActiveMainLayer>(scene()) == nullptr);
     }
 }

@@ -97,8 +97,9 @@ TEST_F(FishLayerTest, OpeningStateByCatchTimeGrabsAndCooldown) {
                 EXPECT_EQ(!fishing, screen->childByTag(FishLayer::kStartTag) != nullptr);
                 EXPECT_EQ(fishing, screen->logPanel()->isVisible());
                 EXPECT_EQ(robs > 0, screen->grabCooldownNode()->isVisible());
-                if (robs > 0)
+                if (robs > 0) {
                     EXPECT_EQ(nextRob > kNow, screen->speedUpButton()->isVisible());
+                }
                 EXPECT_EQ(robs > 0 && nextRob > kNow ? "00:30" : "00:00", labelText(screen->grabCooldownLabel()));
                 EXPECT_EQ("钓鱼人数:7", labelText(screen->onlineLabel()));
                 EXPECT_EQ(std::to_string(robs), labelText(screen->grabCountLabel()));

@@ -283,10 +283,11 @@ TEST_F(RefusedRepliesTest, NoScreenTakesARefusedReplyForASuccess) {
             refuse(module, command);
             EXPECT_EQ(before, dump(scene())) << row << ": a refused reply changed the screen";
             EXPECT_EQ(sentBefore, sent().size()) << row << ": a refused reply sent a request";
-            if (refusal == Refusal::Dropped)
+            if (refusal == Refusal::Dropped) {
                 EXPECT_TRUE(log.contains(screen + ": refused reply " + std::to_string(module) + "/" +
                                          std::to_string(command) + " dropped"))
                     << row;
+            }
             ++rowsChecked;
         }
         closeEntry(cityNodes);

@@ -126,8 +126,9 @@ protected:
     game::GMarket::Msg_170_4 listing(std::size_t i) {
         std::vector<testserver::Request> asked = sent(170, 4);
         game::GMarket::Msg_170_4 body;
-        if (i < asked.size())
+        if (i < asked.size()) {
             EXPECT_TRUE(body.ParseFromString(asked[i].body));
+        }
         return body;
     }
 };

@@ -149,8 +149,9 @@ TEST_F(MarriageTipsTest, TheOwnPopupsCaptionsStandClearOfTheirValues) {
         ++captions;
         EXPECT_NEAR(onScreen(caption).midX(), caption->parent()->localToWorld(caption->position()).x, 0.5f) << text;
         for (engine::SystemFontLabel* other : labels)
-            if (other != caption && !other->string().empty())
+            if (other != caption && !other->string().empty()) {
                 EXPECT_FALSE(onScreen(caption).intersects(onScreen(other))) << text << " runs into " << other->string();
+            }
     }
     EXPECT_EQ(4, captions);
 }

@@ -167,8 +167,9 @@ TEST_F(SliderViewsTest, TableThumbStandsAtTheTopBeforeTheFirstScroll) {
         driver.step();
         EXPECT_EQ(0, quiet.scrolls);
         EXPECT_EQ(c.shown, table->thumb()->isVisible());
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(Point(294.f, 420.f), table->thumb()->position());
+        }
         table->removeFromParent();
     }
 }
