@@ -1339,7 +1339,8 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
                 continue;
             if (upper->first < lower->first)
                 std::swap(lower, upper);
-            const Rect overlap = intersection(lower->shown, upper->shown);
+            // Only where the surface shows them: the city runs on past the screen's edges.
+            const Rect overlap = intersection(intersection(lower->shown, upper->shown), surface);
             if (overlap.size.width <= kSlack || overlap.size.height <= kSlack || ownShadow(*lower, *upper) ||
                 related(lower->node, upper->node))
                 continue;
@@ -1354,7 +1355,12 @@ std::vector<LayoutCheck::Finding> LayoutCheck::check(const std::vector<engine::N
         const Item& text = items[std::size_t(t)];
         if (!cityText(text))
             continue;
-        const std::vector<Point>& ink = inkOfText(t);
+        std::vector<Point> ink;
+        for (const Point& p : inkOfText(t))
+            if (surface.containsPoint(p))
+                ink.push_back(p);
+        if (ink.empty())
+            continue;
         int cover = -1;
         const float hidden = hiddenShare(
             ink, text.last, std::numeric_limits<int>::max(),

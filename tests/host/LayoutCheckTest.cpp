@@ -374,6 +374,17 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundByItsRuleAloneAndACleanWindowPassesThemA
              t.text(t.scene(), "路过的侠客", {640.f, 480.f}, engine::Color3(255, 255, 0), 5);
              t.picture(t.scene(), "arrow.png", 30.f, 40.f, {600.f, 480.f}, Color4(250, 200, 40, 255), 6);
          }},
+        // The city runs on past the screen's edges, where nothing is seen.
+        {"k texts of the city over each other beyond the screen's edge", -1,
+         [](LayoutCheckTest& t, Node*, std::vector<Node*>&) {
+             t.text(t.scene(), "前往传送点", {-200.f, 480.f}, engine::Color3(255, 255, 255), 5);
+             t.text(t.scene(), "路过的侠客", {-180.f, 488.f}, engine::Color3(255, 255, 0), 5);
+         }},
+        {"k the city's text under its picture beyond the screen's edge", -1,
+         [](LayoutCheckTest& t, Node*, std::vector<Node*>&) {
+             t.text(t.scene(), "路过的侠客", {-200.f, 480.f}, engine::Color3(255, 255, 0), 5);
+             t.picture(t.scene(), "arrow.png", 30.f, 40.f, {-240.f, 480.f}, Color4(250, 200, 40, 255), 6);
+         }},
         {"l two cells overlapping by 10 px", Rule::kPlateOverPlate,
          [](LayoutCheckTest& t, Node* w, std::vector<Node*>&) {
              t.picture(w, "cell.png", 120.f, 120.f, {500.f, 480.f}, Color4(60, 50, 40, 255));
