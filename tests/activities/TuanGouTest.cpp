@@ -23,6 +23,26 @@ using namespace activitiestest;
 
 class TuanGouTest : public ActivitiesTest {
 protected:
+    // The buy popup of good 40001 paid in that money kind, in a node of its own inside a popup on
+    // the scene, as the lottery holds it; the popup is kept so that its removal can be seen.
+    struct HeldTip {
+        engine::Retained<engine::Node> popup;
+        TuanGouTipLayer* dialog = nullptr;
+    };
+    HeldTip openTip(int moneyKind) {
+        HeldTip tip;
+        tip.dialog = TuanGouTipLayer::create(40001, 3, moneyKind, 0, 20);
+        if (!tip.dialog)
+            return tip;
+        tip.popup.reset(engine::Node::create());
+        engine::Node* holder = engine::Node::create();
+        tip.popup->addChild(holder);
+        holder->addChild(tip.dialog);
+        scene()->addChild(tip.popup.get(), 30);
+        driver.step();
+        return tip;
+    }
+
     TuanGouTest() {
         texts({{"TuanGouLotteryLayer_1", "抽奖"}, {"TuanGouLotteryLayer_2", "说明"}, {"TuanGouLotteryLayer_3", "次数不足"},
                {"TuanGouLotteryLayer_4", "剩余%d次"}, {"TuanGouLotteryLayer_5", "抽奖中"}, {"TuanGouTipLayer_1", "等级"},
@@ -132,14 +152,10 @@ TEST_F(TuanGouTest, PurchaseDialogQuantityTotalsAndConfirmation) {
         const char* confirmation;
     };
     for (const Case& c : {Case{1, "花60元宝购买?"}, Case{2, "花60礼券购买?"}}) {
-        auto* dialog = TuanGouTipLayer::create(40001, 3, c.moneyKind, 0, 20);
+        const HeldTip tip = openTip(c.moneyKind);
+        TuanGouTipLayer* dialog = tip.dialog;
         ASSERT_NE(nullptr, dialog);
-        engine::Retained<engine::Node> popup(engine::Node::create());
-        engine::Node* holder = engine::Node::create();
-        popup->addChild(holder);
-        holder->addChild(dialog);
-        scene()->addChild(popup.get(), 30);
-        driver.step();
+        const engine::Retained<engine::Node>& popup = tip.popup;
         auto* minus = dynamic_cast<engine::MenuItem*>(byTag(TuanGouTipLayer::kMinusTag, dialog));
         auto* plus = dynamic_cast<engine::MenuItem*>(byTag(TuanGouTipLayer::kPlusTag, dialog));
         tap(minus);
@@ -189,14 +205,10 @@ TEST_F(TuanGouTest, PurchaseDialogQuantityTotalsAndConfirmation) {
 // and sends nothing until the purchase's answer; after it, the next press asks again.
 TEST_F(TuanGouTest, ABuyPressPastTheLoadingBoxAsksNothingUntilTheAnswer) {
     connect();
-    auto* dialog = TuanGouTipLayer::create(40001, 3, 1, 0, 20);
+    const HeldTip tip = openTip(1);
+    TuanGouTipLayer* dialog = tip.dialog;
     ASSERT_NE(nullptr, dialog);
-    engine::Retained<engine::Node> popup(engine::Node::create());
-    engine::Node* holder = engine::Node::create();
-    popup->addChild(holder);
-    holder->addChild(dialog);
-    scene()->addChild(popup.get(), 30);
-    driver.step();
+    const engine::Retained<engine::Node>& popup = tip.popup;
     auto confirmation = [&] { return testsupport::firstNodeOfType<XYesNoTipDialog>(scene()); };
 
     tap(buttonWithText("购买", dialog));
