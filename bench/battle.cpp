@@ -66,7 +66,7 @@ struct FightBench {
     int frames = 0;
 
     FightBench() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::Director& director = engine::Director::shared();
         director.resetForTests();
         director.setFrameSize(1136.f, 640.f);

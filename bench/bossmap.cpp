@@ -51,7 +51,7 @@ void deliver(int module, int command, const google::protobuf::MessageLite& body)
 
 struct BossScene {
     explicit BossScene(int others) {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::FileUtils& files = engine::FileUtils::shared();
         files.resetForTests();
         folder.write("package/.keep", "");

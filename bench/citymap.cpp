@@ -36,7 +36,7 @@ constexpr float kFrame = 1.f / 30.f;
 
 struct CityScene {
     explicit CityScene(int others) {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::FileUtils& files = engine::FileUtils::shared();
         files.resetForTests();
         folder.write("package/.keep", "");

@@ -148,7 +148,7 @@ struct Fixture {
     long cells = 0;
 
     Fixture() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         Random random;
         std::ofstream file(folder.path() + "config", std::ios::binary);
         const char count[4] = {0, 0, static_cast<char>(kTables >> 8), static_cast<char>(kTables & 0xff)};

@@ -29,7 +29,7 @@ constexpr std::int64_t kNow = 1'800'000'000'000LL;
 
 struct Setup {
     Setup() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::FileUtils::shared().setWritablePath(folder.path());
         ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         config->resetForTests();

@@ -196,7 +196,7 @@ double texturesMB() {
 }
 
 void setUpDirector() {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
     engine::Director& director = engine::Director::shared();
     director.resetForTests();
     director.setFrameSize(float(kWidth), float(kHeight));

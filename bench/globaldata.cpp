@@ -17,7 +17,7 @@ namespace {
 
 struct Setup {
     Setup() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::FileUtils::shared().setWritablePath(folder.path());
         snapshot = loginsnapshot::makeSnapshot();
         snapshot.SerializeToString(&wire);

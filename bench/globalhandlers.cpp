@@ -22,7 +22,7 @@ namespace {
 
 struct Setup {
     Setup() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::FileUtils::shared().setWritablePath(folder.path());
         game::GAccount::Msg_10_1_ reply;
         *reply.mutable_logindata() = loginsnapshot::makeSnapshot();

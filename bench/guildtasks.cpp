@@ -33,7 +33,7 @@ constexpr int kMapSide = 3000;
 
 struct Setup {
     Setup() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         ConfigDataHelper* config = ConfigDataHelper::sharedConfigDataHelper();
         config->resetForTests();
         const int cells = kMapSide / MapData::kCellSize;

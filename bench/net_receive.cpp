@@ -48,7 +48,7 @@ const Stream& streamFor(int bodySize) {
 // A sink that keeps the last line, as a writer to a log would copy it.
 void quietLog() {
     static char last[512];
-    engine::setLogSink([](engine::LogLevel, const std::string& line) {
+    engine::setLogSink([](engine::LogLevel, std::string_view line) {
         const size_t n = std::min(line.size(), sizeof(last) - 1);
         std::memcpy(last, line.data(), n);
         last[n] = '\0';

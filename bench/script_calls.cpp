@@ -23,7 +23,7 @@ constexpr int kEvents = 10000;
 class ScriptState {
 public:
     ScriptState() {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         engine::FileUtils::shared().setWritablePath(folder_.path());
         lua_State* L = ScriptStartup::startScriptEngine()->state();
         luaL_dostring(L, "count = 0\n"

@@ -76,7 +76,7 @@ int** gridRows() {
 }
 
 void BM_findCornerToCorner(benchmark::State& state) {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
     std::size_t waypoints = 0;
     for (auto _ : state) {
         Astart search(gridRows(), kSide, kSide, 0, kSide * kSide - 1);
@@ -89,7 +89,7 @@ void BM_findCornerToCorner(benchmark::State& state) {
 BENCHMARK(BM_findCornerToCorner)->Unit(benchmark::kMillisecond);
 
 void BM_findRandomPairs(benchmark::State& state) {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
     const std::vector<int>& cells = grid().walkable;
     std::size_t found = 0;
     for (auto _ : state) {
@@ -200,7 +200,7 @@ MapFile& mapFile() {
 }
 
 void BM_readMapFile(benchmark::State& state) {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
     MapFile& file = mapFile();
     std::size_t npcs = 0;
     for (auto _ : state) {
@@ -225,7 +225,7 @@ BENCHMARK(BM_anchorReadMapBytes)->Unit(benchmark::kMillisecond);
 
 // The map file read and parsed against reading its bytes alone, timed alternately (medians of the rounds).
 void BM_MapFileAgainstReadingItsBytes(benchmark::State& state) {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
     MapFile& file = mapFile();
     using Clock = std::chrono::steady_clock;
     std::vector<double> figures, anchors;
@@ -286,7 +286,7 @@ struct Maze {
 };
 
 void BM_MazeCornerToCorner(benchmark::State& state) {
-    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
     Maze maze(int(state.range(0)));
     const int start = 0, goal = maze.side * maze.side - 1;
     std::size_t waypoints = 0;

@@ -18,7 +18,7 @@ namespace fuzzsupport {
 
 inline const std::string& folder() {
     static const std::string path = [] {
-        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        engine::setLogSink([](engine::LogLevel, std::string_view) {});
         char pattern[] = "/tmp/game-fuzz-XXXXXX";
         const char* made = mkdtemp(pattern);
         std::string dir = made ? std::string(made) + "/" : std::string("/tmp/");

@@ -227,12 +227,12 @@ GalleryRun::GalleryRun(std::string folder, Calls calls, Options options)
         visit.name = entry.name;
         visits_.push_back(std::move(visit));
     }
-    previousSink = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
-        onLogLine(line);
+    previousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+        onLogLine(std::string(line));
         if (previousSink)
             previousSink(level, line);
         else
-            std::fprintf(stderr, "%s\n", line.c_str());
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
     if (!options_.layoutExceptions.empty()) {
         std::string text;

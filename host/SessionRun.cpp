@@ -24,16 +24,16 @@ SessionRun::SessionRun(SessionScript script, std::string folder, Calls calls, bo
       nodeMissingLogged_(script_.actions.size(), false) {
     if (!folder_.empty() && folder_.back() != '/')
         folder_ += '/';
-    previousSink = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
-        onLogLine(line);
+    previousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+        onLogLine(std::string(line));
         if (previousSink)
             previousSink(level, line);
         else
-            std::fprintf(stderr, "%s%s\n",
+            std::fprintf(stderr, "%s%.*s\n",
                          level == engine::LogLevel::Error   ? "E "
                          : level == engine::LogLevel::Debug ? "D "
                                                             : "",
-                         line.c_str());
+                         static_cast<int>(line.size()), line.data());
     });
 }
 

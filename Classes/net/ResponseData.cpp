@@ -19,11 +19,13 @@ struct alignas(std::max_align_t) BlockHeader {
 // 64 KB: the largest frame with its record fits), kept when released up to a bound on the kept bytes and handed out
 // again for the next records of their class: a burst of frames then costs no trip through the heap's bins, which its
 // per-thread caches (a few blocks of a size) do not spare. Smaller blocks stay with the heap. Records are made on the
-// receive thread and released on the main thread, hence the lock.
+// receive thread and released on the main thread, hence the lock; a thread that makes records takes kept blocks a
+// few at a time into its own magazine, so that a burst costs one lock per few records rather than one each.
 class BlockPool {
 public:
     static constexpr int kClasses = 36;
     static constexpr std::size_t kMostKeptBytes = 8u << 20;
+    static constexpr int kMagazineBlocks = 8;
 
     static BlockPool& shared() {
         static BlockPool* pool = new BlockPool(); // outlives every record, whatever the order of exit
@@ -32,26 +34,8 @@ public:
 
     void* allocate(std::size_t size) {
         const std::size_t total = size + sizeof(BlockHeader);
-        int sizeClass = -1;
-        if (total > 128) {
-            // Classes 4k to 4k + 3 hold blocks of 160 to 256 bytes times 2^k: the first to try is the group's whose
-            // range holds the size.
-            const int group = 64 - __builtin_clzll(static_cast<unsigned long long>(total - 1)) - 8;
-            for (int c = std::max(0, 4 * group); c < kClasses; ++c)
-                if (total <= blockBytes(c)) {
-                    sizeClass = c;
-                    break;
-                }
-        }
-        void* block = nullptr;
-        if (sizeClass >= 0) {
-            std::lock_guard<std::mutex> guard(lock_);
-            if (!free_[sizeClass].empty()) {
-                block = free_[sizeClass].back();
-                free_[sizeClass].pop_back();
-                keptBytes_ -= blockBytes(sizeClass);
-            }
-        }
+        const int sizeClass = classOf(total);
+        void* block = sizeClass >= 0 ? magazine().take(*this, sizeClass) : nullptr;
         if (!block)
             block = std::malloc(sizeClass >= 0 ? blockBytes(sizeClass) : total);
         if (!block)
@@ -61,9 +45,60 @@ public:
     }
 
     void release(void* memory) {
-        if (!memory)
-            return;
-        BlockHeader* block = static_cast<BlockHeader*>(memory) - 1;
+        if (memory)
+            keep(static_cast<BlockHeader*>(memory) - 1);
+    }
+
+private:
+    // A thread's blocks taken from the kept ones and not yet handed out; given back when the thread ends.
+    struct Magazine {
+        void* blocks[kClasses][kMagazineBlocks];
+        int counts[kClasses] = {};
+
+        ~Magazine() {
+            for (int c = 0; c < kClasses; ++c)
+                while (counts[c] > 0)
+                    shared().keep(static_cast<BlockHeader*>(blocks[c][--counts[c]]));
+        }
+        // A kept block of the class, refilling the magazine from the pool when it is empty; null when none is kept.
+        void* take(BlockPool& pool, int sizeClass) {
+            if (counts[sizeClass] == 0)
+                counts[sizeClass] = pool.takeKept(sizeClass, blocks[sizeClass], kMagazineBlocks);
+            return counts[sizeClass] > 0 ? blocks[sizeClass][--counts[sizeClass]] : nullptr;
+        }
+    };
+
+    static Magazine& magazine() {
+        thread_local Magazine own;
+        return own;
+    }
+
+    // Classes 4k to 4k + 3 hold blocks of 160 to 256 bytes times 2^k: the first to try is the group's whose range
+    // holds the size. -1 for blocks of 128 bytes or less and for those above the largest class.
+    static int classOf(std::size_t total) {
+        if (total <= 128)
+            return -1;
+        const int group = 64 - __builtin_clzll(static_cast<unsigned long long>(total - 1)) - 8;
+        for (int c = std::max(0, 4 * group); c < kClasses; ++c)
+            if (total <= blockBytes(c))
+                return c;
+        return -1;
+    }
+
+    // Moves up to `most` kept blocks of the class into `into` (the most recently kept first) and gives how many.
+    int takeKept(int sizeClass, void** into, int most) {
+        std::lock_guard<std::mutex> guard(lock_);
+        std::vector<void*>& kept = free_[sizeClass];
+        const int n = static_cast<int>(std::min<std::size_t>(kept.size(), static_cast<std::size_t>(most)));
+        for (int i = n - 1; i >= 0; --i) {
+            into[i] = kept.back(); // the last taken is handed out first
+            kept.pop_back();
+        }
+        keptBytes_ -= static_cast<std::size_t>(n) * blockBytes(sizeClass);
+        return n;
+    }
+
+    void keep(BlockHeader* block) {
         const int sizeClass = block->sizeClass;
         if (sizeClass >= 0) {
             std::lock_guard<std::mutex> guard(lock_);
@@ -76,7 +111,6 @@ public:
         std::free(block);
     }
 
-private:
     // Class c holds blocks of (4 + c % 4 + 1) / 4 x 2^(7 + c / 4) bytes.
     static std::size_t blockBytes(int sizeClass) {
         return (std::size_t(4 + sizeClass % 4 + 1) << (7 + sizeClass / 4)) / 4;

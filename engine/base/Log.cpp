@@ -9,6 +9,10 @@
 #include <mutex>
 
 namespace engine {
+
+// Constant-initialised, so lines written while other files' statics are made see it.
+std::atomic<int> detail::logThresholdLevel{static_cast<int>(LogLevel::Debug)};
+
 namespace {
 
 // Big enough for every line the game writes in normal play.
@@ -24,24 +28,17 @@ LogSink& currentSink() {
     return sink;
 }
 
-std::atomic<int>& threshold() {
-    static std::atomic<int> level{static_cast<int>(LogLevel::Debug)};
-    return level;
-}
-
-void writeDefault(LogLevel level, const std::string& line) {
+void writeDefault(LogLevel level, std::string_view line) {
     const char* prefix = level == LogLevel::Error ? "E " : level == LogLevel::Debug ? "D " : "";
-    std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 
-// Hands the text to the sink as a string that each thread reuses, so a line costs no allocation
-// once the thread's string has grown to it.
-void deliver(LogLevel level, const char* text, size_t length) {
-    thread_local std::string line;
-    line.assign(text, length);
+// Hands the text to the sink where it lies: a line costs no copy on its way.
+void deliver(LogLevel level, std::string_view line) {
     std::lock_guard<std::mutex> lock(sinkMutex());
-    if (currentSink())
-        currentSink()(level, line);
+    const LogSink& sink = currentSink();
+    if (sink)
+        sink(level, line);
     else
         writeDefault(level, line);
 }
@@ -53,29 +50,24 @@ void formatAndDeliver(LogLevel level, const char* format, va_list args) {
     const int needed = std::vsnprintf(stackLine, sizeof(stackLine), format, copy);
     va_end(copy);
     if (needed <= 0)
-        return deliver(level, "", 0);
+        return deliver(level, std::string_view());
     if (needed < kStackLine)
-        return deliver(level, stackLine, static_cast<size_t>(needed));
+        return deliver(level, std::string_view(stackLine, static_cast<size_t>(needed)));
     std::unique_ptr<char[]> longLine(new char[static_cast<size_t>(needed) + 1]);
     std::vsnprintf(longLine.get(), static_cast<size_t>(needed) + 1, format, args);
-    deliver(level, longLine.get(), static_cast<size_t>(needed));
+    deliver(level, std::string_view(longLine.get(), static_cast<size_t>(needed)));
 }
 
 } // namespace
 
 void logText(LogLevel level, const std::string& line) {
-    if (!logEnabled(level))
-        return;
-    std::lock_guard<std::mutex> lock(sinkMutex());
-    if (currentSink())
-        currentSink()(level, line);
-    else
-        writeDefault(level, line);
+    if (logEnabled(level))
+        deliver(level, line);
 }
 
 void logText(LogLevel level, const char* text, size_t length) {
     if (logEnabled(level))
-        deliver(level, text ? text : "", text ? length : 0);
+        deliver(level, text ? std::string_view(text, length) : std::string_view());
 }
 
 void log(const char* format, ...) {
@@ -104,15 +96,11 @@ LogSink setLogSink(LogSink sink) {
 }
 
 void setLogThreshold(LogLevel level) {
-    threshold().store(static_cast<int>(level), std::memory_order_relaxed);
+    detail::logThresholdLevel.store(static_cast<int>(level), std::memory_order_relaxed);
 }
 
 LogLevel logThreshold() {
-    return static_cast<LogLevel>(threshold().load(std::memory_order_relaxed));
-}
-
-bool logEnabled(LogLevel level) {
-    return static_cast<int>(level) >= threshold().load(std::memory_order_relaxed);
+    return static_cast<LogLevel>(detail::logThresholdLevel.load(std::memory_order_relaxed));
 }
 
 bool logLevelFromName(const std::string& name, LogLevel* level) {

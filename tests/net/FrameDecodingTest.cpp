@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -281,6 +282,47 @@ TEST_F(FrameDecoding, LongFramesGiveWhatTheirWholeEnvelopeGives) {
         EXPECT_NE(nullptr, buffer.streamedFrame());
     }
     EXPECT_TRUE(takeQueued().empty());
+}
+
+// Records of every size up to 4 KB (every edge of the block sizes there) and a sweep beyond, made on
+// a thread that ends while it still holds blocks taken for it, released on this one and made again
+// here from the blocks it gave back: every record keeps its own bytes while all of them live.
+TEST(ReceivedRecords, EverySizeKeepsItsBytesWhenTheThreadThatMadeThemEnds) {
+    std::vector<int> sizes;
+    for (int n = 0; n <= 4096; ++n)
+        sizes.push_back(n);
+    for (int n = 4097; n <= 70000; n += n / 7)
+        sizes.push_back(n);
+    auto bytesOf = [](int n) {
+        std::string bytes(static_cast<size_t>(n), '\0');
+        for (int i = 0; i < n; ++i)
+            bytes[static_cast<size_t>(i)] = static_cast<char>((i * 7 + n) & 0xff);
+        return bytes;
+    };
+    auto makeAll = [&](size_t count) {
+        std::vector<ResponseData*> made;
+        for (size_t i = 0; i < count; ++i) {
+            const std::string bytes = bytesOf(sizes[i]);
+            made.push_back(ResponseData::received(3, sizes[i], bytes.data(), sizes[i]));
+        }
+        return made;
+    };
+    auto checkAndRelease = [&](std::vector<ResponseData*>& made) {
+        for (ResponseData* record : made) {
+            EXPECT_TRUE(record->getData() == bytesOf(record->getEvent2()))
+                << "a record of " << record->getEvent2() << " bytes";
+            record->release();
+        }
+        made.clear();
+    };
+    std::vector<ResponseData*> made;
+    std::thread([&] { made = makeAll(sizes.size()); }).join();
+    checkAndRelease(made);
+    // Half of them again on a thread of its own, which takes more blocks than it hands out.
+    std::thread([&] { made = makeAll(sizes.size() / 2); }).join();
+    std::vector<ResponseData*> here = makeAll(sizes.size());
+    checkAndRelease(made);
+    checkAndRelease(here);
 }
 
 } // namespace

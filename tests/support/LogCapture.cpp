@@ -3,9 +3,9 @@
 namespace testsupport {
 
 LogCapture::LogCapture() {
-    previous_ = engine::setLogSink([this](engine::LogLevel, const std::string& line) {
+    previous_ = engine::setLogSink([this](engine::LogLevel, std::string_view line) {
         std::lock_guard<std::mutex> lock(mutex_);
-        lines_.push_back(line);
+        lines_.emplace_back(line);
     });
 }
 
