@@ -598,15 +598,39 @@ public:
     }
 
 private:
+    // The marks of a mask over the band's rows. While each row's marks are one run of pixels (a stencil of solid
+    // shapes, the usual kind), the runs are all that is kept, and drawing under the mask draws the part of each span
+    // inside its row's run, with no mask to look at. Marks of any other form are kept a byte a pixel (0 or 255).
+    struct MaskPlane {
+        bool runs = true;
+        std::vector<int> first, end; // per row, the run [first, end) while `runs` (none when first == end)
+        std::vector<uint8_t> bytes;  // per pixel of the band otherwise
+    };
+
     struct Level {
         bool isMask = false;
         PixelRect savedClip;
-        const uint8_t* savedMask = nullptr;
-        std::unique_ptr<std::vector<uint8_t>> plane;
+        const MaskPlane* savedMask = nullptr;
+        std::unique_ptr<MaskPlane> plane;
     };
 
     // Mask planes cover the band's rows only.
     std::size_t planeOffset(int y) const { return std::size_t(y - full_.y0) * std::size_t(full_.x1); }
+    std::size_t planeRow(int y) const { return std::size_t(y - full_.y0); }
+
+    // A plane kept as runs, written out a byte a pixel.
+    void toBytes(MaskPlane& plane) const {
+        plane.bytes.assign(planeOffset(full_.y1), 0);
+        for (int y = full_.y0; y < full_.y1; ++y) {
+            const std::size_t r = planeRow(y);
+            if (plane.first[r] < plane.end[r])
+                std::memset(plane.bytes.data() + planeOffset(y) + plane.first[r], 255,
+                            std::size_t(plane.end[r] - plane.first[r]));
+        }
+        plane.runs = false;
+        plane.first.clear();
+        plane.end.clear();
+    }
 
     void pushClipRect(const Rect& world) {
         const Rect r = m_.applyToRect(world);
@@ -623,7 +647,15 @@ private:
                 logAt(LogLevel::Error, "rasterizer: a mask began inside a mask; ignored");
             return;
         }
-        writing_ = std::make_unique<std::vector<uint8_t>>(planeOffset(full_.y1), 0);
+        writing_ = std::make_unique<MaskPlane>();
+        // Drawing pixel by pixel keeps every mask a byte a pixel: the plain way the others are held to.
+        writing_->runs = vectorized_;
+        if (vectorized_) {
+            writing_->first.assign(planeRow(full_.y1), 0);
+            writing_->end.assign(planeRow(full_.y1), 0);
+        } else {
+            writing_->bytes.assign(planeOffset(full_.y1), 0);
+        }
         threshold_ = threshold;
         inverted_ = inverted;
     }
@@ -632,22 +664,42 @@ private:
         if (!writing_)
             return;
         auto plane = std::move(writing_);
-        // Planes hold 0 or 255 only: keeping what an enclosing mask keeps is a bitwise and. Each
-        // loop is one pass the compiler turns into whole vectors.
-        std::vector<uint8_t>& p = *plane;
-        uint8_t* const marks = p.data();
-        const std::size_t n = p.size();
-        if (inverted_)
-            for (std::size_t i = 0; i < n; ++i)
-                marks[i] = uint8_t(~marks[i]);
-        if (mask_)
-            for (std::size_t i = 0; i < n; ++i)
-                marks[i] &= mask_[i];
+        if (plane->runs && !inverted_ && mask_ && mask_->runs) {
+            // Within an enclosing mask of runs: each row keeps the part of its run inside the enclosing one.
+            for (std::size_t r = 0; r < plane->first.size(); ++r) {
+                plane->first[r] = std::max(plane->first[r], mask_->first[r]);
+                plane->end[r] = std::max(plane->first[r], std::min(plane->end[r], mask_->end[r]));
+            }
+        } else if (plane->runs && (inverted_ || mask_)) {
+            toBytes(*plane);
+        }
+        if (!plane->runs) {
+            // Planes hold 0 or 255 only: keeping what an enclosing mask keeps is a bitwise and. Each
+            // loop is one pass the compiler turns into whole vectors.
+            uint8_t* const marks = plane->bytes.data();
+            const std::size_t n = plane->bytes.size();
+            if (inverted_)
+                for (std::size_t i = 0; i < n; ++i)
+                    marks[i] = uint8_t(~marks[i]);
+            if (mask_ && !mask_->runs) {
+                const uint8_t* const kept = mask_->bytes.data();
+                for (std::size_t i = 0; i < n; ++i)
+                    marks[i] &= kept[i];
+            } else if (mask_) {
+                for (int y = full_.y0; y < full_.y1; ++y) {
+                    uint8_t* const row = marks + planeOffset(y);
+                    const std::size_t r = planeRow(y);
+                    const int first = std::min(mask_->first[r], full_.x1), end = std::max(first, mask_->end[r]);
+                    std::memset(row, 0, std::size_t(first));
+                    std::memset(row + end, 0, std::size_t(full_.x1 - std::min(end, full_.x1)));
+                }
+            }
+        }
         Level level;
         level.isMask = true;
         level.savedClip = clip_;
         level.savedMask = mask_;
-        mask_ = plane->data();
+        mask_ = plane.get();
         level.plane = std::move(plane);
         levels_.push_back(std::move(level));
     }
@@ -774,10 +826,23 @@ private:
                 if (xa >= xb)
                     continue;
             }
+            span.mask = nullptr;
+            if (mask_ && !writing_) {
+                if (mask_->runs) {
+                    const std::size_t r = planeRow(y);
+                    xa = std::max(xa, mask_->first[r]);
+                    xb = std::min(xb, mask_->end[r]);
+                    if (xa >= xb) {
+                        lastRow = nullptr;
+                        continue;
+                    }
+                } else {
+                    span.mask = mask_->bytes.data() + planeOffset(y);
+                }
+            }
             span.x0 = xa;
             span.x1 = xb;
             span.row = target_.row(y);
-            span.mask = mask_ ? mask_ + planeOffset(y) : nullptr;
             if (picture) {
                 const double k = xa - area.x0;
                 const double s = sRow + k * dsdx, t = tRow + k * dtdx;
@@ -785,7 +850,7 @@ private:
                 span.v = roundToInt64(clampPosition(quad.v0 + s * quad.dv1 + t * quad.dv2) * 65536.0);
             }
             if (writing_) {
-                markMask(span, writing_->data() + planeOffset(y));
+                markMask(span, y);
                 continue;
             }
             if (quad.alphaSpans && quad.dv == 0) {
@@ -1046,6 +1111,15 @@ private:
                     d += 4;
                     u += du;
                 }
+                // Eight frame pixels from four picture pixels at a time, then four from two.
+                const uint8_t* from = texels + std::size_t(u >> 16) * 4;
+                for (; end - d >= 32; d += 32, from += 16, u += 8 * du) {
+                    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                    if (Modulate)
+                        s = modulateFour(s, color16);
+                    blendFour<Blend, Opaque>(_mm_unpacklo_epi32(s, s), d);
+                    blendFour<Blend, Opaque>(_mm_unpackhi_epi32(s, s), d + 16);
+                }
                 for (; end - d >= 16; d += 16, u += 4 * du) {
                     const __m128i two =
                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + std::size_t(u >> 16) * 4));
@@ -1152,13 +1226,36 @@ private:
         }
     }
 
-    void markMask(const Span& span, uint8_t* plane) const {
+    void markMask(const Span& span, int y) {
+        MaskPlane& marks = *writing_;
         // Every pixel covered marks, or a colour alone: the whole span marks or none of it does.
         if (threshold_ >= 1.f || !span.picture) {
-            if (threshold_ >= 1.f || span.color[3] > threshold_ * 255.f)
-                std::memset(plane + span.x0, 255, std::size_t(span.x1 - span.x0));
+            if (!(threshold_ >= 1.f || span.color[3] > threshold_ * 255.f))
+                return;
+            if (marks.runs) {
+                // A span that meets or touches the row's run joins it; one apart from it makes two runs, which
+                // only bytes can keep.
+                const std::size_t r = planeRow(y);
+                int& first = marks.first[r];
+                int& end = marks.end[r];
+                if (first == end) {
+                    first = span.x0;
+                    end = span.x1;
+                    return;
+                }
+                if (span.x0 <= end && span.x1 >= first) {
+                    first = std::min(first, span.x0);
+                    end = std::max(end, span.x1);
+                    return;
+                }
+                toBytes(marks);
+            }
+            std::memset(marks.bytes.data() + planeOffset(y) + span.x0, 255, std::size_t(span.x1 - span.x0));
             return;
         }
+        if (marks.runs)
+            toBytes(marks);
+        uint8_t* const plane = marks.bytes.data() + planeOffset(y);
         int64_t u = span.u, v = span.v;
         for (int x = span.x0; x < span.x1; ++x, u += span.du, v += span.dv) {
             uint8_t src[4];
@@ -1229,9 +1326,9 @@ private:
     bool logs_ = true;
     PixelRect full_;
     PixelRect clip_;
-    const uint8_t* mask_ = nullptr;
+    const MaskPlane* mask_ = nullptr;
     std::vector<Level> levels_;
-    std::unique_ptr<std::vector<uint8_t>> writing_;
+    std::unique_ptr<MaskPlane> writing_;
     float threshold_ = 1.f;
     bool inverted_ = false;
     bool opaque_ = false;

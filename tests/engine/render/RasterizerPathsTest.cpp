@@ -166,6 +166,88 @@ std::string firstDifference(const Image& a, const Image& b) {
     return "none";
 }
 
+// Masks whose marks are one run of pixels a row are kept as those runs when drawing is vectorized, and as a byte a
+// pixel when it is not: both give the same pixels, whatever the stencil's runs do (meet, touch, stand a pixel apart,
+// come from a turned shape or a picture's alpha), and inside another mask or inverted.
+TEST(RasterizerPathsTest, MasksKeptAsRunsDrawAsMasksKeptAsBytes) {
+    const int width = 40, height = 24;
+    auto solid = [](float x0, float y0, float x1, float y1) {
+        DrawQuad quad;
+        quad.corners[DrawQuad::BottomLeft] = Point(x0, y0);
+        quad.corners[DrawQuad::BottomRight] = Point(x1, y0);
+        quad.corners[DrawQuad::TopLeft] = Point(x0, y1);
+        quad.corners[DrawQuad::TopRight] = Point(x1, y1);
+        quad.color = engine::Color4F(1, 1, 1, 1);
+        return quad;
+    };
+    auto turned = [](float cx, float cy, float side) {
+        DrawQuad quad;
+        const float h = side / 2;
+        quad.corners[DrawQuad::BottomLeft] = Point(cx, cy - h);
+        quad.corners[DrawQuad::BottomRight] = Point(cx + h, cy);
+        quad.corners[DrawQuad::TopLeft] = Point(cx - h, cy);
+        quad.corners[DrawQuad::TopRight] = Point(cx, cy + h);
+        quad.color = engine::Color4F(1, 1, 1, 1);
+        return quad;
+    };
+    RandomScene scene(7, width, height);
+    auto picture = std::make_shared<Image>(scene.randomPicture(12, 9));
+    auto pictured = [&](float x0, float y0) {
+        DrawQuad quad = solid(x0, y0, x0 + 12, y0 + 9);
+        quad.image = picture;
+        quad.texCoords[DrawQuad::BottomLeft] = Point(0, 9);
+        quad.texCoords[DrawQuad::BottomRight] = Point(12, 9);
+        quad.texCoords[DrawQuad::TopLeft] = Point(0, 0);
+        quad.texCoords[DrawQuad::TopRight] = Point(12, 0);
+        return quad;
+    };
+    struct Mask {
+        float threshold;
+        bool inverted;
+        std::vector<DrawQuad> stencil;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Mask> masks; // each inside the one before
+    };
+    const Case cases[] = {
+        {"two shapes that meet", {{1.f, false, {solid(2, 3, 12, 20), solid(8, 5, 30, 15)}}}},
+        {"two shapes that touch", {{1.f, false, {solid(2, 3, 12, 20), solid(12, 5, 30, 15)}}}},
+        {"two shapes a pixel apart", {{1.f, false, {solid(2, 3, 12, 20), solid(13, 5, 30, 15)}}}},
+        {"a turned shape", {{1.f, false, {turned(20, 12, 18)}}}},
+        {"a shape, then a picture's alpha", {{0.5f, false, {solid(2, 3, 12, 20), pictured(20, 6)}}}},
+        {"an inverted shape", {{1.f, true, {solid(5, 4, 25, 18)}}}},
+        {"a shape inside a shape", {{1.f, false, {solid(2, 3, 30, 20)}}, {1.f, false, {solid(20, 8, 38, 22)}}}},
+        {"runs inside two runs",
+         {{1.f, false, {solid(2, 3, 12, 20), solid(15, 3, 30, 20)}}, {1.f, false, {solid(8, 8, 38, 22)}}}},
+        {"a picture's alpha inside runs", {{1.f, false, {turned(20, 12, 20)}}, {0.5f, false, {pictured(14, 6)}}}},
+        {"inverted inside runs", {{1.f, false, {solid(2, 3, 30, 20)}}, {1.f, true, {solid(10, 8, 20, 14)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        for (const Mask& mask : c.masks) {
+            list.beginMask(mask.threshold, mask.inverted, nullptr);
+            for (const DrawQuad& quad : mask.stencil)
+                list.addQuad(quad);
+            list.endMask();
+        }
+        DrawQuad cover = solid(0, 0, float(width), float(height));
+        cover.color = engine::Color4F(0.2f, 0.6f, 0.9f, 0.7f);
+        list.addQuad(cover);
+        list.addQuad(pictured(9, 7));
+        for (std::size_t i = 0; i < c.masks.size(); ++i)
+            list.popClip();
+        const Image background = scene.randomPicture(width, height);
+        const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
+        Image bytes = background, runs = background;
+        engine::SoftwareRasterizer::draw(list, toPixels, bytes, RasterOptions{1, false});
+        engine::SoftwareRasterizer::draw(list, toPixels, runs, RasterOptions{1, true});
+        EXPECT_FALSE(samePixels(bytes, background)) << "the mask lets something through";
+        EXPECT_TRUE(samePixels(runs, bytes)) << "first difference at " << firstDifference(runs, bytes);
+    }
+}
+
 TEST(RasterizerPathsTest, EveryWayOfDrawingGivesTheScalarPathsBytes) {
     struct Case {
         int width, height;
