@@ -20,7 +20,6 @@
 #include "net/StreamDataOut.h"
 #include "net/StreamedFrame.h"
 
-#include <charconv>
 #include <climits>
 #include <cstring>
 #include <pthread.h>
@@ -39,31 +38,60 @@ constexpr int kDefaultServerRow = 3;
 constexpr const char* kDefaultServerHostKey = "defaultServerHost";
 constexpr const char* kDisconnectedTip = "Koneksi terputus, silahkan login ulang!";
 
-// Writes "Receive from Server :Event(%d,%d)--data(%d-%d)" for every frame; built with to_chars,
-// since printf's parsing of the format would cost more than the envelope's decoding.
+// The decimal digits of `value` at `at`; gives the end. Two digits at a time from a table, their
+// count found by comparisons first (the numbers of a frame's line are short).
+char* writeDecimal(char* at, int value) {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    unsigned v = static_cast<unsigned>(value);
+    if (value < 0) {
+        *at++ = '-';
+        v = 0u - v;
+    }
+    const int n = v < 10           ? 1
+                  : v < 100        ? 2
+                  : v < 1000       ? 3
+                  : v < 10000      ? 4
+                  : v < 100000     ? 5
+                  : v < 1000000    ? 6
+                  : v < 10000000   ? 7
+                  : v < 100000000  ? 8
+                  : v < 1000000000 ? 9
+                                   : 10;
+    char* p = at + n;
+    for (; v >= 100; v /= 100) {
+        const unsigned pair = (v % 100) * 2;
+        p -= 2;
+        p[0] = kPairs[pair];
+        p[1] = kPairs[pair + 1];
+    }
+    if (v >= 10) {
+        p[-2] = kPairs[v * 2];
+        p[-1] = kPairs[v * 2 + 1];
+    } else {
+        p[-1] = char('0' + v);
+    }
+    return at + n;
+}
+
+// Writes "Receive from Server :Event(%d,%d)--data(%d-%d)" for every frame; built by hand, since
+// printf's parsing of the format would cost more than the envelope's decoding.
 void logReceived(int module, int command, int envelopeLength, int bodyLength) {
     if (!engine::logEnabled(engine::LogLevel::Info))
         return;
-    char line[128]; // the longest line is 82 bytes
-    char* at = line;
-    char* const end = line + sizeof(line);
-    auto text = [&](const char* piece, size_t size) {
-        if (static_cast<size_t>(end - at) < size)
-            return;
-        std::memcpy(at, piece, size);
-        at += size;
-    };
-    auto number = [&](int value) { at = std::to_chars(at, end, value).ptr; };
     static constexpr char kHead[] = "Receive from Server :Event(";
-    text(kHead, sizeof(kHead) - 1);
-    number(module);
-    text(",", 1);
-    number(command);
-    text(")--data(", 8);
-    number(envelopeLength);
-    text("-", 1);
-    number(bodyLength);
-    text(")", 1);
+    char line[sizeof(kHead) + 4 * 11 + 11]; // the head, four numbers of at most 11 characters and ",)--data(-)"
+    char* at = line;
+    std::memcpy(at, kHead, sizeof(kHead) - 1);
+    at = writeDecimal(at + sizeof(kHead) - 1, module);
+    *at++ = ',';
+    at = writeDecimal(at, command);
+    std::memcpy(at, ")--data(", 8);
+    at = writeDecimal(at + 8, envelopeLength);
+    *at++ = '-';
+    at = writeDecimal(at, bodyLength);
+    *at++ = ')';
     engine::logText(engine::LogLevel::Info, line, static_cast<size_t>(at - line));
 }
 

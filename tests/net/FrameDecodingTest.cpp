@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -193,6 +195,27 @@ TEST_F(FrameDecoding, EnvelopeFieldsBecomeTheResponse) {
     const std::vector<Seen> expected = {{-1, -1, ""}, {2, 1, ""}, {160, 4, std::string("\0\1\2", 3)}};
     EXPECT_EQ(expected, takeQueued());
     EXPECT_TRUE(log.contains("Receive from Server :Event(160,4)--data(" + std::to_string(bytes.size()) + "-3)"));
+}
+
+// Each frame's line gives its numbers as printf's "%d" writes them, on both sides of every count of digits.
+TEST_F(FrameDecoding, ReceivedLineWritesItsNumbersAsPrintfDoes) {
+    const int values[] = {0,         9,          10,         99,          100,        999,      1000,    9999,
+                          10000,     99999,      100000,     999999,      1000000,    9999999,  10000000, 99999999,
+                          100000000, 999999999,  1000000000, INT_MAX,     -1,         -9,       -10,      -99999,
+                          -100000,   -999999999, -1000000000, INT_MIN};
+    for (int value : values) {
+        game::GMsg::CMsg envelope;
+        envelope.set_event1(value);
+        envelope.set_event2(value / 7);
+        envelope.set_msgbody("abc");
+        const std::string bytes = envelopeBytes(envelope);
+        SocketHelper::doGCResponse(bytes.data(), static_cast<int>(bytes.size()));
+        char expected[128];
+        std::snprintf(expected, sizeof(expected), "Receive from Server :Event(%d,%d)--data(%d-%d)", value, value / 7,
+                      static_cast<int>(bytes.size()), 3);
+        EXPECT_EQ(1u, log.count(expected)) << expected;
+    }
+    takeQueued();
 }
 
 TEST_F(FrameDecoding, EnvelopeThatDoesNotParseIsDropped) {
