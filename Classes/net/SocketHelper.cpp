@@ -39,8 +39,9 @@ constexpr const char* kDefaultServerHostKey = "defaultServerHost";
 constexpr const char* kDisconnectedTip = "Koneksi terputus, silahkan login ulang!";
 
 // The decimal digits of `value` at `at`; gives the end. Two digits at a time from a table, their
-// count found by comparisons first (the numbers of a frame's line are short).
-char* writeDecimal(char* at, int value) {
+// count found by comparisons first (the numbers of a frame's line are short); inlined into the
+// four places of the line that every frame writes.
+inline __attribute__((always_inline)) char* writeDecimal(char* at, int value) {
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
