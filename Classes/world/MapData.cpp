@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kRecordHeaderBytes = 14;
@@ -168,7 +172,21 @@ bool MapData::parse(const char* bytes, int length) {
     cells.assign(from, from + cellTotal);
     gridValues_.reset(cellTotal > 0 ? new int[cellTotal] : nullptr);
     int* values = gridValues_.get();
-    for (std::size_t i = 0; i < cellTotal; ++i)
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen cells at a time: the bytes' bit 0 flipped, widened to ints.
+    const __m128i one = _mm_set1_epi8(1), zero = _mm_setzero_si128();
+    for (; i + 16 <= cellTotal; i += 16) {
+        const __m128i blocked = _mm_andnot_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), one);
+        const __m128i low = _mm_unpacklo_epi8(blocked, zero), high = _mm_unpackhi_epi8(blocked, zero);
+        auto* out = reinterpret_cast<__m128i*>(values + i);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+    }
+#endif
+    for (; i < cellTotal; ++i)
         values[i] = ~from[i] & 1;
     gridRows_.resize(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row)

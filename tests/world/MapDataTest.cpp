@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,29 @@ protected:
     testsupport::LogCapture log;
     testsupport::TempFolder folder;
 };
+
+// The walk grid of a map whose cells fill several runs of sixteen and end with a shorter one: every cell's value is 1
+// when its byte's bit 0 is clear (blocked) and 0 when set, whatever its other bits hold.
+TEST_F(MapDataTest, WalkGridOfEveryCellFollowsItsBitZero) {
+    const int cols = 37, rows = 3;
+    std::vector<int> bytes;
+    for (int i = 0; i < cols * rows; ++i)
+        bytes.push_back((i * 73 + 29) & 0xff);
+    MapFileBuilder file;
+    file.header(13202, "grid", cols * 25, rows * 25, cols, rows).cells(bytes);
+    writePackaged(13202, file.bytes());
+    MapData map(13202);
+    ASSERT_EQ(map.loadedMapId, 13202);
+    int blocked = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < cols; ++column) {
+            const int byte = bytes[static_cast<std::size_t>(row * cols + column)];
+            EXPECT_EQ(map.grid[row][column], (byte & 1) ? 0 : 1) << column << "," << row << ": byte " << byte;
+            blocked += map.grid[row][column];
+        }
+    EXPECT_GT(blocked, 0);
+    EXPECT_LT(blocked, cols * rows);
+}
 
 TEST_F(MapDataTest, ReadsHeaderCellsAndObjects) {
     writePackaged(13201, fullMap(13201).bytes());
