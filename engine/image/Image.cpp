@@ -49,6 +49,9 @@ void Image::findAlphaSpans() {
             --end;
         alphaSpans_[std::size_t(y)] = first < end ? AlphaSpan{first, end} : AlphaSpan{0, 0};
     }
+    white_ = true;
+    for (std::size_t i = 0; i < pixels_.size() && white_; i += 4)
+        white_ = (pixels_[i] & pixels_[i + 1] & pixels_[i + 2]) == 255;
     alphaSpansKnown_ = true;
 }
 

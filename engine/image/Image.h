@@ -56,6 +56,9 @@ public:
     // call that may change the pixels (a writable pixels() or row() among them: whoever writes
     // through such a pointer after finding the spans finds them again).
     const std::vector<AlphaSpan>* alphaSpans() const { return alphaSpansKnown_ ? &alphaSpans_ : nullptr; }
+    // Whether every pixel's colour channels were 255 when the spans were found (a picture that says only how much
+    // of it covers, as glyphs' pictures do); false when the spans are not known.
+    bool whiteWhenSpansFound() const { return alphaSpansKnown_ && white_; }
 
     // Outside the picture: transparent black, and writes are ignored.
     Color4 pixelAt(int x, int y) const;
@@ -86,6 +89,7 @@ private:
     bool premultiplied_ = false;
     std::vector<uint8_t> pixels_;
     bool alphaSpansKnown_ = false;
+    bool white_ = false;
     std::vector<AlphaSpan> alphaSpans_;
 };
 

@@ -287,19 +287,28 @@ __attribute__((target("avx2"))) inline __m256i blendHalvesEight(__m256i s16, __m
 // Blends the run of pixels from `d` to `end`, eight at a time and the last one to seven together (their pictures
 // pixels read and their frame pixels written alone), taking one picture pixel per frame pixel from `from`. The over
 // blends only; other blends draw nothing here.
+// With `white` (the picture's colour channels all 255, the colour's alpha 255: a glyph's picture in an opaque colour),
+// a picture pixel times the colour is the colour with the pixel's alpha, which is what it is made into.
 template <class Blend, bool Opaque, bool Modulate>
 __attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t* d, const uint8_t* end,
-                                                   const uint8_t* color) {
+                                                   const uint8_t* color, bool white) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(Opaque ? int(kAlphaBits) : 0);
     const __m256i full = _mm256_set1_epi32(255);
     const __m256i color16 =
         _mm256_setr_epi16(color[0], color[1], color[2], color[3], color[0], color[1], color[2], color[3], color[0],
                           color[1], color[2], color[3], color[0], color[1], color[2], color[3]);
+    const __m256i alphaOnly = _mm256_set1_epi32(int(kAlphaBits));
+    const __m256i tint = _mm256_set1_epi32(int(uint32_t(color[0]) | uint32_t(color[1]) << 8 | uint32_t(color[2]) << 16));
     for (; end - d >= 32; d += 32, from += 32) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        if constexpr (Modulate && std::is_same<Blend, StraightOver>::value) {
+            // Eight clear picture pixels stay clear whatever the colour: nothing to work out.
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero)) == -1)
+                continue;
+        }
         if (Modulate)
-            s = modulateEight(s, color16);
+            s = white ? _mm256_or_si256(_mm256_and_si256(s, alphaOnly), tint) : modulateEight(s, color16);
         __m256i* const at = reinterpret_cast<__m256i*>(d);
         const __m256i sourceAlpha = _mm256_srli_epi32(s, 24);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, full)) == -1) {
@@ -323,7 +332,7 @@ __attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t*
         const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(from), lanes);
         if (Modulate)
-            s = modulateEight(s, color16);
+            s = white ? _mm256_or_si256(_mm256_and_si256(s, alphaOnly), tint) : modulateEight(s, color16);
         int* const at = reinterpret_cast<int*>(d);
         const __m256i below = _mm256_maskload_epi32(at, lanes);
         const __m256i low =
@@ -368,6 +377,7 @@ struct PreparedQuad {
     bool drawable = false;
     bool triangle = false;
     bool plainColor = false;
+    bool whitePicture = false; // every picture pixel's colour channels are 255
     // Every pixel it draws is opaque and taken as it is (an over blend of an opaque picture, or
     // of a colour, at full opacity): what lies below does not show.
     bool cover = false;
@@ -480,6 +490,7 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     q.color[2] = toByte(quad.color.b);
     q.color[3] = toByte(quad.color.a);
     q.plainColor = q.color[0] == 255 && q.color[1] == 255 && q.color[2] == 255 && q.color[3] == 255;
+    q.whitePicture = picture && picture->whiteWhenSpansFound();
     q.blend = quad.blend;
     q.kind = blendKind(quad.blend);
     q.cover = (q.kind == BlendKind::StraightOver || q.kind == BlendKind::PremultipliedOver) && q.color[3] == 255 &&
@@ -767,6 +778,7 @@ private:
         span.du = quad.du;
         span.dv = quad.dv;
         span.vectorized = vectorized_;
+        span.whiteTint = quad.whitePicture && quad.color[3] == 255;
         const double dsdx = quad.dsdx, dtdx = quad.dtdx;
         const bool triangle = quad.triangle;
 
@@ -902,6 +914,7 @@ private:
         int64_t u = 0, v = 0, du = 0, dv = 0;
         int umin = 0, umax = 0, vmin = 0, vmax = 0;
         bool vectorized = true;
+        bool whiteTint = false; // a white picture times an opaque colour (see blendRunEight)
     };
 
     // The rows of a picture shown unturned on a parallelogram whose sides follow the axes, with its columns along the
@@ -1087,7 +1100,7 @@ private:
 #if defined(RASTER_EIGHT_AT_ONCE)
                 if constexpr (std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value)
                     if (eightAtOnce()) {
-                        blendRunEight<Blend, Opaque, Modulate>(from, d, end, color);
+                        blendRunEight<Blend, Opaque, Modulate>(from, d, end, color, span.whiteTint);
                         return;
                     }
 #endif

@@ -37,6 +37,11 @@ public:
     RandomScene(uint32_t seed, int width, int height) : random_(seed), width_(width), height_(height) {
         for (int i = 0; i < 4; ++i)
             pictures_.push_back(randomPicture(1 + below(40), 1 + below(40)));
+        // And one of alpha alone on white, as glyphs' pictures are.
+        Image white = randomPicture(1 + below(40), 1 + below(40));
+        for (std::size_t i = 0; i < white.byteCount(); i += 4)
+            white.pixels()[i] = white.pixels()[i + 1] = white.pixels()[i + 2] = 255;
+        pictures_.push_back(white);
     }
 
     DrawList makeList(int quads) {
@@ -296,7 +301,8 @@ TEST(RasterizerPathsTest, EveryWayOfDrawingGivesTheScalarPathsBytes) {
 }
 
 // A picture whose clear row ends are known (as labels' pictures are) is drawn only where its rows are not clear, and
-// every pixel comes out as when the whole of every row is drawn: under every blend function, scaled, turned, mirrored,
+// every pixel comes out as when the whole of every row is drawn (a white one in an opaque colour takes the colour
+// with its alpha): under every blend function, scaled, turned, mirrored,
 // clipped and masked, with one band or several. The pictures' clear pixels keep colours of their own, which the blend
 // functions that add the source whatever its alpha show.
 TEST(RasterizerPathsTest, PicturesThatKnowTheirClearRowEndsDrawTheSameBytesWritingFewer) {
@@ -371,6 +377,48 @@ TEST(RasterizerPathsTest, PicturesThatKnowTheirClearRowEndsDrawTheSameBytesWriti
         writtenKnown += frameKnown.pixelsWritten();
     }
     EXPECT_LT(writtenKnown, writtenWhole);
+}
+
+// A white picture with its alpha spans known (a glyph's picture), drawn one to one in a colour, comes out as drawing
+// pixel by pixel gives it: in an opaque colour (the colour taken with the picture's alpha), a translucent one and
+// white, under both over blends.
+TEST(RasterizerPathsTest, WhitePicturesInAColourDrawAsPixelByPixel) {
+    const int width = 48, height = 20;
+    RandomScene scene(11, width, height);
+    auto picture = std::make_shared<Image>(scene.randomPicture(37, 14));
+    for (std::size_t i = 0; i < picture->byteCount(); i += 4)
+        picture->pixels()[i] = picture->pixels()[i + 1] = picture->pixels()[i + 2] = 255;
+    picture->findAlphaSpans();
+    ASSERT_TRUE(picture->whiteWhenSpansFound());
+    const engine::Color4F colours[] = {{0.9f, 0.3f, 0.1f, 1.f}, {0.2f, 0.8f, 0.5f, 0.6f}, {1.f, 1.f, 1.f, 1.f}};
+    const BlendFunction blends[] = {BlendFunction::forStraightAlpha(),
+                                    {BlendFactor::One, BlendFactor::OneMinusSourceAlpha}};
+    for (const engine::Color4F& colour : colours)
+        for (const BlendFunction& blend : blends) {
+            SCOPED_TRACE(testing::Message() << "colour alpha " << colour.a << ", source factor "
+                                            << int(blend.source));
+            DrawQuad quad;
+            quad.corners[DrawQuad::BottomLeft] = Point(3, 2);
+            quad.corners[DrawQuad::BottomRight] = Point(40, 2);
+            quad.corners[DrawQuad::TopLeft] = Point(3, 16);
+            quad.corners[DrawQuad::TopRight] = Point(40, 16);
+            quad.texCoords[DrawQuad::BottomLeft] = Point(0, 14);
+            quad.texCoords[DrawQuad::BottomRight] = Point(37, 14);
+            quad.texCoords[DrawQuad::TopLeft] = Point(0, 0);
+            quad.texCoords[DrawQuad::TopRight] = Point(37, 0);
+            quad.image = picture;
+            quad.color = colour;
+            quad.blend = blend;
+            DrawList list;
+            list.addQuad(quad);
+            const Image background = scene.randomPicture(width, height);
+            const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
+            Image plain = background, vectorized = background;
+            engine::SoftwareRasterizer::draw(list, toPixels, plain, RasterOptions{1, false});
+            engine::SoftwareRasterizer::draw(list, toPixels, vectorized, RasterOptions{1, true});
+            EXPECT_FALSE(samePixels(plain, background));
+            EXPECT_TRUE(samePixels(vectorized, plain)) << "first difference at " << firstDifference(vectorized, plain);
+        }
 }
 
 // A picture rectangle from a damaged atlas or font (huge, endless or not a number) shows at most
