@@ -290,8 +290,8 @@ __attribute__((target("avx2"))) inline __m256i blendHalvesEight(__m256i s16, __m
 // With `white` (the picture's colour channels all 255, the colour's alpha 255: a glyph's picture in an opaque colour),
 // a picture pixel times the colour is the colour with the pixel's alpha, which is what it is made into.
 template <class Blend, bool Opaque, bool Modulate>
-__attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t* d, const uint8_t* end,
-                                                   const uint8_t* color, bool white) {
+__attribute__((target("avx2"), always_inline)) inline void
+blendRunEightInline(const uint8_t* from, uint8_t* d, const uint8_t* end, const uint8_t* color, bool white) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(Opaque ? int(kAlphaBits) : 0);
     const __m256i full = _mm256_set1_epi32(255);
@@ -342,7 +342,24 @@ __attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t*
         _mm256_maskstore_epi32(at, lanes, _mm256_or_si256(_mm256_packus_epi16(low, high), alpha));
     }
 }
+
+template <class Blend, bool Opaque, bool Modulate>
+__attribute__((target("avx2"))) void blendRunEight(const uint8_t* from, uint8_t* d, const uint8_t* end,
+                                                   const uint8_t* color, bool white) {
+    blendRunEightInline<Blend, Opaque, Modulate>(from, d, end, color, white);
+}
 #endif
+
+// The frame rows a quad draws into are asked for this many rows ahead of the row being drawn: a small picture's rows
+// lie a frame row apart, too far for the processor to foresee, and a blend waits for the pixels below it.
+constexpr int kPrefetchRows = 8;
+
+inline void prefetchPixels(const uint8_t* row, int x0, int x1) {
+    const uint8_t* const last = row + std::size_t(x1) * 4 - 1;
+    for (const uint8_t* p = row + std::size_t(x0) * 4; p < last; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(last);
+}
 
 inline unsigned factorValue(BlendFactor f, const uint8_t* s, const uint8_t* d, int c) {
     switch (f) {
@@ -519,6 +536,60 @@ struct TargetRows {
     std::size_t rowBytes;
     int width, height;
 };
+
+// Where the rows of a picture shown upright (see Raster::fillUpright) meet the picture: `cx0`, the centre of the drawn
+// area's first pixel across from the quad's first corner; `s`, the quad coordinate along the rows at the rows' first
+// pixel; `k`, that pixel's distance from the area's left edge.
+struct UprightRows {
+    double cx0 = 0, s = 0, k = 0;
+    // False when row y lies outside the quad; else `v`, the row's picture row in 16.16 fixed point (not clamped).
+    bool pictureRow(const PreparedQuad& quad, int y, int64_t& v) const {
+        const double t = cx0 * quad.dtdx + (y + 0.5 - quad.p0y) * quad.dtdy;
+        if (!(t >= 0.0 && t < 1.0))
+            return false;
+        v = roundToInt64(clampPosition(quad.v0 + s * quad.dv1 + (t + k * quad.dtdx) * quad.dv2) * 65536.0);
+        return true;
+    }
+};
+
+#if defined(RASTER_EIGHT_AT_ONCE)
+// The rows y0..y1 of a picture shown upright one picture pixel per frame pixel under an over blend, pixels xa..xb of
+// each taking the picture's columns from `column` on, every one inside the picture rectangle (a label, a sprite): each
+// row's picture row is clamped to the rectangle as the span loop clamps it, the row narrowed to the pixels its picture
+// row's alpha spans cover, and blended eight pixels at a time. Gives the pixels written.
+template <class Blend, bool Opaque, bool Modulate>
+__attribute__((target("avx2"))) std::size_t drawUprightEight(const PreparedQuad& quad, const UprightRows& upright,
+                                                             const TargetRows& target, int y0, int y1, int xa, int xb,
+                                                             int column) {
+    const uint8_t* const pixels = quad.picture->pixels();
+    const std::size_t stride = quad.picture->rowBytes();
+    const bool white = quad.whitePicture && quad.color[3] == 255;
+    std::size_t written = 0;
+    for (int y = y0; y < y1; ++y) {
+        if (y + kPrefetchRows < y1)
+            prefetchPixels(target.row(y + kPrefetchRows), xa, xb);
+        int64_t v = 0;
+        if (!upright.pictureRow(quad, y, v))
+            continue;
+        const int iv = std::min(std::max(int(v >> 16), quad.vmin), quad.vmax);
+        int x0 = xa, x1 = xb;
+        if (quad.alphaSpans) {
+            // Pixel xa + i takes column `column` + i.
+            const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(iv)];
+            x0 = std::max(xa, xa + (shown.first - column));
+            x1 = std::min(xb, xa + (shown.end - column));
+            if (x0 >= x1)
+                continue;
+        }
+        written += std::size_t(x1 - x0);
+        uint8_t* const row = target.row(y);
+        blendRunEightInline<Blend, Opaque, Modulate>(
+            pixels + std::size_t(iv) * stride + std::size_t(column + (x0 - xa)) * 4, row + std::size_t(x0) * 4,
+            row + std::size_t(x1) * 4, quad.color, white);
+    }
+    return written;
+}
+#endif
 
 // Draws the commands of a list into the rows `band` of the target. Bands of one picture can be
 // drawn at the same time: each keeps its own clip and mask state, and every pixel's result
@@ -926,23 +997,38 @@ private:
         // column, which does not change with t.
         double sRow = 0.0, tRow = 0.0;
         rowStart(quad, area, area.y0, sRow, tRow);
-        const double cx0 = area.x0 + 0.5 - quad.p0x;
-        const double k = rows.xa - area.x0;
-        const double s = sRow + k * quad.dsdx;
-        const int64_t u =
-            roundToInt64(clampPosition(quad.u0 + s * quad.du1 + (tRow + k * quad.dtdx) * quad.du2) * 65536.0);
+        UprightRows upright;
+        upright.cx0 = area.x0 + 0.5 - quad.p0x;
+        upright.k = rows.xa - area.x0;
+        upright.s = sRow + upright.k * quad.dsdx;
+        const int64_t u = roundToInt64(
+            clampPosition(quad.u0 + upright.s * quad.du1 + (tRow + upright.k * quad.dtdx) * quad.du2) * 65536.0);
+#if defined(RASTER_EIGHT_AT_ONCE)
+        if constexpr (std::is_same<Blend, StraightOver>::value || std::is_same<Blend, PremultipliedOver>::value) {
+            // One picture pixel per frame pixel, every column of the row inside the picture rectangle.
+            if (quad.du == 65536 && int(u >> 16) >= quad.umin && int(u >> 16) + (rows.xb - rows.xa - 1) <= quad.umax &&
+                eightAtOnce()) {
+                const int column = int(u >> 16);
+                written_ += quad.plainColor ? drawUprightEight<Blend, Opaque, false>(quad, upright, target_, area.y0,
+                                                                                     area.y1, rows.xa, rows.xb, column)
+                                            : drawUprightEight<Blend, Opaque, true>(quad, upright, target_, area.y0,
+                                                                                    area.y1, rows.xa, rows.xb, column);
+                return;
+            }
+        }
+#endif
         const uint8_t* lastRow = nullptr;
         int64_t lastV = 0;
         for (int y = area.y0; y < area.y1; ++y) {
-            const double t = cx0 * quad.dtdx + (y + 0.5 - quad.p0y) * quad.dtdy;
-            if (!(t >= 0.0 && t < 1.0)) {
+            if (y + kPrefetchRows < area.y1)
+                prefetchPixels(target_.row(y + kPrefetchRows), rows.xa, rows.xb);
+            if (!upright.pictureRow(quad, y, span.v)) {
                 lastRow = nullptr;
                 continue;
             }
             span.x0 = rows.xa;
             span.x1 = rows.xb;
             span.u = u;
-            span.v = roundToInt64(clampPosition(quad.v0 + s * quad.dv1 + (t + k * quad.dtdx) * quad.dv2) * 65536.0);
             span.row = target_.row(y);
             span.mask = nullptr;
             if (quad.alphaSpans) {

@@ -421,6 +421,60 @@ TEST(RasterizerPathsTest, WhitePicturesInAColourDrawAsPixelByPixel) {
         }
 }
 
+// A picture shown one to one whose rectangle reaches past the picture's edges (by a pixel or two on either side, across
+// or down) repeats the edge pixels as drawing pixel by pixel does, under both over blends, in white and in a colour,
+// with its alpha spans known and not, placed on whole pixels and between them.
+TEST(RasterizerPathsTest, OneToOnePicturesReachingPastTheirEdgesRepeatTheEdgesAsPixelByPixel) {
+    const int width = 40, height = 30;
+    RandomScene scene(23, width, height);
+    const Image source = scene.randomPicture(17, 9);
+    struct Reach {
+        float u0, u1, v0, v1;
+    };
+    const Reach reaches[] = {{0, 17, 0, 9},  {0, 18, 0, 9},   {-1, 17, 0, 9},
+                             {-2, 19, 0, 9}, {0, 17, -1, 10}, {-1, 18, -2, 11}};
+    const BlendFunction blends[] = {BlendFunction::forStraightAlpha(),
+                                    {BlendFactor::One, BlendFactor::OneMinusSourceAlpha}};
+    for (const Reach& reach : reaches)
+        for (const BlendFunction& blend : blends)
+            for (bool spans : {false, true})
+                for (float offset : {0.f, 0.4f}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "columns " << reach.u0 << ".." << reach.u1 << ", rows " << reach.v0 << ".."
+                                 << reach.v1 << ", source factor " << int(blend.source) << ", spans " << spans
+                                 << ", offset " << offset);
+                    auto picture = std::make_shared<Image>(source);
+                    if (spans)
+                        picture->findAlphaSpans();
+                    DrawQuad quad;
+                    const float x0 = 5 + offset, y0 = 4 + offset, w = reach.u1 - reach.u0, h = reach.v1 - reach.v0;
+                    quad.corners[DrawQuad::BottomLeft] = Point(x0, y0);
+                    quad.corners[DrawQuad::BottomRight] = Point(x0 + w, y0);
+                    quad.corners[DrawQuad::TopLeft] = Point(x0, y0 + h);
+                    quad.corners[DrawQuad::TopRight] = Point(x0 + w, y0 + h);
+                    quad.texCoords[DrawQuad::BottomLeft] = Point(reach.u0, reach.v1);
+                    quad.texCoords[DrawQuad::BottomRight] = Point(reach.u1, reach.v1);
+                    quad.texCoords[DrawQuad::TopLeft] = Point(reach.u0, reach.v0);
+                    quad.texCoords[DrawQuad::TopRight] = Point(reach.u1, reach.v0);
+                    quad.image = picture;
+                    quad.blend = blend;
+                    for (const engine::Color4F& colour :
+                         {engine::Color4F(1, 1, 1, 1), engine::Color4F(0.8f, 0.4f, 0.2f, 0.7f)}) {
+                        quad.color = colour;
+                        DrawList list;
+                        list.addQuad(quad);
+                        const Image background = scene.randomPicture(width, height);
+                        const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
+                        Image plain = background, vectorized = background;
+                        engine::SoftwareRasterizer::draw(list, toPixels, plain, RasterOptions{1, false});
+                        engine::SoftwareRasterizer::draw(list, toPixels, vectorized, RasterOptions{1, true});
+                        EXPECT_FALSE(samePixels(plain, background));
+                        EXPECT_TRUE(samePixels(vectorized, plain))
+                            << "first difference at " << firstDifference(vectorized, plain);
+                    }
+                }
+}
+
 // A picture rectangle from a damaged atlas or font (huge, endless or not a number) shows at most
 // the picture's own pixels and never reads past them; an endless one shows nothing.
 TEST(RasterizerPathsTest, HugeOrNonFinitePictureRectanglesStayInsideThePicture) {
