@@ -564,28 +564,44 @@ __attribute__((target("avx2"))) std::size_t drawUprightEight(const PreparedQuad&
     const uint8_t* const pixels = quad.picture->pixels();
     const std::size_t stride = quad.picture->rowBytes();
     const bool white = quad.whitePicture && quad.color[3] == 255;
+    // The rows are planned a batch at a time before any is drawn: each row's place in the picture is a chain of
+    // arithmetic that depends on no other row's, and worked out apart from the blends its steps overlap.
+    struct Row {
+        int y, x0, x1, iv;
+    };
+    constexpr int kBatch = 32;
+    Row plan[kBatch];
     std::size_t written = 0;
-    for (int y = y0; y < y1; ++y) {
-        if (y + kPrefetchRows < y1)
-            prefetchPixels(target.row(y + kPrefetchRows), xa, xb);
-        int64_t v = 0;
-        if (!upright.pictureRow(quad, y, v))
-            continue;
-        const int iv = std::min(std::max(int(v >> 16), quad.vmin), quad.vmax);
-        int x0 = xa, x1 = xb;
-        if (quad.alphaSpans) {
-            // Pixel xa + i takes column `column` + i.
-            const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(iv)];
-            x0 = std::max(xa, xa + (shown.first - column));
-            x1 = std::min(xb, xa + (shown.end - column));
-            if (x0 >= x1)
+    for (int from = y0; from < y1; from += kBatch) {
+        const int to = std::min(y1, from + kBatch);
+        int planned = 0;
+        for (int y = from; y < to; ++y) {
+            int64_t v = 0;
+            if (!upright.pictureRow(quad, y, v))
                 continue;
+            Row& row = plan[planned];
+            row.y = y;
+            row.iv = std::min(std::max(int(v >> 16), quad.vmin), quad.vmax);
+            row.x0 = xa;
+            row.x1 = xb;
+            if (quad.alphaSpans) {
+                // Pixel xa + i takes column `column` + i.
+                const Image::AlphaSpan& shown = (*quad.alphaSpans)[std::size_t(row.iv)];
+                row.x0 = std::max(xa, xa + (shown.first - column));
+                row.x1 = std::min(xb, xa + (shown.end - column));
+            }
+            planned += row.x0 < row.x1;
         }
-        written += std::size_t(x1 - x0);
-        uint8_t* const row = target.row(y);
-        blendRunEightInline<Blend, Opaque, Modulate>(
-            pixels + std::size_t(iv) * stride + std::size_t(column + (x0 - xa)) * 4, row + std::size_t(x0) * 4,
-            row + std::size_t(x1) * 4, quad.color, white);
+        for (int i = 0; i < planned; ++i) {
+            const Row& row = plan[i];
+            if (row.y + kPrefetchRows < y1)
+                prefetchPixels(target.row(row.y + kPrefetchRows), xa, xb);
+            written += std::size_t(row.x1 - row.x0);
+            uint8_t* const pixelsOut = target.row(row.y);
+            blendRunEightInline<Blend, Opaque, Modulate>(
+                pixels + std::size_t(row.iv) * stride + std::size_t(column + (row.x0 - xa)) * 4,
+                pixelsOut + std::size_t(row.x0) * 4, pixelsOut + std::size_t(row.x1) * 4, quad.color, white);
+        }
     }
     return written;
 }
