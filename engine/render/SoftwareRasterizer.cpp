@@ -1487,10 +1487,11 @@ bool readsDestinationAlpha(const BlendFunction& b) {
 // there, so the clear under them would never be seen. Gives the pixels filled.
 std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>& quads, const TargetRows& target,
                            const PixelRect& band, uint32_t clearWord) {
+    // What each covering quad leaves: the pixels [xa, xb) of the rows [ya, yb). The rows a quad whose sides follow the
+    // axes touches are one run (the coordinate across the rows changes steadily from row to row), found from its
+    // bounds' ends.
     struct Cover {
-        const PreparedQuad* quad;
-        PixelRect area;
-        Raster::AxisRows rows;
+        int xa, xb, ya, yb;
     };
     std::vector<Cover> covers;
     std::size_t index = 0;
@@ -1508,17 +1509,18 @@ std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>
         const Raster::AxisRows rows = Raster::axisRows(quad, area);
         if (!rows.axisAligned)
             break;
-        if (rows.xa < rows.xb)
-            covers.push_back({&quad, area, rows});
+        int ya = area.y0, yb = area.y1;
+        while (ya < yb && !Raster::rowTouched(quad, area, rows, ya))
+            ++ya;
+        while (yb > ya && !Raster::rowTouched(quad, area, rows, yb - 1))
+            --yb;
+        if (rows.xa < rows.xb && ya < yb)
+            covers.push_back({rows.xa, rows.xb, ya, yb});
     }
+    // From left to right: a row's gaps are then found in one walk along it.
+    std::stable_sort(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) { return a.xa < b.xa; });
     std::size_t filled = 0;
-    std::vector<std::pair<int, int>> spans;
     for (int y = band.y0; y < band.y1; ++y) {
-        spans.clear();
-        for (const Cover& cover : covers)
-            if (y >= cover.area.y0 && y < cover.area.y1 && Raster::rowTouched(*cover.quad, cover.area, cover.rows, y))
-                spans.emplace_back(cover.rows.xa, cover.rows.xb);
-        std::sort(spans.begin(), spans.end());
         uint8_t* row = target.row(y);
         int x = band.x0;
         auto gap = [&](int to) {
@@ -1527,10 +1529,11 @@ std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>
                 filled += std::size_t(to - x);
             }
         };
-        for (const auto& [from, to] : spans) {
-            gap(std::min(from, band.x1));
-            x = std::max(x, to);
-        }
+        for (const Cover& cover : covers)
+            if (y >= cover.ya && y < cover.yb) {
+                gap(std::min(cover.xa, band.x1));
+                x = std::max(x, cover.xb);
+            }
         gap(band.x1);
     }
     return filled;
