@@ -1,5 +1,7 @@
 #include "engine/render/PictureCache.h"
 
+#include <algorithm>
+
 namespace engine {
 
 PictureCache& PictureCache::shared() {
@@ -41,11 +43,16 @@ void PictureCache::store(const std::string& signature, std::shared_ptr<const Ima
 
 void PictureCache::endFrame() {
     ++frame_;
+    // No picture can have gone unused for long enough before the one used least lately at the last look could have.
+    if (frame_ - oldestUse_ <= kKeepFrames)
+        return;
+    oldestUse_ = frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUse > kKeepFrames) {
             it = entries_.erase(it);
             ++drops_;
         } else {
+            oldestUse_ = std::min(oldestUse_, it->second.lastUse);
             ++it;
         }
     }
@@ -53,6 +60,7 @@ void PictureCache::endFrame() {
 
 void PictureCache::clear() {
     entries_.clear();
+    oldestUse_ = frame_;
     ++drops_;
 }
 

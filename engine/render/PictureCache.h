@@ -43,6 +43,8 @@ private:
     };
     std::unordered_map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
+    // At most the last use of every picture kept (the least of them when they were last looked over).
+    uint64_t oldestUse_ = 0;
     // Counts the times pictures were dropped (a place found before is stale after one).
     uint64_t drops_ = 1;
 };

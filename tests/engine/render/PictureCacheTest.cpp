@@ -47,4 +47,40 @@ TEST_F(PictureCacheTest, APlaceServesUntilAPictureIsDropped) {
     EXPECT_EQ(cache.find("kept", stale), again);
 }
 
+// A picture is dropped at the end of the frame that leaves it unused for more than the frames kept, whenever it was
+// stored or last asked for, and not a frame sooner, while others are asked for every frame.
+TEST_F(PictureCacheTest, EachPictureIsDroppedTheFrameAfterItsLastKeptFrame) {
+    PictureCache& cache = PictureCache::shared();
+    const uint64_t keep = PictureCache::kKeepFrames;
+    struct Picture {
+        const char* signature;
+        uint64_t storedAt, lastAskedAt;
+    };
+    const Picture pictures[] = {{"at start", 0, 0},
+                                {"stored later", 30, 30},
+                                {"asked for later", 0, 45},
+                                {"stored after the first drop", keep + 5, keep + 20}};
+    auto always = std::make_shared<const Image>(1, 1);
+    cache.store("always", always);
+    for (uint64_t frame = 0; frame <= 3 * keep; ++frame) {
+        for (const Picture& p : pictures) {
+            if (frame == p.storedAt)
+                cache.store(p.signature, std::make_shared<const Image>(2, 2));
+            if (frame == p.lastAskedAt) {
+                EXPECT_NE(cache.find(p.signature), nullptr) << p.signature;
+            }
+        }
+        EXPECT_EQ(cache.find("always"), always);
+        cache.endFrame();
+        // After the end of frame f, a picture last used in frame u is kept while f - u < keep (counted, since
+        // looking one up would use it).
+        std::size_t kept = 1;
+        for (const Picture& p : pictures) {
+            const uint64_t lastUse = frame >= p.lastAskedAt ? p.lastAskedAt : p.storedAt;
+            kept += frame >= p.storedAt && frame - lastUse < keep;
+        }
+        EXPECT_EQ(cache.size(), kept) << "after frame " << frame;
+    }
+}
+
 } // namespace
