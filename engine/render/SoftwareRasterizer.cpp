@@ -432,13 +432,13 @@ BlendKind blendKind(const BlendFunction& b) {
     return BlendKind::General;
 }
 
-PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
-    PreparedQuad q;
+// Fills `q`, which holds what a PreparedQuad starts with.
+void prepare(const DrawQuad& quad, const AffineTransform& m, PreparedQuad& q) {
     const Image* picture = quad.image.get();
     if (!picture && quad.texture) {
         picture = quad.texture->pixels().get();
         if (!picture)
-            return q;
+            return;
     }
     const Point p0 = m.apply(quad.corners[DrawQuad::BottomLeft]);
     const Point p1 = m.apply(quad.corners[DrawQuad::BottomRight]);
@@ -447,13 +447,13 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     const double e2x = double(p2.x) - p0.x, e2y = double(p2.y) - p0.y;
     const double det = e1x * e2y - e1y * e2x;
     if (!(std::fabs(det) > 1e-9) || !std::isfinite(det))
-        return q;
+        return;
     // The fourth corner of a parallelogram (a triangle has three).
     const float p3x = quad.triangle ? p0.x : float(p1.x + e2x), p3y = quad.triangle ? p0.y : float(p1.y + e2y);
     q.bounds = pixelsCovering(std::min({p0.x, p1.x, p2.x, p3x}), std::min({p0.y, p1.y, p2.y, p3y}),
                               std::max({p0.x, p1.x, p2.x, p3x}), std::max({p0.y, p1.y, p2.y, p3y}));
     if (q.bounds.empty())
-        return q;
+        return;
     q.p0x = p0.x;
     q.p0y = p0.y;
     q.dsdx = e2y / det;
@@ -475,7 +475,7 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
         for (int i = 0; i < corners; ++i) {
             const Point& t = quad.texCoords[i];
             if (std::isnan(t.x) || std::isnan(t.y))
-                return q;
+                return;
             lo = std::min(lo, t.x);
             hi = std::max(hi, t.x);
             vlo = std::min(vlo, t.y);
@@ -487,7 +487,7 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
         q.vmin = int(std::floor(std::min(std::max(vlo, 0.f), h)));
         q.vmax = int(std::ceil(std::min(std::max(vhi, 0.f), h))) - 1;
         if (q.umax < q.umin || q.vmax < q.vmin)
-            return q;
+            return;
         const Point t0 = quad.texCoords[DrawQuad::BottomLeft];
         q.u0 = t0.x;
         q.v0 = t0.y;
@@ -497,7 +497,7 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
         q.dv2 = double(quad.texCoords[DrawQuad::TopLeft].y) - t0.y;
         const double dudx = q.dsdx * q.du1 + q.dtdx * q.du2, dvdx = q.dsdx * q.dv1 + q.dtdx * q.dv2;
         if (!std::isfinite(dudx) || !std::isfinite(dvdx))
-            return q;
+            return;
         q.du = roundToInt64(clampPosition(dudx) * 65536.0);
         q.dv = roundToInt64(clampPosition(dvdx) * 65536.0);
     }
@@ -521,7 +521,6 @@ PreparedQuad prepare(const DrawQuad& quad, const AffineTransform& m) {
     }
     q.triangle = quad.triangle;
     q.drawable = true;
-    return q;
 }
 
 // The rows of the picture being drawn into. The bands write through it on their own threads:
@@ -1544,14 +1543,14 @@ std::size_t clearUncovered(const DrawList& list, const std::vector<PreparedQuad>
 // the list is drawn over what the picture holds. Gives the pixels written.
 std::size_t drawInBands(const DrawList& list, const AffineTransform& m, Image& target, bool vectorized,
                         RasterWorkers* workers, const Color4* clear) {
-    std::vector<PreparedQuad> quads;
-    quads.reserve(list.quadCount());
+    std::vector<PreparedQuad> quads(list.quadCount());
     // A frame whose quads never read the alpha below them gets an alpha of 255 at every pixel
     // written, which the colours do not depend on: it then ends opaque with no pass of its own.
     bool opaque = clear != nullptr;
+    std::size_t index = 0;
     for (const DrawCommand& command : list.commands())
         if (command.kind == DrawCommandKind::Quad) {
-            quads.push_back(prepare(command.quad, m));
+            prepare(command.quad, m, quads[index++]);
             if (readsDestinationAlpha(command.quad.blend))
                 opaque = false;
         }
