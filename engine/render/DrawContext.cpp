@@ -64,9 +64,16 @@ void DrawContext::fillCorners(DrawQuad& quad, const Rect& r) const {
     quad.corners[DrawQuad::TopRight] = transform_.apply(Point(r.maxX(), r.maxY()));
 }
 
+bool DrawContext::shows(const Rect& nodeRect) const {
+    const Rect* shown = pass_.shownRect();
+    return !shown || transform_.applyToRect(nodeRect).intersects(*shown);
+}
+
 // The quads are written where the list keeps them.
 void DrawContext::addTexture(const Rect& nodeRect, const Texture* texture, const Rect& pictureRect, bool rotated,
                              const Color4F& color, const BlendFunction& blend, bool flipX, bool flipY) {
+    if (!shows(nodeRect))
+        return;
     DrawQuad& quad = out_.newQuad(&node_);
     fillCorners(quad, nodeRect);
     pictureCorners(quad.texCoords, pictureRect, rotated, flipX, flipY);
@@ -77,7 +84,7 @@ void DrawContext::addTexture(const Rect& nodeRect, const Texture* texture, const
 
 void DrawContext::addImage(const Rect& nodeRect, std::shared_ptr<const Image> image, const Rect& pictureRect,
                            const Color4F& color, const BlendFunction& blend, bool flipX, bool flipY) {
-    if (!image)
+    if (!image || !shows(nodeRect))
         return;
     DrawQuad& quad = out_.newQuad(&node_);
     fillCorners(quad, nodeRect);
@@ -88,6 +95,8 @@ void DrawContext::addImage(const Rect& nodeRect, std::shared_ptr<const Image> im
 }
 
 void DrawContext::addFill(const Rect& nodeRect, const Color4F& color, const BlendFunction& blend) {
+    if (!shows(nodeRect))
+        return;
     DrawQuad& quad = out_.newQuad(&node_);
     fillCorners(quad, nodeRect);
     quad.color = color;

@@ -29,6 +29,9 @@ public:
     Color4F nodeColor(bool premultiplied) const;
     static Color4F quadColor(const Color3& color, uint8_t opacity, bool premultiplied);
 
+    // False when the pass leaves out what `nodeRect` covers: it lies wholly outside the frame being drawn.
+    bool shows(const Rect& nodeRect) const;
+
     // A rectangle of a picture shown over `nodeRect`. `pictureRect` is in the picture's pixels
     // (origin top-left); `rotated` means the picture holds it turned a quarter turn clockwise.
     void addTexture(const Rect& nodeRect, const Texture* texture, const Rect& pictureRect, bool rotated,

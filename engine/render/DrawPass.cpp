@@ -59,9 +59,13 @@ DrawPass::TypeInfo DrawPass::typeInfo(Node& node) {
     return slot.info;
 }
 
-void DrawPass::collect(Node* root, DrawList& out, const AffineTransform& parentToWorld) {
-    if (root)
-        visit(root, parentToWorld, out);
+void DrawPass::collect(Node* root, DrawList& out, const AffineTransform& parentToWorld, const Rect* shown) {
+    if (!root)
+        return;
+    const Rect* const outer = shown_;
+    shown_ = shown;
+    visit(root, parentToWorld, out);
+    shown_ = outer;
 }
 
 void DrawPass::drawStandard(Node& node, DrawContext& context) {

@@ -44,8 +44,12 @@ class DrawPass {
 public:
     static DrawPass& shared();
 
-    // Appends the quads of the tree under `root` to `out`. `parentToWorld` places the root.
-    void collect(Node* root, DrawList& out, const AffineTransform& parentToWorld = AffineTransform::identity());
+    // Appends the quads of the tree under `root` to `out`. `parentToWorld` places the root. With `shown`, the world
+    // rectangle a frame shows, quads wholly outside it are left out (they would draw no pixel of it).
+    void collect(Node* root, DrawList& out, const AffineTransform& parentToWorld = AffineTransform::identity(),
+                 const Rect* shown = nullptr);
+    // The world rectangle of the pass under way, or null when it keeps every quad.
+    const Rect* shownRect() const { return shown_; }
 
     // Registers the drawer of a type (and its subtypes, unless one of them is registered later).
     template <class T> void registerDrawer(NodeDrawer drawer) {
@@ -95,6 +99,7 @@ private:
     };
     static constexpr std::size_t kRecentSlots = 64;
     Recent recent_[kRecentSlots];
+    const Rect* shown_ = nullptr;
 };
 
 } // namespace engine

@@ -44,8 +44,12 @@ std::size_t Renderer::drawFrame() {
 
 std::size_t Renderer::drawTree(Node* root) {
     list_.clear();
-    DrawPass::shared().collect(root, list_);
-    backend_->drawFrame(list_, FrameGeometry::ofDirector());
+    const FrameGeometry geometry = FrameGeometry::ofDirector();
+    // The world the frame shows: what lies wholly outside it is not drawn.
+    const Rect shown =
+        geometry.designToPixels.inverted().applyToRect(Rect(0.f, 0.f, float(geometry.width), float(geometry.height)));
+    DrawPass::shared().collect(root, list_, AffineTransform::identity(), &shown);
+    backend_->drawFrame(list_, geometry);
     PictureCache::shared().endFrame();
     ++frames_;
     return list_.quadCount();

@@ -176,6 +176,10 @@ namespace {
 
 void drawLabel(Node& node, DrawContext& context) {
     auto& label = static_cast<SystemFontLabel&>(node);
+    // A label outside the frame needs no picture made.
+    const Rect shown(Point(), label.contentSize());
+    if (!context.shows(shown))
+        return;
     auto picture = label.picture();
     if (!picture)
         return;

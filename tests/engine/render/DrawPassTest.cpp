@@ -218,6 +218,55 @@ TEST_F(DrawPassTest, ANodeChangedAfterAFrameIsDrawnWhereItNowIs) {
     }
 }
 
+// A frame leaves out the quads that lie wholly outside what it shows (a 64 x 48 frame here): one that only touches an
+// edge of the frame from outside, or lies far off, is not in the frame's list; one that reaches over a pixel centre, or
+// is brought in by its parent's place and scale, is, and draws its pixels. A picture drawn into a target of its own
+// keeps what lies outside the frame.
+TEST_F(DrawPassTest, AFrameLeavesOutQuadsWhollyOutsideIt) {
+    struct Case {
+        int tag;
+        float x, y;
+        bool inFrame;
+    };
+    const Case cases[] = {
+        {1, -4.f, 10.f, false},    {2, -3.4f, 10.f, true}, {3, 64.f, 10.f, false}, {4, 63.4f, 10.f, true},
+        {5, 10.f, -4.f, false},    {6, 10.f, -3.4f, true}, {7, 10.f, 48.f, false}, {8, 10.f, 47.4f, true},
+        {9, 500.f, -300.f, false}, {10, 30.f, 20.f, true},
+    };
+    for (const Case& c : cases) {
+        ColorLayer* layer = block(c.tag);
+        layer->setPosition(c.x, c.y);
+        scene->addChild(layer);
+    }
+    // A block far outside, placed inside by its parent (moved back and halved).
+    Node* holder = Node::create();
+    holder->setPosition(-100.f, -100.f);
+    holder->setScale(0.5f);
+    ColorLayer* brought = block(11);
+    brought->setPosition(240.f, 230.f);
+    holder->addChild(brought);
+    scene->addChild(holder);
+
+    std::vector<int> expected;
+    for (const Case& c : cases)
+        if (c.inFrame)
+            expected.push_back(c.tag);
+    expected.push_back(11);
+    EXPECT_EQ(drawnTags(recordFrame().lastFrame()), expected);
+
+    // The blocks reaching 0.6 of a pixel over the left and the bottom edges show in the frame's first column and last
+    // row.
+    const Image frame = renderFrame();
+    EXPECT_EQ(frame.pixelAt(0, 48 - 12), Color4(255, 255, 255, 255));
+    EXPECT_EQ(frame.pixelAt(12, 47), Color4(255, 255, 255, 255));
+    EXPECT_EQ(frame.pixelAt(1, 48 - 12), Color4(0, 0, 0, 255));
+
+    Image target(600, 600);
+    engine::Renderer::shared().drawInto(target, scene.get(), true, Color4(0, 0, 0, 0));
+    EXPECT_EQ(target.pixelAt(502, 600 - 1 - (-300 + 2)), Color4(0, 0, 0, 0)) << "below the target";
+    EXPECT_EQ(target.pixelAt(66, 600 - 1 - 12), Color4(255, 255, 255, 255)) << "right of the frame";
+}
+
 // A node that draws what the drawer registered last for its type says.
 class LateDrawn : public Node {
 public:
