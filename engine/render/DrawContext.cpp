@@ -65,7 +65,7 @@ void DrawContext::fillCorners(DrawQuad& quad, const Rect& r) const {
 }
 
 bool DrawContext::shows(const Rect& nodeRect) const {
-    const Rect* shown = pass_.shownRect();
+    const Rect* shown = pass_.shownRect(out_);
     return !shown || transform_.applyToRect(nodeRect).intersects(*shown);
 }
 

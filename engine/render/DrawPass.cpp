@@ -63,9 +63,12 @@ void DrawPass::collect(Node* root, DrawList& out, const AffineTransform& parentT
     if (!root)
         return;
     const Rect* const outer = shown_;
+    const DrawList* const outerList = shownList_;
     shown_ = shown;
+    shownList_ = shown ? &out : nullptr;
     visit(root, parentToWorld, out);
     shown_ = outer;
+    shownList_ = outerList;
 }
 
 void DrawPass::drawStandard(Node& node, DrawContext& context) {

@@ -48,8 +48,9 @@ public:
     // rectangle a frame shows, quads wholly outside it are left out (they would draw no pixel of it).
     void collect(Node* root, DrawList& out, const AffineTransform& parentToWorld = AffineTransform::identity(),
                  const Rect* shown = nullptr);
-    // The world rectangle of the pass under way, or null when it keeps every quad.
-    const Rect* shownRect() const { return shown_; }
+    // The world rectangle that quads added to `list` must reach into, or null when the list keeps every quad: only
+    // the list of a frame being collected leaves any out (not what a drawer draws into a picture of its own).
+    const Rect* shownRect(const DrawList& list) const { return &list == shownList_ ? shown_ : nullptr; }
 
     // Registers the drawer of a type (and its subtypes, unless one of them is registered later).
     template <class T> void registerDrawer(NodeDrawer drawer) {
@@ -100,6 +101,7 @@ private:
     static constexpr std::size_t kRecentSlots = 64;
     Recent recent_[kRecentSlots];
     const Rect* shown_ = nullptr;
+    const DrawList* shownList_ = nullptr;
 };
 
 } // namespace engine

@@ -1,4 +1,7 @@
 #include "engine/ui/OffscreenCanvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/SystemFontLabel.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -6,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -91,6 +95,31 @@ TEST_F(OffscreenCanvasTest, ARecordAgainShowsWhatIsDrawnNow) {
     label->setString("BA");
     engine::Retained<OffscreenCanvas> next(OffscreenCanvas::create(size.width, size.height));
     EXPECT_EQ(bake(next.get()), ba);
+}
+
+// What a canvas holds shows wherever the canvas's picture shows, even where the canvas's own coordinates lie outside
+// the frame: a block recorded at (150, 150) in a canvas of 200 x 200 that the frame shows at (30, 20).
+TEST_F(OffscreenCanvasTest, WhatTheCanvasHoldsShowsWhereverItsPictureIsDrawn) {
+    engine::Director& director = engine::Director::shared();
+    director.setFrameSize(64.f, 48.f);
+    director.setDesignResolution(64.f, 48.f, engine::FitPolicy::Cover);
+    engine::Retained<OffscreenCanvas> canvas(OffscreenCanvas::create(200.f, 200.f));
+    auto* block = engine::ColorLayer::create(engine::Color4(250, 40, 30, 255), 4.f, 4.f);
+    engine::Retained<engine::ColorLayer> keep(block);
+    block->setPosition(150.f, 150.f);
+    canvas->beginWithClear(engine::Color4F(0, 0, 0, 0));
+    canvas->shapeNode(block);
+    canvas->end();
+    canvas->setPosition(30.f - 150.f + 100.f, 20.f - 150.f + 100.f); // the canvas's centre is its anchor
+    scene()->addChild(canvas.get());
+
+    auto rasterizer = std::make_unique<engine::SoftwareRasterizer>();
+    engine::SoftwareRasterizer* frame = rasterizer.get();
+    engine::Renderer::shared().setBackend(std::move(rasterizer));
+    engine::Renderer::shared().drawFrame();
+    const engine::Color4 shown = frame->frame().pixelAt(31, 48 - 1 - 21);
+    engine::Renderer::shared().setBackend(nullptr);
+    EXPECT_EQ(shown, engine::Color4(250, 40, 30, 255));
 }
 
 } // namespace
