@@ -15,8 +15,9 @@ protected:
     void TearDown() override { PictureCache::shared().clear(); }
 };
 
-// A place where a picture was found serves the next frames while no picture is dropped; once one is (unused for
-// the frames kept, or by a clear), every place found before is looked up again, and a dropped picture is not given.
+// A place where a picture was found serves the next frames until that picture is dropped (unused for the frames kept,
+// or by a clear): the place of a dropped picture gives nothing, even once another picture has taken its room, and the
+// places of the others keep serving.
 TEST_F(PictureCacheTest, APlaceServesUntilAPictureIsDropped) {
     PictureCache& cache = PictureCache::shared();
     auto kept = std::make_shared<const Image>(2, 2), dropped = std::make_shared<const Image>(3, 3);
@@ -33,8 +34,17 @@ TEST_F(PictureCacheTest, APlaceServesUntilAPictureIsDropped) {
         cache.endFrame();
     }
     EXPECT_EQ(cache.size(), 1u);
+    // The dropped picture's room goes to the next one stored.
+    auto next = std::make_shared<const Image>(5, 5);
+    cache.store("next", next);
+    const PictureCache::Place staleDropped = droppedPlace;
     EXPECT_EQ(cache.find("dropped", droppedPlace), nullptr);
     EXPECT_EQ(droppedPlace.entry, nullptr);
+    PictureCache::Place nextPlace;
+    EXPECT_EQ(cache.find("next", nextPlace), next);
+    EXPECT_EQ(nextPlace.entry, staleDropped.entry) << "the room is taken again";
+    droppedPlace = staleDropped;
+    EXPECT_EQ(cache.find("dropped", droppedPlace), nullptr);
     EXPECT_EQ(cache.find("kept", keptPlace), kept);
 
     const PictureCache::Place beforeClear = keptPlace;
