@@ -28,17 +28,13 @@ RefCounted::~RefCounted() {
     }
 }
 
-void RefCounted::retain() {
-    ++references_;
-}
-
-void RefCounted::release() {
+void RefCounted::releaseLast() {
     if (references_ == 0) {
         logAt(LogLevel::Error, "release of object %p with no reference left", static_cast<void*>(this));
         return;
     }
-    if (--references_ == 0)
-        delete this;
+    references_ = 0;
+    delete this;
 }
 
 RefCounted* RefCounted::autorelease() {

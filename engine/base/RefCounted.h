@@ -17,9 +17,14 @@ public:
     RefCounted& operator=(const RefCounted&) = delete;
     virtual ~RefCounted();
 
-    void retain();
+    void retain() { ++references_; }
     // Drops one reference; the object deletes itself when none is left.
-    void release();
+    void release() {
+        if (references_ > 1)
+            --references_;
+        else
+            releaseLast();
+    }
     // Queues one release for the next drain of the release pool and returns this object.
     RefCounted* autorelease();
 
@@ -37,6 +42,9 @@ public:
 
 private:
     friend class ReleasePool;
+    // The release of the last reference, or of one that is not there.
+    void releaseLast();
+
     unsigned references_ = 1;
     unsigned pendingReleases_ = 0;
     bool handedToScripts_ = false;
