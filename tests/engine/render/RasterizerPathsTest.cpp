@@ -171,6 +171,35 @@ std::string firstDifference(const Image& a, const Image& b) {
     return "none";
 }
 
+// A quad over the pixels (x0, y0)..(x0 + w, y0 + h) showing the picture rectangle (u0, v0)..(u1, v1) upright.
+DrawQuad uprightQuad(std::shared_ptr<Image> picture, float x0, float y0, float w, float h, float u0, float v0, float u1,
+                     float v1) {
+    DrawQuad quad;
+    quad.corners[DrawQuad::BottomLeft] = Point(x0, y0);
+    quad.corners[DrawQuad::BottomRight] = Point(x0 + w, y0);
+    quad.corners[DrawQuad::TopLeft] = Point(x0, y0 + h);
+    quad.corners[DrawQuad::TopRight] = Point(x0 + w, y0 + h);
+    quad.texCoords[DrawQuad::BottomLeft] = Point(u0, v1);
+    quad.texCoords[DrawQuad::BottomRight] = Point(u1, v1);
+    quad.texCoords[DrawQuad::TopLeft] = Point(u0, v0);
+    quad.texCoords[DrawQuad::TopRight] = Point(u1, v0);
+    quad.image = std::move(picture);
+    return quad;
+}
+
+// The quad drawn over a random background four pixels at a time changes it, and gives drawing pixel by pixel's bytes.
+void expectDrawnAsPixelByPixel(const DrawQuad& quad, RandomScene& scene, int width, int height) {
+    DrawList list;
+    list.addQuad(quad);
+    const Image background = scene.randomPicture(width, height);
+    const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
+    Image plain = background, vectorized = background;
+    engine::SoftwareRasterizer::draw(list, toPixels, plain, RasterOptions{1, false});
+    engine::SoftwareRasterizer::draw(list, toPixels, vectorized, RasterOptions{1, true});
+    EXPECT_FALSE(samePixels(plain, background));
+    EXPECT_TRUE(samePixels(vectorized, plain)) << "first difference at " << firstDifference(vectorized, plain);
+}
+
 // Masks whose marks are one run of pixels a row are kept as those runs when drawing is vectorized, and as a byte a
 // pixel when it is not: both give the same pixels, whatever the stencil's runs do (meet, touch, stand a pixel apart,
 // come from a turned shape or a picture's alpha), and inside another mask or inverted.
@@ -397,27 +426,10 @@ TEST(RasterizerPathsTest, WhitePicturesInAColourDrawAsPixelByPixel) {
         for (const BlendFunction& blend : blends) {
             SCOPED_TRACE(testing::Message() << "colour alpha " << colour.a << ", source factor "
                                             << int(blend.source));
-            DrawQuad quad;
-            quad.corners[DrawQuad::BottomLeft] = Point(3, 2);
-            quad.corners[DrawQuad::BottomRight] = Point(40, 2);
-            quad.corners[DrawQuad::TopLeft] = Point(3, 16);
-            quad.corners[DrawQuad::TopRight] = Point(40, 16);
-            quad.texCoords[DrawQuad::BottomLeft] = Point(0, 14);
-            quad.texCoords[DrawQuad::BottomRight] = Point(37, 14);
-            quad.texCoords[DrawQuad::TopLeft] = Point(0, 0);
-            quad.texCoords[DrawQuad::TopRight] = Point(37, 0);
-            quad.image = picture;
+            DrawQuad quad = uprightQuad(picture, 3, 2, 37, 14, 0, 0, 37, 14);
             quad.color = colour;
             quad.blend = blend;
-            DrawList list;
-            list.addQuad(quad);
-            const Image background = scene.randomPicture(width, height);
-            const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
-            Image plain = background, vectorized = background;
-            engine::SoftwareRasterizer::draw(list, toPixels, plain, RasterOptions{1, false});
-            engine::SoftwareRasterizer::draw(list, toPixels, vectorized, RasterOptions{1, true});
-            EXPECT_FALSE(samePixels(plain, background));
-            EXPECT_TRUE(samePixels(vectorized, plain)) << "first difference at " << firstDifference(vectorized, plain);
+            expectDrawnAsPixelByPixel(quad, scene, width, height);
         }
 }
 
@@ -446,31 +458,13 @@ TEST(RasterizerPathsTest, OneToOnePicturesReachingPastTheirEdgesRepeatTheEdgesAs
                     auto picture = std::make_shared<Image>(source);
                     if (spans)
                         picture->findAlphaSpans();
-                    DrawQuad quad;
-                    const float x0 = 5 + offset, y0 = 4 + offset, w = reach.u1 - reach.u0, h = reach.v1 - reach.v0;
-                    quad.corners[DrawQuad::BottomLeft] = Point(x0, y0);
-                    quad.corners[DrawQuad::BottomRight] = Point(x0 + w, y0);
-                    quad.corners[DrawQuad::TopLeft] = Point(x0, y0 + h);
-                    quad.corners[DrawQuad::TopRight] = Point(x0 + w, y0 + h);
-                    quad.texCoords[DrawQuad::BottomLeft] = Point(reach.u0, reach.v1);
-                    quad.texCoords[DrawQuad::BottomRight] = Point(reach.u1, reach.v1);
-                    quad.texCoords[DrawQuad::TopLeft] = Point(reach.u0, reach.v0);
-                    quad.texCoords[DrawQuad::TopRight] = Point(reach.u1, reach.v0);
-                    quad.image = picture;
+                    DrawQuad quad = uprightQuad(picture, 5 + offset, 4 + offset, reach.u1 - reach.u0,
+                                                reach.v1 - reach.v0, reach.u0, reach.v0, reach.u1, reach.v1);
                     quad.blend = blend;
                     for (const engine::Color4F& colour :
                          {engine::Color4F(1, 1, 1, 1), engine::Color4F(0.8f, 0.4f, 0.2f, 0.7f)}) {
                         quad.color = colour;
-                        DrawList list;
-                        list.addQuad(quad);
-                        const Image background = scene.randomPicture(width, height);
-                        const auto toPixels = engine::FrameGeometry::oneToOne(width, height).designToPixels;
-                        Image plain = background, vectorized = background;
-                        engine::SoftwareRasterizer::draw(list, toPixels, plain, RasterOptions{1, false});
-                        engine::SoftwareRasterizer::draw(list, toPixels, vectorized, RasterOptions{1, true});
-                        EXPECT_FALSE(samePixels(plain, background));
-                        EXPECT_TRUE(samePixels(vectorized, plain))
-                            << "first difference at " << firstDifference(vectorized, plain);
+                        expectDrawnAsPixelByPixel(quad, scene, width, height);
                     }
                 }
 }
