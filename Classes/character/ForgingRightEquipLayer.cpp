@@ -85,7 +85,7 @@ void ForgingRightEquipLayer::loadScrollLayerData(int keepOffset) {
     if (keepOffset == 1 && oldPage < pages)
         scrollView_->setContentOffset(oldOffset);
     else
-        scrollView_->setContentOffset({-kPage * float(currentPage_), 0.f});
+        scrollView_->setContentOffset(pageOffset(currentPage_));
     startOffset_ = scrollView_->contentOffset();
     if (dots_)
         dots_->removeFromParent(true);

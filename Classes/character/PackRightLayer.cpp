@@ -207,12 +207,12 @@ void PackRightLayer::loadScrollLayerData(int keepPage) {
     } else if (keepPage) {
         // The page shown is gone: show the last one.
         currentPage_ = pages - 1;
-        scrollView_->setContentOffset({-kPage * float(currentPage_), 0.f});
+        scrollView_->setContentOffset(pageOffset(currentPage_));
         if (dots_)
             dots_->showPoint(currentPage_);
     } else {
         currentPage_ = 0;
-        scrollView_->setContentOffset({0.f, 0.f});
+        scrollView_->setContentOffset(pageOffset(0));
     }
     startOffset_ = scrollView_->contentOffset();
 }

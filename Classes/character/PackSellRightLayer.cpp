@@ -89,7 +89,7 @@ void PackSellRightLayer::loadScrollLayerData(int keepPage) {
     currentPage_ = keepPage ? std::min(oldDot, pages - 1) : 0;
     if (dots_)
         dots_->showPoint(currentPage_);
-    scrollView_->setContentOffset({-kPage * float(currentPage_), 0.f});
+    scrollView_->setContentOffset(pageOffset(currentPage_));
     startOffset_ = scrollView_->contentOffset();
 }
 

@@ -54,7 +54,7 @@ void PersonRightPackLayer::loadScrollLayerData(int) {
             items_->add(icon);
         }
     }
-    scrollView_->setViewSize(engine::Size(kPage, 500.f));
+    scrollView_->setViewSize(engine::Size(pageWidth(), 500.f));
     scrollView_->setScrollContentSize(container_->contentSize());
     scrollView_->setContentOffset(offset);
     if (dots_)

@@ -77,7 +77,7 @@ void TianMingTunshiRightLayer::loadScrollLayerData(int keepPage) {
         addChild(dots_, 2);
         dots_->showPoint(currentPage_);
     }
-    scrollView_->setContentOffset({-kPage * float(currentPage_), 0.f});
+    scrollView_->setContentOffset(pageOffset(currentPage_));
     startOffset_ = scrollView_->contentOffset();
 }
 

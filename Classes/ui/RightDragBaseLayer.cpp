@@ -59,19 +59,34 @@ void RightDragBaseLayer::adjustScrollView(const engine::Point& delta) {
     scrollView_->setContentOffset(engine::Point(startOffset_.x + delta.x, startOffset_.y));
 }
 
+float RightDragBaseLayer::pageWidth() const {
+    return kPage * scrollView_->zoomScale();
+}
+
+engine::Point RightDragBaseLayer::pageOffset(int page) const {
+    return engine::Point(-pageWidth() * float(page), scrollView_->contentOffset().y);
+}
+
+void RightDragBaseLayer::scrollViewDidZoom(engine::ScrollView* view) {
+    // The window stays as high as it was, so the zoomed grid still fits it; at its old width it would
+    // show the first column of the next page beside the current one.
+    if (view == scrollView_.get())
+        view->setViewSize(engine::Size(pageWidth(), view->viewSize().height));
+}
+
 void RightDragBaseLayer::releaseScrollView(float seconds) {
     const float x = scrollView_->contentOffset().x;
     const int k = currentPage_;
-    if (x < -kPage * float(k) - kTurnDistance) {
+    if (x < pageOffset(k).x - kTurnDistance) {
         if (k < pageCount_ - 1) {
             currentPage_ = k + 1;
             if (dots_)
                 dots_->nextPoint();
         }
-    } else if (x > kTurnDistance - kPage * float(k) && k > 0) {
+    } else if (x > pageOffset(k).x + kTurnDistance && k > 0) {
         currentPage_ = k - 1;
         if (dots_)
             dots_->prevPoint();
     }
-    scrollView_->setContentOffsetInDuration(engine::Point(-kPage * float(currentPage_), 0.f), seconds);
+    scrollView_->setContentOffsetInDuration(pageOffset(currentPage_), seconds);
 }

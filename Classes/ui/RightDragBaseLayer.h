@@ -28,7 +28,14 @@ public:
     void releaseScrollView(float seconds);
 
     void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
+    // A grid zoomed to a short screen keeps a window one page wide.
+    void scrollViewDidZoom(engine::ScrollView* view) override;
+
+    // The distance between two pages in the scroll view: kPage, times the zoom that shrinks the pages
+    // on a screen shorter than the design.
+    float pageWidth() const;
+    // The content offset that shows page `page` (0-based), at the height the zoom left the content.
+    engine::Point pageOffset(int page) const;
 
     engine::ObjectArray* itemArray() const { return items_.get(); }
     engine::Layer* container() const { return container_.get(); }

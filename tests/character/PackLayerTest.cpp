@@ -312,6 +312,63 @@ TEST_F(PackLayerShellTest, TheMainInterfaceOpensTheBagAsWindowAndAsTab) {
     EXPECT_NE(nullptr, dynamic_cast<PackLayer*>(strip->currentPage()));
 }
 
+// On a screen 720 high the window's page shrinks its grid by the zoom of 0.9375: the grid's window
+// frames one page whichever page is turned to, and turning a page does not move the rows.
+TEST_F(PackLayerShellTest, OnAShortScreenTheGridShowsOnePageAtATime) {
+    engine::Director::shared().setFrameSize(1280.f, 720.f);
+    setBag(48, 48, {goods(0, kPotion, 1), goods(16, kOre, 2)});
+    setWorn({});
+    engine::Retained<MainUILayer> hud(MainUILayer::create());
+    ASSERT_NE(nullptr, hud.get());
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    scenes->addGameSceneLayer(hud.get(), MainUILayer::kLayerTag);
+    scenes->setMainUILayer(hud.get());
+    driver.step();
+    hud->deelWithAllFunction(PackLayer::kFunctionId, -1);
+    driver.step();
+    PackLayer* bag = testsupport::firstNodeOfType<PackLayer>(scenes->getFullScreenLayer());
+    ASSERT_NE(nullptr, bag);
+    PackRightLayer* grid = bag->rightLayer();
+    ASSERT_FLOAT_EQ(0.9375f, grid->scrollView()->zoomScale());
+
+    // Cell n's box of 96 points, in the world.
+    auto box = [&](int n) {
+        const engine::Point centre = pack::gridCellCentre(n);
+        const engine::Point low = grid->container()->localToWorld({centre.x - 48.f, centre.y - 48.f});
+        const engine::Point high = grid->container()->localToWorld({centre.x + 48.f, centre.y + 48.f});
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    auto expectShown = [&](int page) {
+        const engine::Rect window = grid->scrollView()->viewRectInWorld();
+        for (int n = 0; n < 3 * pack::kCellsPerPage; n += 4) { // the first column of each row, then the last
+            for (int cellOfRow : {n, n + 3}) {
+                SCOPED_TRACE(cellOfRow);
+                const engine::Rect cell = box(cellOfRow);
+                const bool onPage = cellOfRow / pack::kCellsPerPage == page;
+                EXPECT_EQ(onPage, cell.minX() >= window.minX() && cell.maxX() <= window.maxX());
+                if (!onPage)
+                    EXPECT_TRUE(cell.maxX() <= window.minX() || cell.minX() >= window.maxX());
+            }
+        }
+    };
+    expectShown(0);
+    const float firstRowY = box(0).minY();
+
+    const engine::Point from = cell(bag, 6);
+    touch.drag(at(from.x, from.y), at(from.x - 300.f, from.y), 6);
+    driver.advance(0.6f);
+    ASSERT_EQ(1, grid->currentPage());
+    expectShown(1);
+    EXPECT_FLOAT_EQ(firstRowY, box(16).minY());
+
+    const engine::Point back = cell(bag, 16 + 5);
+    touch.drag(at(back.x, back.y), at(back.x + 300.f, back.y), 6);
+    driver.advance(0.6f);
+    ASSERT_EQ(0, grid->currentPage());
+    expectShown(0);
+    EXPECT_FLOAT_EQ(firstRowY, box(0).minY());
+}
+
 TEST_F(PackLayerShellTest, GuideStepPointsAtTheStarterWeaponUntilItIsWorn) {
     TutorialLayer* guide = TutorialLayer::create();
     scene()->addChild(guide, TutorialLayer::kTag, TutorialLayer::kTag);

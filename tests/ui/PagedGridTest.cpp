@@ -173,23 +173,36 @@ TEST_F(PagedGridTest, ShowsTheRequestedPage) {
     }
 }
 
+// A grid zoomed to a short screen (0.9375 at a visible height of 720) has its pages 412.5 apart and
+// a window one page wide; the turn still takes 130 px from where the page stands.
 TEST_F(PagedGridTest, RightGridTurnsPagesPastOneHundredThirtyPixels) {
     struct Case {
         const char* name;
         int startPage;
         float dx;
         int page;
+        float zoom = 1.f;
     };
     const Case cases[] = {
-        {"131 px left of page 1", 0, -131.f, 1},  {"129 px left of page 1", 0, -129.f, 0},
-        {"further left on page 3", 2, -200.f, 2}, {"131 px right on page 3", 2, 131.f, 1},
+        {"131 px left of page 1", 0, -131.f, 1},
+        {"129 px left of page 1", 0, -129.f, 0},
+        {"further left on page 3", 2, -200.f, 2},
+        {"131 px right on page 3", 2, 131.f, 1},
         {"131 px right on page 1", 0, 131.f, 0},
+        {"131 px left of page 2, zoomed", 1, -131.f, 2, 0.9375f},
+        {"129 px left of page 2, zoomed", 1, -129.f, 1, 0.9375f},
+        {"131 px right on page 3, zoomed", 2, 131.f, 1, 0.9375f},
+        {"129 px right on page 3, zoomed", 2, 129.f, 2, 0.9375f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RightDragBaseLayer* right = RightDragBaseLayer::create();
         scene()->addChild(right);
+        right->scrollView()->setZoomScale(c.zoom);
         driver.step();
+        const float step = 440.f * c.zoom;
+        EXPECT_FLOAT_EQ(step, right->scrollView()->viewSize().width);
+        EXPECT_FLOAT_EQ(440.f, right->scrollView()->viewSize().height);
         for (int i = 0; i < c.startPage; ++i) {
             right->viewMove(Point(), 0);
             right->viewMove(Point(-200.f, 0.f), 1);
@@ -197,16 +210,18 @@ TEST_F(PagedGridTest, RightGridTurnsPagesPastOneHundredThirtyPixels) {
             driver.advance(0.5f);
         }
         ASSERT_EQ(c.startPage, right->currentPage());
+        const float y = right->scrollView()->contentOffset().y;
         right->viewMove(Point(), 0);
         right->viewMove(Point(c.dx, 0.f), 1);
-        EXPECT_FLOAT_EQ(-440.f * float(c.startPage) + c.dx, right->scrollView()->contentOffset().x);
+        EXPECT_FLOAT_EQ(-step * float(c.startPage) + c.dx, right->scrollView()->contentOffset().x);
         right->viewMove(Point(0.4f, 0.f), -1);
         driver.advance(0.2f);
         EXPECT_TRUE(right->scrollView()->isAnimating());
         driver.advance(0.3f);
         EXPECT_EQ(c.page, right->currentPage());
         EXPECT_EQ(c.page, right->pageDots()->currentIndex());
-        EXPECT_FLOAT_EQ(-440.f * float(c.page), right->scrollView()->contentOffset().x);
+        EXPECT_FLOAT_EQ(-step * float(c.page), right->scrollView()->contentOffset().x);
+        EXPECT_FLOAT_EQ(y, right->scrollView()->contentOffset().y);
         right->removeFromParent();
     }
 }
