@@ -349,7 +349,7 @@ void FashionMainLayer::touchEnd(engine::Touch* touch) {
     if (std::fabs(d) > kSwipe)
         adjustScrollView(d);
     else if (scroll_)
-        scroll_->setContentOffsetInDuration({kPageWidth - kPageWidth * float(page_), 0.f}, 0.5f);
+        scroll_->setContentOffsetInDuration(scroll_->pageOffset(page_, kPageWidth), 0.5f);
 }
 
 void FashionMainLayer::adjustScrollView(float dx) {
@@ -365,5 +365,5 @@ void FashionMainLayer::adjustScrollView(float dx) {
         if (dots_)
             dots_->prevPoint();
     }
-    scroll_->setContentOffsetInDuration({kPageWidth - kPageWidth * float(page_), 0.f}, 0.5f);
+    scroll_->setContentOffsetInDuration(scroll_->pageOffset(page_, kPageWidth), 0.5f);
 }

@@ -279,7 +279,7 @@ void GangActiveArchitectureLayer::adjustScrollView(float distance) {
 }
 
 void GangActiveArchitectureLayer::moveToPage(int page) {
-    scrollView_->setContentOffsetInDuration(engine::Point(kPageWidth - kPageWidth * float(page), 0.f), kPageSeconds);
+    scrollView_->setContentOffsetInDuration(scrollView_->pageOffset(page, kPageWidth), kPageSeconds);
 }
 
 void GangActiveArchitectureLayer::onBuildings(const game::GFamily::Msg_120_35_&) {

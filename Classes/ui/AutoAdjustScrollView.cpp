@@ -37,3 +37,7 @@ void AutoAdjustScrollView::onTouchEnded(engine::Touch* touch) {
         setTouchMoved(false);
     }
 }
+
+engine::Point AutoAdjustScrollView::pageOffset(int page, float pageWidth) const {
+    return engine::Point(-pageWidth * zoomScale() * float(page - 1), contentOffset().y);
+}

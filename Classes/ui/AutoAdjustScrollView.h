@@ -20,6 +20,10 @@ public:
     bool init(const engine::Size& viewSize, engine::Node* container);
     bool initWithPage(const engine::Size& viewSize, engine::Node* container);
 
+    // The content offset that shows page `page` (1-based) of pages `pageWidth` wide, as the zoom of a
+    // short screen shrinks them, at the height the zoom left the content.
+    engine::Point pageOffset(int page, float pageWidth) const;
+
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
 

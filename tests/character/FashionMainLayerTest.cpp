@@ -170,6 +170,25 @@ TEST_F(FashionTest, SwipesPastFiftyPointsTurnThePageAndNoFashionsMeansNoFrame) {
     EXPECT_EQ(nullptr, empty->selectionFrame());
 }
 
+// On a screen 720 high the wing window zooms the strip by 0.9375: the second page stands
+// 600 x 0.9375 on, and the strip keeps the height the zoom put it at.
+TEST_F(FashionTest, OnAShortScreenThePagesTurnByTheirZoomedWidth) {
+    engine::Director::shared().setFrameSize(1280.f, 720.f);
+    fiveFashions();
+    FashionMainLayer* page = openPage();
+    ASSERT_NE(nullptr, page);
+    ASSERT_FLOAT_EQ(0.9375f, page->strip()->zoomScale());
+    const float y = page->strip()->contentOffset().y;
+    swipe(page, -51.f);
+    ASSERT_EQ(2, page->currentPage());
+    EXPECT_FLOAT_EQ(-600.f * 0.9375f, page->strip()->contentOffset().x);
+    EXPECT_FLOAT_EQ(y, page->strip()->contentOffset().y);
+    swipe(page, 51.f);
+    ASSERT_EQ(1, page->currentPage());
+    EXPECT_FLOAT_EQ(0.f, page->strip()->contentOffset().x);
+    EXPECT_FLOAT_EQ(y, page->strip()->contentOffset().y);
+}
+
 TEST_F(FashionTest, APreviewStaysThroughARolePushWithoutAFashionAndWearingSendsTheId) {
     fiveFashions();
     FashionMainLayer* page = openPage();

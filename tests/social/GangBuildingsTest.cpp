@@ -284,4 +284,25 @@ TEST_F(GangBuildingsTest, TheGuildWindowMakesThePageAsTabAndAsPage) {
     EXPECT_NE(nullptr, dynamic_cast<GangActiveArchitectureLayer*>(window.get()));
 }
 
+// On a screen 720 high the guild window's tab frame zooms the strip by 0.9375 (as it zooms every
+// scroll view of its pages): a page stands 924 x 0.9375 from the next, and turning pages leaves the
+// strip at the height the zoom put it.
+TEST_F(GangBuildingsTest, ZoomedPagesTurnByTheirZoomedWidth) {
+    store()->isGetGangBuildData = true;
+    GangActiveArchitectureLayer* page = show();
+    ASSERT_NE(nullptr, page);
+    page->scrollView()->setZoomScale(0.9375f);
+    const float y = page->scrollView()->contentOffset().y;
+    swipe(page, -200.f);
+    driver.advance(0.6f);
+    ASSERT_EQ(2, page->currentPage());
+    EXPECT_FLOAT_EQ(-924.f * 0.9375f, offset(page));
+    EXPECT_FLOAT_EQ(y, page->scrollView()->contentOffset().y);
+    swipe(page, 200.f);
+    driver.advance(0.6f);
+    ASSERT_EQ(1, page->currentPage());
+    EXPECT_FLOAT_EQ(0.f, offset(page));
+    EXPECT_FLOAT_EQ(y, page->scrollView()->contentOffset().y);
+}
+
 } // namespace
