@@ -281,22 +281,33 @@ protected:
         assets.write("ui/pvr/" + name + ".plist", plist);
         assets.write("ui/pvr/" + name + ".pvr.gz", picturefiles::pvrGz(16, 16));
     }
+    // The main interface on the scene (kept in `hud`), as the game shows it after the login.
+    void showMainInterface() {
+        hud.reset(MainUILayer::create());
+        ASSERT_NE(nullptr, hud.get());
+        SceneManager* scenes = SceneManager::sharedSceneManager();
+        scenes->addGameSceneLayer(hud.get(), MainUILayer::kLayerTag);
+        scenes->setMainUILayer(hud.get());
+        driver.step();
+    }
+    // The bag window as the main interface's bag button opens it; null when none opened.
+    PackLayer* openBagWindow() {
+        hud->deelWithAllFunction(PackLayer::kFunctionId, -1);
+        driver.step();
+        return testsupport::firstNodeOfType<PackLayer>(SceneManager::sharedSceneManager()->getFullScreenLayer());
+    }
+
+    engine::Retained<MainUILayer> hud;
 };
 
 TEST_F(PackLayerShellTest, TheMainInterfaceOpensTheBagAsWindowAndAsTab) {
     setBag(20, 48, {goods(0, kPotion, 1)});
     setWorn({});
     designRow("leftTabLayerData", {{"a", "1100"}, {"c", "2_1_4"}, {"d", "0"}});
-    engine::Retained<MainUILayer> hud(MainUILayer::create());
-    ASSERT_NE(nullptr, hud.get());
+    showMainInterface();
     SceneManager* scenes = SceneManager::sharedSceneManager();
-    scenes->addGameSceneLayer(hud.get(), MainUILayer::kLayerTag);
-    scenes->setMainUILayer(hud.get());
-    driver.step();
 
-    hud->deelWithAllFunction(PackLayer::kFunctionId, -1);
-    driver.step();
-    PackLayer* window = testsupport::firstNodeOfType<PackLayer>(scenes->getFullScreenLayer());
+    PackLayer* window = openBagWindow();
     ASSERT_NE(nullptr, window);
     EXPECT_EQ(std::vector<int>{kPotion}, std::vector<int>{window->rightLayer()->displayedRecord(0)->sysId});
     scenes->closeFullScreenLayer();
@@ -318,15 +329,8 @@ TEST_F(PackLayerShellTest, OnAShortScreenTheGridShowsOnePageAtATime) {
     engine::Director::shared().setFrameSize(1280.f, 720.f);
     setBag(48, 48, {goods(0, kPotion, 1), goods(16, kOre, 2)});
     setWorn({});
-    engine::Retained<MainUILayer> hud(MainUILayer::create());
-    ASSERT_NE(nullptr, hud.get());
-    SceneManager* scenes = SceneManager::sharedSceneManager();
-    scenes->addGameSceneLayer(hud.get(), MainUILayer::kLayerTag);
-    scenes->setMainUILayer(hud.get());
-    driver.step();
-    hud->deelWithAllFunction(PackLayer::kFunctionId, -1);
-    driver.step();
-    PackLayer* bag = testsupport::firstNodeOfType<PackLayer>(scenes->getFullScreenLayer());
+    showMainInterface();
+    PackLayer* bag = openBagWindow();
     ASSERT_NE(nullptr, bag);
     PackRightLayer* grid = bag->rightLayer();
     ASSERT_FLOAT_EQ(0.9375f, grid->scrollView()->zoomScale());
@@ -346,8 +350,9 @@ TEST_F(PackLayerShellTest, OnAShortScreenTheGridShowsOnePageAtATime) {
                 const engine::Rect cell = box(cellOfRow);
                 const bool onPage = cellOfRow / pack::kCellsPerPage == page;
                 EXPECT_EQ(onPage, cell.minX() >= window.minX() && cell.maxX() <= window.maxX());
-                if (!onPage)
+                if (!onPage) {
                     EXPECT_TRUE(cell.maxX() <= window.minX() || cell.minX() >= window.maxX());
+                }
             }
         }
     };
